@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Runs a command on a private Xvfb display with the openbox window manager, then tears both down.
+set -euo pipefail
+Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>/tmp/th-display.$$ 2>/dev/null &
+xvfb=$!
+for _ in $(seq 100); do
+    [[ -s /tmp/th-display.$$ ]] && break
+    sleep 0.05
+done
+export DISPLAY=":$(cat /tmp/th-display.$$)"
+rm -f /tmp/th-display.$$
+openbox >/dev/null 2>&1 &
+wm=$!
+trap 'kill $wm $xvfb 2>/dev/null || true' EXIT
+sleep 0.5
+"$@"

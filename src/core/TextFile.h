@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace th::textfile {
+
+// Plain 8-bit text files as the program and the game keep them. Bytes are read as Latin-1 so any
+// byte survives a read and a write unchanged; lines may end in LF or CR LF, a last line without a
+// line break still counts and a final line break adds no empty line.
+std::optional<QStringList> readLines(const QString& path);
+QStringList splitLines(const QByteArray& bytes);
+
+// Writes every line followed by CR LF, replacing the file atomically (temporary file, then rename),
+// so a crash never leaves half a list. Creates missing parent folders. False when it failed.
+bool writeLines(const QString& path, const QStringList& lines);
+
+// Same atomic replacement with exact bytes.
+bool writeBytes(const QString& path, const QByteArray& bytes);
+
+} // namespace th::textfile

@@ -1,0 +1,64 @@
+#include "core/TextFile.h"
+
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+
+using namespace th;
+
+TEST(TextFile, ReadsLfAndCrLfAndKeepsAnUnterminatedLastLine) {
+    const struct {
+        QByteArray bytes;
+        QStringList lines;
+    } cases[] = {
+        {"", {}},
+        {"a\r\nb\r\n", {"a", "b"}},
+        {"a\nb\n", {"a", "b"}},
+        {"a\r\nb", {"a", "b"}},
+        {"a\r\n\r\nb\r\n", {"a", "", "b"}},
+        {"\r\n", {""}},
+        {" \r\n", {" "}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(textfile::splitLines(c.bytes), c.lines) << c.bytes.toStdString();
+    }
+}
+
+TEST(TextFile, EveryByteSurvivesAReadAndAWrite) {
+    test::TempFolder dir;
+    QByteArray bytes;
+    for (int b = 1; b < 256; ++b) {
+        if (b != '\r' && b != '\n') {
+            bytes += char(b);
+        }
+    }
+    dir.write("in.txt", bytes + "\r\n");
+    const auto lines = textfile::readLines(dir.file("in.txt"));
+    ASSERT_TRUE(lines.has_value());
+    ASSERT_TRUE(textfile::writeLines(dir.file("out.txt"), *lines));
+    EXPECT_EQ(dir.read("out.txt"), bytes + "\r\n");
+}
+
+TEST(TextFile, WritesCrLfAndReplacesWholeFiles) {
+    test::TempFolder dir;
+    dir.write("Users/list.txt", "old content that is longer\r\n");
+    ASSERT_TRUE(textfile::writeLines(dir.file("Users/list.txt"), {"Bob", "", "Ann"}));
+    EXPECT_EQ(dir.read("Users/list.txt"), QByteArray("Bob\r\n\r\nAnn\r\n"));
+    // Missing folders are created.
+    ASSERT_TRUE(textfile::writeLines(dir.file("Users/Bob_Emerald/x.txt"), {}));
+    EXPECT_EQ(dir.read("Users/Bob_Emerald/x.txt"), QByteArray());
+}
+
+TEST(TextFile, MissingFileIsNoLines) {
+    test::TempFolder dir;
+    EXPECT_FALSE(textfile::readLines(dir.file("nothing.txt")).has_value());
+}
+
+TEST(TextFile, AFailedWriteLeavesTheOldFileWhole) {
+    test::TempFolder dir;
+    dir.write("Users/list.txt", "Bob\r\n");
+    // A folder standing where the file should go makes the write fail without harm.
+    dir.write("Users/blocked/file.txt", "x");
+    EXPECT_FALSE(textfile::writeLines(dir.file("Users/blocked"), {"Ann"}));
+    EXPECT_EQ(dir.read("Users/list.txt"), QByteArray("Bob\r\n"));
+}
