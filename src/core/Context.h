@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/ChannelLogs.h"
+#include "core/ChatQueue.h"
 #include "core/Clock.h"
 #include "core/OptionStore.h"
 #include "core/ProgramFolder.h"
@@ -43,6 +45,9 @@ struct Context {
     PirateIdentity identity;
     LogLocations logs;
     QString todayStamp;
+
+    ChannelLogs channels{options, settings, clock, folder};
+    ChatQueue chatQueue;
 };
 
 } // namespace th

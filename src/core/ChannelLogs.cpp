@@ -1,0 +1,130 @@
+#include "core/ChannelLogs.h"
+
+#include "core/Clock.h"
+#include "core/OptionStore.h"
+#include "core/ProgramFolder.h"
+#include "platform/SoundPlayer.h"
+
+namespace th {
+
+namespace {
+
+struct LogInfo {
+    const char* name;
+    int soundOption; // SoundOptions entry
+    const char* soundFile;
+    int tabPicture;
+};
+
+constexpr std::array<LogInfo, 8> logTable{{
+    {"THLog", 1, "Chat-TH.wav", 14},
+    {"SpeakLog", 2, "Chat-Say.wav", 15},
+    {"TellLog", 3, "Chat-Tell.wav", 16},
+    {"OfficerLog", 4, "Chat-Officer.wav", 17},
+    {"FOfficerLog", 5, "Chat-Flag.wav", 18},
+    {"RoyaltyLog", 6, "Chat-Royalty.wav", 19},
+    {"OtherLog", 7, "Chat-Others.wav", 20},
+    {"GreeterLog", 8, "Chat-Greeter.wav", 30},
+}};
+
+int indexOf(const QString& log) {
+    for (int i = 0; i < int(logTable.size()); ++i) {
+        if (log == QLatin1String(logTable[i].name)) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+} // namespace
+
+ChannelLogs::ChannelLogs(const OptionStore& options, const WindowSettings& settings,
+                         const Clock& clock, const ProgramFolder& folder)
+    : options_(options), settings_(settings), clock_(clock), folder_(folder) {}
+
+const QStringList& ChannelLogs::names() {
+    static const QStringList all = [] {
+        QStringList list;
+        for (const auto& info : logTable) {
+            list << QLatin1String(info.name);
+        }
+        return list;
+    }();
+    return all;
+}
+
+void ChannelLogs::post(const QString& log, const QString& text) {
+    const int index = indexOf(log);
+    if (index < 0) {
+        return;
+    }
+    const LogInfo& info = logTable[index];
+    if (observer_) {
+        observer_(log, text);
+    }
+    QString soundFile = QStringLiteral("Chat-TH.wav");
+    QString line = text;
+    if (settings_.chatTimeStamps) {
+        // The hour is not padded here, unlike the tick's own clock.
+        line = QLatin1Char('[') + clock_.now().time().toString(QStringLiteral("H:mm:ss")) +
+               QStringLiteral("]  ") + text;
+    }
+    QStringList& lines = logs_[index];
+    if (lines.size() >= maxLines) {
+        lines.removeFirst();
+    }
+    lines.append(line);
+
+    bool soundDue = options_.sounds[info.soundOption] && sound_ != nullptr && !sound_->isPlaying();
+    if (viewer_ != nullptr) {
+        if (viewer_->viewCode() != log) {
+            viewer_->markUnread(log, info.tabPicture);
+            soundFile = QLatin1String(info.soundFile);
+            if (ownLine) {
+                soundDue = false;
+            }
+        } else {
+            viewer_->appendShown(line);
+            soundDue = false;
+        }
+    }
+    if (soundDue) {
+        sound_->play(folder_.path(QStringLiteral("Sounds/") + soundFile));
+    }
+}
+
+QStringList ChannelLogs::lines(const QString& log) const {
+    const int index = indexOf(log);
+    return index < 0 ? QStringList() : logs_[index];
+}
+
+void ChannelLogs::clear() {
+    for (auto& lines : logs_) {
+        lines.clear();
+    }
+    links_.fill(LinkSlot{});
+}
+
+void ChannelLogs::welcome(const QString& displayVersion) {
+    const QString thLog = QStringLiteral("THLog");
+    for (int i = 0; i < 4; ++i) {
+        post(thLog, QStringLiteral(" "));
+    }
+    post(thLog, QStringLiteral("- Welcome to Tallyhand V") + displayVersion);
+    post(thLog, QStringLiteral("- Ready for duty Captain!"));
+}
+
+void ChannelLogs::addLink(const QString& speaker, const QString& address, const QString& colour) {
+    const LinkSlot slot{QStringLiteral("[ ") + speaker + QStringLiteral(" ] : ") + address, address,
+                        colour};
+    for (auto& existing : links_) {
+        if (existing.empty()) {
+            existing = slot;
+            return;
+        }
+    }
+    std::move(links_.begin() + 1, links_.end(), links_.begin());
+    links_.back() = slot;
+}
+
+} // namespace th

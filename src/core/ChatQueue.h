@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+
+namespace th {
+
+// The one outgoing chat queue: 21 slots (slot 1 is typed at the next send step) and the next free
+// slot p. Messages beyond the last slot are dropped without a word. The send step that types lives
+// in the bridge; this is the shared record every part enqueues on.
+class ChatQueue {
+public:
+    static constexpr int slotCount = 21;
+
+    // Immediate form, used by the chat handlers: into slot p, then p moves on.
+    void enqueue(const QString& message);
+    // Delayed form, used by buttons, menus and the drop file: into slot max(p, 2), so on an empty
+    // queue the message waits one extra tick.
+    void enqueueDelayed(const QString& message);
+
+    // Slot n (1-21); empty text means free.
+    const QString& slot(int n) const { return slots_[n - 1]; }
+    int nextFree() const { return p_; }
+    // Slots 1-20 take slots 2-21, slot 21 empties, p moves back by one.
+    void shift();
+    // Everything empty, p = 1, running.
+    void clear();
+
+    // Pause state: 0 running; 1 and 2 paused (alternating each tick to blink the pause picture).
+    int pauseState() const { return pause_; }
+    bool paused() const { return pause_ != 0; }
+    // The pause picture was clicked: running <-> paused.
+    void togglePause() { pause_ = paused() ? 0 : 1; }
+    void setPaused(bool paused) { pause_ = paused ? 1 : 0; }
+    // Once a tick while paused: 1 <-> 2.
+    void blinkPause();
+
+    // Queue bar width in pixels: 5 per waiting message, as of the last updateBar().
+    int barWidth() const { return barWidth_; }
+    void updateBar();
+
+    // Bring the chat log window back to the front at the next send step ("|" messages).
+    bool returnFocus = false;
+    // Press Escape before and after typing (the game client's log says a game view is open).
+    bool escapeFirst = false;
+
+private:
+    void put(int slot, const QString& message);
+
+    std::array<QString, slotCount> slots_;
+    int p_ = 1;
+    int pause_ = 0;
+    int barWidth_ = 0;
+};
+
+} // namespace th

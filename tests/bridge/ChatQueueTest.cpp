@@ -1,0 +1,85 @@
+#include "core/ChatQueue.h"
+
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+using namespace th;
+
+namespace {
+
+QStringList queued(const ChatQueue& queue) {
+    QStringList all;
+    for (int n = 1; n <= ChatQueue::slotCount; ++n) {
+        all << queue.slot(n);
+    }
+    while (!all.isEmpty() && all.last().isEmpty()) {
+        all.removeLast();
+    }
+    return all;
+}
+
+} // namespace
+
+TEST(ChatQueue, ImmediateGoesToSlotOneDelayedToSlotTwo) {
+    ChatQueue queue;
+    queue.enqueueDelayed("button");
+    EXPECT_EQ(queued(queue), (QStringList{"", "button"}));
+    EXPECT_EQ(queue.nextFree(), 3);
+    queue.enqueue("handler");
+    EXPECT_EQ(queued(queue), (QStringList{"", "button", "handler"}));
+
+    ChatQueue other;
+    other.enqueue("first");
+    other.enqueueDelayed("second");
+    EXPECT_EQ(queued(other), (QStringList{"first", "second"}));
+}
+
+TEST(ChatQueue, TwentySecondMessageIsDropped) {
+    ChatQueue queue;
+    for (int i = 1; i <= 22; ++i) {
+        queue.enqueue(QString::number(i));
+    }
+    EXPECT_EQ(queue.slot(21), "21");
+    EXPECT_EQ(queue.nextFree(), 21);
+    queue.enqueueDelayed("late");
+    EXPECT_EQ(queue.slot(21), "21");
+    queue.shift();
+    EXPECT_EQ(queue.slot(1), "2");
+    EXPECT_EQ(queue.nextFree(), 20);
+}
+
+TEST(ChatQueue, EmptyMessageLeavesNoHole) {
+    ChatQueue queue;
+    queue.enqueue("");
+    queue.enqueueDelayed("");
+    queue.enqueue("x");
+    EXPECT_EQ(queued(queue), QStringList{"x"});
+}
+
+TEST(ChatQueue, BarCountsWaitingMessages) {
+    ChatQueue queue;
+    queue.updateBar();
+    EXPECT_EQ(queue.barWidth(), 0);
+    queue.enqueue("a");
+    queue.enqueue("b");
+    queue.updateBar();
+    EXPECT_EQ(queue.barWidth(), 10);
+    for (int i = 0; i < 25; ++i) {
+        queue.enqueue("c");
+    }
+    queue.updateBar();
+    EXPECT_EQ(queue.barWidth(), 105);
+}
+
+TEST(ChatQueue, PauseBlinksBetweenOneAndTwo) {
+    ChatQueue queue;
+    queue.blinkPause();
+    EXPECT_EQ(queue.pauseState(), 0);
+    queue.togglePause();
+    EXPECT_EQ(queue.pauseState(), 1);
+    queue.blinkPause();
+    EXPECT_EQ(queue.pauseState(), 2);
+    queue.togglePause();
+    EXPECT_FALSE(queue.paused());
+}
