@@ -1,0 +1,52 @@
+#pragma once
+
+#include "core/Clock.h"
+#include "platform/Clipboard.h"
+#include "platform/Input.h"
+#include "platform/WindowSystem.h"
+
+#include <QList>
+#include <QPoint>
+
+#include <optional>
+
+namespace th {
+
+// The input steps every way of typing into the game shares: raising the game window, clicking
+// into it with the cursor put back, key presses and chords, and the clipboard with read-back.
+// Every wait runs the event loop through the clock: the program owns the clipboard selection and
+// must answer the game's paste request meanwhile.
+class GameInput {
+public:
+    GameInput(WindowSystem& windows, Input& input, Clipboard& clipboard, Clock& clock)
+        : windows_(windows), input_(input), clipboard_(clipboard), clock_(clock) {}
+
+    WindowSystem& windows() { return windows_; }
+    Input& input() { return input_; }
+    Clock& clock() { return clock_; }
+
+    // Activates the window without moving or resizing it and waits until it has the keyboard
+    // focus. False when the focus did not arrive within a second.
+    bool bringToFront(WindowId window);
+    // Remembers the cursor; for each point: move there, let events run, left click; then puts the
+    // cursor back.
+    void clickAt(const QList<QPoint>& points);
+    void press(Key key);
+    // Control + key, released in the usual order (key, then Control).
+    void chord(Key key);
+    // Control+V as the game has always been sent it: Control down, V down, Control up, V up.
+    void paste();
+
+    std::optional<QString> clipboardText() const { return clipboard_.text(); }
+    // Up to five attempts, each: write, wait 50 ms, read back; stops at the first read-back that
+    // equals `text`. A busy clipboard is not an error: after the fifth attempt typing goes on.
+    void putOnClipboard(const QString& text);
+
+private:
+    WindowSystem& windows_;
+    Input& input_;
+    Clipboard& clipboard_;
+    Clock& clock_;
+};
+
+} // namespace th

@@ -1,0 +1,70 @@
+#include "bridge/GameTyper.h"
+
+namespace th {
+
+namespace {
+constexpr int settleMs = 50;
+constexpr int autoChatClearsBuffer = 5;
+// The game client's chat input line, relative to the outer frame.
+constexpr int inputLeftOffset = 200;
+constexpr int inputRightOffset = 130;
+constexpr int inputBottomOffset = 15;
+} // namespace
+
+bool GameTyper::gameWindowPresent() const {
+    return !title_.isEmpty() && input_.windows().findByTitle(title_) != 0;
+}
+
+void GameTyper::type(const QString& message) {
+    const WindowId game = title_.isEmpty() ? 0 : input_.windows().findByTitle(title_);
+    if (game == 0 || !input_.bringToFront(game)) {
+        return;
+    }
+    Clock& clock = input_.clock();
+    clock.wait(settleMs);
+
+    const bool escape = queue_.escapeFirst;
+    if (escape) {
+        input_.press(Key::Escape);
+    }
+    if (input_.input().mousePresent()) {
+        if (const std::optional<WindowRect> r = input_.windows().rect(game)) {
+            input_.clickAt({{r->left + inputLeftOffset, r->bottom - inputBottomOffset},
+                            {r->right - inputRightOffset, r->bottom - inputBottomOffset}});
+        }
+        clock.wait(settleMs);
+    }
+    clock.processEvents();
+
+    QString text = message;
+    if (text.startsWith(QLatin1Char('~'))) {
+        // Erases the three-letter chat command that triggered this autochat reply.
+        for (int i = 0; i < 3; ++i) {
+            input_.press(Key::Backspace);
+        }
+        text.remove(0, 1);
+        clock.wait(settleMs);
+    }
+    if (options_.general[autoChatClearsBuffer] || text.startsWith(QLatin1Char('/'))) {
+        input_.press(Key::Enter);
+    }
+    if (text.startsWith(QLatin1Char('|'))) {
+        text.remove(0, 1);
+        queue_.returnFocus = true;
+    }
+
+    const std::optional<QString> saved = input_.clipboardText();
+    input_.putOnClipboard(text);
+    input_.paste();
+    clock.wait(settleMs);
+    input_.press(Key::Enter);
+    if (saved) {
+        input_.putOnClipboard(*saved);
+    }
+    clock.processEvents();
+    if (escape) {
+        input_.press(Key::Escape);
+    }
+}
+
+} // namespace th

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "bridge/GameInput.h"
+#include "bridge/MessageTyper.h"
+#include "core/ChatQueue.h"
+#include "core/OptionStore.h"
+
+namespace th {
+
+// Types queued messages into the game window found by its exact title: raise, click into the
+// chat input, the "~", "/" and "|" prefixes, paste through the clipboard (restored afterwards),
+// Enter. The escape-first and return-focus flags are the chat queue's.
+class GameTyper final : public MessageTyper {
+public:
+    GameTyper(GameInput& input, const OptionStore& options, ChatQueue& queue)
+        : input_(input), options_(options), queue_(queue) {}
+
+    // The title the game window has for the signed-in pirate (from the language file).
+    void setGameWindowTitle(const QString& title) { title_ = title; }
+    const QString& gameWindowTitle() const { return title_; }
+
+    bool gameWindowPresent() const override;
+    // Types nothing when the game window is missing or does not take the focus, so no key can
+    // land in another program.
+    void type(const QString& message) override;
+
+private:
+    GameInput& input_;
+    const OptionStore& options_;
+    ChatQueue& queue_;
+    QString title_;
+};
+
+} // namespace th

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "bridge/GameInput.h"
+#include "core/ChatQueue.h"
+
+#include <QString>
+
+namespace th {
+
+// The vessel list's "/tell" menu command: clicks into the game's chat input and pastes
+// "/tell <entry> " for the user to finish (no Enter after it, the clipboard is not restored).
+// Nothing is typed while the window titled `gameWindowTitle` is missing.
+void tellCommand(GameInput& input, const QString& gameWindowTitle, const QString& entry);
+
+// The "/who" menu command of the vessel and crew lists: queues "/who " + the entry's first word
+// and raises the game window. Headings (entries beginning with "<") are ignored.
+void whoCommand(ChatQueue& queue, GameInput& input, const QString& gameWindowTitle,
+                const QString& entry);
+
+} // namespace th

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace th {
+
+// The desktop clipboard, text only.
+class Clipboard {
+public:
+    virtual ~Clipboard() = default;
+    // The clipboard's text, or nothing when it holds no text.
+    virtual std::optional<QString> text() const = 0;
+    // False when the clipboard could not be written.
+    virtual bool setText(const QString& text) = 0;
+};
+
+} // namespace th

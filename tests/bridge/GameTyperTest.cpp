@@ -1,0 +1,170 @@
+#include "bridge/GameTyper.h"
+#include "bridge/MenuCommands.h"
+
+#include "FakeClipboard.h"
+#include "FakeClock.h"
+#include "FakeInput.h"
+#include "FakeWindows.h"
+
+#include <gtest/gtest.h>
+
+using namespace th;
+using th::test::ActionLog;
+
+namespace {
+
+const QString gameTitle = QStringLiteral("Puzzle Pirates - Bob on the Emerald ocean");
+
+class Typing : public ::testing::Test {
+protected:
+    Typing() {
+        clipboard.content = QStringLiteral("user text");
+        game = windows.add(gameTitle, {100, 50, 900, 650});
+        typer.setGameWindowTitle(gameTitle);
+    }
+
+    // The game window raised, then the two clicks into its chat input with the cursor put back.
+    QStringList raiseAndClick() const {
+        return {"not topmost 7", "activate 7",    "move 300,635", "click 300,635",
+                "move 770,635",  "click 770,635", "move 640,480"};
+    }
+
+    ActionLog log;
+    th::test::FakeClipboard clipboard;
+    th::test::FakeInput input{log, &clipboard};
+    th::test::FakeWindows windows{log};
+    th::test::FakeClock clock;
+    GameInput gameInput{windows, input, clipboard, clock};
+    OptionStore options;
+    ChatQueue queue;
+    GameTyper typer{gameInput, options, queue};
+    WindowId game = 0;
+};
+
+TEST_F(Typing, PrefixesDecideWhatIsPressedAroundThePaste) {
+    const struct {
+        const char* message;
+        bool clearsBuffer;
+        QStringList keys; // after the clicks
+        bool returnFocus;
+    } cases[] = {
+        {"/plank Bob", false, {"key Enter", "paste /plank Bob", "key Enter"}, false},
+        {"\rAhoy mates", false, {"paste \rAhoy mates", "key Enter"}, false},
+        {"\rAhoy mates", true, {"key Enter", "paste \rAhoy mates", "key Enter"}, false},
+        {"~\rAye, ye be jobbed",
+         false,
+         {"key Backspace", "key Backspace", "key Backspace", "paste \rAye, ye be jobbed",
+          "key Enter"},
+         false},
+        {"~/job Ann",
+         false,
+         {"key Backspace", "key Backspace", "key Backspace", "key Enter", "paste /job Ann",
+          "key Enter"},
+         false},
+        // The bar comes off after the "/" test, so a chat-window command gets no Enter first.
+        {"|/crew hello", false, {"paste /crew hello", "key Enter"}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        log.clear();
+        queue.returnFocus = false;
+        options.general.set(5, c.clearsBuffer);
+        typer.type(QString::fromLatin1(c.message));
+        EXPECT_EQ(log.actions(), raiseAndClick() + c.keys);
+        EXPECT_EQ(queue.returnFocus, c.returnFocus);
+        EXPECT_EQ(clipboard.content, "user text");
+    }
+}
+
+TEST_F(Typing, EveryWaitGoesThroughTheClock) {
+    typer.type("/plank Bob");
+    // Settle after raising, after the clicks, the clipboard write, after the paste, the restore.
+    EXPECT_EQ(clock.waitedMs(), 5 * 50);
+}
+
+TEST_F(Typing, EscapeFirstClosesTheGameViewBeforeAndAfter) {
+    queue.escapeFirst = true;
+    typer.type("/pay Ann 100");
+    const QStringList expected =
+        QStringList{"not topmost 7", "activate 7", "key Escape"} + raiseAndClick().mid(2) +
+        QStringList{"key Enter", "paste /pay Ann 100", "key Enter", "key Escape"};
+    EXPECT_EQ(log.actions(), expected);
+}
+
+TEST_F(Typing, WithoutAMouseOnlyKeysAreSent) {
+    input.mouse = false;
+    typer.type("/plank Bob");
+    EXPECT_EQ(log.actions(), (QStringList{"not topmost 7", "activate 7", "key Enter",
+                                          "paste /plank Bob", "key Enter"}));
+}
+
+TEST_F(Typing, NothingIsTypedWhileTheGameWindowIsMissing) {
+    // Another program keeps the focus; synthetic keys would land in it.
+    windows.remove(game);
+    windows.add("Terminal", {0, 0, 800, 600});
+    windows.focused = windows.findByTitle("Terminal");
+    EXPECT_FALSE(typer.gameWindowPresent());
+    typer.type("/plank Bob");
+    EXPECT_TRUE(log.raw().isEmpty());
+    EXPECT_EQ(clipboard.content, "user text");
+}
+
+TEST_F(Typing, NothingIsTypedWhenTheGameWindowNeverTakesTheFocus) {
+    windows.focusFollows = false;
+    EXPECT_TRUE(typer.gameWindowPresent());
+    typer.type("/plank Bob");
+    EXPECT_EQ(log.actions(), (QStringList{"not topmost 7", "activate 7"}));
+    EXPECT_GE(clock.waitedMs(), 1000);
+}
+
+TEST_F(Typing, ClipboardWithoutTextIsLeftHoldingTheMessage) {
+    clipboard.content.reset();
+    typer.type("/plank Bob");
+    EXPECT_EQ(clipboard.content, "/plank Bob");
+    EXPECT_EQ(clipboard.writes, 1);
+}
+
+TEST_F(Typing, BusyClipboardIsRetriedFiveTimesAtMost) {
+    clipboard.ignoredWrites = 2;
+    typer.type("\rhi");
+    EXPECT_EQ(clipboard.writes, 3 + 1); // three for the message, one to restore
+    EXPECT_TRUE(log.actions().contains("paste \rhi"));
+
+    log.clear();
+    clipboard.writes = 0;
+    clipboard.ignoredWrites = 100;
+    typer.type("\rgone");
+    // The paste goes ahead with whatever the clipboard holds; the restore reads back at once.
+    EXPECT_EQ(clipboard.writes, 5 + 1);
+    EXPECT_TRUE(log.actions().contains("paste user text"));
+}
+
+TEST_F(Typing, TellCommandLeavesTheTellOpenForTheUser) {
+    tellCommand(gameInput, gameTitle, "Ann");
+    EXPECT_EQ(log.actions(),
+              (QStringList{"not topmost 7", "activate 7", "move 400,630", "click 400,630",
+                           "move 640,480", "key Enter", "paste /tell Ann "}));
+    EXPECT_EQ(clipboard.content, "/tell Ann ");
+}
+
+TEST_F(Typing, TellCommandSkipsTheClickOnAMinimisedWindowAndTypesNothingWithoutOne) {
+    windows.windows.first().rect = {-32000, -32000, -31840, -31973};
+    tellCommand(gameInput, gameTitle, "Ann");
+    EXPECT_EQ(log.actions(),
+              (QStringList{"not topmost 7", "activate 7", "key Enter", "paste /tell Ann "}));
+
+    log.clear();
+    windows.remove(game);
+    tellCommand(gameInput, gameTitle, "Ann");
+    EXPECT_TRUE(log.raw().isEmpty());
+}
+
+TEST_F(Typing, WhoCommandQueuesTheFirstWordAndRaisesTheGame) {
+    whoCommand(queue, gameInput, gameTitle, "Bob (Plank)");
+    whoCommand(queue, gameInput, gameTitle, "<Crew Mates>");
+    EXPECT_EQ(queue.slot(1), "/who Bob");
+    EXPECT_EQ(queue.slot(2), "");
+    EXPECT_EQ(log.actions(), (QStringList{"not topmost 7", "activate 7"}));
+}
+
+} // namespace
