@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+namespace th {
+
+// Users/BackUpNo.txt: the pillage back-up slot (1 to 5) of the next sign-in.
+
+// Returns this run's slot and writes the next one, 5 being followed by 1. A missing file, or one
+// whose line is not a number from 1 to 5, gives slot 1.
+int takeBackUpSlot(const QString& path);
+
+} // namespace th

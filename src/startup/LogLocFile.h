@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/Context.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace th {
+
+// Users/LogLoc.txt: mode, chat log folder, chat log suffix, Yohoho folder.
+
+// The stored locations when the file holds more than three lines and its first is "Manual";
+// nothing otherwise, which means the locations are to be discovered.
+std::optional<LogLocations> readManualLogLocations(const QString& path);
+
+bool writeLogLocations(const QString& path, const LogLocations& logs);
+
+} // namespace th

@@ -1,0 +1,248 @@
+#include "startup/OptionsFile.h"
+
+#include "core/TextFile.h"
+
+#include <array>
+
+namespace th {
+
+namespace {
+
+// Fewer lines than this cannot be an options file the program wrote.
+constexpr int minimumLines = 28;
+
+enum class Section {
+    None,
+    General,
+    Sounds,
+    Pillage,
+    DmgCounter,
+    KeyWords,
+    PlankMsg,
+    IconPos,
+    IconLevel,
+    BListDays,
+    BListOffences,
+    ImmuneRank,
+    DmgScoreMsg,
+};
+
+struct Header {
+    const char* text;
+    Section section;
+};
+
+constexpr std::array<Header, 12> headers{{
+    {"==General==", Section::General},
+    {"==Sounds==", Section::Sounds},
+    {"==Pillage==", Section::Pillage},
+    {"==DmgCounter==", Section::DmgCounter},
+    {"==KeyWords==", Section::KeyWords},
+    {"==PlankMsg==", Section::PlankMsg},
+    {"==IconPos==", Section::IconPos},
+    {"==IconLevel==", Section::IconLevel},
+    {"==BListDays==", Section::BListDays},
+    {"==BListOffences==", Section::BListOffences},
+    {"==ImmuneRank==", Section::ImmuneRank},
+    {"==DmgScoreMsg==", Section::DmgScoreMsg},
+}};
+
+const QString spaceLine = QStringLiteral(" ");
+
+QString header(Section section) {
+    for (const Header& h : headers) {
+        if (h.section == section) {
+            return QString::fromLatin1(h.text);
+        }
+    }
+    return {};
+}
+
+Section sectionOf(const QString& line) {
+    for (const Header& h : headers) {
+        if (line == QLatin1String(h.text)) {
+            return h.section;
+        }
+    }
+    return Section::None;
+}
+
+template <int N> void appendSwitches(QStringList& lines, const Switches<N>& switches) {
+    for (int i = 1; i <= N; ++i) {
+        lines.append(switches[i] ? QStringLiteral("+") : QStringLiteral("-"));
+    }
+}
+
+template <int N> void appendNumbers(QStringList& lines, const Numbers<N>& numbers, int width) {
+    for (int i = 1; i <= N; ++i) {
+        lines.append(QStringLiteral("%1").arg(numbers[i], width, 10, QLatin1Char('0')));
+    }
+}
+
+// The new file writes icon positions with two digits ("01"); the program-end writer does not.
+QStringList layout(const OptionStore& store, int positionWidth) {
+    QStringList lines;
+    const auto section = [&lines](Section s, const auto& fill) {
+        lines.append(header(s));
+        fill();
+        if (s != Section::DmgScoreMsg) {
+            lines.append(spaceLine);
+        }
+    };
+    section(Section::General, [&] { appendSwitches(lines, store.general); });
+    section(Section::Sounds, [&] { appendSwitches(lines, store.sounds); });
+    section(Section::Pillage, [&] { appendSwitches(lines, store.pillage); });
+    section(Section::DmgCounter, [&] { appendSwitches(lines, store.damage); });
+    section(Section::KeyWords, [&] {
+        for (const QString& keyword : store.alertKeywords) {
+            if (!keyword.isEmpty()) {
+                lines.append(keyword);
+            }
+        }
+    });
+    section(Section::PlankMsg, [&] { lines.append(store.plankMessage); });
+    section(Section::IconPos, [&] { appendNumbers(lines, store.iconPositions, positionWidth); });
+    section(Section::IconLevel, [&] { appendNumbers(lines, store.iconLevels, 1); });
+    section(Section::BListDays, [&] { lines.append(store.blackListDays); });
+    section(Section::BListOffences, [&] { lines.append(store.blackListOffences); });
+    section(Section::ImmuneRank, [&] { lines.append(store.immuneRank); });
+    section(Section::DmgScoreMsg, [&] { lines.append(store.damageScoreMessage); });
+    return lines;
+}
+
+template <int N> void setAll(Switches<N>& switches, std::initializer_list<int> on) {
+    switches.clear();
+    for (int entry : on) {
+        switches.set(entry, true);
+    }
+}
+
+// Entries the reader never lets survive a restart: auto jobbing, auto-plank and third-party
+// job requests must be switched on again deliberately in each run.
+bool forcedOffPillage(int entry) {
+    return entry == 1 || entry == 3 || entry == 14;
+}
+
+void setSwitch(OptionStore& store, Section section, int entry, bool on) {
+    switch (section) {
+    case Section::General:
+        store.general.set(entry, on);
+        break;
+    case Section::Sounds:
+        store.sounds.set(entry, on);
+        break;
+    case Section::Pillage:
+        store.pillage.set(entry, on);
+        break;
+    case Section::DmgCounter:
+        store.damage.set(entry, on);
+        break;
+    default:
+        break;
+    }
+}
+
+bool isSwitchSection(Section section) {
+    return section == Section::General || section == Section::Sounds ||
+           section == Section::Pillage || section == Section::DmgCounter;
+}
+
+void setValue(OptionStore& store, Section section, int entry, const QString& line) {
+    switch (section) {
+    case Section::KeyWords:
+        store.alertKeywords.append(line);
+        break;
+    case Section::PlankMsg:
+        store.plankMessage = line;
+        break;
+    case Section::BListDays:
+        store.blackListDays = line;
+        break;
+    case Section::BListOffences:
+        store.blackListOffences = line;
+        break;
+    case Section::ImmuneRank:
+        store.immuneRank = line;
+        break;
+    case Section::DmgScoreMsg:
+        store.damageScoreMessage = line;
+        break;
+    case Section::IconPos:
+    case Section::IconLevel: {
+        bool ok = false;
+        const int value = line.toInt(&ok);
+        if (ok) {
+            (section == Section::IconPos ? store.iconPositions : store.iconLevels)
+                .set(entry, value);
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+// Walks the lines into the store; forces the protected Pillage lines to "-" in `lines`.
+void applyLines(QStringList& lines, OptionStore& store) {
+    Section section = Section::None;
+    int counter = 1;
+    for (QString& line : lines) {
+        if (const Section named = sectionOf(line); named != Section::None) {
+            section = named;
+        }
+        if (line.startsWith(QLatin1String("=="))) {
+            counter = 1;
+        }
+        if (isSwitchSection(section)) {
+            if (line == QLatin1String("+") || line == QLatin1String("-")) {
+                if (section == Section::Pillage && forcedOffPillage(counter)) {
+                    line = QStringLiteral("-");
+                }
+                setSwitch(store, section, counter, line == QLatin1String("+"));
+                ++counter;
+            }
+        } else if (section != Section::None && !line.startsWith(QLatin1String("==")) &&
+                   !line.isEmpty() && line != spaceLine) {
+            setValue(store, section, counter, line);
+            ++counter;
+        }
+    }
+}
+
+} // namespace
+
+QStringList newOptionsLines() {
+    OptionStore store;
+    setAll(store.general, {1, 2, 3, 4, 5, 9, 10, 11});
+    setAll(store.sounds, {3, 9, 10, 11, 12, 13, 14});
+    setAll(store.pillage, {4, 5, 6, 7, 8, 9, 10, 12, 13, 15});
+    setAll(store.damage, {1, 3, 8});
+    for (int i = 1; i <= 13; ++i) {
+        store.iconPositions.set(i, i);
+        store.iconLevels.set(i, i <= 4 ? 0 : 5);
+    }
+    store.blackListDays = QStringLiteral("60");
+    store.blackListOffences = QStringLiteral("3");
+    store.immuneRank = QStringLiteral("Officer");
+    return layout(store, 2);
+}
+
+QStringList optionsLines(const OptionStore& store) {
+    return layout(store, 1);
+}
+
+bool readOptions(const QString& path, OptionStore& store) {
+    store.resetToDefaults();
+    QStringList lines = textfile::readLines(path).value_or(QStringList());
+    if (lines.size() < minimumLines) {
+        lines = newOptionsLines();
+    }
+    applyLines(lines, store);
+    return textfile::writeLines(path, lines);
+}
+
+bool writeOptions(const QString& path, const OptionStore& store) {
+    return textfile::writeLines(path, optionsLines(store));
+}
+
+} // namespace th

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/OptionStore.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace th {
+
+// Users/Options.txt: every option of the options window, in twelve "==Name==" sections.
+
+// The content written when the file is missing or too short to be a real options file.
+QStringList newOptionsLines();
+
+// The file as written at program end and by the options window's "Close".
+QStringList optionsLines(const OptionStore& store);
+
+// Resets `store` to its defaults, then reads the file. A missing file or one of fewer than 28
+// lines is replaced by the new-file content first. Pillage entries 1, 3 and 14 are always read as
+// off and saved back as "-". An IconPos or IconLevel line that is not a whole number leaves its
+// entry at the default and still takes its place, so the entries after it stay where they are.
+// The lines read are saved back; false when that save failed (the store is filled regardless).
+bool readOptions(const QString& path, OptionStore& store);
+
+bool writeOptions(const QString& path, const OptionStore& store);
+
+} // namespace th

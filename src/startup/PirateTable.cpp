@@ -1,0 +1,310 @@
+#include "startup/PirateTable.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+// Result codes of the engine, kept out of the header.
+#define SQLITE_HAS_CODEC 1
+#include <sqlcipher/sqlite3.h>
+
+namespace th {
+
+namespace {
+
+const char* const schema =
+    "BEGIN;"
+    "CREATE TABLE NewTHData ("
+    " OceanName TEXT NOT NULL, Name TEXT NOT NULL, Ocean TEXT NOT NULL,"
+    " Rank TEXT NOT NULL, Crew TEXT NOT NULL, Flag TEXT NOT NULL,"
+    " FirstJob TEXT NOT NULL, LastJob TEXT NOT NULL,"
+    " JobTotal INTEGER NOT NULL, BlackLists INTEGER NOT NULL,"
+    " Planks INTEGER NOT NULL, Desertions INTEGER NOT NULL,"
+    " LastOffence TEXT NOT NULL, AllDuty INTEGER NOT NULL,"
+    " Guns INTEGER NOT NULL, BNav INTEGER NOT NULL, Sails INTEGER NOT NULL,"
+    " Rig INTEGER NOT NULL, Carp INTEGER NOT NULL, Bilge INTEGER NOT NULL,"
+    " Navi INTEGER NOT NULL, Sword INTEGER NOT NULL, Rumble INTEGER NOT NULL,"
+    " LastUpdate TEXT NOT NULL, Ships TEXT NOT NULL, Notes TEXT NOT NULL);"
+    "CREATE UNIQUE INDEX NewTHData_OceanName ON NewTHData (OceanName);"
+    "CREATE INDEX NewTHData_Crew ON NewTHData (Crew);"
+    "COMMIT;";
+
+#define TH_PIRATE_COLUMNS                                                                          \
+    "OceanName, Name, Ocean, Rank, Crew, Flag, FirstJob, LastJob, JobTotal, BlackLists, Planks, "  \
+    "Desertions, LastOffence, AllDuty, Guns, BNav, Sails, Rig, Carp, Bilge, Navi, Sword, Rumble, " \
+    "LastUpdate, Ships, Notes"
+
+const char* const selectKeySql =
+    "SELECT rowid, " TH_PIRATE_COLUMNS " FROM NewTHData WHERE OceanName = ?1";
+const char* const selectCrewSql =
+    "SELECT rowid, " TH_PIRATE_COLUMNS " FROM NewTHData WHERE Crew = ?1 ORDER BY OceanName";
+const char* const selectAllSql =
+    "SELECT rowid, " TH_PIRATE_COLUMNS " FROM NewTHData ORDER BY OceanName";
+const char* const countSql = "SELECT count(*) FROM NewTHData";
+const char* const insertSql = "INSERT INTO NewTHData (" TH_PIRATE_COLUMNS ") VALUES "
+                              "(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15,"
+                              " ?16, ?17, ?18, ?19, ?20, ?21, ?22, ?23, ?24, ?25, ?26)";
+const char* const updateSql =
+    "UPDATE NewTHData SET OceanName = ?1, Name = ?2, Ocean = ?3, Rank = ?4, Crew = ?5,"
+    " Flag = ?6, FirstJob = ?7, LastJob = ?8, JobTotal = ?9, BlackLists = ?10, Planks = ?11,"
+    " Desertions = ?12, LastOffence = ?13, AllDuty = ?14, Guns = ?15, BNav = ?16, Sails = ?17,"
+    " Rig = ?18, Carp = ?19, Bilge = ?20, Navi = ?21, Sword = ?22, Rumble = ?23,"
+    " LastUpdate = ?24, Ships = ?25, Notes = ?26 WHERE rowid = ?27";
+
+#undef TH_PIRATE_COLUMNS
+
+// Each change is its own transaction. The write-ahead log with normal syncing keeps every stored
+// change through a crash of the program without a disk flush per change, which matters when a
+// crew page stores a hundred members in one go.
+const char* const sessionPragmas = "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;";
+
+void bindRecord(sql::Statement& s, const PirateRecord& r) {
+    s.bind(1, r.oceanName);
+    s.bind(2, r.name);
+    s.bind(3, r.ocean);
+    s.bind(4, r.rank);
+    s.bind(5, r.crew);
+    s.bind(6, r.flag);
+    s.bind(7, r.firstJob);
+    s.bind(8, r.lastJob);
+    s.bind(9, qint64(r.jobTotal));
+    s.bind(10, qint64(r.blackLists));
+    s.bind(11, qint64(r.planks));
+    s.bind(12, qint64(r.desertions));
+    s.bind(13, r.lastOffence);
+    s.bind(14, qint64(r.allDuty ? 1 : 0));
+    s.bind(15, qint64(r.guns));
+    s.bind(16, qint64(r.bNav));
+    s.bind(17, qint64(r.sails));
+    s.bind(18, qint64(r.rig));
+    s.bind(19, qint64(r.carp));
+    s.bind(20, qint64(r.bilge));
+    s.bind(21, qint64(r.navi));
+    s.bind(22, qint64(r.sword));
+    s.bind(23, qint64(r.rumble));
+    s.bind(24, r.lastUpdate);
+    s.bind(25, r.ships);
+    s.bind(26, r.notes);
+}
+
+// Column 0 is the rowid, the fields follow in table order.
+PirateRecord readRecord(const sql::Statement& s) {
+    PirateRecord r;
+    r.oceanName = s.text(1);
+    r.name = s.text(2);
+    r.ocean = s.text(3);
+    r.rank = s.text(4);
+    r.crew = s.text(5);
+    r.flag = s.text(6);
+    r.firstJob = s.text(7);
+    r.lastJob = s.text(8);
+    r.jobTotal = int(s.number(9));
+    r.blackLists = int(s.number(10));
+    r.planks = int(s.number(11));
+    r.desertions = int(s.number(12));
+    r.lastOffence = s.text(13);
+    r.allDuty = s.number(14) != 0;
+    r.guns = int(s.number(15));
+    r.bNav = int(s.number(16));
+    r.sails = int(s.number(17));
+    r.rig = int(s.number(18));
+    r.carp = int(s.number(19));
+    r.bilge = int(s.number(20));
+    r.navi = int(s.number(21));
+    r.sword = int(s.number(22));
+    r.rumble = int(s.number(23));
+    r.lastUpdate = s.text(24);
+    r.ships = s.text(25);
+    r.notes = s.text(26);
+    return r;
+}
+
+// Resets a statement when the scope ends, so an early return never leaves it mid-step.
+struct ResetOnExit {
+    sql::Statement& statement;
+    ~ResetOnExit() { statement.reset(); }
+};
+
+QString openingError(const QString& path, const QString& cause) {
+    return QStringLiteral("Cannot open the pirate table %1: %2.").arg(path, cause);
+}
+
+// "ok", or what the engine found wrong with the file's pages.
+QString checkPages(sql::Database& db) {
+    sql::Statement check(db.handle(), "PRAGMA quick_check");
+    if (!check.valid()) {
+        return db.errorMessage();
+    }
+    const int result = check.step();
+    return result == SQLITE_ROW ? check.text(0) : db.errorMessage();
+}
+
+} // namespace
+
+PirateTable::PirateTable(const QString& path, std::unique_ptr<sql::Database> db)
+    : path_(path), db_(std::move(db)), selectKey_(db_->handle(), selectKeySql),
+      selectCrew_(db_->handle(), selectCrewSql), selectAll_(db_->handle(), selectAllSql),
+      countAll_(db_->handle(), countSql), insert_(db_->handle(), insertSql),
+      updateRow_(db_->handle(), updateSql) {}
+
+PirateTable::~PirateTable() = default;
+
+PirateTable::Opening PirateTable::open(const QString& path, const QString& key) {
+    if (!QFileInfo::exists(path)) {
+        return {nullptr, openingError(path, QStringLiteral("the file does not exist"))};
+    }
+    auto db = std::make_unique<sql::Database>(path, key, false);
+    if (!db->isOpen()) {
+        const QString cause =
+            db->keyRejected()
+                ? QStringLiteral("the key does not fit, or the file is not a pirate table (%1)")
+                      .arg(db->failure())
+                : db->failure();
+        return {nullptr, openingError(path, cause)};
+    }
+    if (const QString pages = checkPages(*db); pages != QLatin1String("ok")) {
+        return {nullptr, openingError(path, QStringLiteral("the file is damaged (%1)").arg(pages))};
+    }
+    return prepare(path, std::move(db));
+}
+
+PirateTable::Opening PirateTable::create(const QString& path, const QString& key) {
+    if (QFileInfo::exists(path)) {
+        return {nullptr, QStringLiteral("Cannot create the pirate table %1: the file already "
+                                        "exists.")
+                             .arg(path)};
+    }
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    auto db = std::make_unique<sql::Database>(path, key, true);
+    if (!db->isOpen() || !db->exec(schema)) {
+        const QString cause = db->isOpen() ? db->errorMessage() : db->failure();
+        db.reset();
+        QFile::remove(path);
+        return {nullptr, QStringLiteral("Cannot create the pirate table %1: %2.").arg(path, cause)};
+    }
+    return prepare(path, std::move(db));
+}
+
+PirateTable::Opening PirateTable::prepare(const QString& path, std::unique_ptr<sql::Database> db) {
+    if (!db->exec(sessionPragmas)) {
+        return {nullptr, openingError(path, db->errorMessage())};
+    }
+    std::unique_ptr<PirateTable> table(new PirateTable(path, std::move(db)));
+    for (const sql::Statement* s : {&table->selectKey_, &table->selectCrew_, &table->selectAll_,
+                                    &table->countAll_, &table->insert_, &table->updateRow_}) {
+        if (!s->valid()) {
+            // Most likely "no such table: NewTHData" or a missing column.
+            return {nullptr, openingError(path, table->db_->errorMessage())};
+        }
+    }
+    return {std::move(table), QString()};
+}
+
+bool PirateTable::find(const QString& ocean, const QString& name) {
+    ResetOnExit reset{selectKey_};
+    selectKey_.bind(1, pirateKey(ocean, name));
+    const int result = selectKey_.step();
+    if (result != SQLITE_ROW) {
+        return result == SQLITE_DONE ? false : fail("find");
+    }
+    current_ = readRecord(selectKey_);
+    currentRow_ = selectKey_.number(0);
+    announce();
+    return true;
+}
+
+std::optional<PirateRecord> PirateTable::lookUp(const QString& ocean, const QString& name) const {
+    ResetOnExit reset{selectKey_};
+    selectKey_.bind(1, pirateKey(ocean, name));
+    const int result = selectKey_.step();
+    if (result != SQLITE_ROW) {
+        if (result != SQLITE_DONE) {
+            fail("look up");
+        }
+        return std::nullopt;
+    }
+    return readRecord(selectKey_);
+}
+
+bool PirateTable::create(const PirateRecord& record) {
+    ResetOnExit reset{insert_};
+    bindRecord(insert_, record);
+    if (insert_.step() != SQLITE_DONE) {
+        return fail("create");
+    }
+    current_ = record;
+    currentRow_ = sqlite3_last_insert_rowid(db_->handle());
+    announce();
+    return true;
+}
+
+bool PirateTable::update(const PirateRecord& values) {
+    if (!current_) {
+        lastError_ = QStringLiteral("There is no current pirate record to update.");
+        return false;
+    }
+    ResetOnExit reset{updateRow_};
+    bindRecord(updateRow_, values);
+    updateRow_.bind(27, currentRow_);
+    if (updateRow_.step() != SQLITE_DONE) {
+        return fail("update");
+    }
+    current_ = values;
+    announce();
+    return true;
+}
+
+QList<PirateRecord> PirateTable::crewMembers(const QString& crew) const {
+    selectCrew_.bind(1, crew);
+    return readAll(selectCrew_);
+}
+
+QList<PirateRecord> PirateTable::records() const {
+    return readAll(selectAll_);
+}
+
+QList<PirateRecord> PirateTable::readAll(sql::Statement& statement) const {
+    ResetOnExit reset{statement};
+    QList<PirateRecord> found;
+    int result = SQLITE_ROW;
+    while ((result = statement.step()) == SQLITE_ROW) {
+        found.append(readRecord(statement));
+    }
+    if (result != SQLITE_DONE) {
+        fail("read");
+    }
+    return found;
+}
+
+qint64 PirateTable::count() const {
+    ResetOnExit reset{countAll_};
+    if (countAll_.step() != SQLITE_ROW) {
+        fail("count");
+        return 0;
+    }
+    return countAll_.number(0);
+}
+
+void PirateTable::holdDisplay(bool hold) {
+    held_ = hold;
+    if (!hold && changedWhileHeld_) {
+        changedWhileHeld_ = false;
+        emit currentChanged();
+    }
+}
+
+void PirateTable::announce() {
+    if (held_) {
+        changedWhileHeld_ = true;
+    } else {
+        emit currentChanged();
+    }
+}
+
+bool PirateTable::fail(const char* what) const {
+    lastError_ = QStringLiteral("Pirate table %1 (%2): %3")
+                     .arg(QLatin1String(what), path_, db_->errorMessage());
+    return false;
+}
+
+} // namespace th

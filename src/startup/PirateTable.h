@@ -1,0 +1,91 @@
+#pragma once
+
+#include "startup/PirateRecord.h"
+#include "startup/SqlCipher.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+namespace th {
+
+// The pirate table NewTHData in an encrypted SQLite file, open for the whole run. It has one
+// shared current record, the one the pirate details window shows: find and create move it,
+// update stores into it. Every change is stored at once.
+class PirateTable : public QObject {
+    Q_OBJECT
+
+public:
+    // The key the shipped table is encrypted with; a setting that callers may override.
+    static QString defaultKey() { return QStringLiteral("copperwind"); }
+
+    // The table, or the reason (naming the file) why there is none.
+    struct Opening {
+        std::unique_ptr<PirateTable> table;
+        QString error;
+    };
+
+    // Opens an existing table file. A missing file, a key that does not fit, a file that is not
+    // a pirate table or a damaged one give an error.
+    static Opening open(const QString& path, const QString& key = defaultKey());
+    // Makes a new, empty table file (and its folder); refuses to replace an existing file.
+    static Opening create(const QString& path, const QString& key = defaultKey());
+
+    ~PirateTable() override;
+
+    // Exact, case-sensitive match of the key; when found the record becomes current.
+    bool find(const QString& ocean, const QString& name);
+    // The record, or nothing when no record has that key. Leaves the current record alone.
+    std::optional<PirateRecord> lookUp(const QString& ocean, const QString& name) const;
+    // Stores a new record (see PirateRecord::make for the defaults) and makes it current. Fails
+    // when its key is taken: callers create only after a failed find.
+    bool create(const PirateRecord& record);
+    // Stores `values` into the current record; false when there is none or storing failed.
+    bool update(const PirateRecord& values);
+    // The current record, or null before the first find or create.
+    const PirateRecord* current() const { return current_ ? &*current_ : nullptr; }
+
+    // Every record whose Crew equals `crew`, in key order. A snapshot: updating the members,
+    // even their crew, does not change the list being walked.
+    QList<PirateRecord> crewMembers(const QString& crew) const;
+    // Every record in key order.
+    QList<PirateRecord> records() const;
+    qint64 count() const;
+
+    // While held, changes of the current record are not announced; releasing announces once
+    // when anything changed meanwhile. Used around bulk work.
+    void holdDisplay(bool hold);
+
+    // Why the last failed operation failed.
+    const QString& lastError() const { return lastError_; }
+
+signals:
+    // The current record moved or changed.
+    void currentChanged();
+
+private:
+    PirateTable(const QString& path, std::unique_ptr<sql::Database> db);
+    static Opening prepare(const QString& path, std::unique_ptr<sql::Database> db);
+    QList<PirateRecord> readAll(sql::Statement& statement) const;
+    void announce();
+    bool fail(const char* what) const;
+
+    QString path_;
+    std::unique_ptr<sql::Database> db_;
+    mutable sql::Statement selectKey_;
+    mutable sql::Statement selectCrew_;
+    mutable sql::Statement selectAll_;
+    mutable sql::Statement countAll_;
+    sql::Statement insert_;
+    sql::Statement updateRow_;
+    std::optional<PirateRecord> current_;
+    qint64 currentRow_ = 0;
+    bool held_ = false;
+    bool changedWhileHeld_ = false;
+    mutable QString lastError_;
+};
+
+} // namespace th

@@ -1,0 +1,229 @@
+#include "startup/PirateTable.h"
+
+#include "TempFolder.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace th;
+
+namespace {
+
+class PirateTableTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto created = PirateTable::create(path);
+        ASSERT_TRUE(created.table) << created.error.toStdString();
+        table = std::move(created.table);
+    }
+
+    // Closes the table and opens the file again, as the next run would.
+    void reopen(const QString& key = PirateTable::defaultKey()) {
+        table.reset();
+        auto opened = PirateTable::open(path, key);
+        ASSERT_TRUE(opened.table) << opened.error.toStdString();
+        table = std::move(opened.table);
+    }
+
+    test::TempFolder dir;
+    QString path = pirateTablePath(ProgramFolder(dir.path()));
+    std::unique_ptr<PirateTable> table;
+};
+
+PirateRecord everyFieldSet() {
+    PirateRecord r = PirateRecord::make("Emerald", "Zegelstein");
+    r.rank = "Senior Officer";
+    r.crew = "Bob's Raiders";
+    r.flag = QString::fromLatin1("Les Fr\xe8res");
+    r.firstJob = "07/01/15";
+    r.lastJob = "24/01/06";
+    r.jobTotal = 42;
+    r.blackLists = 3;
+    r.planks = 1;
+    r.desertions = 2;
+    r.lastOffence = "23/12/31";
+    r.allDuty = true;
+    r.guns = 1;
+    r.bNav = 2;
+    r.sails = 3;
+    r.rig = 4;
+    r.carp = 5;
+    r.bilge = 6;
+    r.navi = 7;
+    r.sword = 8;
+    r.rumble = 9;
+    r.lastUpdate = "24/01/05";
+    r.ships = "Sloop \"Cheap Mako\"\r\nCutter";
+    r.notes = "Robert'); DROP TABLE NewTHData;--";
+    return r;
+}
+
+} // namespace
+
+TEST_F(PirateTableTest, EveryFieldIsStoredAtOnceAndEncrypted) {
+    const PirateRecord fresh = PirateRecord::make("Emerald", "Ann");
+    EXPECT_EQ(fresh.oceanName, "Emerald-Ann");
+    ASSERT_TRUE(table->create(fresh));
+    ASSERT_TRUE(table->create(everyFieldSet()));
+    reopen();
+
+    ASSERT_TRUE(table->find("Emerald", "Zegelstein"));
+    EXPECT_EQ(*table->current(), everyFieldSet());
+    EXPECT_EQ(table->lookUp("Emerald", "Ann"), fresh);
+    EXPECT_EQ(table->lookUp("Emerald", "Ann")->lastOffence, "None");
+
+    const QByteArray bytes = dir.read("Data/NewTHData.db");
+    EXPECT_FALSE(bytes.startsWith("SQLite format 3"));
+    EXPECT_FALSE(bytes.contains("Zegelstein"));
+}
+
+TEST_F(PirateTableTest, SameNameOnTwoOceansIsTwoRecords) {
+    ASSERT_TRUE(table->create(PirateRecord::make("Midnight", "Bob")));
+    ASSERT_TRUE(table->create(PirateRecord::make("Cerulean", "Bob")));
+    EXPECT_FALSE(table->create(PirateRecord::make("Cerulean", "Bob")));
+    EXPECT_FALSE(table->lastError().isEmpty());
+
+    ASSERT_TRUE(table->find("Midnight", "Bob"));
+    PirateRecord bob = *table->current();
+    bob.jobTotal = 5;
+    ASSERT_TRUE(table->update(bob));
+    reopen();
+
+    EXPECT_EQ(table->lookUp("Midnight", "Bob")->jobTotal, 5);
+    EXPECT_EQ(table->lookUp("Cerulean", "Bob")->jobTotal, 0);
+    EXPECT_EQ(table->count(), 2);
+    // The key is compared exactly.
+    EXPECT_FALSE(table->find("Midnight", "bob"));
+    EXPECT_FALSE(table->find("midnight", "Bob"));
+}
+
+TEST_F(PirateTableTest, LookUpOfAnUnknownPirateIsNullAndLeavesTheCursor) {
+    EXPECT_FALSE(table->update(PirateRecord::make("Emerald", "Ann"))); // nothing current yet
+    EXPECT_EQ(table->count(), 0);
+    ASSERT_TRUE(table->create(PirateRecord::make("Emerald", "Ann")));
+    ASSERT_TRUE(table->create(PirateRecord::make("Emerald", "Bob")));
+    ASSERT_TRUE(table->find("Emerald", "Ann"));
+
+    EXPECT_EQ(table->lookUp("Emerald", "Nobody"), std::nullopt);
+    EXPECT_EQ(table->lookUp("Emerald", "Nobody").value_or(PirateRecord()).guns, 0);
+    EXPECT_TRUE(table->lookUp("Emerald", "Bob").has_value());
+    EXPECT_FALSE(table->find("Emerald", "Nobody"));
+    EXPECT_EQ(table->current()->name, "Ann");
+
+    // A create makes the new record current, so find-or-create then update works.
+    ASSERT_TRUE(table->create(PirateRecord::make("Emerald", "Cid")));
+    PirateRecord cid = *table->current();
+    cid.rank = "Jobber";
+    ASSERT_TRUE(table->update(cid));
+    EXPECT_EQ(table->lookUp("Emerald", "Cid")->rank, "Jobber");
+    EXPECT_EQ(table->lookUp("Emerald", "Ann")->rank, "Unknown");
+}
+
+TEST_F(PirateTableTest, CrewMembersMatchTheNameExactlyApostrophesIncluded) {
+    const struct {
+        const char* name;
+        const char* crew;
+    } pirates[] = {
+        {"Zed", "Bob's Raiders"}, {"Ann", "Bob's Raiders"}, {"Cid", "Bob''s Raiders"},
+        {"Dot", "bob's raiders"}, {"Eve", "Unknown"},       {"Fay", "x' OR '1'='1"},
+    };
+    for (const auto& p : pirates) {
+        PirateRecord r = PirateRecord::make("Emerald", p.name);
+        r.crew = p.crew;
+        ASSERT_TRUE(table->create(r));
+    }
+    const auto names = [this](const QString& crew) {
+        QStringList found;
+        for (const PirateRecord& r : table->crewMembers(crew)) {
+            found.append(r.name);
+        }
+        return found;
+    };
+    EXPECT_EQ(names("Bob's Raiders"), (QStringList{"Ann", "Zed"}));
+    EXPECT_EQ(names("x' OR '1'='1"), QStringList{"Fay"});
+    EXPECT_EQ(names("Nobody's"), QStringList());
+
+    // Walking the members while moving them out of the crew visits each one once.
+    for (const PirateRecord& member : table->crewMembers("Bob's Raiders")) {
+        ASSERT_TRUE(table->find(member.ocean, member.name));
+        PirateRecord moved = *table->current();
+        moved.crew = "Independent Pirate";
+        ASSERT_TRUE(table->update(moved));
+    }
+    EXPECT_EQ(names("Bob's Raiders"), QStringList());
+    EXPECT_EQ(names("Independent Pirate"), (QStringList{"Ann", "Zed"}));
+
+    QStringList keys;
+    for (const PirateRecord& r : table->records()) {
+        keys.append(r.oceanName);
+    }
+    EXPECT_EQ(keys, (QStringList{"Emerald-Ann", "Emerald-Cid", "Emerald-Dot", "Emerald-Eve",
+                                 "Emerald-Fay", "Emerald-Zed"}));
+}
+
+TEST_F(PirateTableTest, HoldDisplayAnnouncesOnceAfterBulkWork) {
+    int announced = 0;
+    QObject::connect(table.get(), &PirateTable::currentChanged, [&announced] { ++announced; });
+    ASSERT_TRUE(table->create(PirateRecord::make("Emerald", "Ann")));
+    EXPECT_EQ(announced, 1);
+
+    table->holdDisplay(true);
+    ASSERT_TRUE(table->create(PirateRecord::make("Emerald", "Bob")));
+    ASSERT_TRUE(table->update(*table->current()));
+    EXPECT_EQ(announced, 1);
+    table->holdDisplay(false);
+    EXPECT_EQ(announced, 2);
+
+    table->holdDisplay(true);
+    table->lookUp("Emerald", "Ann");
+    table->holdDisplay(false);
+    EXPECT_EQ(announced, 2);
+}
+
+TEST(PirateTableOpening, FailuresNameTheFileAndTheCause) {
+    test::TempFolder dir;
+    const QString path = dir.file("Data/NewTHData.db");
+    const auto expectError = [&path](const PirateTable::Opening& opening, const char* cause) {
+        EXPECT_FALSE(opening.table);
+        EXPECT_TRUE(opening.error.contains(path)) << opening.error.toStdString();
+        EXPECT_TRUE(opening.error.contains(QLatin1String(cause))) << opening.error.toStdString();
+    };
+
+    expectError(PirateTable::open(path), "does not exist");
+
+    {
+        auto created = PirateTable::create(path, "tiller");
+        ASSERT_TRUE(created.table) << created.error.toStdString();
+        for (int i = 0; i < 300; ++i) {
+            PirateRecord r = PirateRecord::make("Emerald", QStringLiteral("Pirate%1").arg(i));
+            r.notes = QString(200, QLatin1Char('n'));
+            ASSERT_TRUE(created.table->create(r));
+        }
+    }
+    expectError(PirateTable::create(path, "tiller"), "already exists");
+    expectError(PirateTable::open(path), "key does not fit");
+    EXPECT_TRUE(PirateTable::open(path, "tiller").table);
+
+    // A page in the middle overwritten: the key fits but the file is damaged.
+    QByteArray bytes = dir.read("Data/NewTHData.db");
+    ASSERT_GT(bytes.size(), 8 * 1024);
+    bytes.replace(bytes.size() / 2, 512, QByteArray(512, 'X'));
+    dir.write("Data/NewTHData.db", bytes);
+    expectError(PirateTable::open(path, "tiller"), "damaged");
+
+    dir.write("Data/NewTHData.db", QByteArray(4096, 'J'));
+    expectError(PirateTable::open(path), "not a pirate table");
+}
+
+TEST(PirateTableOpening, AFileWithoutTheTableIsRefused) {
+    test::TempFolder dir;
+    const QString path = dir.file("NewTHData.db");
+    {
+        sql::Database db(path, PirateTable::defaultKey(), true);
+        ASSERT_TRUE(db.exec("CREATE TABLE Other (x INTEGER)"));
+    }
+    const auto opened = PirateTable::open(path);
+    EXPECT_FALSE(opened.table);
+    EXPECT_TRUE(opened.error.contains("NewTHData")) << opened.error.toStdString();
+}
