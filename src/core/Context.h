@@ -48,6 +48,11 @@ struct Context {
 
     ChannelLogs channels{options, settings, clock, folder};
     ChatQueue chatQueue;
+    // The problem met while loading the pirate, shown once by the main window; empty when none.
+    QString loadNotice;
+    // The user answered "Ignore" to the missing game client notice; cleared when the main window
+    // opens.
+    bool ignoreMissingClient = false;
 };
 
 } // namespace th

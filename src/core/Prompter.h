@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+namespace th {
+
+// A question or notice for the main window's confirmation panel, named by its ActionCode.
+struct Prompt {
+    struct Box {
+        QString caption;
+        bool ticked = false;
+    };
+    QString actionCode;
+    QString message;
+    QString firstCaption;  // empty: the first button is hidden
+    QString secondCaption; // empty: the second button is hidden
+    QList<Box> boxes;      // the check box row; empty: hidden
+};
+
+// Shows prompts on the confirmation panel; the panel's buttons then act on the ActionCode.
+class Prompter {
+public:
+    virtual ~Prompter() = default;
+    virtual void show(const Prompt& prompt) = 0;
+};
+
+} // namespace th

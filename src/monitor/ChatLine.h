@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+namespace th {
+
+// One chat log line as every handler of the tick receives it. Positions in the raw line count
+// from 1 and include the 11-character time stamp "[HH:MM:SS] ".
+struct ChatLine {
+    static constexpr int stampLength = 11;
+
+    QString raw;
+    QString body; // raw from character 12; empty when raw is 11 characters or fewer
+    QString speaker;
+    bool recognised = false; // a handler matched it as a game event: it ends in "OtherLog"
+    bool logged = false;     // posted to a channel log already
+
+    // The body is cut without checking that a stamp is there.
+    static ChatLine fromRaw(const QString& raw) {
+        return ChatLine{raw, raw.mid(stampLength), {}, false, false};
+    }
+    // Spoken chat ends with a double quote, or a double quote and a full stop.
+    bool quoted() const {
+        return raw.endsWith(QLatin1Char('"')) || raw.endsWith(QLatin1String("\"."));
+    }
+};
+
+} // namespace th

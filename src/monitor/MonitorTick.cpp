@@ -1,0 +1,178 @@
+#include "monitor/MonitorTick.h"
+
+#include "bridge/ChatSender.h"
+#include "core/Context.h"
+#include "core/Prompter.h"
+#include "monitor/DropFile.h"
+#include "monitor/GameWindowPort.h"
+#include "monitor/LineSource.h"
+#include "monitor/PatternTable.h"
+
+namespace th {
+
+MonitorTick::MonitorTick(Context& ctx, const PatternTable& patterns, LineSource& lines,
+                         ChatSender& sender, GameWindowPort& gameWindow, Prompter& prompter)
+    : ctx_(ctx), patterns_(patterns), lines_(lines), sender_(sender), gameWindow_(gameWindow),
+      prompter_(prompter), router_(ctx, patterns), linkCatcher_(ctx) {}
+
+void MonitorTick::prepareFirstTick() {
+    ctx_.chatQueue.clear();
+    ctx_.chatQueue.escapeFirst = false;
+    ctx_.ignoreMissingClient = false;
+    lastDocked_.reset();
+}
+
+void MonitorTick::run() {
+    findGameWindow();
+    dockBesideGameWindow();
+    readClock();
+    readNewLines();
+    handleNewLines();
+    takeDropFile();
+    watchClientLog();
+    countDownAlerts();
+    sendOneMessage();
+    countDownMemories();
+    paceStatsReader();
+    finishTick();
+}
+
+void MonitorTick::findGameWindow() {
+    gameWindowFound_ = gameWindow_.locate(patterns_.gameWindowTitle());
+    if (gameWindowFound_ || ctx_.ignoreMissingClient) {
+        return;
+    }
+    prompter_.show({QStringLiteral("Relog"),
+                    QStringLiteral("Unable to locate the game client for this pirate. Please "
+                                   "ensure your Tallyhand pirate is the same as your current game "
+                                   "pirate."),
+                    QStringLiteral("Relog"),
+                    QStringLiteral("Ignore"),
+                    {}});
+    ctx_.loadNotice.clear();
+}
+
+void MonitorTick::dockBesideGameWindow() {
+    const auto& general = ctx_.options.general;
+    if (!(general[1] || general[2] || general[3]) || !gameWindowFound_) {
+        return;
+    }
+    const auto frame = gameWindow_.frame();
+    // A minimised window reports a far negative top; leave the docked windows where they are.
+    constexpr int minimisedTop = -9999;
+    if (!frame || frame->top < minimisedTop ||
+        lastDocked_ == std::make_pair(frame->top, frame->left)) {
+        return;
+    }
+    gameWindow_.dockBeside(*frame);
+    lastDocked_ = std::make_pair(frame->top, frame->left);
+}
+
+void MonitorTick::readClock() {
+    const QDateTime now = ctx_.clock.now();
+    currentTime_ = timeOfDay(now.time());
+    // Checked only around midnight and noon; the whole minute keeps it fresh across the date.
+    if (currentTime_.startsWith(QLatin1String("12:00")) ||
+        currentTime_.startsWith(QLatin1String("00:00"))) {
+        ctx_.todayStamp = todayStamp(now.date());
+    }
+}
+
+void MonitorTick::readNewLines() {
+    ctx_.channels.ownLine = false;
+    newLines_ = lines_.readNewLines();
+}
+
+void MonitorTick::handleNewLines() {
+    // One pass even without a line, so the per-line pacing still moves on.
+    qsizetype index = 0;
+    do {
+        handleLine(index < newLines_.size() ? newLines_[index] : QString());
+        ++index;
+    } while (index < newLines_.size());
+}
+
+void MonitorTick::handleLine(const QString& raw) {
+    paceSingAlongAndYarns();
+    ChatLine line = ChatLine::fromRaw(raw);
+    alertOnSighting(line);                 // slot 1
+    trackBoarding(line);                   // slot 2
+    watchSinkingAndShipName(line);         // slots 4, 5, 45
+    trackDeparture(line);                  // slot 3
+    witnessPlanking(line);                 // slot 6
+    trackBattleRosterAndVesselState(line); // slots 7, 8, 9, 12-18, 207, 209, 210
+    trackHeartiesAndCrewmates(line);       // slots 19, 50, 44, 45, 162
+    trackBattleResultAndBootyChest(line);  // slots 20, 21, 22, 241, 24, 4, 245
+    noteDoNotDisturb(line);                // slot 25
+    confirmPayments(line);                 // slots 26, 27
+    trackJobAcceptance(line);              // slot 28
+    trackCrewMembership(line);             // slots 135, 29, 174, 166
+    alertOnCrewListsAndVesselCrew(line);   // slots 160, 161
+    recordBootyShare(line);                // slots 189, 205, 244, 167, 242
+    answerAutochatCommands(line);          // slot 186
+    recordForage(line);                    // slot 140
+    routeQuotedChat(line);                 // slots 30-38
+    postUnhandled(line);
+    alertOnKeywords(line);
+}
+
+void MonitorTick::routeQuotedChat(ChatLine& line) {
+    if (!line.quoted()) {
+        return;
+    }
+    router_.identifySpeaker(line);
+    router_.postSpoken(line);
+    answerSpokenRequests(line);
+    router_.postOfficers(line);
+    router_.postTells(line);
+    answerTellRequests(line);
+    router_.postRoyaltyAndGreeters(line);
+    linkCatcher_.catchLink(line);
+    noteRecentSpeakers(line);
+}
+
+void MonitorTick::postUnhandled(ChatLine& line) {
+    router_.postUnhandled(line);
+}
+
+void MonitorTick::takeDropFile() {
+    dropfile::take(ctx_);
+}
+
+void MonitorTick::sendOneMessage() {
+    sender_.step();
+}
+
+void MonitorTick::finishTick() {
+    previousTickTime_ = currentTime_;
+}
+
+// Slots that the crew, boarding, battle, job, hearty, sing-along, payment, client log and stats
+// features fill in place.
+void MonitorTick::paceSingAlongAndYarns() {}
+void MonitorTick::alertOnSighting(ChatLine& /*line*/) {}
+void MonitorTick::trackBoarding(ChatLine& /*line*/) {}
+void MonitorTick::watchSinkingAndShipName(ChatLine& /*line*/) {}
+void MonitorTick::trackDeparture(ChatLine& /*line*/) {}
+void MonitorTick::witnessPlanking(ChatLine& /*line*/) {}
+void MonitorTick::trackBattleRosterAndVesselState(ChatLine& /*line*/) {}
+void MonitorTick::trackHeartiesAndCrewmates(ChatLine& /*line*/) {}
+void MonitorTick::trackBattleResultAndBootyChest(ChatLine& /*line*/) {}
+void MonitorTick::noteDoNotDisturb(ChatLine& /*line*/) {}
+void MonitorTick::confirmPayments(ChatLine& /*line*/) {}
+void MonitorTick::trackJobAcceptance(ChatLine& /*line*/) {}
+void MonitorTick::trackCrewMembership(ChatLine& /*line*/) {}
+void MonitorTick::alertOnCrewListsAndVesselCrew(ChatLine& /*line*/) {}
+void MonitorTick::recordBootyShare(ChatLine& /*line*/) {}
+void MonitorTick::answerAutochatCommands(ChatLine& /*line*/) {}
+void MonitorTick::recordForage(ChatLine& /*line*/) {}
+void MonitorTick::alertOnKeywords(ChatLine& /*line*/) {}
+void MonitorTick::answerSpokenRequests(ChatLine& /*line*/) {}
+void MonitorTick::answerTellRequests(ChatLine& /*line*/) {}
+void MonitorTick::noteRecentSpeakers(ChatLine& /*line*/) {}
+void MonitorTick::watchClientLog() {}
+void MonitorTick::countDownAlerts() {}
+void MonitorTick::countDownMemories() {}
+void MonitorTick::paceStatsReader() {}
+
+} // namespace th

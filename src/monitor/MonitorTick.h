@@ -1,0 +1,98 @@
+#pragma once
+
+#include "monitor/ChannelRouter.h"
+#include "monitor/ChatLine.h"
+#include "monitor/LinkCatcher.h"
+
+#include <QStringList>
+
+#include <optional>
+#include <utility>
+
+namespace th {
+
+class ChatSender;
+class GameWindowPort;
+class LineSource;
+class PatternTable;
+class Prompter;
+struct Context;
+
+// The program's only loop, run once a second: finds the game window, docks beside it, reads the
+// new chat lines and hands each to the line handlers in their fixed order, then does the
+// once-a-tick work (drop file, client log watch, countdowns, one message typed, stats pacing).
+class MonitorTick {
+public:
+    MonitorTick(Context& ctx, const PatternTable& patterns, LineSource& lines, ChatSender& sender,
+                GameWindowPort& gameWindow, Prompter& prompter);
+
+    // The state the main window's opening leaves for the first tick: an empty chat queue,
+    // running, the missing-client notice allowed again, nothing docked yet.
+    void prepareFirstTick();
+    void run();
+
+    // "HH:MM:SS" of this tick and of the one before.
+    const QString& currentTime() const { return currentTime_; }
+    const QString& previousTickTime() const { return previousTickTime_; }
+
+private:
+    // The once-a-tick steps, in their order.
+    void findGameWindow();
+    void dockBesideGameWindow();
+    void readClock();
+    void readNewLines();
+    void handleNewLines();
+    void takeDropFile();
+    void watchClientLog();
+    void countDownAlerts();
+    void sendOneMessage();
+    void countDownMemories();
+    void paceStatsReader();
+    void finishTick();
+
+    // The line handlers, in their order.
+    void handleLine(const QString& raw);
+    void paceSingAlongAndYarns();
+    void alertOnSighting(ChatLine& line);
+    void trackBoarding(ChatLine& line);
+    void watchSinkingAndShipName(ChatLine& line);
+    void trackDeparture(ChatLine& line);
+    void witnessPlanking(ChatLine& line);
+    void trackBattleRosterAndVesselState(ChatLine& line);
+    void trackHeartiesAndCrewmates(ChatLine& line);
+    void trackBattleResultAndBootyChest(ChatLine& line);
+    void noteDoNotDisturb(ChatLine& line);
+    void confirmPayments(ChatLine& line);
+    void trackJobAcceptance(ChatLine& line);
+    void trackCrewMembership(ChatLine& line);
+    void alertOnCrewListsAndVesselCrew(ChatLine& line);
+    void recordBootyShare(ChatLine& line);
+    void answerAutochatCommands(ChatLine& line);
+    void recordForage(ChatLine& line);
+    void routeQuotedChat(ChatLine& line);
+    void postUnhandled(ChatLine& line);
+    void alertOnKeywords(ChatLine& line);
+
+    // The parts of quoted chat that the job, auto response, sing-along and permission features
+    // fill in.
+    void answerSpokenRequests(ChatLine& line);
+    void answerTellRequests(ChatLine& line);
+    void noteRecentSpeakers(ChatLine& line);
+
+    Context& ctx_;
+    const PatternTable& patterns_;
+    LineSource& lines_;
+    ChatSender& sender_;
+    GameWindowPort& gameWindow_;
+    Prompter& prompter_;
+    ChannelRouter router_;
+    LinkCatcher linkCatcher_;
+
+    bool gameWindowFound_ = false;
+    std::optional<std::pair<int, int>> lastDocked_; // top, left
+    QString currentTime_;
+    QString previousTickTime_;
+    QStringList newLines_;
+};
+
+} // namespace th

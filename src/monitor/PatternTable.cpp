@@ -1,0 +1,87 @@
+#include "monitor/PatternTable.h"
+
+#include "core/TextFile.h"
+
+namespace th {
+
+namespace {
+
+const QString marker = QStringLiteral("******Puzzle Pirates******");
+constexpr int numberingWidth = 4;
+
+} // namespace
+
+bool PatternTable::load(const QString& path, const QString& pirate, const QString& ocean) {
+    const auto lines = textfile::readLines(path);
+    loadLines(lines.value_or(QStringList()), pirate, ocean);
+    return lines.has_value();
+}
+
+void PatternTable::loadLines(const QStringList& lines, const QString& pirate,
+                             const QString& ocean) {
+    slots_.fill(Slot{});
+    dropped_ = 0;
+    title_ = lines.size() >= 2 ? lines[1] : QString();
+    title_.replace(QStringLiteral("<PIRATENAME>"), pirate);
+    title_.replace(QStringLiteral("<OCEANNAME>"), ocean);
+
+    const qsizetype markerAt = lines.indexOf(marker);
+    const qsizetype start = markerAt < 0 ? 0 : markerAt + 1;
+    for (qsizetype i = start; i < lines.size() && !lines[i].isEmpty(); ++i) {
+        const qsizetype slot = i - start;
+        if (slot >= slotCount) {
+            ++dropped_;
+            continue;
+        }
+        QString text = lines[i].mid(numberingWidth);
+        text.replace(QStringLiteral("<WILDCARD>"), QStringLiteral("*"));
+        if (!text.isEmpty()) {
+            slots_[slot].mask = Mask(text);
+            slots_[slot].text = std::move(text);
+        }
+    }
+}
+
+const PatternTable::Slot* PatternTable::at(int slot) const {
+    return slot >= 1 && slot <= slotCount ? &slots_[slot - 1] : nullptr;
+}
+
+bool PatternTable::matches(QStringView body, int slot) const {
+    const Slot* s = at(slot);
+    return s != nullptr && !s->text.isEmpty() && s->mask.matches(body);
+}
+
+int PatternTable::firstMatch(QStringView body, int lastSlot) const {
+    for (int slot = 1; slot <= lastSlot && slot <= slotCount; ++slot) {
+        const Slot& s = slots_[slot - 1];
+        if (s.text.isEmpty()) {
+            return 0;
+        }
+        if (s.mask.matches(body)) {
+            return slot;
+        }
+    }
+    return 0;
+}
+
+QString PatternTable::separator(int slot) const {
+    const QString text = pattern(slot);
+    return text.size() < 3 ? QString() : text.mid(1, text.size() - 3);
+}
+
+QString PatternTable::pattern(int slot) const {
+    const Slot* s = at(slot);
+    return s == nullptr ? QString() : s->text;
+}
+
+QList<int> PatternTable::invalidSlots() const {
+    QList<int> invalid;
+    for (int slot = 1; slot <= slotCount; ++slot) {
+        if (!slots_[slot - 1].text.isEmpty() && !slots_[slot - 1].mask.valid()) {
+            invalid << slot;
+        }
+    }
+    return invalid;
+}
+
+} // namespace th

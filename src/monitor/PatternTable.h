@@ -1,0 +1,57 @@
+#pragma once
+
+#include "monitor/Mask.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+namespace th {
+
+// The numbered chat patterns of a language file (slots 1-500) and the game window title it gives.
+//
+// The file: line 2 is the window title ("<PIRATENAME>" and "<OCEANNAME>" replaced); the patterns
+// start after the line "******Puzzle Pirates******" (at line 1 when there is none), one slot a
+// line, each line's first 4 characters (the file's own numbering) dropped and every "<WILDCARD>"
+// made "*"; the first empty line or the end of the file ends them. Pattern lines past slot 500
+// are cut off and counted in droppedLines(), never spilling into memory the table does not have.
+class PatternTable {
+public:
+    static constexpr int slotCount = 500;
+
+    // Clears every slot, then reads the file. False when the file cannot be read.
+    bool load(const QString& path, const QString& pirate, const QString& ocean);
+    void loadLines(const QStringList& lines, const QString& pirate, const QString& ocean);
+
+    // True when `slot` holds a pattern and the whole body matches it.
+    bool matches(QStringView body, int slot) const;
+    // The first slot from 1 to `lastSlot` whose pattern matches the body, stopping at the first
+    // empty slot; 0 when none.
+    int firstMatch(QStringView body, int lastSlot) const;
+    // A channel slot's pattern without its first character and its last two: the text between
+    // the speaker and the spoken words, ending with the opening quote.
+    QString separator(int slot) const;
+    // The slot's pattern text ("*" for every wildcard); empty for an empty or unknown slot.
+    QString pattern(int slot) const;
+
+    const QString& gameWindowTitle() const { return title_; }
+    // Slots whose pattern is malformed; they match nothing.
+    QList<int> invalidSlots() const;
+    // Pattern lines that came after slot 500 and were ignored.
+    int droppedLines() const { return dropped_; }
+
+private:
+    struct Slot {
+        QString text;
+        Mask mask;
+    };
+    const Slot* at(int slot) const;
+
+    std::array<Slot, slotCount> slots_;
+    QString title_;
+    int dropped_ = 0;
+};
+
+} // namespace th

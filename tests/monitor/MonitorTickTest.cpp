@@ -1,0 +1,234 @@
+#include "monitor/MonitorTick.h"
+
+#include "bridge/ChatSender.h"
+#include "core/Context.h"
+#include "core/Prompter.h"
+#include "monitor/GameWindowPort.h"
+#include "monitor/LineSource.h"
+#include "monitor/LinkCatcher.h"
+#include "monitor/PatternTable.h"
+
+#include "FakeClock.h"
+#include "RecordingSoundPlayer.h"
+#include "RecordingTyper.h"
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+
+using namespace th;
+
+namespace {
+
+class QueuedLines final : public LineSource {
+public:
+    QStringList readNewLines() override { return std::exchange(next, {}); }
+    QStringList next;
+};
+
+class FakeGameWindow final : public GameWindowPort {
+public:
+    bool locate(const QString& title) override {
+        looked = title;
+        return present;
+    }
+    std::optional<Frame> frame() const override { return where; }
+    void dockBeside(const Frame& game) override { docked << game.top; }
+
+    bool present = true;
+    Frame where{100, 50, 900, 650};
+    QString looked;
+    QList<int> docked;
+};
+
+class RecordingPrompter final : public Prompter {
+public:
+    void show(const Prompt& prompt) override { shown << prompt; }
+    QList<Prompt> shown;
+};
+
+class ShowsSystemLog final : public ChannelViewer {
+public:
+    QString viewCode() const override { return QStringLiteral("THLog"); }
+    void markUnread(const QString&, int) override {}
+    void appendShown(const QString&) override {}
+    void refreshLinks() override {}
+};
+
+class MonitorTickTest : public ::testing::Test {
+protected:
+    MonitorTickTest() : ctx(ProgramFolder(dir.path()), clock) {
+        ctx.identity = {QStringLiteral("Me"), QStringLiteral("Emerald")};
+        patterns.load(QStringLiteral(TALLYHAND_SHARE_DIR "/Languages/English.txt"), "Me",
+                      "Emerald");
+        ctx.channels.setPostObserver([this](const QString& log, const QString& text) {
+            posts << log + QLatin1Char('\t') + text;
+        });
+        tick.prepareFirstTick();
+    }
+    QStringList tickWith(const QStringList& lines) {
+        posts.clear();
+        source.next = lines;
+        tick.run();
+        return posts;
+    }
+
+    test::TempFolder dir;
+    test::FakeClock clock{QDateTime(QDate(2024, 1, 6), QTime(19, 0, 0))};
+    Context ctx;
+    PatternTable patterns;
+    QueuedLines source;
+    test::RecordingTyper typer;
+    ChatSender sender{ctx.chatQueue, typer};
+    FakeGameWindow gameWindow;
+    RecordingPrompter prompter;
+    MonitorTick tick{ctx, patterns, source, sender, gameWindow, prompter};
+    QStringList posts;
+};
+
+} // namespace
+
+TEST_F(MonitorTickTest, RoutesEachLineToItsChannels) {
+    const struct {
+        const char* raw;
+        QStringList posts;
+    } cases[] = {
+        {"[19:00:01] Bob says, \"ahoy\"", {"SpeakLog\tBob says, \"ahoy\""}},
+        {"[19:00:01] Bob crew chats, \"ahoy\".", {"SpeakLog\tBob crew chats, \"ahoy\"."}},
+        {"[19:00:01] Bob officer chats, \"x\"", {"OfficerLog\tBob officer chats, \"x\""}},
+        {"[19:00:01] Bob flag officer chats, \"x\"",
+         {"FOfficerLog\tBob flag officer chats, \"x\""}},
+        {"[19:00:01] Bob tells ye, \"job me\"", {"TellLog\tBob tells ye, \"job me\""}},
+        {"[19:00:01] Bob whispers to ye, \"x tells ye, \"y\"",
+         {"TellLog\tBob whispers to ye, \"x tells ye, \"y\"",
+          "TellLog\tBob whispers to ye, \"x tells ye, \"y\""}},
+        {"[19:00:01] Feisty Agatha tells ye, \"x\"", {"OtherLog\tFeisty Agatha tells ye, \"x\""}},
+        {"[19:00:01] Ann royalty chats, \"x\"", {"RoyaltyLog\tAnn royalty chats, \"x\""}},
+        {"[19:00:01] Ann greeter chats, \"x\"", {"GreeterLog\tAnn greeter chats, \"x\""}},
+        {"[19:00:01] Bob has come aboard.", {"OtherLog\tBob has come aboard."}},
+        {"[19:00:01] Bob global chats, \"x\"", {"SpeakLog\tBob global chats, \"x\""}},
+        {"===== 2024/01/06 =====", {"SpeakLog\t01/06 ====="}},
+        {"[19:00:01] ", {"SpeakLog\t"}},
+        {"", {}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(tickWith({QString::fromLatin1(c.raw)}), c.posts) << c.raw;
+    }
+}
+
+TEST_F(MonitorTickTest, OwnLinesRingNoChannelSound) {
+    test::RecordingSoundPlayer sound;
+    ShowsSystemLog viewer;
+    ctx.channels.setSoundPlayer(&sound);
+    ctx.channels.setViewer(&viewer);
+    ctx.options.sounds.set(3, true);
+    tickWith({"[19:00:01] Me is told by ye, \"hi\""});
+    EXPECT_TRUE(sound.played.isEmpty());
+    tickWith({"[19:00:02] Bob tells ye, \"hi\""});
+    ASSERT_EQ(sound.played.size(), 1);
+    EXPECT_TRUE(sound.played.first().endsWith("/Sounds/Chat-Tell.wav"));
+}
+
+TEST_F(MonitorTickTest, CatchesLinksOfOtherPiratesOnly) {
+    tickWith({"[19:00:01] Me says, \"see www.mine.com\"",
+              "[19:00:02] Bob says, \"see www.ship.com\"",
+              "[19:00:03] Ann tells ye, \"mail ann@isle.org\"",
+              "[19:00:04] Zed says, \"see http://a.b/c now\"."});
+    const auto& links = ctx.channels.links();
+    EXPECT_EQ(links[0].displayText, "[ Bob ] : www.ship.com");
+    EXPECT_EQ(links[0].colour, "green");
+    EXPECT_EQ(links[1].displayText, "[ Ann ] : ann@isle.org");
+    EXPECT_EQ(links[1].colour, "yellow");
+    EXPECT_EQ(links[2].address, "http://a.b/c");
+    EXPECT_TRUE(links[3].empty());
+}
+
+TEST(LinkCatcher, CutsTheAddressAtBlanksAndQuotes) {
+    const struct {
+        const char* raw;
+        const char* address;
+    } cases[] = {
+        {"[19:00:01] Bob says, \"www.ship.com\"", "www.ship.com"},
+        {"[19:00:01] Bob says, \"see www.ship.com\".", "www.ship.com\"."},
+        {"[19:00:01] Bob says, \"www.a.b or x@y.z\"", "x@y.z"}, // the at sign wins
+        {"[19:00:01] Bob says, \"mail me@a.org\"", "me@a.org"},
+        {"[19:00:01] Bob says, \"@abcd\"", ""},
+        {"[19:00:01] Bob says, \"www\"", ""},
+        {"[19:00:01] Bob says, \"no address\"", ""},
+        {"[19:00:01] Bob says, \"http://x.yz\"", "http://x.yz"},
+        {"[19:00:01] Bob says, \"and/or http://x.yz\"", "and/or"}, // the first "/" of the line
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(addressIn(QString::fromLatin1(c.raw)), QString::fromLatin1(c.address)) << c.raw;
+    }
+}
+
+TEST_F(MonitorTickTest, MissingClientIsAskedAboutEveryTickUntilIgnored) {
+    ctx.loadNotice = "old notice";
+    gameWindow.present = false;
+    tickWith({});
+    tickWith({});
+    ASSERT_EQ(prompter.shown.size(), 2);
+    EXPECT_EQ(prompter.shown[0].actionCode, "Relog");
+    EXPECT_EQ(prompter.shown[0].firstCaption, "Relog");
+    EXPECT_EQ(prompter.shown[0].secondCaption, "Ignore");
+    EXPECT_TRUE(ctx.loadNotice.isEmpty());
+    EXPECT_EQ(gameWindow.looked, "Puzzle Pirates - Me on the Emerald ocean");
+
+    ctx.ignoreMissingClient = true;
+    tickWith({});
+    EXPECT_EQ(prompter.shown.size(), 2);
+    tick.prepareFirstTick();
+    tickWith({});
+    EXPECT_EQ(prompter.shown.size(), 3);
+}
+
+TEST_F(MonitorTickTest, DocksOnlyWhenTheGameWindowMoved) {
+    tickWith({});
+    EXPECT_TRUE(gameWindow.docked.isEmpty()); // no docking option on
+    ctx.options.general.set(2, true);
+    tickWith({});
+    tickWith({});
+    gameWindow.where.top = 60;
+    tickWith({});
+    gameWindow.where.top = -32000; // minimised
+    tickWith({});
+    gameWindow.present = false;
+    gameWindow.where.top = 70;
+    tickWith({});
+    EXPECT_EQ(gameWindow.docked, (QList<int>{50, 60}));
+}
+
+TEST_F(MonitorTickTest, TodayStampIsRenewedOnlyAroundMidnightAndNoon) {
+    ctx.todayStamp = "stale";
+    clock.set(QDateTime(QDate(2024, 1, 6), QTime(23, 59, 59)));
+    tickWith({});
+    EXPECT_EQ(ctx.todayStamp, "stale");
+    clock.set(QDateTime(QDate(2024, 1, 7), QTime(0, 0, 30)));
+    tickWith({});
+    EXPECT_EQ(ctx.todayStamp, "24/01/07");
+    EXPECT_EQ(tick.currentTime(), "00:00:30");
+    EXPECT_EQ(tick.previousTickTime(), "00:00:30");
+}
+
+TEST_F(MonitorTickTest, EveryTickSendsOneMessageEvenWithoutLines) {
+    ctx.chatQueue.enqueue("\rfirst");
+    ctx.chatQueue.enqueue("\rsecond");
+    tickWith({});
+    EXPECT_EQ(typer.typed, QStringList{"\rfirst"});
+    tickWith({"[19:00:01] a", "[19:00:01] b", "[19:00:01] c"});
+    EXPECT_EQ(typer.typed, (QStringList{"\rfirst", "\rsecond"}));
+}
+
+TEST_F(MonitorTickTest, DropFileIsQueuedDelayedAndDeleted) {
+    dir.write("DCMsg.txt", "/vessel [Dmg] 10 hits\r\nsecond line\r\n");
+    tickWith({});
+    EXPECT_FALSE(dir.exists("DCMsg.txt"));
+    EXPECT_TRUE(typer.typed.isEmpty());
+    tickWith({});
+    EXPECT_EQ(typer.typed, QStringList{"/vessel [Dmg] 10 hits"});
+
+    dir.write("DCMsg.txt", "");
+    tickWith({});
+    EXPECT_FALSE(dir.exists("DCMsg.txt"));
+    EXPECT_EQ(ctx.chatQueue.nextFree(), 1);
+}
