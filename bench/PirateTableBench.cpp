@@ -1,0 +1,83 @@
+// The pirate table at the size a long-serving officer's table reaches: every pirate met on every
+// ocean.
+#include "startup/PirateTable.h"
+
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <random>
+
+namespace {
+
+constexpr int tableSize = 100'000;
+
+const QStringList oceans = {"Emerald", "Meridian", "Cerulean", "Obsidian"};
+
+th::PirateRecord pirate(int i) {
+    th::PirateRecord r =
+        th::PirateRecord::make(oceans[i % oceans.size()], QStringLiteral("Pirate%1").arg(i));
+    r.crew = QStringLiteral("Crew %1").arg(i % 500);
+    return r;
+}
+
+std::unique_ptr<th::PirateTable> newTable(const QTemporaryDir& dir) {
+    return th::PirateTable::create(dir.filePath("NewTHData.db")).table;
+}
+
+void fill(th::PirateTable& table) {
+    table.holdDisplay(true);
+    for (int i = 0; i < tableSize; ++i) {
+        table.create(pirate(i));
+    }
+    table.holdDisplay(false);
+}
+
+void createRecords(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        QTemporaryDir dir;
+        auto table = newTable(dir);
+        state.ResumeTiming();
+        fill(*table);
+        benchmark::DoNotOptimize(table->count());
+    }
+    state.SetItemsProcessed(state.iterations() * tableSize);
+}
+
+void findAndUpdate(benchmark::State& state) {
+    QTemporaryDir dir;
+    auto table = newTable(dir);
+    fill(*table);
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> pick(0, tableSize - 1);
+    for (auto _ : state) {
+        const th::PirateRecord wanted = pirate(pick(random));
+        if (!table->find(wanted.ocean, wanted.name)) {
+            state.SkipWithError("pirate not found");
+            break;
+        }
+        th::PirateRecord record = *table->current();
+        ++record.jobTotal;
+        table->update(record);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+// Start-up: opening checks every page of the file.
+void openTable(benchmark::State& state) {
+    QTemporaryDir dir;
+    fill(*newTable(dir));
+    for (auto _ : state) {
+        auto opened = th::PirateTable::open(dir.filePath("NewTHData.db"));
+        benchmark::DoNotOptimize(opened.table.get());
+    }
+}
+
+} // namespace
+
+BENCHMARK(createRecords)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(findAndUpdate)->Unit(benchmark::kMicrosecond);
+BENCHMARK(openTable)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();
