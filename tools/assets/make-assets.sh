@@ -58,7 +58,7 @@
 #   Hearty assist
 #     OnlineOnlyOn.png, OnlineOnlyOff.png 20x20, MarkOnline.png, MarkOffline.png 10x10
 #   Options window
-#     OptionsIcons.png 181x304      the thirteen vessel list icons with their names
+#     OptionsIcons.png 181x304      the thirteen vessel list icons, one per option row
 #     OptionsDamage.png 307x202     damage counter illustration
 #   Pirate trainer
 #     TrainerBanner.png 120x120     picture of the course list view
@@ -267,7 +267,7 @@ letter() { icon "$1" -fill "$2" -draw "roundrectangle 0,1 12,13 3,3" -font "$fon
 icon 0 -fill "$black" -stroke "$red" -draw "circle 6,7 6,1" -stroke none -fill "$red" -draw "rectangle 3,6 9,8"
 icon 1 -fill "$gold" -stroke "$wood" -draw "polygon 6,1 8,5 12,5 9,8 10,12 6,10 2,12 3,8 0,5 4,5"
 letter 2 "$lime" "$navy" "A"
-letter 3 "$navy" "$white" "BN"
+letter 3 "#1f7a7a" "$white" "BN"
 letter 4 "$grey" "$white" "G"
 letter 5 "$sea" "$white" "N"
 letter 6 "$white" "$navy" "S"
@@ -355,15 +355,18 @@ pic "$img/MarkOnline.png" -size 10x10 xc:none -fill "$lime" -draw "circle 5,5 5,
 pic "$img/MarkOffline.png" -size 10x10 xc:none -fill "$red" -draw "circle 5,5 5,1"
 
 echo "Options window"
-iconnames=("Gold List" "Black List" "Hearty" "All Duty" "Battle Navigation" "Gunning" "Navigating"
-           "Sailing" "Rigging" "Carpentry" "Bilging" "Swordfighting" "Rumble")
+# gold list, black list, hearty, All Duty, then the puzzles in the vessel list's icon order
 iconnums=(1 0 34 2 3 4 5 6 31 7 8 32 33)
+# Row r of the Pillage tab lies at y = 22 r of the window, 3 pixels below the picture's top; the
+# controls of a row cover the picture from x 49 on, so the icon stands alone at the left.
 args=()
-for i in "${!iconnames[@]}"; do
-    y=$((6 + i * 23))
-    args+=(-draw "image over 8,$y 13,14 '$work/icon${iconnums[$i]}.png'" -annotate "+28+$((y - 1))" "${iconnames[$i]}")
+for i in "${!iconnums[@]}"; do
+    y=$((22 * (i + 1) - 1))
+    args+=(-fill '#14304f' -draw "rectangle 2,$((y - 3)) 178,$((y + 16))"
+           -draw "image over 18,$y 13,14 '$work/icon${iconnums[$i]}.png'")
 done
-pic "$img/OptionsIcons.png" -size 181x304 xc:"$navy" -font "$fontr" -pointsize 11 -fill "$white" -gravity northwest "${args[@]}"
+pic "$img/OptionsIcons.png" -size 181x304 xc:"$navy" "${args[@]}" \
+    -font "$font" -pointsize 9 -fill "$sky" -gravity northwest -annotate +8+2 "Icon"
 pic "$img/OptionsDamage.png" -size 307x202 gradient:"$navy"-"#06101f" \
     -draw "image over 40,30 36,36 '$img/WarBrigDC.bmp'" -draw "image over 230,30 36,36 '$img/SloopDC.bmp'" \
     -draw "image over 90,20 25,60 '$img/SwordBoard.png'" -draw "image over 190,20 25,60 '$img/SwordBoard.png'" \
@@ -392,14 +395,14 @@ face "$chars/Wink.bmp" "arc 36,62 64,80 20,160" "line 34,44 44,43 line 56,43 66,
 echo "Sounds"
 tone() { # out, then sox synth arguments (one or more ': synth ...' chains are allowed)
     local out="$1"; shift
-    sox -q -n -r 11025 -b 8 -c 1 "$out" "$@" vol 0.6
+    sox -R -q -n -r 11025 -b 8 -c 1 "$out" "$@" vol 0.6
 }
-note() { sox -q -n -r 11025 -b 8 -c 1 "$1" synth "$2" pluck "$3" fade 0 "$2" 0.05; }
+note() { sox -R -q -n -r 11025 -b 8 -c 1 "$1" synth "$2" pluck "$3" fade 0 "$2" 0.05; }
 seq_notes() { # out, length per note, notes...
     local out="$1" len="$2"; shift 2
     local parts=() i=0
     for n in "$@"; do note "$work/n$i.wav" "$len" "$n"; parts+=("$work/n$i.wav"); i=$((i + 1)); done
-    sox -q "${parts[@]}" "$out"
+    sox -R -q "${parts[@]}" "$out"
 }
 seq_notes "$snd/Chat-TH.wav" 0.08 E5 A5
 seq_notes "$snd/Chat-Say.wav" 0.07 C5
@@ -423,7 +426,7 @@ seq_notes "$work/theme1.wav" 0.18 A4 A4 A4 A4 D4 F4 A4
 seq_notes "$work/theme2.wav" 0.18 G4 G4 G4 G4 C4 E4 G4
 seq_notes "$work/theme3.wav" 0.18 A4 A4 A4 A4 B4 C5 D5
 seq_notes "$work/theme4.wav" 0.24 C5 A4 G4 E4 D4 D4
-sox -q "$work/theme1.wav" "$work/theme2.wav" "$work/theme3.wav" "$work/theme4.wav" -r 8000 "$snd/Theme.wav" fade 0 0 0.4
+sox -R -q "$work/theme1.wav" "$work/theme2.wav" "$work/theme3.wav" "$work/theme4.wav" -r 8000 "$snd/Theme.wav" fade 0 0 0.4
 
 # flash.mid: a single-track MIDI file with a brisk fanfare, written byte by byte.
 midi_track="$work/track.bin"
