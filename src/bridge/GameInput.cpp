@@ -7,6 +7,9 @@ constexpr int focusPollMs = 10;
 constexpr int focusTimeoutMs = 1000;
 constexpr int clipboardAttempts = 5;
 constexpr int clipboardWaitMs = 50;
+// A window manager holds a click until it has decided about focus and raising; moving the
+// pointer on before that would carry the click along to the next position.
+constexpr int clickSettleMs = 20;
 } // namespace
 
 bool GameInput::bringToFront(WindowId window) {
@@ -28,6 +31,7 @@ void GameInput::clickAt(const QList<QPoint>& points) {
         input_.moveCursor(point);
         clock_.processEvents();
         input_.leftClick();
+        clock_.wait(clickSettleMs);
     }
     input_.moveCursor(home);
 }

@@ -28,8 +28,8 @@ public:
     // Activates the window without moving or resizing it and waits until it has the keyboard
     // focus. False when the focus did not arrive within a second.
     bool bringToFront(WindowId window);
-    // Remembers the cursor; for each point: move there, let events run, left click; then puts the
-    // cursor back.
+    // Remembers the cursor; for each point: move there, let events run, left click, give the click
+    // a moment to be delivered; then puts the cursor back.
     void clickAt(const QList<QPoint>& points);
     void press(Key key);
     // Control + key, released in the usual order (key, then Control).

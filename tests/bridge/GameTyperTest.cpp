@@ -78,8 +78,9 @@ TEST_F(Typing, PrefixesDecideWhatIsPressedAroundThePaste) {
 
 TEST_F(Typing, EveryWaitGoesThroughTheClock) {
     typer.type("/plank Bob");
-    // Settle after raising, after the clicks, the clipboard write, after the paste, the restore.
-    EXPECT_EQ(clock.waitedMs(), 5 * 50);
+    // Settle after raising, after the clicks, the clipboard write, after the paste, the restore;
+    // and a moment for each click to be delivered.
+    EXPECT_EQ(clock.waitedMs(), 5 * 50 + 2 * 20);
 }
 
 TEST_F(Typing, EscapeFirstClosesTheGameViewBeforeAndAfter) {

@@ -3,6 +3,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
 
 extern "C" {
 #include <xdo.h>
@@ -249,17 +250,19 @@ void XSession::pointerPosition(int& x, int& y) const {
     }
 }
 
+// Pointer moves go through XTest like the button presses: a warp would be carried out at once,
+// ahead of XTest events still queued in the server, and a click could land at the next position.
 void XSession::movePointer(int x, int y) {
     if (connected()) {
-        xdo_move_mouse(state_->xdo, x, y, DefaultScreen(state_->display));
+        XTestFakeMotionEvent(state_->display, DefaultScreen(state_->display), x, y, CurrentTime);
         XFlush(state_->display);
     }
 }
 
 void XSession::click() {
     if (connected()) {
-        xdo_mouse_down(state_->xdo, CURRENTWINDOW, 1);
-        xdo_mouse_up(state_->xdo, CURRENTWINDOW, 1);
+        XTestFakeButtonEvent(state_->display, 1, True, CurrentTime);
+        XTestFakeButtonEvent(state_->display, 1, False, CurrentTime);
         XFlush(state_->display);
     }
 }

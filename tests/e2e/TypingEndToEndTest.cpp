@@ -1,0 +1,91 @@
+#include "GameSimProcess.h"
+
+#include "bridge/GameTyper.h"
+#include "core/TextFile.h"
+#include "platform/qt/QtClipboard.h"
+#include "platform/x11/X11Input.h"
+#include "platform/x11/X11WindowSystem.h"
+#include "platform/x11/XSession.h"
+
+#include "TempFolder.h"
+
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+using namespace th;
+
+namespace {
+
+const QString title = QStringLiteral("Puzzle Pirates - Zegel on the Emerald ocean");
+
+class TypingIntoTheGame : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!session.connected()) {
+            GTEST_SKIP() << "no X display";
+        }
+        options.resetToDefaults();
+        typer.setGameWindowTitle(title);
+    }
+
+    x11::XSession session;
+    X11WindowSystem windows{session};
+    X11Input input{session};
+    QtClipboard clipboard;
+    SystemClock clock;
+    GameInput gameInput{windows, input, clipboard, clock};
+    OptionStore options;
+    ChatQueue queue;
+    GameTyper typer{gameInput, options, queue};
+    th::test::TempFolder folder;
+};
+
+TEST_F(TypingIntoTheGame, CommandArrivesOnceAndTheClipboardIsTheUsers) {
+    th::test::GameSimProcess game("Zegel", "Emerald", folder.path());
+    ASSERT_NE(game.waitForWindow(windows, clock, title), 0u);
+    clipboard.setText("the user's own text");
+
+    ASSERT_TRUE(typer.gameWindowPresent());
+    typer.type("/plank Bob");
+
+    ASSERT_TRUE(th::test::waitUntil(clock, 5000, [&] { return !game.typed().isEmpty(); }));
+    clock.wait(300); // a second Enter or paste would show up by now
+    EXPECT_EQ(game.typed(), QStringList{"/plank Bob"});
+    EXPECT_EQ(clipboard.text(), "the user's own text");
+    const QStringList log = textfile::readLines(game.chatLogPath()).value_or(QStringList());
+    ASSERT_EQ(log.size(), 1);
+    EXPECT_EQ(log[0].mid(11), "Bob has left the vessel.");
+}
+
+TEST_F(TypingIntoTheGame, ChatLineWithCarriageReturnArrivesAsOneLine) {
+    th::test::GameSimProcess game("Zegel", "Emerald", folder.path());
+    ASSERT_NE(game.waitForWindow(windows, clock, title), 0u);
+
+    typer.type("~\r/pay Ann 120");
+    ASSERT_TRUE(th::test::waitUntil(clock, 5000, [&] { return !game.typed().isEmpty(); }));
+    clock.wait(300);
+    EXPECT_EQ(game.typed(), QStringList{"/pay Ann 120"});
+}
+
+TEST_F(TypingIntoTheGame, WithTheGameClosedNothingLandsInTheFocusedWindow) {
+    QLineEdit other;
+    other.setWindowTitle("Other program");
+    other.resize(400, 80);
+    other.show();
+    windows.activate(other.winId());
+    ASSERT_TRUE(th::test::waitUntil(clock, 5000, [&] { return other.hasFocus(); }));
+    clipboard.setText("the user's own text");
+
+    EXPECT_FALSE(typer.gameWindowPresent());
+    typer.type("/plank Bob");
+    clock.wait(300);
+    EXPECT_EQ(other.text(), "");
+    EXPECT_EQ(clipboard.text(), "the user's own text");
+
+    // The stand-in does take synthetic keys, so the empty text above means something.
+    gameInput.press(Key::A);
+    EXPECT_TRUE(th::test::waitUntil(clock, 2000, [&] { return other.text() == "a"; }));
+}
+
+} // namespace

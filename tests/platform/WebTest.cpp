@@ -1,0 +1,77 @@
+#include "platform/qt/QtWeb.h"
+
+#include <httplib.h>
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+using namespace th;
+
+namespace {
+
+// A real HTTP server on 127.0.0.1, run on its own thread for one test.
+class WebServer : public ::testing::Test {
+protected:
+    void SetUp() override {
+        server.Get("/page", [this](const httplib::Request& request, httplib::Response& response) {
+            userAgent = request.get_header_value("User-Agent");
+            accept = request.get_header_value("Accept");
+            response.set_content("Arr!\nline two", "text/html");
+        });
+        server.Get("/moved", [](const httplib::Request&, httplib::Response& response) {
+            response.set_redirect("/page");
+        });
+        server.Get("/missing", [](const httplib::Request&, httplib::Response& response) {
+            response.status = 404;
+            response.set_content("not here", "text/html");
+        });
+        server.Get("/slow", [](const httplib::Request&, httplib::Response& response) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+            response.set_content("late", "text/html");
+        });
+        server.Get("/latin1", [](const httplib::Request&, httplib::Response& response) {
+            response.set_content("Jos\xe9", "text/html; charset=ISO-8859-1");
+        });
+        // Bound (and listening) before the thread starts, so requests simply queue until then.
+        port = server.bind_to_any_port("127.0.0.1");
+        thread = std::thread([this] { server.listen_after_bind(); });
+    }
+    void TearDown() override {
+        web.dropConnections();
+        server.stop();
+        thread.join();
+    }
+    QString url(const char* path) const {
+        return QStringLiteral("http://127.0.0.1:%1%2").arg(port).arg(path);
+    }
+
+    httplib::Server server;
+    std::thread thread;
+    int port = 0;
+    std::string userAgent;
+    std::string accept;
+    QtWeb web{webUserAgent("2.5.BETA-1"), 500};
+};
+
+TEST_F(WebServer, SendsTheProgramsHeadersAndFollowsRedirects) {
+    EXPECT_EQ(web.get(url("/moved")), "Arr!\nline two");
+    EXPECT_EQ(userAgent, "Tallyhand Ver.2.5.BETA-1 - Mozilla/3.0 (compatible; Indy Library)");
+    EXPECT_EQ(accept, "text/html, */*");
+}
+
+TEST_F(WebServer, PagesWithoutCharsetKeepEveryByte) {
+    EXPECT_EQ(web.get(url("/latin1")), QString::fromLatin1("Jos\xe9"));
+}
+
+TEST_F(WebServer, EveryFailureGivesNoConnect) {
+    EXPECT_EQ(web.get(url("/missing")), "No Connect");
+    EXPECT_EQ(web.get(url("/slow")), "No Connect"); // past the time-out
+    EXPECT_EQ(web.get("not an address"), "No Connect");
+    // Nothing listens on port 1.
+    EXPECT_EQ(web.get("http://127.0.0.1:1/page"), "No Connect");
+    // The client still works after a time-out.
+    EXPECT_EQ(web.get(url("/page")), "Arr!\nline two");
+}
+
+} // namespace

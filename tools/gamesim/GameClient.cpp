@@ -1,0 +1,101 @@
+#include "GameClient.h"
+
+#include <QTimer>
+
+namespace th::gamesim {
+
+namespace {
+// Pattern slots whose sentences the simulator writes.
+constexpr int boardedSlot = 2;
+constexpr int leftSlot = 3;
+constexpr int paidSlot = 26;
+constexpr int saysSlot = 30;
+constexpr int crewChatSlot = 31;
+constexpr int officerChatSlot = 32;
+constexpr int toldSlot = 35;
+
+QString word(const QString& text, int n) {
+    return text.section(QLatin1Char(' '), n, n, QString::SectionSkipEmpty);
+}
+QString rest(const QString& text, int n) {
+    return text.section(QLatin1Char(' '), n, -1, QString::SectionSkipEmpty);
+}
+} // namespace
+
+GameClient::GameClient(GameSentences sentences, QString pirate, GameLogs logs, QString typedOut)
+    : sentences_(std::move(sentences)), pirate_(std::move(pirate)), logs_(std::move(logs)),
+      typedOut_(std::move(typedOut)), vessel_(QStringLiteral("Cheap Mako")) {
+    vessel_.board(pirate_);
+}
+
+void GameClient::start() {
+    logs_.client(QStringLiteral("yohoho: Puzzle Pirates client started for ") + pirate_);
+    logs_.client(QStringLiteral(
+        "Setting place view com.threerings.yohoho.sea.vessel.client.VesselScenePanel"));
+    // The vessel's name starts 24 characters after "Got vessel object", as the client writes it.
+    logs_.client(QStringLiteral("yohoho.sea: Got vessel object #4211 %1 (oid 4211, %2, Sloop)")
+                     .arg(vessel_.name(), QStringLiteral("Simulated Crew")));
+}
+
+void GameClient::typed(const QString& line) {
+    appendLine(typedOut_, line);
+    const QString command = word(line, 0).toLower();
+    if (!line.startsWith(QLatin1Char('/'))) {
+        sayIn(saysSlot, {pirate_, line});
+    } else if (command == QLatin1String("/plank") && !word(line, 1).isEmpty()) {
+        vessel_.leave(word(line, 1));
+        sayIn(leftSlot, {word(line, 1)});
+    } else if (command == QLatin1String("/pay") && !word(line, 2).isEmpty()) {
+        sayIn(paidSlot, {word(line, 2), word(line, 1)});
+    } else if (command == QLatin1String("/who")) {
+        emit whoAnswer(vessel_.whoAnswer().join(QLatin1Char('\n')));
+    } else if (command == QLatin1String("/tell") && !word(line, 1).isEmpty()) {
+        sayIn(toldSlot, {word(line, 1), rest(line, 2)});
+    } else if (command == QLatin1String("/crew")) {
+        sayIn(crewChatSlot, {pirate_, rest(line, 1)});
+    } else if (command == QLatin1String("/o") || command == QLatin1String("/officer")) {
+        sayIn(officerChatSlot, {pirate_, rest(line, 1)});
+    }
+}
+
+void GameClient::play(const ScenarioStep& step) {
+    const QString directive = word(step.text, 0);
+    if (directive == QLatin1String("@board")) {
+        const QString deck = rest(step.text, 2);
+        vessel_.board(word(step.text, 1), deck.isEmpty() ? Vessel::firstDeck() : deck);
+        sayIn(boardedSlot, {word(step.text, 1)});
+    } else if (directive == QLatin1String("@leave")) {
+        vessel_.leave(word(step.text, 1));
+        sayIn(leftSlot, {word(step.text, 1)});
+    } else if (directive == QLatin1String("@ship")) {
+        vessel_.rename(rest(step.text, 1));
+    } else if (directive == QLatin1String("@client")) {
+        logs_.client(rest(step.text, 1));
+    } else if (directive == QLatin1String("@slot")) {
+        sayIn(word(step.text, 1).toInt(), rest(step.text, 2).split(QLatin1Char('|')));
+    } else {
+        say(step.text);
+    }
+}
+
+void GameClient::playAll(const QList<ScenarioStep>& steps) {
+    int at = 0;
+    for (const ScenarioStep& step : steps) {
+        at += step.delayMs;
+        QTimer::singleShot(at, this, [this, step] { play(step); });
+    }
+}
+
+void GameClient::say(const QString& line) {
+    logs_.chat(line);
+    emit chatLine(line);
+}
+
+void GameClient::sayIn(int slot, const QStringList& values) {
+    const QString line = sentences_.sentence(slot, values);
+    if (!line.isEmpty()) {
+        say(line);
+    }
+}
+
+} // namespace th::gamesim
