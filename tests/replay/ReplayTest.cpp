@@ -1,0 +1,98 @@
+#include "core/TextFile.h"
+
+#include "TempFolder.h"
+
+#include <QFile>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+using namespace th;
+
+namespace {
+
+// A program folder with the shipped reference data and English patterns, nothing else.
+class ReplayTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* file : {"Config.txt", "Languages/English.txt"}) {
+            QFile shipped(QStringLiteral(TALLYHAND_SHARE_DIR "/") + QLatin1String(file));
+            ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+            folder.write(QLatin1String(file), shipped.readAll());
+        }
+    }
+    // Exit status, standard output.
+    std::pair<int, QByteArray> replay(const QStringList& arguments) {
+        QProcess process;
+        process.start(QStringLiteral(TALLYHAND_REPLAY), arguments);
+        process.waitForFinished(60000);
+        return {process.exitCode(), process.readAllStandardOutput()};
+    }
+    QStringList standardArguments(const QString& chatLog) const {
+        return {"--folder", folder.path(), "--pirate",   "me",   "--ocean",
+                "Emerald",  "--date",      "2024-01-06", chatLog};
+    }
+
+    test::TempFolder folder;
+};
+
+QString data(const char* relative) {
+    return QStringLiteral(TALLYHAND_TEST_DATA "/") + QLatin1String(relative);
+}
+
+} // namespace
+
+TEST_F(ReplayTest, VoyagePrintsTheExpectedEvents) {
+    const auto [status, output] = replay(standardArguments(data("replay/voyage.log")));
+    EXPECT_EQ(status, 0);
+    QFile expected(data("replay/voyage.expected"));
+    ASSERT_TRUE(expected.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromLatin1(output).split('\n'),
+              QString::fromLatin1(expected.readAll()).split('\n'));
+    // A second sign-in finds the folders, the record and the next back-up slot in place.
+    EXPECT_EQ(replay(standardArguments(data("replay/voyage.log"))).first, 0);
+    EXPECT_EQ(folder.read("Users/BackUpNo.txt"), "3\r\n");
+}
+
+TEST_F(ReplayTest, StaleBlackListEntriesExpireAtSignIn) {
+    folder.write("Users/UniversalPirate_All/BlackList.txt", "Zed (Plank)\r\nNewbie (Deserter)\r\n");
+    folder.write("Users/UniversalPirate_All/GoldList.txt", "");
+    folder.write("empty.log", "");
+    auto [status, output] = replay(standardArguments(folder.file("empty.log")));
+    ASSERT_EQ(status, 0);
+    EXPECT_TRUE(output.contains("list\tBlackList\tZed (Plank)\n"));
+
+    // Options.txt exists now; switch expiry on for the next sign-in.
+    auto options = textfile::readLines(folder.file("Users/Options.txt"));
+    ASSERT_TRUE(options.has_value());
+    const qsizetype general = options->indexOf("==General==");
+    ASSERT_GE(general, 0);
+    (*options)[general + 7] = "+";
+    ASSERT_TRUE(textfile::writeLines(folder.file("Users/Options.txt"), *options));
+    std::tie(status, output) = replay(standardArguments(folder.file("empty.log")));
+    EXPECT_FALSE(output.contains("list\tBlackList\t"));
+    EXPECT_EQ(folder.read("Users/UniversalPirate_All/BlackList.txt"), "");
+}
+
+TEST_F(ReplayTest, RefusesWhatItCannotRun) {
+    folder.write("chat.log", "[19:00:00] Bob has come aboard.\r\n");
+    folder.write("bad.log", "#! dance a jig\r\n");
+    const QString chat = folder.file("chat.log");
+    EXPECT_EQ(
+        replay({"--folder", folder.file("nowhere"), "--pirate", "me", "--ocean", "Emerald", chat})
+            .first,
+        2);
+    EXPECT_EQ(replay(standardArguments(folder.file("missing.log"))).first, 2);
+    EXPECT_EQ(replay(standardArguments(folder.file("bad.log"))).first, 2);
+    EXPECT_EQ(replay({"--pirate", "me", chat}).first, 2);
+    folder.write("Data/NewTHData.db", "this is no pirate table");
+    EXPECT_EQ(replay(standardArguments(chat)).first, 2);
+}
+
+TEST_F(ReplayTest, HelpListsEveryAction) {
+    const auto [status, output] = replay({"--help"});
+    EXPECT_EQ(status, 0);
+    for (const char* action : {"#! option", "#! button", "#! gamewindow"}) {
+        EXPECT_TRUE(output.contains(action)) << action;
+    }
+}

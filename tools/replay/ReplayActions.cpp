@@ -1,0 +1,110 @@
+#include "ReplayActions.h"
+
+#include "Session.h"
+
+namespace th::replay {
+
+namespace {
+
+QString setOption(Session& s, const QStringList& args) {
+    if (args.size() != 3 || (args[2] != QLatin1String("on") && args[2] != QLatin1String("off"))) {
+        return QStringLiteral("option takes a section, a number and on or off");
+    }
+    bool isNumber = false;
+    const int entry = args[1].toInt(&isNumber);
+    const bool on = args[2] == QLatin1String("on");
+    auto set = [&](auto& switches) -> QString {
+        if (!isNumber || entry < 1 || entry > switches.size) {
+            return QStringLiteral("option %1 has no entry %2").arg(args[0], args[1]);
+        }
+        switches.set(entry, on);
+        return {};
+    };
+    auto& options = s.ctx.options;
+    if (args[0] == QLatin1String("General")) {
+        return set(options.general);
+    }
+    if (args[0] == QLatin1String("Sounds")) {
+        return set(options.sounds);
+    }
+    if (args[0] == QLatin1String("Pillage")) {
+        return set(options.pillage);
+    }
+    if (args[0] == QLatin1String("DmgCounter")) {
+        return set(options.damage);
+    }
+    return QStringLiteral("no option section ") + args[0];
+}
+
+// "Relog", first button: the pirate change with every box ticked, then back to the sign-in
+// window, which stops the monitor.
+void changePirate(Session& s) {
+    auto& channels = s.ctx.channels;
+    const QString name = s.ctx.identity.name;
+    s.lists[QStringLiteral("VesselList")].clear();
+    channels.post(QStringLiteral("THLog"), QStringLiteral("- Crew List Cleared"));
+    s.lists[QStringLiteral("VesselList")] << name;
+    channels.post(QStringLiteral("THLog"), QStringLiteral("- Crew Add: ") + name);
+    s.lists[QStringLiteral("PayCutList")].clear();
+    channels.clear();
+    channels.welcome(displayVersion());
+    channels.post(QStringLiteral("SpeakLog"),
+                  QStringLiteral("- Data Reset ( Vessel. Pay Cuts. Pillage Shares. Chat Logs. )"));
+    s.stopped = true;
+}
+
+QString pressButton(Session& s, const QStringList& args) {
+    if (args.size() != 1 ||
+        (args[0] != QLatin1String("first") && args[0] != QLatin1String("second"))) {
+        return QStringLiteral("button takes first or second");
+    }
+    const QString code = std::exchange(s.prompter.pending, QString());
+    const bool first = args[0] == QLatin1String("first");
+    if (code == QLatin1String("Relog")) {
+        if (first) {
+            changePirate(s);
+        } else {
+            s.ctx.ignoreMissingClient = true;
+        }
+    }
+    return {};
+}
+
+QString setGameWindow(Session& s, const QStringList& args) {
+    if (args.size() != 1 ||
+        (args[0] != QLatin1String("missing") && args[0] != QLatin1String("found"))) {
+        return QStringLiteral("gamewindow takes missing or found");
+    }
+    s.gameWindow.present = args[0] == QLatin1String("found");
+    s.typer.present = s.gameWindow.present;
+    return {};
+}
+
+} // namespace
+
+const QList<ReplayAction>& replayActions() {
+    static const QList<ReplayAction> actions{
+        {"option", "General|Sounds|Pillage|DmgCounter N on|off",
+         "switch option N of a section, as the options window would", setOption},
+        {"button", "first|second",
+         "press a button of the confirmation panel for the pending action code", pressButton},
+        {"gamewindow", "missing|found",
+         "the game window disappears or comes back (nothing is typed while it is missing)",
+         setGameWindow},
+    };
+    return actions;
+}
+
+QString runAction(Session& session, const QStringList& words) {
+    if (words.isEmpty()) {
+        return QStringLiteral("an action line without an action");
+    }
+    for (const auto& action : replayActions()) {
+        if (words[0] == QLatin1String(action.name)) {
+            return action.run(session, words.mid(1));
+        }
+    }
+    return QStringLiteral("no action ") + words[0];
+}
+
+} // namespace th::replay

@@ -1,0 +1,38 @@
+#include "ReplayPorts.h"
+
+#include "core/ChatQueue.h"
+
+#include <QFileInfo>
+
+namespace th::replay {
+
+void EventPrinter::print(const QStringList& fields) {
+    QString line = fields.join(QLatin1Char('\t'));
+    line.replace(QLatin1Char('\r'), QLatin1String("\\r"));
+    line.replace(QLatin1Char('\n'), QLatin1String("\\n"));
+    out_ << line << '\n';
+    out_.flush();
+}
+
+void PrintingTyper::type(const QString& message) {
+    QString text = message;
+    if (text.startsWith(QLatin1Char('~'))) {
+        text.remove(0, 1);
+    }
+    if (text.startsWith(QLatin1Char('|'))) {
+        text.remove(0, 1);
+        queue_.returnFocus = true;
+    }
+    printer_.print({QStringLiteral("typed"), text});
+}
+
+void PrintingSoundPlayer::play(const QString& path) {
+    printer_.print({QStringLiteral("sound"), QFileInfo(path).fileName()});
+}
+
+void PrintingPrompter::show(const Prompt& prompt) {
+    pending = prompt.actionCode;
+    printer_.print({QStringLiteral("prompt"), prompt.actionCode, prompt.message});
+}
+
+} // namespace th::replay

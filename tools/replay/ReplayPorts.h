@@ -1,0 +1,101 @@
+#pragma once
+
+#include "bridge/MessageTyper.h"
+#include "core/ChannelLogs.h"
+#include "core/Clock.h"
+#include "core/Prompter.h"
+#include "monitor/GameWindowPort.h"
+#include "platform/SoundPlayer.h"
+
+#include <QTextStream>
+
+namespace th {
+class ChatQueue;
+}
+
+namespace th::replay {
+
+// Writes the replay's events, one a line, fields separated by tabs.
+class EventPrinter {
+public:
+    explicit EventPrinter(QTextStream& out) : out_(out) {}
+    void print(const QStringList& fields);
+
+private:
+    QTextStream& out_;
+};
+
+// Game time, moved by the replay from one second to the next; waits return at once.
+class ReplayClock final : public Clock {
+public:
+    QDateTime now() const override { return now_; }
+    void wait(int ms) override { now_ = now_.addMSecs(ms); }
+    void processEvents() override {}
+    void set(const QDateTime& when) { now_ = when; }
+
+private:
+    QDateTime now_;
+};
+
+// Prints each message as the game would receive it: "~" and "|" taken off, a "|" message asking
+// for the focus to return as the real typer does.
+class PrintingTyper final : public MessageTyper {
+public:
+    PrintingTyper(EventPrinter& printer, ChatQueue& queue) : printer_(printer), queue_(queue) {}
+    bool gameWindowPresent() const override { return present; }
+    void type(const QString& message) override;
+
+    bool present = true;
+
+private:
+    EventPrinter& printer_;
+    ChatQueue& queue_;
+};
+
+// Every sound ends at once, so none is ever still playing.
+class PrintingSoundPlayer final : public SoundPlayer {
+public:
+    explicit PrintingSoundPlayer(EventPrinter& printer) : printer_(printer) {}
+    void play(const QString& path) override;
+    void loop(const QString& path) override { play(path); }
+    void stop() override {}
+    bool isPlaying() const override { return false; }
+
+private:
+    EventPrinter& printer_;
+};
+
+// Prints each prompt and keeps it pending for the "button" action.
+class PrintingPrompter final : public Prompter {
+public:
+    explicit PrintingPrompter(EventPrinter& printer) : printer_(printer) {}
+    void show(const Prompt& prompt) override;
+    // The ActionCode waiting for a button; empty when the panel is hidden.
+    QString pending;
+
+private:
+    EventPrinter& printer_;
+};
+
+// A game window that stays where it is; the "gamewindow" action takes it away and back.
+class ReplayGameWindow final : public GameWindowPort {
+public:
+    bool locate(const QString&) override { return present; }
+    std::optional<Frame> frame() const override {
+        return present ? std::optional<Frame>(Frame{218, 0, 1018, 600}) : std::nullopt;
+    }
+    void dockBeside(const Frame&) override {}
+
+    bool present = true;
+};
+
+// The chat log viewer as it opens: showing "THLog", so the other logs ring their own sounds.
+class HeadlessViewer final : public ChannelViewer {
+public:
+    QString viewCode() const override { return QStringLiteral("THLog"); }
+    void markUnread(const QString&, int) override {}
+    void appendShown(const QString&) override {}
+    void refreshLinks() override {}
+};
+
+} // namespace th::replay

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "ReplayLists.h"
+#include "ReplayPorts.h"
+
+#include "bridge/ChatSender.h"
+#include "core/Context.h"
+#include "monitor/LineSource.h"
+#include "monitor/MonitorTick.h"
+#include "monitor/PatternTable.h"
+#include "startup/PirateTable.h"
+
+#include <memory>
+
+namespace th::replay {
+
+// Hands the tick the chat lines of one game second.
+class SecondLines final : public LineSource {
+public:
+    QStringList readNewLines() override { return std::exchange(next, {}); }
+    QStringList next;
+};
+
+// Everything a signed-in program holds, run headless: the context, the monitor with its
+// printing ports, the pirate table and the lists.
+struct Session {
+    Session(const QString& folder, const PirateIdentity& identity, const QDate& firstDay,
+            QTextStream& out);
+
+    ReplayClock clock;
+    Context ctx;
+    EventPrinter printer;
+    PrintingTyper typer;
+    PrintingSoundPlayer sound;
+    PrintingPrompter prompter;
+    ReplayGameWindow gameWindow;
+    HeadlessViewer viewer;
+    PatternTable patterns;
+    std::unique_ptr<PirateTable> table;
+    ReplayLists lists;
+    QString listFolder;
+    QString profileFolder;
+    int backUpSlot = 1;
+    QString vesselState = QStringLiteral("onland");
+    bool atlantis = false;
+    SecondLines lines;
+    ChatSender sender;
+    MonitorTick tick;
+    // The monitor timer was stopped (the pirate change returns to the sign-in window).
+    bool stopped = false;
+};
+
+// A step of the start-up; a non-empty result is an error that ends the replay.
+using Step = QString (*)(Session&);
+struct NamedStep {
+    const char* name;
+    Step run;
+};
+
+// The pirate loader's steps that need neither the network nor a window, in their order.
+const QList<NamedStep>& loaderSteps();
+// The main window's opening steps, in their order.
+const QList<NamedStep>& openingSteps();
+
+// The program's version as the welcome line shows it.
+QString displayVersion();
+
+} // namespace th::replay

@@ -1,0 +1,215 @@
+// tallyhand-replay: runs the chat monitor over a chat log with no window and no game, printing
+// what the program would have done.
+#include "ReplayActions.h"
+#include "ReplayInput.h"
+#include "Session.h"
+
+#include "core/TextFile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#include <iostream>
+
+using namespace th;
+using namespace th::replay;
+
+namespace {
+
+constexpr int usageError = 2;
+
+void printHelp() {
+    std::cout
+        << "Usage: tallyhand-replay --folder DIR --pirate NAME --ocean OCEAN [--date YYYY-MM-DD] "
+           "CHATLOG\n\n"
+           "Runs the chat monitor over CHATLOG as if NAME had signed in on OCEAN with the program\n"
+           "folder DIR (Config.txt, Languages/, Users/, Data/; the pirate table is created when\n"
+           "missing), one tick for every second of game time, and prints one event a line,\n"
+           "tab-separated, in Latin-1:\n"
+           "  typed  TEXT              a message typed into the game (carriage return as \\r)\n"
+           "  post   LOG  TEXT         a line posted to a channel log (without time stamp)\n"
+           "  prompt ACTIONCODE MESSAGE  a confirmation panel prompt\n"
+           "  sound  FILE              a sound played\n"
+           "then, once the chat queue is empty:\n"
+           "  list   NAME ENTRY        every entry of the seven pirate lists\n"
+           "  state  VESSELSTATE on|off  the vessel state and Atlantis\n"
+           "  record OCEANNAME FIELD=VALUE...  every pirate table record\n\n"
+           "--date is the day of the first time stamp (default today).\n\n"
+           "A line beginning with \"#!\" is a user action, done right after the tick of the line\n"
+           "before it, or, with a time stamp (\"#! [19:00:07] button second\"), just before the\n"
+           "tick of that second. Actions:\n";
+    for (const auto& action : replayActions()) {
+        std::cout << "  #! " << action.name << ' ' << action.arguments << "\n      " << action.help
+                  << '\n';
+    }
+    std::cout << "\nExit status: 0 done, 2 a missing folder or chat log, a pirate table that "
+                 "cannot be opened, or a wrong command line.\n";
+}
+
+int fail(const QString& message) {
+    std::cerr << "tallyhand-replay: " << message.toLocal8Bit().constData() << '\n';
+    return usageError;
+}
+
+bool queueHoldsMessages(const ChatQueue& queue) {
+    for (int n = 1; n <= ChatQueue::slotCount; ++n) {
+        if (!queue.slot(n).isEmpty()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void printRecord(EventPrinter& printer, const PirateRecord& r) {
+    auto number = [](int n) { return QString::number(n); };
+    const QList<std::pair<const char*, QString>> fields{
+        {"OceanName", r.oceanName},
+        {"Name", r.name},
+        {"Ocean", r.ocean},
+        {"Rank", r.rank},
+        {"Crew", r.crew},
+        {"Flag", r.flag},
+        {"FirstJob", r.firstJob},
+        {"LastJob", r.lastJob},
+        {"JobTotal", number(r.jobTotal)},
+        {"BlackLists", number(r.blackLists)},
+        {"Planks", number(r.planks)},
+        {"Desertions", number(r.desertions)},
+        {"LastOffence", r.lastOffence},
+        {"AllDuty", r.allDuty ? QStringLiteral("True") : QStringLiteral("False")},
+        {"Guns", number(r.guns)},
+        {"BNav", number(r.bNav)},
+        {"Sails", number(r.sails)},
+        {"Rig", number(r.rig)},
+        {"Carp", number(r.carp)},
+        {"Bilge", number(r.bilge)},
+        {"Navi", number(r.navi)},
+        {"Sword", number(r.sword)},
+        {"Rumble", number(r.rumble)},
+        {"LastUpdate", r.lastUpdate},
+    };
+    QStringList line{QStringLiteral("record"), r.oceanName};
+    for (const auto& [field, value] : fields) {
+        line << QLatin1String(field) + QLatin1Char('=') + value;
+    }
+    printer.print(line);
+}
+
+void printFinalState(Session& s) {
+    for (const QString& name : ReplayLists::names()) {
+        for (const QString& entry : s.lists[name]) {
+            s.printer.print({QStringLiteral("list"), name, entry});
+        }
+    }
+    s.printer.print({QStringLiteral("state"), s.vesselState,
+                     s.atlantis ? QStringLiteral("on") : QStringLiteral("off")});
+    for (const PirateRecord& record : s.table->records()) {
+        printRecord(s.printer, record);
+    }
+}
+
+// Runs each action of the list; false (after saying why) when one was refused.
+bool runActions(Session& s, const QList<UserAction>& actions) {
+    for (const UserAction& action : actions) {
+        if (const QString error = runAction(s, action.words); !error.isEmpty()) {
+            fail(QStringLiteral("line %1: %2").arg(action.lineNumber).arg(error));
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QString folder;
+    QString pirate;
+    QString ocean;
+    QString chatLog;
+    QDate firstDay = QDate::currentDate();
+    const QStringList args = app.arguments().mid(1);
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& arg = args[i];
+        if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
+            printHelp();
+            return 0;
+        }
+        const bool takesValue = arg == QLatin1String("--folder") ||
+                                arg == QLatin1String("--pirate") ||
+                                arg == QLatin1String("--ocean") || arg == QLatin1String("--date");
+        if (takesValue && i + 1 >= args.size()) {
+            return fail(arg + QStringLiteral(" needs a value (see --help)"));
+        }
+        if (arg == QLatin1String("--folder")) {
+            folder = args[++i];
+        } else if (arg == QLatin1String("--pirate")) {
+            pirate = args[++i];
+        } else if (arg == QLatin1String("--ocean")) {
+            ocean = args[++i];
+        } else if (arg == QLatin1String("--date")) {
+            firstDay = QDate::fromString(args[++i], Qt::ISODate);
+            if (!firstDay.isValid()) {
+                return fail(QStringLiteral("--date takes YYYY-MM-DD"));
+            }
+        } else if (arg.startsWith(QLatin1String("--")) || !chatLog.isEmpty()) {
+            return fail(QStringLiteral("unexpected argument ") + arg +
+                        QStringLiteral(" (see --help)"));
+        } else {
+            chatLog = arg;
+        }
+    }
+    if (folder.isEmpty() || pirate.isEmpty() || ocean.isEmpty() || chatLog.isEmpty()) {
+        return fail(
+            QStringLiteral("--folder, --pirate, --ocean and a chat log are needed (see --help)"));
+    }
+    if (!QFileInfo(folder).isDir()) {
+        return fail(QStringLiteral("no program folder ") + folder);
+    }
+    const auto input = textfile::readLines(chatLog);
+    if (!input) {
+        return fail(QStringLiteral("cannot read the chat log ") + chatLog);
+    }
+
+    QTextStream out(stdout);
+    out.setEncoding(QStringConverter::Latin1);
+    Session session(QDir(folder).absolutePath(), {pirate, ocean}, firstDay, out);
+    for (const auto& steps : {loaderSteps(), openingSteps()}) {
+        for (const NamedStep& step : steps) {
+            if (const QString error = step.run(session); !error.isEmpty()) {
+                return fail(QLatin1String(step.name) + QStringLiteral(": ") + error);
+            }
+        }
+    }
+
+    const QDateTime start(firstDay, QTime(0, 0));
+    qint64 lastSecond = 0;
+    for (const GameSecond& second : splitIntoSeconds(*input)) {
+        session.clock.set(start.addSecs(second.second));
+        lastSecond = second.second;
+        if (!runActions(session, second.before)) {
+            return usageError;
+        }
+        if (session.stopped) {
+            break;
+        }
+        session.lines.next = second.lines;
+        session.tick.run();
+        if (!runActions(session, second.after)) {
+            return usageError;
+        }
+        if (session.stopped) {
+            break;
+        }
+    }
+    // Let the queue run dry; a paused queue or a missing game window never would.
+    for (int extra = 0; !session.stopped && queueHoldsMessages(session.ctx.chatQueue) &&
+                        extra < 3 * ChatQueue::slotCount;
+         ++extra) {
+        session.clock.set(start.addSecs(++lastSecond));
+        session.tick.run();
+    }
+    printFinalState(session);
+    return 0;
+}
