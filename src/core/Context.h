@@ -4,6 +4,7 @@
 #include "core/ChatQueue.h"
 #include "core/Clock.h"
 #include "core/OptionStore.h"
+#include "core/PillageState.h"
 #include "core/ProgramFolder.h"
 #include "core/ReferenceData.h"
 
@@ -48,6 +49,8 @@ struct Context {
 
     ChannelLogs channels{options, settings, clock, folder};
     ChatQueue chatQueue;
+    // The pillage table and the voyage totals (src/booty).
+    PillageState pillage;
     // The problem met while loading the pirate, shown once by the main window; empty when none.
     QString loadNotice;
     // The user answered "Ignore" to the missing game client notice; cleared when the main window

@@ -1,0 +1,133 @@
+#include "booty/BootyManager.h"
+
+#include "booty/PillageBackUp.h"
+#include "booty/PillageTable.h"
+#include "core/Context.h"
+#include "core/Names.h"
+
+#include <algorithm>
+
+namespace th {
+
+namespace {
+
+QString nameNotice(RowNameProblem problem) {
+    if (problem == RowNameProblem::TooLong) {
+        return QStringLiteral("That name is too long for the table Captain! A name holds at most "
+                              "20 letters.");
+    }
+    return QStringLiteral("That name cannot go on the table Captain!");
+}
+
+} // namespace
+
+void BootyManager::startNewBackUp(int slot) {
+    ctx_.pillage.backUpNo = slot;
+    clearEverything();
+    ctx_.pillage.lastBattleRoster.clear();
+}
+
+void BootyManager::clearEverything() {
+    PillageState& state = ctx_.pillage;
+    state.table = QStringList{PillageState::header()};
+    state.kbColumns = 2;
+    resetTotals();
+}
+
+void BootyManager::resetTotals() {
+    PillageState& state = ctx_.pillage;
+    state.victories = 0;
+    state.battles = 0;
+    state.myPay = 0;
+    state.chest = 0;
+    pillage::saveAndShow(ctx_);
+}
+
+QString BootyManager::normaliseTypedName(const QString& typed) {
+    QString name = normaliseName(typed);
+    name.remove(QLatin1Char(' '));
+    return name;
+}
+
+QString BootyManager::addPirate(const QString& typed) {
+    const QString name = normaliseTypedName(typed);
+    if (name.isEmpty()) {
+        return {};
+    }
+    PillageState& state = ctx_.pillage;
+    if (pillage::findRowIgnoringCase(state.table, name) >= 0) {
+        return QStringLiteral("That Pirate is already on the list Captain!");
+    }
+    if (const RowNameProblem problem = rowNameProblem(name); problem != RowNameProblem::None) {
+        return nameNotice(problem);
+    }
+    state.table.append(PillageRow{.name = name}.format());
+    pillage::sortRows(state.table);
+    pillage::saveAndShow(ctx_);
+    return {};
+}
+
+QString BootyManager::addKrakenBlood() {
+    PillageState& state = ctx_.pillage;
+    const int slot = pillage::lastMarkedSlot(state.table) + 1;
+    if (slot > PillageRow::kbSlots) {
+        return QStringLiteral("All ten Kraken Blood columns hold shares Captain! Pay them out or "
+                              "delete a KB before adding another.");
+    }
+    state.kbColumns = std::max(state.kbColumns, slot);
+    const auto mark = [&](int index) {
+        PillageRow row = pillage::row(state.table, index);
+        row.kb[slot - 1] = 1; // any mark; the share rule sets the value
+        pillage::setRow(state.table, index, row);
+    };
+    if (state.splitMode == PillageState::SplitMode::Everyone) {
+        for (int i = 1; i < state.table.size(); ++i) {
+            mark(i);
+        }
+    } else {
+        for (const QString& name : std::as_const(state.lastBattleRoster)) {
+            int index = pillage::findRow(state.table, name);
+            if (index < 0 && isRowName(name)) {
+                state.table.append(PillageRow{.name = name, .battles = 1}.format());
+                index = int(state.table.size() - 1);
+            }
+            if (index > 0) {
+                mark(index);
+            }
+        }
+    }
+    pillage::applyShareRule(state.table, slot);
+    pillage::saveAndShow(ctx_);
+    return {};
+}
+
+void BootyManager::removeAll() {
+    ctx_.pillage.table = QStringList{PillageState::header()};
+    ctx_.pillage.kbColumns = 2;
+    pillage::saveAndShow(ctx_);
+}
+
+void BootyManager::clearAllShares() {
+    QStringList& table = ctx_.pillage.table;
+    for (int i = 1; i < table.size(); ++i) {
+        pillage::setRow(table, i, PillageRow{.name = pillage::row(table, i).name});
+    }
+    ctx_.pillage.kbColumns = 2;
+    pillage::saveAndShow(ctx_);
+}
+
+QString BootyManager::restore() {
+    PillageState& state = ctx_.pillage;
+    const auto table = pillage::readBackUp(
+        pillage::backUpPath(ctx_.folder, pillage::previousSlot(state.backUpNo)));
+    if (!table) {
+        return QStringLiteral("Tallyhand was not able to load the Pillage back-up. The file may "
+                              "be missing or corrupted");
+    }
+    state.table = *table;
+    state.kbColumns = pillage::kbColumnsNeeded(state.table);
+    pillage::saveAndShow(ctx_);
+    return QStringLiteral("The Pillage data table has been successfully restored.");
+}
+
+} // namespace th

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace th {
+
+// The booty manager's window while it is open: told to redraw after every change of the table or
+// the totals.
+class PillageView {
+public:
+    virtual ~PillageView() = default;
+    virtual void redraw() = 0;
+};
+
+// The pillage table and the voyage totals, kept from sign-in until the program closes whether or
+// not the booty manager is open. Changed only through the operations in src/booty; the payment
+// sequence reads the rows and clears paid fields in place.
+struct PillageState {
+    static QString header() { return QStringLiteral(" +Pillage List BackUp Data+ "); }
+
+    enum class SplitMode { Everyone, LastWin };
+
+    // Line 0 is header(); every further line is one 110-character pirate row (booty/PillageRow.h).
+    QStringList table{header()};
+    int victories = 0;
+    int battles = 0;
+    qint64 myPay = 0; // pieces of eight received from booty divisions
+    qint64 chest = 0; // booty chest total
+    // KB columns the grid shows, never fewer than two.
+    int kbColumns = 2;
+    // This sign-in's back-up slot (1 to 5): Users/PillageBU<n>.txt.
+    int backUpNo = 1;
+    // Names of the last won battle (at most 175), shared by the "Last Win" split.
+    QStringList lastBattleRoster;
+    SplitMode splitMode = SplitMode::LastWin;
+
+    PillageView* view = nullptr;
+};
+
+} // namespace th

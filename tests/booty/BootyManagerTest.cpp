@@ -1,0 +1,174 @@
+#include "booty/BootyManager.h"
+#include "booty/BootyRecords.h"
+#include "booty/PillageBackUp.h"
+#include "booty/PillageMenu.h"
+
+#include "BootyFixture.h"
+
+#include <QFile>
+
+using namespace th;
+
+namespace {
+
+constexpr int kbColumn1 = 4; // grid column of KB slot 1
+
+class RecordingView : public PillageView {
+public:
+    void redraw() override { ++redraws; }
+    int redraws = 0;
+};
+
+class BootyManagerTest : public test::BootyFixture {
+protected:
+    void SetUp() override { manager.startNewBackUp(3); }
+    void everyone() { ctx.pillage.splitMode = PillageState::SplitMode::Everyone; }
+    int rowOf(const QString& name) const { return pillage::findRow(ctx.pillage.table, name); }
+    QByteArray fixture(const QString& name) const {
+        QFile file(QStringLiteral(TALLYHAND_TEST_DATA "/booty/") + name);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+        return file.readAll();
+    }
+
+    BootyManager manager{ctx};
+};
+
+} // namespace
+
+TEST_F(BootyManagerTest, AKrakenBloodIsSharedEquallyAndReSharedWhenASharerLeaves) {
+    addRows({"Ann", "Bob", "Cid"});
+    everyone();
+    EXPECT_EQ(manager.addKrakenBlood(), QString());
+    EXPECT_EQ(shares(1, {"Ann", "Bob", "Cid"}), QList<int>({33333, 33333, 33333}));
+    EXPECT_TRUE(table().at(1).contains("^0033333^0000000^"));
+
+    runPillageMenu(ctx, PillageMenuEntry::Minus, rowOf("Bob"), kbColumn1);
+    EXPECT_EQ(shares(1, {"Ann", "Bob", "Cid"}), QList<int>({50000, 0, 50000}));
+
+    runPillageMenu(ctx, PillageMenuEntry::Add, rowOf("Bob"), kbColumn1);
+    runPillageMenu(ctx, PillageMenuEntry::RemovePirate, rowOf("Ann"), 0);
+    EXPECT_EQ(shares(1, {"Bob", "Cid"}), QList<int>({50000, 50000}));
+}
+
+TEST_F(BootyManagerTest, MinusOnTheOnlySharerEmptiesTheSlot) {
+    addRows({"Ann", "Bob"});
+    ctx.pillage.lastBattleRoster = {"Ann"};
+    manager.addKrakenBlood();
+    EXPECT_EQ(shares(1, {"Ann", "Bob"}), QList<int>({100000, 0}));
+    runPillageMenu(ctx, PillageMenuEntry::Minus, rowOf("Ann"), kbColumn1);
+    EXPECT_EQ(shares(1, {"Ann", "Bob"}), QList<int>({0, 0}));
+    EXPECT_EQ(pillage::lastMarkedSlot(table()), 0);
+}
+
+TEST_F(BootyManagerTest, EachKrakenBloodTakesTheSlotAfterTheLastMarkedOne) {
+    addRows({"Ann", "Bob"});
+    everyone();
+    for (int i = 0; i < 3; ++i) {
+        manager.addKrakenBlood();
+    }
+    // The last KB loses its sharers: the next one reuses its slot; the shown column stays.
+    runPillageMenu(ctx, PillageMenuEntry::ColumnClear, 1, kbColumn1 + 2);
+    EXPECT_EQ(ctx.pillage.kbColumns, 3);
+    manager.addKrakenBlood();
+    EXPECT_EQ(pillage::lastMarkedSlot(table()), 3);
+
+    manager.addKrakenBlood();
+    EXPECT_EQ(pillage::lastMarkedSlot(table()), 4);
+    EXPECT_EQ(ctx.pillage.kbColumns, 4);
+}
+
+TEST_F(BootyManagerTest, LastWinSharesWithTheRosterAndAppendsMissingPirates) {
+    addRows({"Bob", "Cid"});
+    ctx.pillage.lastBattleRoster = {"Zed", "Bob", "Feisty Agatha"};
+    manager.addKrakenBlood();
+    EXPECT_EQ(names(), QStringList({"Bob", "Cid", "Zed"}));
+    EXPECT_EQ(shares(1, {"Bob", "Cid", "Zed"}), QList<int>({50000, 0, 50000}));
+    EXPECT_EQ(row("Zed").battles, 1);
+}
+
+TEST_F(BootyManagerTest, AnEleventhKrakenBloodIsRefused) {
+    addRows({"Ann"});
+    everyone();
+    for (int i = 0; i < 10; ++i) {
+        ASSERT_EQ(manager.addKrakenBlood(), QString());
+    }
+    const QString before = table().at(1);
+    EXPECT_EQ(manager.addKrakenBlood(), "All ten Kraken Blood columns hold shares Captain! Pay "
+                                        "them out or delete a KB before adding another.");
+    EXPECT_EQ(table().at(1), before);
+
+    // Deleting a KB frees the last slot again.
+    runPillageMenu(ctx, PillageMenuEntry::ColumnDelete, 1, kbColumn1);
+    EXPECT_EQ(ctx.pillage.kbColumns, 9);
+    EXPECT_EQ(manager.addKrakenBlood(), QString());
+}
+
+TEST_F(BootyManagerTest, AddingByNameNormalisesAndRefusesDuplicatesAndLongNames) {
+    const struct {
+        const char* typed;
+        const char* notice;
+    } cases[] = {
+        {" sMITH jr", ""}, // the blank is the first character: stored as smithjr
+        {"sMITH jr", "That Pirate is already on the list Captain!"},
+        {"bob", ""},
+        {"BOB", "That Pirate is already on the list Captain!"},
+        {"", ""},
+        {"Abcdefghijklmnopqrstu",
+         "That name is too long for the table Captain! A name holds at most 20 letters."},
+        {"Bo^b", "That name cannot go on the table Captain!"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(manager.addPirate(c.typed), QString(c.notice)) << c.typed;
+    }
+    EXPECT_EQ(names(), QStringList({"Bob", "smithjr"}));
+}
+
+TEST_F(BootyManagerTest, RestoreLoadsThePreviousSignInsBackUp) {
+    // The previous sign-in (slot 2) left a table with a broken last line.
+    dir.write("Users/PillageBU2.txt", fixture("previous-signin.txt"));
+    addRows({"Ann"});
+    EXPECT_EQ(manager.restore(), "The Pillage data table has been successfully restored.");
+    EXPECT_EQ(names(), QStringList({"Bob", "Zed", "Cid", "Dan"})); // kept in file order
+    EXPECT_EQ(row("Bob").battles, 3);
+    EXPECT_EQ(row("Dan").battles, 4);
+    EXPECT_EQ(ctx.pillage.kbColumns, 3);
+    EXPECT_EQ(dir.read("Users/PillageBU3.txt"), fixture("restored.txt"));
+    EXPECT_EQ(dir.read("Users/PillageBU2.txt"), fixture("previous-signin.txt"));
+}
+
+TEST_F(BootyManagerTest, RestoreWithoutAPreviousBackUpChangesNothing) {
+    manager.startNewBackUp(1); // the previous slot is 5, never written
+    addRows({"Ann"});
+    const QStringList before = table();
+    EXPECT_EQ(manager.restore(), "Tallyhand was not able to load the Pillage back-up. The file "
+                                 "may be missing or corrupted");
+    EXPECT_EQ(table(), before);
+}
+
+TEST_F(BootyManagerTest, EveryChangeRewritesTheBackUpAndRedrawsAnOpenWindow) {
+    RecordingView view;
+    ctx.pillage.view = &view;
+    EXPECT_EQ(dir.read("Users/PillageBU3.txt"), " +Pillage List BackUp Data+ \r\n");
+    manager.addPirate("bob");
+    everyone();
+    manager.addKrakenBlood();
+    BootyRecords(ctx).recordVictory({"Ann", "Bob"});
+    EXPECT_EQ(dir.read("Users/PillageBU3.txt"), fixture("after-kb-and-victory.txt"));
+    EXPECT_EQ(view.redraws, 3);
+
+    ctx.pillage.chest = 500;
+    manager.clearEverything();
+    EXPECT_EQ(dir.read("Users/PillageBU3.txt"), " +Pillage List BackUp Data+ \r\n");
+    EXPECT_EQ(ctx.pillage.victories + ctx.pillage.battles + ctx.pillage.chest, 0);
+}
+
+TEST_F(BootyManagerTest, ResetTotalsLeavesTheTable) {
+    addRows({"Ann"});
+    BootyRecords(ctx).recordVictory({"Ann"});
+    BootyRecords(ctx).recordBootyShare(100);
+    manager.resetTotals();
+    EXPECT_EQ(ctx.pillage.victories, 0);
+    EXPECT_EQ(ctx.pillage.battles, 0);
+    EXPECT_EQ(ctx.pillage.myPay, 0);
+    EXPECT_EQ(row("Ann").battles, 1);
+}
