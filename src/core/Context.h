@@ -1,12 +1,16 @@
 #pragma once
 
+#include "core/BoardingState.h"
 #include "core/ChannelLogs.h"
 #include "core/ChatQueue.h"
 #include "core/Clock.h"
 #include "core/OptionStore.h"
+#include "core/OwnCrew.h"
 #include "core/PillageState.h"
+#include "core/PirateLists.h"
 #include "core/ProgramFolder.h"
 #include "core/ReferenceData.h"
+#include "core/VesselStatus.h"
 
 #include <QString>
 
@@ -49,6 +53,17 @@ struct Context {
 
     ChannelLogs channels{options, settings, clock, folder};
     ChatQueue chatQueue;
+
+    // Aboard the vessel: the seven pirate lists, who may board, what the vessel is doing.
+    PirateLists lists;
+    BoardingState boarding;
+    VesselStatus vessel;
+    OwnCrew ownCrew;
+    // Pirates waiting for a stats page read: "+" + name (report failures) or "-" + name (silent);
+    // at most 21.
+    QStringList statsQueue;
+    // The hearty list: each entry a three-character prefix, then the hearty's name.
+    QStringList heartyList;
     // The pillage table and the voyage totals (src/booty).
     PillageState pillage;
     // The problem met while loading the pirate, shown once by the main window; empty when none.

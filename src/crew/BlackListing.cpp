@@ -1,0 +1,41 @@
+#include "crew/BlackListing.h"
+
+#include "core/Context.h"
+#include "crew/IconCodes.h"
+#include "crew/ListEntries.h"
+#include "crew/ListFiles.h"
+#include "startup/PirateTable.h"
+
+#include <limits>
+
+namespace th::blacklisting {
+
+void promoteIfRepeated(Context& ctx, PirateTable& table, const QString& name, int blackLists) {
+    bool isNumber = false;
+    const int offences = ctx.options.blackListOffences.trimmed().toInt(&isNumber);
+    if (!ctx.options.general[8] || !isNumber || blackLists < offences ||
+        lists::containsIgnoringCase(ctx.lists.permBlackList, name)) {
+        return;
+    }
+    ctx.lists.permBlackList << name;
+    lists::sortList(ctx.lists.permBlackList);
+    ctx.channels.post(QStringLiteral("THLog"),
+                      QStringLiteral("- Permanent Black List Add: ") + name);
+    listfiles::save(ctx, StoredList::PermBlack);
+    icons::rebuildIconCodes(ctx, table);
+}
+
+void countBlackListing(Context& ctx, PirateTable& table, const QString& name) {
+    int blackLists = 0;
+    if (table.find(ctx.identity.ocean, name)) {
+        PirateRecord record = *table.current();
+        if (record.blackLists < std::numeric_limits<int>::max()) {
+            ++record.blackLists;
+        }
+        table.update(record);
+        blackLists = record.blackLists;
+    }
+    promoteIfRepeated(ctx, table, name, blackLists);
+}
+
+} // namespace th::blacklisting

@@ -1,0 +1,151 @@
+#include "crew/IconCodes.h"
+
+#include "core/Context.h"
+#include "crew/ListEntries.h"
+#include "crew/RecordCursor.h"
+#include "startup/PirateTable.h"
+
+#include <algorithm>
+#include <array>
+
+namespace th::icons {
+
+namespace {
+
+constexpr int neverShow = 10;
+constexpr int ultimate = 9;
+
+struct Puzzle {
+    const char* code;
+    int PirateRecord::*rating;
+    int level; // IconLevels entry, also the IconPositions entry
+};
+
+// In the icon table's order: levels and positions 5 to 13.
+constexpr std::array<Puzzle, 9> puzzles{{
+    {"03", &PirateRecord::bNav, 5},
+    {"04", &PirateRecord::guns, 6},
+    {"05", &PirateRecord::navi, 7},
+    {"06", &PirateRecord::sails, 8},
+    {"31", &PirateRecord::rig, 9},
+    {"07", &PirateRecord::carp, 10},
+    {"08", &PirateRecord::bilge, 11},
+    {"32", &PirateRecord::sword, 12},
+    {"33", &PirateRecord::rumble, 13},
+}};
+
+int ratingOf(const PirateRecord& record, const Puzzle& puzzle) {
+    return std::clamp(record.*puzzle.rating, 0, ultimate);
+}
+
+bool qualifies(const Context& ctx, const PirateRecord& record, const Puzzle& puzzle) {
+    const int level = ctx.options.iconLevels[puzzle.level];
+    return level < neverShow && ratingOf(record, puzzle) >= level;
+}
+
+bool allDuty(const Context& ctx, const PirateRecord& record) {
+    if (!ctx.options.pillage[10]) {
+        return false;
+    }
+    return std::all_of(puzzles.begin(), puzzles.end(), [&](const Puzzle& puzzle) {
+        return ctx.options.iconLevels[puzzle.level] == ultimate || qualifies(ctx, record, puzzle);
+    });
+}
+
+bool onBlackList(const PirateLists& lists, const QString& name) {
+    const QStringList forms = lists::reasonForms(name);
+    return std::any_of(forms.begin(), forms.end(),
+                       [&](const QString& form) { return lists.blackList.contains(form); }) ||
+           lists.permBlackList.contains(name);
+}
+
+bool isHearty(const QStringList& hearties, const QString& name) {
+    constexpr int prefixLength = 3;
+    return std::any_of(hearties.begin(), hearties.end(),
+                       [&](const QString& entry) { return entry.mid(prefixLength) == name; });
+}
+
+} // namespace
+
+QString iconCode(const Context& ctx, const PirateRecord& record) {
+    const auto& pillage = ctx.options.pillage;
+    const QString& name = record.name;
+    const bool gold = pillage[8] && ctx.lists.goldList.contains(name);
+    const bool black = pillage[9] && onBlackList(ctx.lists, name);
+    const bool hearty = pillage[15] && isHearty(ctx.heartyList, name);
+    const bool duty = allDuty(ctx, record);
+
+    QString code;
+    if (pillage[11]) {
+        // By standing: list icons first, then the puzzles best rating first.
+        for (const auto& [shown, icon] : {std::pair{gold, "01"}, std::pair{black, "00"},
+                                          std::pair{hearty, "34"}, std::pair{duty, "02"}}) {
+            if (shown) {
+                code += QLatin1String(icon);
+            }
+        }
+        if (!duty) {
+            QStringList keys;
+            for (const Puzzle& puzzle : puzzles) {
+                if (qualifies(ctx, record, puzzle)) {
+                    keys << QString::number(ultimate - ratingOf(record, puzzle)) +
+                                QLatin1String(puzzle.code);
+                }
+            }
+            keys.sort();
+            for (const QString& key : keys) {
+                code += key.mid(1);
+            }
+        }
+    } else {
+        const std::array<std::pair<bool, const char*>, 4> listIcons{
+            {{gold, "01"}, {black, "00"}, {hearty, "34"}, {duty, "02"}}};
+        for (int position = 1; position <= 13; ++position) {
+            for (int i = 0; i < 4; ++i) {
+                if (listIcons[i].first && ctx.options.iconPositions[i + 1] == position) {
+                    code += QLatin1String(listIcons[i].second);
+                }
+            }
+            for (const Puzzle& puzzle : puzzles) {
+                if (!duty && ctx.options.iconPositions[puzzle.level] == position &&
+                    qualifies(ctx, record, puzzle)) {
+                    code += QLatin1String(puzzle.code);
+                }
+            }
+        }
+    }
+    return code.leftJustified(codeLength, QLatin1Char('X'), true);
+}
+
+void storeIconCode(Context& ctx, const QString& name, const QString& code) {
+    PirateLists& lists = ctx.lists;
+    const qsizetype entry = lists.vesselList.indexOf(name);
+    if (entry < 0) {
+        return;
+    }
+    for (QString& line : lists.iconCodeList) {
+        if (line.chopped(std::min<qsizetype>(codeLength, line.size())) == name) {
+            line = name + code;
+            return;
+        }
+    }
+    lists.iconCodeList.insert(std::min(entry, lists.iconCodeList.size()), name + code);
+}
+
+void rebuildIconCodes(Context& ctx, PirateTable& table) {
+    const RecordCursor cursor(table);
+    PirateLists& lists = ctx.lists;
+    lists.iconCodeList.clear();
+    for (const QString& entry : std::as_const(lists.vesselList)) {
+        if (!entry.contains(QLatin1Char(' ')) && table.find(ctx.identity.ocean, entry)) {
+            lists.iconCodeList << entry + iconCode(ctx, *table.current());
+            continue;
+        }
+        if (!entry.contains(QLatin1Char(' '))) {
+            table.create(newcomerRecord(ctx, entry, QStringLiteral("Unknown")));
+        }
+        lists.iconCodeList << lists::blankIconLine(entry);
+    }
+}
+
+} // namespace th::icons

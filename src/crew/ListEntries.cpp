@@ -1,0 +1,116 @@
+#include "crew/ListEntries.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace th::lists {
+
+namespace {
+constexpr int iconCodeLength = 40;
+}
+
+bool nameMatches(const QString& entry, const QString& name, Qt::CaseSensitivity cs) {
+    if (entry.compare(name, cs) == 0) {
+        return true;
+    }
+    return entry.size() > name.size() && entry.at(name.size()) == QLatin1Char(' ') &&
+           entry.startsWith(name, cs);
+}
+
+bool anyNameMatch(const QStringList& list, const QString& name, Qt::CaseSensitivity cs) {
+    return lastNameMatch(list, name, cs) >= 0;
+}
+
+qsizetype lastNameMatch(const QStringList& list, const QString& name, Qt::CaseSensitivity cs) {
+    for (qsizetype i = list.size() - 1; i >= 0; --i) {
+        if (nameMatches(list[i], name, cs)) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+bool containsIgnoringCase(const QStringList& list, const QString& text) {
+    return list.contains(text, Qt::CaseInsensitive);
+}
+
+bool isHeader(const QString& entry) {
+    return entry.startsWith(QLatin1Char('<'));
+}
+
+namespace {
+bool sortsBefore(const QString& a, const QString& b) {
+    const bool headerA = isHeader(a);
+    const bool headerB = isHeader(b);
+    if (headerA != headerB) {
+        return headerA;
+    }
+    return a.compare(b, Qt::CaseInsensitive) < 0;
+}
+} // namespace
+
+void sortList(QStringList& list) {
+    std::stable_sort(list.begin(), list.end(), sortsBefore);
+}
+
+QString withReason(const QString& name, const QString& reason) {
+    return name + QStringLiteral(" (") + reason + QLatin1Char(')');
+}
+
+QStringList reasonForms(const QString& name) {
+    return {withReason(name, QStringLiteral("Plank")), withReason(name, QStringLiteral("Deserter")),
+            withReason(name, QStringLiteral("Unknown"))};
+}
+
+bool removeReasonForms(QStringList& list, const QString& name) {
+    bool removed = false;
+    for (const QString& form : reasonForms(name)) {
+        removed = list.removeAll(form) > 0 || removed;
+    }
+    return removed;
+}
+
+QString nameBeforeReason(const QString& entry) {
+    const qsizetype bracket = entry.indexOf(QLatin1Char('('));
+    return bracket > 0 ? entry.left(bracket - 1) : QString();
+}
+
+void sortVesselList(PirateLists& lists) {
+    std::vector<std::pair<QString, QString>> rows;
+    rows.reserve(lists.vesselList.size());
+    for (qsizetype i = 0; i < lists.vesselList.size(); ++i) {
+        const QString& entry = lists.vesselList[i];
+        rows.emplace_back(entry, i < lists.iconCodeList.size() ? lists.iconCodeList[i]
+                                                               : blankIconLine(entry));
+    }
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const auto& a, const auto& b) { return sortsBefore(a.first, b.first); });
+    lists.vesselList.clear();
+    lists.iconCodeList.clear();
+    for (auto& [entry, line] : rows) {
+        lists.vesselList << entry;
+        lists.iconCodeList << line;
+    }
+}
+
+void removeVesselEntry(PirateLists& lists, qsizetype index) {
+    if (index < 0 || index >= lists.vesselList.size()) {
+        return;
+    }
+    lists.vesselList.removeAt(index);
+    if (index < lists.iconCodeList.size()) {
+        lists.iconCodeList.removeAt(index);
+    }
+}
+
+QString blankIconLine(const QString& entry) {
+    return entry + QString(iconCodeLength, QLatin1Char('X'));
+}
+
+void clearVesselList(PirateLists& lists) {
+    lists.vesselList.clear();
+    lists.iconCodeList.clear();
+}
+
+} // namespace th::lists

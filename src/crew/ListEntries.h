@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/PirateLists.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace th::lists {
+
+// Entry rules shared by every list operation.
+
+// The entry equals the name, or begins with the name followed by a blank (so "Bob (Plank)" and
+// "Bob the note" match Bob, "Bobby" does not).
+bool nameMatches(const QString& entry, const QString& name, Qt::CaseSensitivity cs);
+bool anyNameMatch(const QStringList& list, const QString& name, Qt::CaseSensitivity cs);
+// Index of the last entry that name-matches, or -1.
+qsizetype lastNameMatch(const QStringList& list, const QString& name, Qt::CaseSensitivity cs);
+bool containsIgnoringCase(const QStringList& list, const QString& text);
+
+// A header line ("<<<Crew Gold List>>>") is never taken as a name.
+bool isHeader(const QString& entry);
+
+// Alphabetical without regard to letter case, header lines first; equal entries keep their order.
+void sortList(QStringList& list);
+
+// Name + " (Plank)", " (Deserter)", " (Unknown)": the forms a pay cut or black list entry takes.
+QString withReason(const QString& name, const QString& reason);
+QStringList reasonForms(const QString& name);
+// Removes every reason form of the name (exact case); true when one was there.
+bool removeReasonForms(QStringList& list, const QString& name);
+// The name part of "Bob (Plank)": everything before the blank ahead of the first "("; empty
+// when the entry has no "(".
+QString nameBeforeReason(const QString& entry);
+
+// The vessel list and its icon lines move together: sorting puts icon line k with entry k, and
+// removing an entry removes its line.
+void sortVesselList(PirateLists& lists);
+void removeVesselEntry(PirateLists& lists, qsizetype index);
+// The icon line of an entry that has no code (yet): the entry followed by forty "X".
+QString blankIconLine(const QString& entry);
+void clearVesselList(PirateLists& lists);
+
+} // namespace th::lists

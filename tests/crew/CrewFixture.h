@@ -1,0 +1,61 @@
+#pragma once
+
+#include "core/Context.h"
+#include "core/Prompter.h"
+#include "startup/PirateTable.h"
+
+#include "FakeClock.h"
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace th::test {
+
+class RecordingPrompts final : public Prompter {
+public:
+    void show(const Prompt& prompt) override { shown << prompt; }
+    QStringList codes() const {
+        QStringList out;
+        for (const Prompt& p : shown) {
+            out << p.actionCode;
+        }
+        return out;
+    }
+    QList<Prompt> shown;
+};
+
+// A signed-in pirate (Zegelstein of Emerald) on a temporary program folder with a fresh
+// encrypted pirate table; lists live in Users/UniversalPirate_All.
+class CrewFixture : public ::testing::Test {
+protected:
+    CrewFixture() : ctx(ProgramFolder(dir.path()), clock) {
+        ctx.identity = {QStringLiteral("Zegelstein"), QStringLiteral("Emerald")};
+        auto created = PirateTable::create(pirateTablePath(ctx.folder));
+        table = std::move(created.table);
+    }
+
+    QStringList thLog() const { return ctx.channels.lines(QStringLiteral("THLog")); }
+    QByteArray listFile(const QString& name) const {
+        return dir.read(QStringLiteral("Users/UniversalPirate_All/") + name);
+    }
+    bool listFileExists(const QString& name) const {
+        return dir.exists(QStringLiteral("Users/UniversalPirate_All/") + name);
+    }
+    void writeListFile(const QString& name, const QByteArray& bytes) const {
+        dir.write(QStringLiteral("Users/UniversalPirate_All/") + name, bytes);
+    }
+    PirateRecord record(const QString& name) const {
+        return table->lookUp(ctx.identity.ocean, name).value_or(PirateRecord{});
+    }
+    void addRecord(PirateRecord r) { table->create(r); }
+
+    TempFolder dir;
+    FakeClock clock{QDateTime(QDate(2024, 3, 10), QTime(19, 0, 0))};
+    Context ctx;
+    std::unique_ptr<PirateTable> table;
+    RecordingPrompts prompts;
+};
+
+} // namespace th::test
