@@ -1,5 +1,7 @@
 #include "Session.h"
 
+#include "X11Typing.h"
+
 #include "core/Names.h"
 #include "core/TextFile.h"
 #include "monitor/DropFile.h"
@@ -221,9 +223,13 @@ QString displayVersion() {
 }
 
 Session::Session(const QString& folder, const PirateIdentity& identity, const QDate& firstDay,
-                 QTextStream& out)
+                 QTextStream& out, bool typeIntoX11)
     : ctx(ProgramFolder(folder), clock), printer(out), typer(printer, ctx.chatQueue),
-      sound(printer), prompter(printer), sender(ctx.chatQueue, typer),
+      gameTyper(typeIntoX11
+                    ? std::make_unique<X11Typing>(typer, patterns, ctx.options, ctx.chatQueue)
+                    : nullptr),
+      sound(printer), prompter(printer),
+      sender(ctx.chatQueue, gameTyper ? *gameTyper : static_cast<MessageTyper&>(typer)),
       tick(ctx, patterns, lines, sender, gameWindow, prompter) {
     clock.set(QDateTime(firstDay, QTime(0, 0)));
     ctx.todayStamp = todayStamp(firstDay);

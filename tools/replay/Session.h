@@ -25,12 +25,14 @@ public:
 // printing ports, the pirate table and the lists.
 struct Session {
     Session(const QString& folder, const PirateIdentity& identity, const QDate& firstDay,
-            QTextStream& out);
+            QTextStream& out, bool typeIntoX11 = false);
 
     ReplayClock clock;
     Context ctx;
     EventPrinter printer;
     PrintingTyper typer;
+    // With --x11 the messages are also typed into the game window (X11Typing).
+    std::unique_ptr<MessageTyper> gameTyper;
     PrintingSoundPlayer sound;
     PrintingPrompter prompter;
     ReplayGameWindow gameWindow;

@@ -9,8 +9,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 
+#include <algorithm>
 #include <iostream>
+#include <memory>
+#include <string_view>
 
 using namespace th;
 using namespace th::replay;
@@ -22,7 +26,7 @@ constexpr int usageError = 2;
 void printHelp() {
     std::cout
         << "Usage: tallyhand-replay --folder DIR --pirate NAME --ocean OCEAN [--date YYYY-MM-DD] "
-           "CHATLOG\n\n"
+           "[--x11] CHATLOG\n\n"
            "Runs the chat monitor over CHATLOG as if NAME had signed in on OCEAN with the program\n"
            "folder DIR (Config.txt, Languages/, Users/, Data/; the pirate table is created when\n"
            "missing), one tick for every second of game time, and prints one event a line,\n"
@@ -35,7 +39,10 @@ void printHelp() {
            "  list   NAME ENTRY        every entry of the seven pirate lists\n"
            "  state  VESSELSTATE on|off  the vessel state and Atlantis\n"
            "  record OCEANNAME FIELD=VALUE...  every pirate table record\n\n"
-           "--date is the day of the first time stamp (default today).\n\n"
+           "--date is the day of the first time stamp (default today).\n"
+           "--x11 also types every message into the X11 window titled as the game's for NAME\n"
+           "and OCEAN (the game simulator, for one); while that window is missing the queue\n"
+           "waits.\n\n"
            "A line beginning with \"#!\" is a user action, done right after the tick of the line\n"
            "before it, or, with a time stamp (\"#! [19:00:07] button second\"), just before the\n"
            "tick of that second. Actions:\n";
@@ -123,18 +130,29 @@ bool runActions(Session& s, const QList<UserAction>& actions) {
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    // Typing into X11 needs the clipboard, hence a GUI application; the plain replay does not.
+    const bool typeIntoX11 = std::any_of(
+        argv + 1, argv + argc, [](const char* arg) { return std::string_view(arg) == "--x11"; });
+    if (typeIntoX11 && qEnvironmentVariableIsEmpty("DISPLAY")) {
+        return fail(QStringLiteral("--x11 needs an X display"));
+    }
+    std::unique_ptr<QCoreApplication> app = typeIntoX11
+                                                ? std::make_unique<QGuiApplication>(argc, argv)
+                                                : std::make_unique<QCoreApplication>(argc, argv);
     QString folder;
     QString pirate;
     QString ocean;
     QString chatLog;
     QDate firstDay = QDate::currentDate();
-    const QStringList args = app.arguments().mid(1);
+    const QStringList args = app->arguments().mid(1);
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& arg = args[i];
         if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
             printHelp();
             return 0;
+        }
+        if (arg == QLatin1String("--x11")) {
+            continue;
         }
         const bool takesValue = arg == QLatin1String("--folder") ||
                                 arg == QLatin1String("--pirate") ||
@@ -174,7 +192,7 @@ int main(int argc, char** argv) {
 
     QTextStream out(stdout);
     out.setEncoding(QStringConverter::Latin1);
-    Session session(QDir(folder).absolutePath(), {pirate, ocean}, firstDay, out);
+    Session session(QDir(folder).absolutePath(), {pirate, ocean}, firstDay, out, typeIntoX11);
     for (const auto& steps : {loaderSteps(), openingSteps()}) {
         for (const NamedStep& step : steps) {
             if (const QString error = step.run(session); !error.isEmpty()) {

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "bridge/GameTyper.h"
+#include "bridge/MessageTyper.h"
+#include "platform/qt/QtClipboard.h"
+#include "platform/x11/X11Input.h"
+#include "platform/x11/X11WindowSystem.h"
+#include "platform/x11/XSession.h"
+
+namespace th {
+class PatternTable;
+}
+
+namespace th::replay {
+
+// --x11: messages are typed into the real window titled as the game's for the pirate and ocean
+// (the game simulator, say) and printed as before. Typing waits on a clock of its own that runs
+// the event loop, as the paste needs, while the replay's game time stands still.
+class X11Typing final : public MessageTyper {
+public:
+    X11Typing(MessageTyper& printing, const PatternTable& patterns, const OptionStore& options,
+              ChatQueue& queue);
+
+    bool gameWindowPresent() const override;
+    void type(const QString& message) override;
+
+private:
+    MessageTyper& printing_;
+    const PatternTable& patterns_;
+    x11::XSession session_;
+    X11WindowSystem windows_{session_};
+    X11Input input_{session_};
+    QtClipboard clipboard_;
+    SystemClock clock_;
+    GameInput gameInput_{windows_, input_, clipboard_, clock_};
+    // The title is set from the patterns on every use: they are loaded after this object is made.
+    mutable GameTyper typer_;
+};
+
+} // namespace th::replay
