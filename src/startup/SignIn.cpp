@@ -1,0 +1,130 @@
+#include "startup/SignIn.h"
+
+#include "platform/Preferences.h"
+#include "platform/SoundPlayer.h"
+#include "startup/ConfigReader.h"
+#include "startup/GameClient.h"
+#include "startup/LastPirateFile.h"
+#include "startup/LogDiscovery.h"
+#include "startup/LogLocFile.h"
+#include "startup/OptionsFile.h"
+#include "startup/SettingsFile.h"
+#include "startup/Versions.h"
+
+#include <QFile>
+
+namespace th {
+
+namespace {
+constexpr int noMusic = 17;          // SoundOptions
+constexpr int openGameOnStartUp = 9; // GeneralOptions
+
+// Everything up to and including the last "/"; the whole text when it has none.
+QString folderPart(const QString& path) {
+    return path.left(path.lastIndexOf(QLatin1Char('/')) + 1);
+}
+} // namespace
+
+SignIn::SignIn(Context& ctx, SignInPorts ports, SignInPlaces places)
+    : ctx_(ctx), ports_(ports), places_(std::move(places)) {}
+
+void SignIn::recordInstallFolder() {
+    ports_.preferences.setInstallFolder(ctx_.folder.root());
+}
+
+std::optional<QString> SignIn::prepare() {
+    readOptions(ctx_.folder.path(QStringLiteral("Users/Options.txt")), ctx_.options);
+    if (musicOn()) {
+        startMusic();
+    }
+    update_ = checkForUpdate(ports_.web, places_.updateServer, releaseVersion());
+    if (auto error =
+            readReferenceData(ctx_.folder.path(QStringLiteral("Config.txt")), ctx_.reference)) {
+        return error;
+    }
+    readLogLocations();
+    const LastPirate last = readLastPirate(ctx_.folder.path(QStringLiteral("Users/all.txt")));
+    lastPirate_ = last.pirate;
+    listPirates();
+    chosenOcean_ = ctx_.reference.oceans.contains(last.ocean) ? last.ocean : QString();
+    readSettings(ctx_.folder.path(QStringLiteral("Users/Settings.txt")), ctx_.settings);
+    ctx_.todayStamp = todayStamp(ctx_.clock.now().date());
+    gameStarted_ = launchGameIfAsked(ctx_.options.general[openGameOnStartUp], ports_.windows,
+                                     ports_.shell, ctx_.logs.yohohoFolder, places_.systemJava);
+    return std::nullopt;
+}
+
+void SignIn::readLogLocations() {
+    const LogDiscovery found =
+        findLogLocations(ctx_.folder.path(QStringLiteral("Users/LogLoc.txt")), ports_.preferences,
+                         places_.installFolders);
+    ctx_.logs = found.logs;
+    discoveryMessage_ = found.message;
+}
+
+void SignIn::listPirates() {
+    pirates_ = piratesWithChatLogs(ctx_.logs);
+    chosenPirate_ = pirates_.contains(lastPirate_) ? lastPirate_ : pirates_.value(0);
+}
+
+LoginCheck SignIn::login(const QString& pirate, const QString& ocean) {
+    const LoginCheck check = checkLogin(ctx_.logs, pirate, ocean, ctx_.clock.now());
+    if (check == LoginCheck::Ready) {
+        proceed(pirate, ocean);
+    }
+    return check;
+}
+
+void SignIn::proceed(const QString& pirate, const QString& ocean) {
+    ctx_.identity = identityFor(pirate, ocean);
+}
+
+void SignIn::applyLogLocations(const LogEdits& edits) {
+    if (!edits.chatLog.isEmpty() && edits.chatLogEdited) {
+        // A chat log is named <Pirate>_<ocean>_<name>: the suffix starts at the second "_".
+        ctx_.logs.chatLogFolder = folderPart(edits.chatLog);
+        const QString file = edits.chatLog.mid(ctx_.logs.chatLogFolder.size());
+        const qsizetype first = file.indexOf(QLatin1Char('_'));
+        const qsizetype second = first < 0 ? -1 : file.indexOf(QLatin1Char('_'), first + 1);
+        ctx_.logs.chatLogSuffix = second < 0 ? QString() : file.mid(second);
+        listPirates();
+    }
+    if (!edits.yohohoLog.isEmpty() && edits.yohohoLogEdited) {
+        ctx_.logs.yohohoFolder = folderPart(edits.yohohoLog);
+    }
+    ctx_.logs.mode = edits.remember ? QStringLiteral("Manual") : QStringLiteral("Automatic");
+    writeLogLocations(ctx_.folder.path(QStringLiteral("Users/LogLoc.txt")), ctx_.logs);
+}
+
+bool SignIn::musicOn() const {
+    return !ctx_.options.sounds[noMusic];
+}
+
+void SignIn::startMusic() {
+    ports_.sound.loop(ctx_.folder.path(QStringLiteral("Sounds/Theme.wav")));
+}
+
+void SignIn::toggleMusic() {
+    if (musicOn()) {
+        ctx_.options.sounds.set(noMusic, true);
+        ports_.sound.stop();
+    } else {
+        ctx_.options.sounds.set(noMusic, false);
+        startMusic();
+    }
+}
+
+void SignIn::stopMusic() {
+    if (ports_.sound.isPlaying()) {
+        ports_.sound.stop();
+    }
+}
+
+void SignIn::close(bool chatWindowCreated) {
+    writeSettings(ctx_.folder.path(QStringLiteral("Users/Settings.txt")), ctx_.settings,
+                  chatWindowCreated);
+    writeOptions(ctx_.folder.path(QStringLiteral("Users/Options.txt")), ctx_.options);
+    QFile::remove(ctx_.folder.path(QStringLiteral("DCData.txt")));
+}
+
+} // namespace th

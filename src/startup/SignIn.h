@@ -1,0 +1,106 @@
+#pragma once
+
+#include "core/Context.h"
+#include "startup/LoginCheck.h"
+#include "startup/UpdateCheck.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace th {
+
+class Preferences;
+class Shell;
+class SoundPlayer;
+class Web;
+class WindowSystem;
+
+// The desktop services the sign-in uses.
+struct SignInPorts {
+    Preferences& preferences;
+    Web& web;
+    Shell& shell;
+    WindowSystem& windows;
+    SoundPlayer& sound;
+};
+
+// Where the sign-in looks outside the program folder.
+struct SignInPlaces {
+    QString updateServer;       // the update server's base address
+    QStringList installFolders; // candidate game install folders, see gameInstallFolders()
+    QString systemJava;         // the Java runtime on the PATH, empty when none
+};
+
+// The sign-in window's logic: everything prepared before a pirate is chosen, the login checks,
+// the log location panel's Apply, the theme music and the close steps. The window only shows
+// what this holds and passes the user's choices in.
+class SignIn {
+public:
+    SignIn(Context& ctx, SignInPorts ports, SignInPlaces places);
+
+    // Records the program folder as the install folder.
+    void recordInstallFolder();
+
+    // The first-show steps in their order: options, theme music, update check, Config.txt, log
+    // locations, last choice, pirate list, settings, today, the game window and its launch.
+    // Returns the error when Config.txt cannot be read; the steps after it do not run then.
+    std::optional<QString> prepare();
+
+    const UpdateStatus& update() const { return update_; }
+    // The log location panel's message when discovery fell short; empty otherwise.
+    const QString& discoveryMessage() const { return discoveryMessage_; }
+    const QStringList& pirates() const { return pirates_; }
+    // The pirate and ocean to select: the last sign-in's when listed, else the first pirate
+    // (empty when there is none); the ocean is empty when it is not one of the oceans.
+    const QString& chosenPirate() const { return chosenPirate_; }
+    const QString& chosenOcean() const { return chosenOcean_; }
+    bool gameStarted() const { return gameStarted_; }
+
+    // The login button: the checks, and on Ready the identity is set.
+    LoginCheck login(const QString& pirate, const QString& ocean);
+    // "Cont." after the old-log notice: sign in regardless.
+    void proceed(const QString& pirate, const QString& ocean);
+
+    // The log location panel's fields as the user left them.
+    struct LogEdits {
+        QString chatLog;
+        bool chatLogEdited = false;
+        QString yohohoLog;
+        bool yohohoLogEdited = false;
+        bool remember = true;
+    };
+    // "Apply": a picked chat log gives the folder and the suffix (after the pirate and ocean
+    // parts) and rebuilds the pirate list; a picked client log gives its folder. LogLoc.txt is
+    // written, "Manual" when remembered.
+    void applyLogLocations(const LogEdits& edits);
+
+    bool musicOn() const;
+    // The music picture: flips "No Music" and starts or stops the theme.
+    void toggleMusic();
+    // The loader's end: the theme stops, "No Music" stays as it is.
+    void stopMusic();
+
+    // Ends the run: Settings.txt (the chat window geometry only when that window was made) and
+    // Options.txt are written, the damage counter's DCData.txt is deleted.
+    void close(bool chatWindowCreated);
+
+private:
+    void readLogLocations();
+    void listPirates();
+    void startMusic();
+
+    Context& ctx_;
+    SignInPorts ports_;
+    SignInPlaces places_;
+    UpdateStatus update_;
+    QString discoveryMessage_;
+    QString lastPirate_;
+    QStringList pirates_;
+    QString chosenPirate_;
+    QString chosenOcean_;
+    bool gameStarted_ = false;
+};
+
+} // namespace th
