@@ -47,8 +47,8 @@ TEST_F(ReplayTest, VoyagePrintsTheExpectedEvents) {
     EXPECT_EQ(status, 0);
     QFile expected(data("replay/voyage.expected"));
     ASSERT_TRUE(expected.open(QIODevice::ReadOnly));
-    EXPECT_EQ(QString::fromLatin1(output).split('\n'),
-              QString::fromLatin1(expected.readAll()).split('\n'));
+    // As std::string, so a difference shows as readable lines.
+    EXPECT_EQ(output.toStdString(), expected.readAll().toStdString());
     // A second sign-in finds the folders, the record and the next back-up slot in place.
     EXPECT_EQ(replay(standardArguments(data("replay/voyage.log"))).first, 0);
     EXPECT_EQ(folder.read("Users/BackUpNo.txt"), "3\r\n");
