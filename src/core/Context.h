@@ -4,6 +4,7 @@
 #include "core/ChannelLogs.h"
 #include "core/ChatQueue.h"
 #include "core/Clock.h"
+#include "core/HeartyTable.h"
 #include "core/OptionStore.h"
 #include "core/OwnCrew.h"
 #include "core/PillageState.h"
@@ -66,6 +67,13 @@ struct Context {
     QStringList heartyList;
     // The pillage table and the voyage totals (src/booty).
     PillageState pillage;
+    // The hearties' names, online marks and ratings, filled from the own stats page.
+    HeartyTable heartyTable;
+    // The own pirate's experience and standing words, "<Skil>=<Word>", from its stats page.
+    QStringList ownExperience;
+    QStringList ownStandings;
+    // The game's web host of an ocean; "{ocean}" stands for the ocean in lower case.
+    QString webAddress = QStringLiteral("http://{ocean}.puzzlepirates.com");
     // The problem met while loading the pirate, shown once by the main window; empty when none.
     QString loadNotice;
     // The user answered "Ignore" to the missing game client notice; cleared when the main window

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace th {
+
+// A web page as the readers walk it: split at every line feed, every other character (carriage
+// return included) kept in its line. The first line starts with one blank. With `lineLimit` above
+// 0 a line that has grown beyond that many characters is continued on a new line, so a page
+// without line breaks never becomes one huge line. `letEventsRun` is called now and then while a
+// long page is split, so the window (an "Abort" button) stays responsive.
+QStringList splitPage(const QString& body, int lineLimit,
+                      const std::function<void()>& letEventsRun);
+
+// A page of 22 lines or fewer is no page: an error text, "No Connect" or a cut-off answer.
+bool isShortPage(const QStringList& lines);
+
+namespace page {
+
+// The text of `line` from index `from` up to (not including) the next `stop`, or to the end when
+// there is none. An index beyond the line gives an empty text.
+QString upTo(const QString& line, qsizetype from, QChar stop);
+
+// Line `i`, or an empty text past either end (a cut-off page must not be read beyond its end).
+QString at(const QStringList& lines, qsizetype i);
+
+} // namespace page
+
+} // namespace th
