@@ -7,6 +7,7 @@
 #include "monitor/GameWindowPort.h"
 #include "monitor/LineSource.h"
 #include "monitor/PatternTable.h"
+#include "monitor/VesselEvents.h"
 
 namespace th {
 
@@ -147,32 +148,106 @@ void MonitorTick::finishTick() {
     previousTickTime_ = currentTime_;
 }
 
+// What happens aboard: crew tracking, boarding control, battle events.
+void MonitorTick::alertOnSighting(ChatLine& line) {
+    if (vessel_) {
+        vessel_->boarding.sighting(line);
+    }
+}
+
+void MonitorTick::trackBoarding(ChatLine& line) {
+    if (vessel_) {
+        vessel_->crew.boarding(line);
+    }
+}
+
+void MonitorTick::watchSinkingAndShipName(ChatLine& line) {
+    if (vessel_) {
+        vessel_->battle.sinking(line);
+        vessel_->battle.shipAnnouncement(line);
+    }
+}
+
+void MonitorTick::trackDeparture(ChatLine& line) {
+    if (vessel_) {
+        vessel_->crew.departure(line);
+    }
+}
+
+void MonitorTick::witnessPlanking(ChatLine& line) {
+    if (vessel_) {
+        vessel_->boarding.plankWitness(line);
+    }
+}
+
+void MonitorTick::trackBattleRosterAndVesselState(ChatLine& line) {
+    if (vessel_) {
+        vessel_->battle.stateLines(line);
+    }
+}
+
+void MonitorTick::trackBattleResultAndBootyChest(ChatLine& line) {
+    if (vessel_) {
+        vessel_->battle.battleEnd(line);
+        vessel_->battle.bootyChest(line);
+    }
+}
+
+void MonitorTick::trackJobAcceptance(ChatLine& line) {
+    if (vessel_) {
+        vessel_->boarding.jobTaken(line);
+    }
+}
+
+void MonitorTick::alertOnCrewListsAndVesselCrew(ChatLine& line) {
+    if (vessel_) {
+        vessel_->boarding.crewListAlert(line);
+        vessel_->battle.vesselCrew(line);
+    }
+}
+
+void MonitorTick::recordBootyShare(ChatLine& line) {
+    if (vessel_) {
+        vessel_->battle.bootyShare(line);
+    }
+}
+
+void MonitorTick::recordForage(ChatLine& line) {
+    if (vessel_) {
+        vessel_->battle.forage(line);
+    }
+}
+
+void MonitorTick::noteRecentSpeakers(ChatLine& line) {
+    if (vessel_) {
+        vessel_->boarding.quotedLine(line);
+    }
+}
+
+void MonitorTick::countDownAlerts() {
+    if (vessel_) {
+        vessel_->boarding.countDownAlerts();
+    }
+}
+
+void MonitorTick::countDownMemories() {
+    if (vessel_) {
+        vessel_->boarding.countDownMemories();
+    }
+}
+
 // Slots that the crew, boarding, battle, job, hearty, sing-along, payment, client log and stats
 // features fill in place.
 void MonitorTick::paceSingAlongAndYarns() {}
-void MonitorTick::alertOnSighting(ChatLine& /*line*/) {}
-void MonitorTick::trackBoarding(ChatLine& /*line*/) {}
-void MonitorTick::watchSinkingAndShipName(ChatLine& /*line*/) {}
-void MonitorTick::trackDeparture(ChatLine& /*line*/) {}
-void MonitorTick::witnessPlanking(ChatLine& /*line*/) {}
-void MonitorTick::trackBattleRosterAndVesselState(ChatLine& /*line*/) {}
 void MonitorTick::trackHeartiesAndCrewmates(ChatLine& /*line*/) {}
-void MonitorTick::trackBattleResultAndBootyChest(ChatLine& /*line*/) {}
 void MonitorTick::noteDoNotDisturb(ChatLine& /*line*/) {}
 void MonitorTick::confirmPayments(ChatLine& /*line*/) {}
-void MonitorTick::trackJobAcceptance(ChatLine& /*line*/) {}
 void MonitorTick::trackCrewMembership(ChatLine& /*line*/) {}
-void MonitorTick::alertOnCrewListsAndVesselCrew(ChatLine& /*line*/) {}
-void MonitorTick::recordBootyShare(ChatLine& /*line*/) {}
 void MonitorTick::answerAutochatCommands(ChatLine& /*line*/) {}
-void MonitorTick::recordForage(ChatLine& /*line*/) {}
 void MonitorTick::alertOnKeywords(ChatLine& /*line*/) {}
 void MonitorTick::answerSpokenRequests(ChatLine& /*line*/) {}
 void MonitorTick::answerTellRequests(ChatLine& /*line*/) {}
-void MonitorTick::noteRecentSpeakers(ChatLine& /*line*/) {}
 void MonitorTick::watchClientLog() {}
-void MonitorTick::countDownAlerts() {}
-void MonitorTick::countDownMemories() {}
 void MonitorTick::paceStatsReader() {}
 
 } // namespace th

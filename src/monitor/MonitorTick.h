@@ -17,6 +17,7 @@ class LineSource;
 class PatternTable;
 class Prompter;
 struct Context;
+struct VesselEvents;
 
 // The program's only loop, run once a second: finds the game window, docks beside it, reads the
 // new chat lines and hands each to the line handlers in their fixed order, then does the
@@ -29,6 +30,9 @@ public:
     // The state the main window's opening leaves for the first tick: an empty chat queue,
     // running, the missing-client notice allowed again, nothing docked yet.
     void prepareFirstTick();
+    // The handlers of what happens aboard (crew, boarding control, battles); without them the
+    // tick leaves those lines alone.
+    void attachVessel(VesselEvents& vessel) { vessel_ = &vessel; }
     void run();
 
     // "HH:MM:SS" of this tick and of the one before.
@@ -87,6 +91,7 @@ private:
     Prompter& prompter_;
     ChannelRouter router_;
     LinkCatcher linkCatcher_;
+    VesselEvents* vessel_ = nullptr;
 
     bool gameWindowFound_ = false;
     std::optional<std::pair<int, int>> lastDocked_; // top, left

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "core/Prompter.h"
+
+#include <QString>
+
+namespace th::prompts {
+
+// The confirmation panel's questions raised by the vessel's events and the permission switch.
+
+// "BootyClear": the booty chest was emptied, with the pay made this voyage.
+Prompt bootyClear(qint64 pay);
+// The same question once the booty has been divided.
+Prompt bootyDivided(qint64 pay);
+// "PTBOn": permission to board was switched on.
+Prompt ptbOn();
+
+} // namespace th::prompts

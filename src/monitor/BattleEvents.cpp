@@ -1,0 +1,391 @@
+#include "monitor/BattleEvents.h"
+
+#include "booty/BootyRecords.h"
+#include "core/Context.h"
+#include "core/Prompter.h"
+#include "crew/ActionPrompts.h"
+#include "crew/ListEntries.h"
+#include "crew/NewShipPrompt.h"
+#include "crew/RecordCursor.h"
+#include "crew/VesselCrew.h"
+#include "monitor/ChatLine.h"
+#include "monitor/PatternTable.h"
+#include "platform/SoundPlayer.h"
+#include "startup/PirateTable.h"
+
+#include <QDir>
+
+namespace th {
+
+namespace {
+
+constexpr int statsQueueSize = 21;
+constexpr int autoPlank = 3;
+constexpr int staleStatsDays = 7;
+
+// Character position (counted from 1, stamp included) as an index.
+constexpr qsizetype at(int position) {
+    return position - 1;
+}
+
+bool hasBlank(const QString& name) {
+    return name.contains(QLatin1Char(' '));
+}
+
+} // namespace
+
+BattleEvents::BattleEvents(Context& ctx, const PatternTable& patterns, PirateTable& table,
+                           BootyRecords& booty, Prompter& prompter, SoundPlayer* sound)
+    : ctx_(ctx), patterns_(patterns), table_(table), booty_(booty), prompter_(prompter),
+      sound_(sound) {}
+
+bool BattleEvents::matchesAny(const ChatLine& line, std::initializer_list<int> numbers) const {
+    for (int slot : numbers) {
+        if (patterns_.matches(line.body, slot)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void BattleEvents::post(const QString& text) {
+    ctx_.channels.post(QStringLiteral("THLog"), text);
+}
+
+void BattleEvents::play(int soundOption, const char* file) {
+    if (!sound_ || !ctx_.options.sounds[soundOption] || sound_->isPlaying()) {
+        return;
+    }
+    sound_->play(QDir(ctx_.folder.path(QStringLiteral("Sounds"))).filePath(QLatin1String(file)));
+}
+
+void BattleEvents::sinking(ChatLine& line) {
+    if (!patterns_.matches(line.body, 4)) {
+        return;
+    }
+    VesselStatus& v = ctx_.vessel;
+    v.state = QStringLiteral("onland");
+    v.atlantis = false;
+    v.battleRoster.fill({});
+    post(QStringLiteral("- Glub Glub! The ship has been sunk!"));
+    line.recognised = true;
+}
+
+void BattleEvents::shipAnnouncement(ChatLine& line) {
+    VesselStatus& v = ctx_.vessel;
+    if (patterns_.matches(line.body, 5)) {
+        v.shipAnnouncement = 4;
+    }
+    if (patterns_.matches(line.body, 45)) {
+        v.shipAnnouncement = 0;
+    }
+    if (v.shipAnnouncement <= 0) {
+        return;
+    }
+    if (v.shipAnnouncement == 1) {
+        // The third line after the announcement names the ship: "...the <ship>...".
+        v.state = QStringLiteral("sailing");
+        QString ship = line.raw.mid(at(29));
+        ship.chop(3);
+        if (ship != v.lastShipName) {
+            ctx_.options.pillage.set(autoPlank, false);
+            prompter_.show(newShipPrompt());
+            ctx_.boarding.recordOffences = true;
+        }
+        v.lastShipName = ship;
+        line.recognised = true;
+    }
+    --v.shipAnnouncement;
+}
+
+void BattleEvents::enterBattle() {
+    VesselStatus& v = ctx_.vessel;
+    v.state = QStringLiteral("inbattle");
+    v.battleRoster.fill({});
+    post(QStringLiteral("- Entering Battle"));
+    ctx_.boarding.outOfBattleNotice = false;
+}
+
+void BattleEvents::stateLines(ChatLine& line) {
+    VesselStatus& v = ctx_.vessel;
+    if (patterns_.matches(line.body, 7)) {
+        const qsizetype end = line.body.indexOf(QLatin1String(" is "));
+        if (end >= 0) {
+            const QString name = line.body.left(end);
+            for (QString& slot : v.battleRoster) {
+                if (slot == name) {
+                    break;
+                }
+                if (slot.isEmpty()) {
+                    slot = name;
+                    break;
+                }
+            }
+            line.recognised = true;
+        }
+    }
+    if (matchesAny(line, {8, 9})) {
+        v.state = QStringLiteral("pursuit");
+        play(12, "Pursuit.wav");
+        line.recognised = true;
+    }
+    if (matchesAny(line, {13, 14})) {
+        v.state = QStringLiteral("sailing");
+        line.recognised = true;
+    }
+    if (matchesAny(line, {12, 15, 16})) {
+        enterBattle();
+        line.recognised = true;
+    }
+    if (matchesAny(line, {207, 209, 210})) {
+        v.atlantis = true;
+        if (v.state != QLatin1String("grappled")) {
+            v.state = QStringLiteral("inbattle");
+        }
+        line.recognised = true;
+    }
+    if (patterns_.matches(line.body, 17)) {
+        v.state = QStringLiteral("grappled");
+        v.grappleLeavers.fill({});
+    }
+    if (patterns_.matches(line.body, 18)) {
+        play(13, "disengage.wav");
+        line.recognised = true;
+    }
+}
+
+void BattleEvents::noteDeparture(const QString& name) {
+    VesselStatus& v = ctx_.vessel;
+    if (!v.fighting()) {
+        return;
+    }
+    for (QString& slot : v.battleRoster) {
+        if (slot == name) {
+            slot.clear();
+        }
+    }
+    if (v.state == QLatin1String("grappled")) {
+        for (QString& slot : v.grappleLeavers) {
+            if (slot.isEmpty()) {
+                slot = name;
+                break;
+            }
+        }
+    }
+}
+
+void BattleEvents::leaveBattle() {
+    ctx_.vessel.state = QStringLiteral("sailing");
+    post(QStringLiteral("- Leaving Battle"));
+}
+
+void BattleEvents::outOfBattleNotice() {
+    BoardingState& b = ctx_.boarding;
+    if (!b.ptbOn || !b.outOfBattleNotice) {
+        return;
+    }
+    const QString& ship = ctx_.vessel.lastShipName;
+    ctx_.chatQueue.enqueue(ship.isEmpty() ? QStringLiteral("\r/crew We are out of battle.")
+                                          : QStringLiteral("\r/crew The ") + ship +
+                                                QStringLiteral(" is out of battle."));
+    b.outOfBattleNotice = false;
+}
+
+void BattleEvents::battleEnd(ChatLine& line) {
+    if (patterns_.matches(line.body, 20)) {
+        ctx_.vessel.state = QStringLiteral("sailing");
+        ctx_.vessel.battleRoster.fill({});
+        post(QStringLiteral("- Leaving Battle"));
+        outOfBattleNotice();
+        line.recognised = true;
+    }
+    if (patterns_.matches(line.body, 21) && ctx_.vessel.fighting()) {
+        battleResult(line);
+    }
+}
+
+QStringList BattleEvents::winners(const QString& raw) {
+    QStringList names;
+    QString name;
+    for (qsizetype i = at(33); i < raw.size(); ++i) {
+        const QChar c = raw.at(i);
+        if (c == QLatin1Char('.')) {
+            break;
+        }
+        if (c == QLatin1Char(',')) {
+            names << name;
+            name.clear();
+            ++i; // the blank after the comma
+            continue;
+        }
+        name += c;
+    }
+    if (!name.isEmpty()) {
+        names << name;
+    }
+    return names.mid(0, winnerSlots);
+}
+
+void BattleEvents::battleResult(ChatLine& line) {
+    leaveBattle();
+    const QStringList names = winners(line.raw);
+    const bool won = names.contains(ctx_.identity.name);
+    ctx_.vessel.won = won;
+    {
+        const RecordCursor cursor(table_);
+        if (won) {
+            rebuildFromWinners(names);
+        } else {
+            rebuildFromRoster(names);
+        }
+    }
+    queueCrewmateRefresh();
+    ctx_.vessel.battleRoster.fill({});
+    post(QStringLiteral("- Crew List Fully Updated"));
+    BoardingState& b = ctx_.boarding;
+    if (b.ptbOn) {
+        // Everyone who came out of the battle aboard is permitted.
+        for (const QString& name : std::as_const(ctx_.lists.vesselList)) {
+            if (!b.permittedList.contains(nameToken(name))) {
+                b.permittedList += nameToken(name);
+            }
+        }
+        outOfBattleNotice();
+    }
+    line.recognised = true;
+}
+
+void BattleEvents::rebuildFromWinners(QStringList names) {
+    VesselStatus& v = ctx_.vessel;
+    if (!v.atlantis) {
+        lists::clearVesselList(ctx_.lists);
+    }
+    for (const QString& leaver : v.grappleLeavers) {
+        if (!leaver.isEmpty()) {
+            names.removeAll(leaver);
+        }
+    }
+    QStringList roster;
+    for (const QString& name : std::as_const(names)) {
+        if (!ctx_.lists.vesselList.contains(name)) {
+            addToVesselList(ctx_, table_, name, QStringLiteral("Jobber"), false);
+            if (!hasBlank(name)) {
+                roster << name;
+            }
+        }
+    }
+    finishVesselList();
+    v.grappleLeavers.fill({});
+    booty_.recordVictory(roster);
+}
+
+void BattleEvents::rebuildFromRoster(const QStringList& names) {
+    VesselStatus& v = ctx_.vessel;
+    for (QString& slot : v.battleRoster) {
+        if (names.contains(slot)) {
+            slot.clear();
+        }
+    }
+    if (!v.atlantis) {
+        lists::clearVesselList(ctx_.lists);
+    }
+    for (const QString& name : v.battleRoster) {
+        if (!name.isEmpty() && !ctx_.lists.vesselList.contains(name)) {
+            addToVesselList(ctx_, table_, name, QStringLiteral("Jobber"), false);
+        }
+    }
+    finishVesselList();
+    booty_.recordDefeat();
+}
+
+void BattleEvents::finishVesselList() {
+    lists::sortVesselList(ctx_.lists);
+}
+
+void BattleEvents::queueCrewmateRefresh() {
+    QStringList& queue = ctx_.statsQueue;
+    const QDate today = QDate::fromString(QStringLiteral("20") + ctx_.todayStamp, u"yyyy/MM/dd");
+    for (const QString& name : std::as_const(ctx_.lists.vesselList)) {
+        const bool crewmate =
+            std::any_of(ctx_.ownCrew.rankRosters.begin(), ctx_.ownCrew.rankRosters.end(),
+                        [&](const QStringList& roster) { return roster.contains(name); });
+        if (!crewmate || queue.size() >= statsQueueSize ||
+            queue.contains(QLatin1Char('+') + name) || queue.contains(QLatin1Char('-') + name)) {
+            continue;
+        }
+        const auto record = table_.lookUp(ctx_.identity.ocean, name);
+        QDate last =
+            record ? QDate::fromString(QStringLiteral("20") + record->lastUpdate, u"yyyy/MM/dd")
+                   : QDate();
+        if (!last.isValid()) {
+            last = QDate(2000, 1, 1);
+        }
+        if (last.daysTo(today) >= staleStatsDays && name != ctx_.identity.name) {
+            queue << QLatin1Char('-') + name;
+        }
+    }
+}
+
+void BattleEvents::bootyChest(ChatLine& line) {
+    if (matchesAny(line, {22, 241})) {
+        QString digits;
+        for (qsizetype i = at(34); i < line.raw.size() && line.raw.at(i) != QLatin1Char(' '); ++i) {
+            if (line.raw.at(i).isDigit()) {
+                digits += line.raw.at(i);
+            }
+        }
+        bool isNumber = false;
+        const qint64 amount = digits.toLongLong(&isNumber);
+        if (isNumber) {
+            booty_.recordChestBooty(amount, ctx_.vessel.won);
+        }
+        ctx_.vessel.won = false;
+        line.recognised = true;
+    }
+    if (matchesAny(line, {24, 245, 4})) {
+        prompter_.show(prompts::bootyClear(ctx_.pillage.myPay));
+        line.recognised = true;
+    }
+}
+
+void BattleEvents::bootyShare(ChatLine& line) {
+    int start = 0;
+    if (matchesAny(line, {189, 205, 244})) {
+        start = 24;
+    } else if (patterns_.matches(line.body, 167)) {
+        start = 25;
+    } else if (patterns_.matches(line.body, 242)) {
+        start = 63;
+    } else {
+        return;
+    }
+    booty_.recordBootyShare(readBootyAmount(line.raw.mid(at(start))).value_or(0));
+    line.recognised = true;
+}
+
+void BattleEvents::forage(ChatLine& line) {
+    if (!patterns_.matches(line.body, 140)) {
+        return;
+    }
+    const QString pirate = line.body.section(QLatin1Char(' '), 0, 0);
+    const QString marker = QStringLiteral("found some");
+    const qsizetype found = line.raw.indexOf(marker);
+    if (found >= 0) {
+        QString item = line.raw.mid(found + marker.size() + 1);
+        item.chop(1);
+        booty_.recordForage(pirate, item.toLower());
+    }
+    line.recognised = true;
+}
+
+void BattleEvents::vesselCrew(ChatLine& line) {
+    if (!patterns_.matches(line.body, 161)) {
+        return;
+    }
+    QString crew = line.raw.mid(at(48));
+    crew.chop(2);
+    ctx_.vessel.vesselCrewName = crew;
+    line.recognised = true;
+}
+
+} // namespace th

@@ -1,0 +1,386 @@
+#include "monitor/BoardingControl.h"
+
+#include "core/Context.h"
+#include "crew/BlackListing.h"
+#include "crew/ListEntries.h"
+#include "crew/ListFiles.h"
+#include "crew/Permissions.h"
+#include "crew/RecordCursor.h"
+#include "monitor/ChatLine.h"
+#include "monitor/PatternTable.h"
+#include "platform/SoundPlayer.h"
+#include "startup/PirateTable.h"
+
+#include <QDir>
+
+#include <limits>
+
+namespace th {
+
+namespace {
+
+constexpr int autoPlankTellLimit = 100;
+constexpr int autoPlankDrop = 49;
+constexpr int statsQueueSize = 21;
+
+bool hasBlank(const QString& name) {
+    return name.contains(QLatin1Char(' '));
+}
+
+void increment(int& count) {
+    if (count < std::numeric_limits<int>::max()) {
+        ++count;
+    }
+}
+
+// The text between `before` and the next `after`; nothing when either is missing.
+std::optional<QString> between(const QString& text, const QString& before, const QString& after) {
+    const qsizetype start = text.indexOf(before);
+    if (start < 0) {
+        return std::nullopt;
+    }
+    const qsizetype from = start + before.size();
+    const qsizetype end = text.indexOf(after, from);
+    if (end < 0) {
+        return std::nullopt;
+    }
+    return text.mid(from, end - from);
+}
+
+} // namespace
+
+BoardingControl::BoardingControl(Context& ctx, const PatternTable& patterns, PirateTable& table,
+                                 SoundPlayer* sound)
+    : ctx_(ctx), patterns_(patterns), table_(table), sound_(sound) {}
+
+void BoardingControl::post(const QString& text) {
+    ctx_.channels.post(QStringLiteral("THLog"), text);
+}
+
+void BoardingControl::play(int soundOption, const char* file) {
+    if (!sound_ || !ctx_.options.sounds[soundOption] || sound_->isPlaying()) {
+        return;
+    }
+    sound_->play(QDir(ctx_.folder.path(QStringLiteral("Sounds"))).filePath(QLatin1String(file)));
+}
+
+void BoardingControl::alert(const QString& text, const QString& colour) {
+    BoardingState& b = ctx_.boarding;
+    b.previousAlert = b.currentAlert;
+    b.currentAlert = {text, BoardingState::alertTicks, colour};
+}
+
+void BoardingControl::listAlerts(const QString& name) {
+    for (const QString& entry : std::as_const(ctx_.lists.goldList)) {
+        if (lists::nameMatches(entry, name, Qt::CaseInsensitive)) {
+            alert(name, QStringLiteral("yellow"));
+            play(9, "GoldList.wav");
+        }
+    }
+    for (const QString& entry : std::as_const(ctx_.lists.blackList)) {
+        if (lists::nameMatches(entry, name, Qt::CaseInsensitive)) {
+            alert(name, QStringLiteral("red"));
+            play(10, "BlackList.wav");
+        }
+    }
+}
+
+void BoardingControl::sighting(ChatLine& line) {
+    if (!patterns_.matches(line.body, 1)) {
+        return;
+    }
+    // Blanks inside the name are dropped here, unlike the boarding line.
+    const qsizetype end = line.body.indexOf(QLatin1String(" has "));
+    QString name = end < 0 ? line.body : line.body.left(end);
+    name.remove(QLatin1Char(' '));
+    listAlerts(name);
+    line.recognised = true;
+}
+
+void BoardingControl::onBoarding(const QString& name) {
+    BoardingState& b = ctx_.boarding;
+    listAlerts(name);
+    if (b.ptbOn && b.requestList.contains(nameToken(name))) {
+        b.permittedList += nameToken(name);
+    }
+    if (ctx_.options.pillage[3] && !exemptFromAutoPlank(name)) {
+        plank(name);
+    }
+}
+
+bool BoardingControl::exemptFromAutoPlank(const QString& name) const {
+    const BoardingState& b = ctx_.boarding;
+    if (hasBlank(name) || (b.ptbOn && b.permittedList.contains(nameToken(name))) ||
+        ctx_.reference.oceanMasters.contains(name)) {
+        return true;
+    }
+    const qsizetype immune = ctx_.reference.crewRanks.indexOf(ctx_.options.immuneRank);
+    for (qsizetype rank = 0; rank <= immune && rank < OwnCrew::rosterCount; ++rank) {
+        if (ctx_.ownCrew.rankRosters[std::size_t(rank)].contains(name)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void BoardingControl::plank(const QString& name) {
+    BoardingState& b = ctx_.boarding;
+    ctx_.chatQueue.enqueue(QStringLiteral("/plank ") + name);
+    if (b.ptbOn) {
+        ctx_.chatQueue.enqueue(QStringLiteral("/tell ") + name +
+                               QStringLiteral(" Sorry mate, this vessel requires permission to "
+                                              "board. Please send a message to the commanding "
+                                              "officer requesting PTB."));
+    } else if (!ctx_.options.plankMessage.isEmpty()) {
+        ctx_.chatQueue.enqueue(QStringLiteral("/tell ") + name + QLatin1Char(' ') +
+                               ctx_.options.plankMessage);
+    }
+    b.autoPlankedList += nameToken(name);
+    if (b.autoPlankedList.size() > autoPlankTellLimit) {
+        b.autoPlankedList.remove(0, autoPlankDrop);
+    }
+    post(QStringLiteral("- Auto Plank: ") + name);
+}
+
+bool BoardingControl::excluded(const QString& name) const {
+    if (hasBlank(name) || name == ctx_.identity.name) {
+        return true;
+    }
+    if (!ctx_.options.pillage[12]) {
+        return false;
+    }
+    const auto record = table_.lookUp(ctx_.identity.ocean, name);
+    return record && record->crew == ctx_.ownCrew.name;
+}
+
+bool BoardingControl::remembersPlank(const QString& name) const {
+    for (const PlankSlot& slot : ctx_.boarding.plankMemory) {
+        if (!slot.name.isEmpty() && slot.name == name) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void BoardingControl::onDeparture(const QString& name) {
+    PirateLists& lists = ctx_.lists;
+    const auto& pillage = ctx_.options.pillage;
+    const bool fighting = ctx_.vessel.fighting();
+    const RecordCursor cursor(table_);
+    if (fighting) {
+        if (pillage[5] && !lists::anyNameMatch(lists.payCutList, name, Qt::CaseSensitive) &&
+            !excluded(name)) {
+            lists.payCutList << lists::withReason(name, QStringLiteral("Deserter"));
+            lists::sortList(lists.payCutList);
+            if (table_.find(ctx_.identity.ocean, name)) {
+                PirateRecord record = *table_.current();
+                record.lastOffence = ctx_.todayStamp + QStringLiteral(" (Desertion)");
+                increment(record.desertions);
+                table_.update(record);
+            }
+            post(QStringLiteral("- Pay Cut: ") +
+                 lists::withReason(name, QStringLiteral("Deserter")));
+        }
+        if (pillage[7] && !lists::anyNameMatch(lists.blackList, name, Qt::CaseSensitive) &&
+            !lists::anyNameMatch(lists.goldList, name, Qt::CaseSensitive) &&
+            ctx_.boarding.recordOffences && !excluded(name)) {
+            lists.blackList << lists::withReason(name, QStringLiteral("Deserter"));
+            lists::sortList(lists.blackList);
+            blacklisting::countBlackListing(ctx_, table_, name);
+            post(QStringLiteral("- BlackList Add: ") +
+                 lists::withReason(name, QStringLiteral("Deserter")));
+            listfiles::save(ctx_, StoredList::Black);
+        }
+    }
+    if (!remembersPlank(name)) {
+        return;
+    }
+    if (pillage[4]) {
+        const qsizetype old = lists::lastNameMatch(lists.payCutList, name, Qt::CaseSensitive);
+        if (old >= 0) {
+            lists.payCutList.removeAt(old);
+        }
+        if (!excluded(name)) {
+            lists.payCutList << lists::withReason(name, QStringLiteral("Plank"));
+            lists::sortList(lists.payCutList);
+            if (table_.find(ctx_.identity.ocean, name)) {
+                PirateRecord record = *table_.current();
+                record.lastOffence = ctx_.todayStamp + QStringLiteral(" (Planked)");
+                increment(record.planks);
+                // The departure was already counted as a desertion.
+                if (fighting && record.desertions > 0) {
+                    --record.desertions;
+                }
+                table_.update(record);
+            }
+            post(QStringLiteral("- Pay Cut: ") + lists::withReason(name, QStringLiteral("Plank")));
+        }
+    }
+    if (pillage[6]) {
+        blackListPlanked(name);
+    }
+    play(14, "plank.wav");
+}
+
+void BoardingControl::blackListPlanked(const QString& name) {
+    PirateLists& lists = ctx_.lists;
+    if (lists::anyNameMatch(lists.goldList, name, Qt::CaseSensitive)) {
+        return;
+    }
+    const qsizetype old = lists::lastNameMatch(lists.blackList, name, Qt::CaseSensitive);
+    if (old >= 0) {
+        lists.blackList.removeAt(old);
+    }
+    if (excluded(name) || !ctx_.boarding.recordOffences) {
+        // The file follows the list even when no new entry replaces the old one.
+        if (old >= 0) {
+            listfiles::save(ctx_, StoredList::Black);
+        }
+        return;
+    }
+    lists.blackList << lists::withReason(name, QStringLiteral("Plank"));
+    lists::sortList(lists.blackList);
+    blacklisting::countBlackListing(ctx_, table_, name);
+    post(QStringLiteral("- BlackList Add: ") + lists::withReason(name, QStringLiteral("Plank")));
+    listfiles::save(ctx_, StoredList::Black);
+}
+
+void BoardingControl::plankWitness(ChatLine& line) {
+    if (!patterns_.matches(line.body, 6)) {
+        return;
+    }
+    const auto victim = between(line.body, QStringLiteral(" forced "), QStringLiteral(" to "));
+    if (!victim) {
+        return;
+    }
+    line.recognised = true;
+    BoardingState& b = ctx_.boarding;
+    if (b.autoPlankedList.contains(nameToken(*victim))) {
+        return; // planked by this program
+    }
+    std::move_backward(b.plankMemory.begin(), b.plankMemory.end() - 1, b.plankMemory.end());
+    b.plankMemory[0] = {*victim, BoardingState::plankTicks};
+    if (ctx_.options.pillage[2] && ctx_.options.pillage[6]) {
+        const RecordCursor cursor(table_);
+        blackListPlanked(*victim);
+    }
+}
+
+void BoardingControl::jobTaken(ChatLine& line) {
+    if (!patterns_.matches(line.body, 28)) {
+        return;
+    }
+    const QString name = line.body.section(QLatin1Char(' '), 0, 0).section(QLatin1Char('"'), 0, 0);
+    BoardingState& b = ctx_.boarding;
+    if (b.ptbOn) {
+        b.requestList += nameToken(name);
+        b.requestMemory = BoardingState::requestTicks;
+        permissions::noteSpeaker(ctx_, name);
+        if (b.highlight == 0) {
+            b.chosenSpeaker = b.recentSpeakers.first();
+        }
+        if (ctx_.vessel.fighting()) {
+            b.chosenSpeaker = b.recentSpeakers.first();
+            b.highlight = BoardingState::highlightTicks;
+            play(15, "PTB.wav");
+        }
+    }
+    // The job is counted without returning the cursor: the details window shows this pirate.
+    if (table_.find(ctx_.identity.ocean, name)) {
+        countJob(ctx_, table_);
+    } else {
+        table_.create(newcomerRecord(ctx_, name, QStringLiteral("Unknown")));
+    }
+    line.recognised = true;
+}
+
+void BoardingControl::quotedLine(const ChatLine& line) {
+    BoardingState& b = ctx_.boarding;
+    const QString& speaker = line.speaker;
+    const bool other =
+        !speaker.isEmpty() && speaker != ctx_.identity.name && speaker != QLatin1String("You");
+    if (other && !hasBlank(speaker)) {
+        permissions::noteSpeaker(ctx_, speaker);
+        if (b.ptbOn && b.highlight == 0) {
+            b.chosenSpeaker = b.recentSpeakers.first();
+        }
+    }
+    if (other && b.ptbOn && line.raw.toUpper().contains(QLatin1String("PTB")) &&
+        !b.recentSpeakers.isEmpty()) {
+        b.chosenSpeaker = b.recentSpeakers.first();
+        b.highlight = BoardingState::highlightTicks;
+        play(15, "PTB.wav");
+    }
+}
+
+void BoardingControl::crewListAlert(ChatLine& line) {
+    if (!patterns_.matches(line.body, 160)) {
+        return;
+    }
+    const auto crew =
+        between(line.body, QStringLiteral("jobbing position with '"), QStringLiteral("'"));
+    if (crew) {
+        for (const QString& entry : ctx_.lists.crewGoldList.mid(1)) {
+            if (entry.compare(*crew, Qt::CaseInsensitive) == 0) {
+                alert(QStringLiteral("GoldList Crew"), QStringLiteral("yellow"));
+                play(9, "GoldList.wav");
+            }
+        }
+        for (const QString& entry : ctx_.lists.crewBlackList.mid(1)) {
+            if (entry.compare(*crew, Qt::CaseInsensitive) == 0) {
+                alert(QStringLiteral("BlackList Crew"), QStringLiteral("red"));
+                play(10, "BlackList.wav");
+            }
+        }
+    }
+    line.recognised = true;
+}
+
+void BoardingControl::countDownAlerts() {
+    BoardingState& b = ctx_.boarding;
+    const int current = b.currentAlert.countdown;
+    if (!b.currentAlert.text.isEmpty() && current > 17) {
+        // The warning picture blinks: shown at 20 and 18, hidden at 19.
+        const bool shown = current == 20 || current == 18;
+        b.warningPicture = !shown                                          ? QString()
+                           : b.currentAlert.colour == QLatin1String("red") ? QStringLiteral("black")
+                                                                           : QStringLiteral("gold");
+    } else {
+        b.warningPicture.clear();
+    }
+    for (AlertLine* alert : {&b.currentAlert, &b.previousAlert}) {
+        if (alert->text.isEmpty()) {
+            continue;
+        }
+        alert->countdown = std::max(0, alert->countdown - 1);
+        if (alert->countdown == 0) {
+            alert->text.clear();
+        }
+    }
+    for (PlankSlot& slot : b.plankMemory) {
+        if (slot.name.isEmpty()) {
+            continue;
+        }
+        slot.countdown = std::max(0, slot.countdown - 1);
+        if (slot.countdown == 0) {
+            slot.name.clear();
+        }
+    }
+}
+
+void BoardingControl::countDownMemories() {
+    BoardingState& b = ctx_.boarding;
+    if (b.highlight > 0) {
+        const bool flash = b.highlight == 15 || b.highlight == 13 || b.highlight == 11;
+        b.speakerColour = flash ? QStringLiteral("yellow") : QStringLiteral("white");
+        --b.highlight;
+    }
+    if (b.requestMemory > 0) {
+        --b.requestMemory;
+    }
+    if (b.requestMemory == 0) {
+        b.requestList.clear();
+    }
+}
+
+} // namespace th

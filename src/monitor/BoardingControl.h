@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QString>
+
+namespace th {
+
+class PatternTable;
+class PirateTable;
+class SoundPlayer;
+struct ChatLine;
+struct Context;
+
+// Who may be aboard: list alerts, permission to board with automatic planking, and the offences
+// of deserters and plankees (pay cut, black list, counts in their records).
+class BoardingControl {
+public:
+    BoardingControl(Context& ctx, const PatternTable& patterns, PirateTable& table,
+                    SoundPlayer* sound);
+
+    // Line handlers.
+    void sighting(ChatLine& line);      // slot 1
+    void plankWitness(ChatLine& line);  // slot 6
+    void jobTaken(ChatLine& line);      // slot 28
+    void crewListAlert(ChatLine& line); // slot 160
+    void quotedLine(const ChatLine& line);
+
+    // Called by the crew tracking once a boarding pirate is listed, and when one leaves.
+    void onBoarding(const QString& name);
+    void onDeparture(const QString& name);
+
+    // Once a tick: the alert lines and the plank memory; the highlight and the request memory.
+    void countDownAlerts();
+    void countDownMemories();
+
+private:
+    void alert(const QString& text, const QString& colour);
+    void listAlerts(const QString& name);
+    void plank(const QString& name);
+    bool exemptFromAutoPlank(const QString& name) const;
+    bool excluded(const QString& name) const;
+    bool remembersPlank(const QString& name) const;
+    void blackListPlanked(const QString& name);
+    void play(int soundOption, const char* file);
+    void post(const QString& text);
+
+    Context& ctx_;
+    const PatternTable& patterns_;
+    PirateTable& table_;
+    SoundPlayer* sound_;
+};
+
+} // namespace th

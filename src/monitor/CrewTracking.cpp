@@ -1,0 +1,95 @@
+#include "monitor/CrewTracking.h"
+
+#include "core/Context.h"
+#include "crew/ListEntries.h"
+#include "crew/RecordCursor.h"
+#include "crew/VesselCrew.h"
+#include "monitor/BattleEvents.h"
+#include "monitor/BoardingControl.h"
+#include "monitor/ChatLine.h"
+#include "monitor/PatternTable.h"
+#include "startup/PirateTable.h"
+
+namespace th {
+
+namespace {
+constexpr int statsQueueSize = 21;
+}
+
+CrewTracking::CrewTracking(Context& ctx, const PatternTable& patterns, PirateTable& table,
+                           BoardingControl& boarding, BattleEvents& battle)
+    : ctx_(ctx), patterns_(patterns), table_(table), boarding_(boarding), battle_(battle) {}
+
+std::optional<QString> CrewTracking::nameBeforeHas(const ChatLine& line) {
+    const qsizetype end = line.body.indexOf(QLatin1String(" has "));
+    if (end < 0) {
+        return std::nullopt;
+    }
+    return line.body.left(end);
+}
+
+void CrewTracking::boarding(ChatLine& line) {
+    if (!patterns_.matches(line.body, 2)) {
+        return;
+    }
+    const auto name = nameBeforeHas(line);
+    if (!name) {
+        return;
+    }
+    if (ctx_.lists.vesselList.contains(*name)) {
+        line.recognised = true;
+        return;
+    }
+    {
+        const RecordCursor cursor(table_);
+        addToVesselList(ctx_, table_, *name, QStringLiteral("Unknown"), true);
+        lists::sortVesselList(ctx_.lists);
+        if (!name->contains(QLatin1Char(' '))) {
+            queueStatsReads(*name);
+        }
+    }
+    ctx_.channels.post(QStringLiteral("THLog"), QStringLiteral("- Crew Add: ") + *name);
+    boarding_.onBoarding(*name);
+    line.recognised = true;
+}
+
+void CrewTracking::queueStatsReads(const QString& name) {
+    const PirateRecord* record = table_.current();
+    if (!record) {
+        return;
+    }
+    QStringList& queue = ctx_.statsQueue;
+    if (ctx_.ownCrew.known() && record->crew == ctx_.ownCrew.name &&
+        queue.size() < statsQueueSize) {
+        queue << QLatin1Char('-') + record->name;
+    }
+    const bool queued =
+        queue.contains(QLatin1Char('+') + name) || queue.contains(QLatin1Char('-') + name);
+    if (ctx_.options.pillage[13] && record->lastUpdate == QLatin1String("00/00/00") &&
+        queue.size() < statsQueueSize && !queued) {
+        queue.prepend(QLatin1Char('+') + name);
+    }
+}
+
+void CrewTracking::departure(ChatLine& line) {
+    if (!patterns_.matches(line.body, 3)) {
+        return;
+    }
+    const auto name = nameBeforeHas(line);
+    if (!name) {
+        return;
+    }
+    PirateLists& lists = ctx_.lists;
+    lists::sortVesselList(lists);
+    for (qsizetype i = lists.vesselList.size() - 1; i >= 0; --i) {
+        if (lists.vesselList[i] == *name) {
+            lists::removeVesselEntry(lists, i);
+            ctx_.channels.post(QStringLiteral("THLog"), QStringLiteral("- Crew Rmv: ") + *name);
+        }
+    }
+    battle_.noteDeparture(*name);
+    boarding_.onDeparture(*name);
+    line.recognised = true;
+}
+
+} // namespace th

@@ -1,0 +1,371 @@
+#include "booty/BootyRecords.h"
+#include "bridge/ChatSender.h"
+#include "core/Context.h"
+#include "core/Prompter.h"
+#include "core/TextFile.h"
+#include "crew/ListFiles.h"
+#include "crew/Permissions.h"
+#include "monitor/GameWindowPort.h"
+#include "monitor/LineSource.h"
+#include "monitor/MonitorTick.h"
+#include "monitor/PatternTable.h"
+#include "monitor/VesselEvents.h"
+#include "startup/PirateTable.h"
+
+#include "FakeClock.h"
+#include "RecordingSoundPlayer.h"
+#include "RecordingTyper.h"
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+
+using namespace th;
+
+namespace {
+
+class OneLineATick final : public LineSource {
+public:
+    QStringList readNewLines() override { return std::exchange(next, {}); }
+    QStringList next;
+};
+
+class PresentGameWindow final : public GameWindowPort {
+public:
+    bool locate(const QString&) override { return true; }
+    std::optional<Frame> frame() const override { return std::nullopt; }
+    void dockBeside(const Frame&) override {}
+};
+
+class Prompts final : public Prompter {
+public:
+    void show(const Prompt& prompt) override { shown << prompt; }
+    QStringList codes() const {
+        QStringList out;
+        for (const Prompt& p : shown) {
+            out << p.actionCode;
+        }
+        return out;
+    }
+    QList<Prompt> shown;
+};
+
+// The monitor with the handlers of what happens aboard, for Zegelstein of Emerald, fed chat
+// logs one line a tick.
+class VesselScenarioTest : public ::testing::Test {
+protected:
+    VesselScenarioTest() : ctx(ProgramFolder(dir.path()), clock) {
+        ctx.identity = {QStringLiteral("Zegelstein"), QStringLiteral("Emerald")};
+        ctx.reference.bootySplit = 1.0;
+        patterns.load(QStringLiteral(TALLYHAND_SHARE_DIR "/Languages/English.txt"),
+                      ctx.identity.name, ctx.identity.ocean);
+        table = std::move(PirateTable::create(pirateTablePath(ctx.folder)).table);
+        vessel = std::make_unique<VesselEvents>(ctx, patterns, *table, booty, prompts, &sound);
+        tick.attachVessel(*vessel);
+        tick.prepareFirstTick();
+        listfiles::load(ctx, *table);
+        ctx.channels.setPostObserver([this](const QString& log, const QString& text) {
+            if (log == QLatin1String("THLog")) {
+                thLog << text;
+            }
+        });
+    }
+
+    void replay(const QString& fixture, int quietTicks = 4) {
+        const auto lines =
+            textfile::readLines(QStringLiteral(TALLYHAND_TEST_DATA "/vessel/") + fixture);
+        ASSERT_TRUE(lines) << fixture.toStdString();
+        for (const QString& line : *lines) {
+            source.next = {line};
+            tick.run();
+        }
+        for (int i = 0; i < quietTicks; ++i) {
+            tick.run();
+        }
+    }
+    void aboard(const QStringList& names) {
+        for (const QString& name : names) {
+            source.next = {QStringLiteral("[19:00:00] ") + name +
+                           QStringLiteral(" has come aboard.")};
+            tick.run();
+        }
+        thLog.clear();
+    }
+    PirateRecord record(const QString& name) const {
+        return table->lookUp(ctx.identity.ocean, name).value_or(PirateRecord{});
+    }
+    QByteArray listFile(const QString& name) const {
+        return dir.read(QStringLiteral("Users/UniversalPirate_All/") + name);
+    }
+
+    test::TempFolder dir;
+    test::FakeClock clock{QDateTime(QDate(2024, 3, 10), QTime(19, 0, 0))};
+    Context ctx;
+    PatternTable patterns;
+    std::unique_ptr<PirateTable> table;
+    BootyRecords booty{ctx};
+    Prompts prompts;
+    test::RecordingSoundPlayer sound;
+    std::unique_ptr<VesselEvents> vessel;
+    OneLineATick source;
+    test::RecordingTyper typer;
+    ChatSender sender{ctx.chatQueue, typer};
+    PresentGameWindow gameWindow;
+    MonitorTick tick{ctx, patterns, source, sender, gameWindow, prompts};
+    QStringList thLog;
+};
+
+TEST_F(VesselScenarioTest, AStrangerBoardingGetsARecordOnce) {
+    source.next = {"[19:00:01] Bob has come aboard.", "[19:00:01] Bob has come aboard.",
+                   "[19:00:02] Feisty Agatha has come aboard."};
+    tick.run();
+    EXPECT_EQ(ctx.lists.vesselList, QStringList({"Bob", "Feisty Agatha"}));
+    EXPECT_EQ(ctx.lists.iconCodeList,
+              QStringList({"Bob" + QString(40, 'X'), "Feisty Agatha" + QString(40, 'X')}));
+    EXPECT_EQ(thLog, QStringList({"- Crew Add: Bob", "- Crew Add: Feisty Agatha"}));
+    const PirateRecord bob = record("Bob");
+    EXPECT_EQ(bob.rank, "Unknown");
+    EXPECT_EQ(bob.firstJob, "24/03/10");
+    EXPECT_EQ(bob.jobTotal, 1);
+    EXPECT_FALSE(table->lookUp("Emerald", "Feisty Agatha"));
+}
+
+TEST_F(VesselScenarioTest, BoardingWithoutPermissionIsPlankedAndTold) {
+    permissions::setPtb(ctx, prompts, true);
+    EXPECT_EQ(prompts.codes(), QStringList({"PTBOn"}));
+    replay("ptb-boarding.log", 8);
+    // Ann took a job before boarding: permitted. Bob and Zed were not.
+    EXPECT_EQ(typer.typed,
+              QStringList({"/plank Bob",
+                           "/tell Bob Sorry mate, this vessel requires permission to board. Please "
+                           "send a message to the commanding officer requesting PTB.",
+                           "/plank Zed",
+                           "/tell Zed Sorry mate, this vessel requires permission to board. Please "
+                           "send a message to the commanding officer requesting PTB."}));
+    EXPECT_TRUE(thLog.contains("- Auto Plank: Bob"));
+    EXPECT_FALSE(thLog.contains("- Auto Plank: Ann"));
+    EXPECT_EQ(ctx.boarding.autoPlankedList, ">Bob>>Zed>");
+}
+
+TEST_F(VesselScenarioTest, AGrantedPirateIsNotPlanked) {
+    permissions::setPtb(ctx, prompts, true);
+    source.next = {"[19:00:01] Bob tells ye, \"ptb please\""};
+    tick.run();
+    EXPECT_EQ(ctx.boarding.chosenSpeaker, "Bob");
+    EXPECT_EQ(ctx.boarding.highlight, 14);
+    permissions::grant(ctx);
+    source.next = {"[19:00:03] Bob has come aboard."};
+    for (int i = 0; i < 4; ++i) {
+        tick.run();
+    }
+    EXPECT_EQ(typer.typed, QStringList({"/tell Bob Permission granted. Come aboard mate!"}));
+    EXPECT_EQ(ctx.lists.vesselList, QStringList({"Bob"}));
+}
+
+TEST_F(VesselScenarioTest, AutoPlankWithoutPermissionUsesThePlankMessageAndSparesTheImmune) {
+    ctx.options.pillage.set(3, true);
+    ctx.options.plankMessage = "No jobbers today.";
+    ctx.reference.crewRanks = {"Captain", "Senior Officer", "Fleet Officer", "Officer"};
+    ctx.reference.oceanMasters = {"Zararore"};
+    ctx.ownCrew.name = "Salty Dogs";
+    ctx.ownCrew.rankRosters[0] = {"Cap"};
+    ctx.ownCrew.rankRosters[3] = {"Offi"};
+    aboard({"Cap", "Zararore", "Offi", "Feisty Agatha"});
+    for (int i = 0; i < 4; ++i) {
+        tick.run();
+    }
+    EXPECT_EQ(typer.typed, QStringList({"/plank Offi", "/tell Offi No jobbers today."}));
+}
+
+TEST_F(VesselScenarioTest, ADeserterGetsAPayCutAndTheBlackList) {
+    ctx.options.pillage.set(5, true);
+    ctx.options.pillage.set(7, true);
+    aboard({"Ann", "Bob"});
+    replay("desertion.log");
+    EXPECT_EQ(ctx.lists.vesselList, QStringList({"Ann"}));
+    EXPECT_EQ(ctx.lists.payCutList, QStringList({"Bob (Deserter)"}));
+    EXPECT_EQ(listFile("BlackList.txt"), "Bob (Deserter)\r\n");
+    EXPECT_EQ(thLog, QStringList({"- Entering Battle", "- Crew Rmv: Bob",
+                                  "- Pay Cut: Bob (Deserter)", "- BlackList Add: Bob (Deserter)"}));
+    const PirateRecord bob = record("Bob");
+    EXPECT_EQ(bob.desertions, 1);
+    EXPECT_EQ(bob.blackLists, 1);
+    EXPECT_EQ(bob.lastOffence, "24/03/10 (Desertion)");
+    EXPECT_EQ(ctx.vessel.battleRoster[0], "");
+    EXPECT_EQ(ctx.vessel.battleRoster[1], "Ann");
+}
+
+TEST_F(VesselScenarioTest, AGoldListedOrCrewmateDeserterIsSpared) {
+    ctx.options.pillage.set(5, true);
+    ctx.options.pillage.set(7, true);
+    ctx.options.pillage.set(12, true);
+    ctx.ownCrew.name = "Salty Dogs";
+    ctx.lists.goldList = {"Bob"};
+    PirateRecord ann = PirateRecord::make("Emerald", "Ann");
+    ann.crew = "Salty Dogs";
+    table->create(ann);
+    aboard({"Ann", "Bob"});
+    source.next = {"[19:10:00] You intercepted the Cheap Mako!"};
+    tick.run();
+    source.next = {"[19:10:01] Bob has left the vessel.", "[19:10:01] Ann has left the vessel."};
+    tick.run();
+    EXPECT_EQ(ctx.lists.payCutList, QStringList({"Bob (Deserter)"}));
+    EXPECT_TRUE(ctx.lists.blackList.isEmpty());
+}
+
+TEST_F(VesselScenarioTest, APlankWitnessedReplacesTheDesertion) {
+    for (int option : {4, 5, 6, 7}) {
+        ctx.options.pillage.set(option, true);
+    }
+    ctx.options.sounds.set(14, true);
+    aboard({"Bob"});
+    replay("plank-in-battle.log");
+    EXPECT_EQ(ctx.lists.payCutList, QStringList({"Bob (Plank)"}));
+    EXPECT_EQ(ctx.lists.blackList, QStringList({"Bob (Plank)"}));
+    EXPECT_EQ(listFile("BlackList.txt"), "Bob (Plank)\r\n");
+    const PirateRecord bob = record("Bob");
+    EXPECT_EQ(bob.desertions, 0);
+    EXPECT_EQ(bob.planks, 1);
+    EXPECT_EQ(bob.lastOffence, "24/03/10 (Planked)");
+    EXPECT_EQ(thLog.mid(2),
+              QStringList({"- Pay Cut: Bob (Deserter)", "- BlackList Add: Bob (Deserter)",
+                           "- Pay Cut: Bob (Plank)", "- BlackList Add: Bob (Plank)"}));
+    EXPECT_EQ(sound.played.size(), 1);
+    EXPECT_TRUE(sound.played[0].endsWith("Sounds/plank.wav"));
+}
+
+TEST_F(VesselScenarioTest, ThePlankMemoryForgetsAfterSixTicks) {
+    ctx.options.pillage.set(4, true);
+    aboard({"Bob"});
+    source.next = {"[19:10:01] Zegelstein has forced Bob to walk the plank!"};
+    for (int i = 0; i < 6; ++i) {
+        tick.run();
+    }
+    source.next = {"[19:10:07] Bob has left the vessel."};
+    tick.run();
+    EXPECT_TRUE(ctx.lists.payCutList.isEmpty());
+}
+
+TEST_F(VesselScenarioTest, WithoutRecordedOffencesAPlankeeLeavesTheBlackList) {
+    ctx.options.pillage.set(6, true);
+    ctx.options.pillage.set(2, true);
+    ctx.boarding.recordOffences = false;
+    ctx.lists.blackList = {"Bob (Unknown)"};
+    listfiles::save(ctx, StoredList::Black);
+    source.next = {"[19:10:01] Zegelstein has forced Bob to walk the plank!"};
+    tick.run();
+    EXPECT_TRUE(ctx.lists.blackList.isEmpty());
+    EXPECT_EQ(listFile("BlackList.txt"), "");
+}
+
+TEST_F(VesselScenarioTest, AWonBattleKeepsTheWinnersWhoStayed) {
+    aboard({"Ann", "Bob", "Zegelstein"});
+    replay("won-battle.log");
+    // Carl left during the grapple; Bob is not among the winners.
+    EXPECT_EQ(ctx.lists.vesselList, QStringList({"Ann", "Feisty Agatha", "Zegelstein"}));
+    EXPECT_EQ(ctx.lists.iconCodeList.size(), 3);
+    EXPECT_EQ(ctx.pillage.victories, 1);
+    EXPECT_EQ(ctx.pillage.battles, 1);
+    EXPECT_EQ(ctx.pillage.lastBattleRoster, QStringList({"Zegelstein", "Ann"}));
+    EXPECT_EQ(ctx.pillage.chest, 2345);
+    EXPECT_EQ(ctx.vessel.state, "sailing");
+    EXPECT_TRUE(thLog.contains("- Crew List Fully Updated"));
+    EXPECT_FALSE(ctx.vessel.won); // taken by the booty chest line
+    EXPECT_EQ(record("Feisty Agatha").name, "");
+}
+
+TEST_F(VesselScenarioTest, AnAtlantisWinAddsToTheVesselList) {
+    aboard({"Bob", "Zegelstein"});
+    source.next = {"[19:09:00] The Triketos has engaged the Cheap Mako!"};
+    tick.run();
+    EXPECT_TRUE(ctx.vessel.atlantis);
+    replay("won-battle.log");
+    EXPECT_EQ(ctx.lists.vesselList, QStringList({"Ann", "Bob", "Feisty Agatha", "Zegelstein"}));
+    EXPECT_EQ(ctx.pillage.lastBattleRoster, QStringList({"Ann"}));
+    EXPECT_EQ(record("Ann").rank, "Jobber");
+}
+
+TEST_F(VesselScenarioTest, ALostBattleKeepsThoseAtStationsWhoDidNotWin) {
+    aboard({"Bob", "Zegelstein"});
+    replay("lost-battle.log");
+    EXPECT_EQ(ctx.lists.vesselList, QStringList({"Ann"}));
+    EXPECT_EQ(ctx.pillage.victories, 0);
+    EXPECT_EQ(ctx.pillage.battles, 1);
+    EXPECT_EQ(ctx.pillage.chest, 0);
+}
+
+TEST_F(VesselScenarioTest, ABattleResultOutOfBattleIsIgnored) {
+    aboard({"Bob"});
+    source.next = {"[19:10:05] Game over.  Winners: Zegelstein, Ann."};
+    tick.run();
+    EXPECT_EQ(ctx.lists.vesselList, QStringList({"Bob"}));
+    EXPECT_EQ(ctx.pillage.battles, 0);
+}
+
+TEST_F(VesselScenarioTest, TheShipAnnouncementAsksAboutTheNewShip) {
+    ctx.options.pillage.set(3, true);
+    replay("ship-announcement.log");
+    EXPECT_EQ(prompts.codes(), QStringList({"NewShip"}));
+    EXPECT_EQ(ctx.vessel.lastShipName, "Cheap Mako");
+    EXPECT_EQ(ctx.vessel.state, "sailing");
+    EXPECT_FALSE(ctx.options.pillage[3]);
+    replay("ship-announcement.log"); // the same ship again: no question
+    EXPECT_EQ(prompts.codes(), QStringList({"NewShip"}));
+}
+
+TEST_F(VesselScenarioTest, AHeartyLineCancelsTheShipAnnouncement) {
+    replay("ship-announcement-cancelled.log");
+    EXPECT_TRUE(prompts.shown.isEmpty());
+    EXPECT_EQ(ctx.vessel.lastShipName, "");
+}
+
+TEST_F(VesselScenarioTest, BootySharesAndTheEmptiedChest) {
+    source.next = {"[19:02:07] You received 1,250 pieces of eight as yer share of the plunder!",
+                   "[19:03:09] Ye received 387 pieces of eight as your initial cut of the booty!",
+                   "[19:04:05] The booty chest has been emptied."};
+    tick.run();
+    EXPECT_EQ(ctx.pillage.myPay, 1637);
+    ASSERT_EQ(prompts.codes(), QStringList({"BootyClear"}));
+    EXPECT_EQ(prompts.shown[0].message, "The booty chest has been emptied. You have made 1637 PoE "
+                                        "this voyage. Do ye wish to reset any data?");
+}
+
+TEST_F(VesselScenarioTest, TheOutOfBattleNoticeIsSentOnce) {
+    permissions::setPtb(ctx, prompts, true);
+    ctx.vessel.lastShipName = "Cheap Mako";
+    source.next = {"[19:00:01] Bob tells ye, \"can i come\""};
+    tick.run();
+    source.next = {"[19:10:00] You intercepted the Cheap Mako!"};
+    tick.run();
+    permissions::inBattle(ctx);
+    source.next = {"[19:10:20] Cheap Mako has disengaged from the battle."};
+    tick.run();
+    source.next = {"[19:10:21] Cheap Mako has disengaged from the battle."};
+    for (int i = 0; i < 4; ++i) {
+        tick.run();
+    }
+    EXPECT_EQ(typer.typed, QStringList({"/tell Bob We are in battle at the moment. I will send a "
+                                        "message over crew chat when we are out.",
+                                        "\r/crew The Cheap Mako is out of battle."}));
+}
+
+TEST_F(VesselScenarioTest, AlertsForListedPiratesAndCrews) {
+    ctx.lists.goldList = {"Bob the good"};
+    ctx.lists.blackList = {"Bobby (Plank)", "zed (Unknown)"};
+    ctx.lists.crewBlackList = {"<<<Crew Black List>>>", "Salty Dogs"};
+    source.next = {"[19:00:01] Bob has joined the table.", "[19:00:02] Zed has come aboard."};
+    tick.run();
+    EXPECT_EQ(ctx.boarding.previousAlert.text, "Bob");
+    EXPECT_EQ(ctx.boarding.currentAlert.text, "Zed");
+    EXPECT_EQ(ctx.boarding.currentAlert.colour, "red");
+    EXPECT_EQ(ctx.boarding.currentAlert.countdown, 19);
+    source.next = {"[19:00:03] Carl has accepted a jobbing position with 'salty dogs'."};
+    tick.run();
+    EXPECT_EQ(ctx.boarding.currentAlert.text, "BlackList Crew");
+    for (int i = 0; i < 20; ++i) {
+        tick.run();
+    }
+    EXPECT_EQ(ctx.boarding.currentAlert.text, "");
+    EXPECT_EQ(ctx.boarding.previousAlert.text, "");
+}
+
+} // namespace
