@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/Context.h"
+
+#include <QString>
+
+namespace th {
+
+// The window side of loading a pirate: the sign-in window's progress label, the main window and
+// the chat log window. Headless runs have none.
+class LoaderWindows {
+public:
+    virtual ~LoaderWindows() = default;
+    // The sign-in panel shows only this label, the rest of the window disabled and repainted.
+    virtual void showProgress(const QString& text) = 0;
+    // The main window and the chat log window, made but not shown yet.
+    virtual void createWindows() = 0;
+    // The main window's pirate name label and "of <ocean>".
+    virtual void showPirate(const PirateIdentity& identity) = 0;
+    // The AutoChat buttons' two tables from ChatBtns.txt and ChatBtns2.txt in `listFolder`.
+    virtual void loadChatButtons(const QString& listFolder) = 0;
+    // The voyage planner's five inputs back to "0" and its ship choice to the first ship.
+    virtual void resetVoyagePlanner() = 0;
+    // The main and chat log windows shown, the sign-in panel hidden and its window enabled, the
+    // theme music stopped.
+    virtual void showWindows() = 0;
+    // The chat log window remembered for the tick, the sign-in window moved 1000 pixels above
+    // the screen.
+    virtual void finish() = 0;
+};
+
+// The signed-in pirate's own pages on the game's web host.
+class OwnPageReads {
+public:
+    virtual ~OwnPageReads() = default;
+    // Reads the stats page of the pirate queued in the stats queue at once and sets the reader's
+    // pacing to 0. False when the page could not be read.
+    virtual bool readOwnStats() = 0;
+    // The start-up read of the own crew's page: the members into the pirate table; a failure or
+    // the pirate missing from the page sets the load notice (and unlinks the crew).
+    virtual void readOwnCrew() = 0;
+};
+
+} // namespace th

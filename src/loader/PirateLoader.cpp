@@ -1,0 +1,282 @@
+#include "loader/PirateLoader.h"
+
+#include "core/TextFile.h"
+#include "crew/ListFiles.h"
+#include "monitor/PatternTable.h"
+#include "startup/BackUpNoFile.h"
+#include "startup/ConfigReader.h"
+#include "startup/LastPirateFile.h"
+#include "startup/LogDiscovery.h"
+#include "startup/PirateTable.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace th {
+
+namespace {
+
+constexpr int loadMyPirate = 10; // GeneralOptions
+constexpr int loadMyCrew = 11;
+
+QStringList chatButtonLines(char first, char last) {
+    QStringList lines;
+    for (char c = first; c <= last; ++c) {
+        lines << QString(QLatin1Char(c)) + QLatin1Char('=');
+    }
+    return lines;
+}
+
+// A new list or profile folder starts with the four editable lists empty and the two default
+// chat button tables; an existing folder is left exactly as it is.
+void makeStarterFolder(const QString& folder) {
+    if (QFileInfo(folder).isDir()) {
+        return;
+    }
+    QDir().mkpath(folder);
+    for (const char* name :
+         {"GoldList.txt", "BlackList.txt", "CrewGoldList.txt", "CrewBlackList.txt"}) {
+        textfile::writeLines(folder + QLatin1Char('/') + QLatin1String(name), {});
+    }
+    textfile::writeLines(folder + QStringLiteral("/ChatBtns.txt"), chatButtonLines('A', 'T'));
+    textfile::writeLines(folder + QStringLiteral("/ChatBtns2.txt"), chatButtonLines('1', '4'));
+}
+
+} // namespace
+
+PirateLoader::PirateLoader(Context& ctx, PirateTable& table, PatternTable& patterns,
+                           LoaderPorts ports)
+    : ctx_(ctx), table_(table), patterns_(patterns), ports_(ports) {}
+
+const QList<PirateLoader::Step>& PirateLoader::steps() {
+    static const QList<Step> steps{
+        {"loading pirate", &PirateLoader::showLoadingPirate},
+        {"language and chat patterns", &PirateLoader::loadChatPatterns},
+        {"windows created", &PirateLoader::createWindows},
+        {"list and profile folders", &PirateLoader::decideFolders},
+        {"own record", &PirateLoader::findOwnRecord},
+        {"list folder", &PirateLoader::makeListFolder},
+        {"profile folder", &PirateLoader::makeProfileFolder},
+        {"client log parsing", &PirateLoader::dropClientLog},
+        {"notice and own crew cleared", &PirateLoader::clearNoticeAndOwnCrew},
+        {"CrewName.txt", &PirateLoader::readCrewName},
+        {"own stats page", &PirateLoader::readOwnStats},
+        {"rosters emptied", &PirateLoader::emptyRosters},
+        {"loading crew", &PirateLoader::showLoadingCrew},
+        {"own crew page", &PirateLoader::readOwnCrew},
+        {"rosters", &PirateLoader::fillRosters},
+        {"rosters sorted", &PirateLoader::sortRosters},
+        {"all.txt", &PirateLoader::rememberPirate},
+        {"lists and expiry", &PirateLoader::loadLists},
+        {"pirate labels", &PirateLoader::showPirate},
+        {"chat buttons", &PirateLoader::loadChatButtons},
+        {"back-up slot", &PirateLoader::takeBackUpSlot},
+        {"welcome lines", &PirateLoader::welcome},
+        {"voyage planner", &PirateLoader::resetVoyagePlanner},
+        {"windows shown", &PirateLoader::showWindows},
+        {"game window", &PirateLoader::findGameWindow},
+        {"sign-in window away", &PirateLoader::finish},
+    };
+    return steps;
+}
+
+void PirateLoader::load(const LoadOptions& options) {
+    if (ctx_.identity.name.isEmpty() || ctx_.identity.ocean.isEmpty()) {
+        return;
+    }
+    options_ = options;
+    for (const Step& step : steps()) {
+        (this->*step.run)();
+    }
+}
+
+void PirateLoader::showLoadingPirate() {
+    if (ports_.windows != nullptr) {
+        ports_.windows->showProgress(QStringLiteral("Loading pirate..."));
+    }
+}
+
+void PirateLoader::loadChatPatterns() {
+    ctx_.language = oceanLanguage(ctx_.folder, ctx_.identity.ocean);
+    patterns_.load(
+        ctx_.folder.path(QStringLiteral("Languages/") + ctx_.language + QStringLiteral(".txt")),
+        ctx_.identity.name, ctx_.identity.ocean);
+}
+
+void PirateLoader::createWindows() {
+    if (ports_.windows != nullptr) {
+        ports_.windows->createWindows();
+    }
+}
+
+void PirateLoader::decideFolders() {
+    profileFolder_ = ctx_.folder.profileFolder(ctx_.identity.name, ctx_.identity.ocean);
+    listFolder_ = listfiles::listFolder(ctx_);
+}
+
+void PirateLoader::findOwnRecord() {
+    const PirateIdentity& id = ctx_.identity;
+    if (!table_.find(id.ocean, id.name)) {
+        PirateRecord record = PirateRecord::make(id.ocean, id.name);
+        record.rank = QStringLiteral("Jobber");
+        table_.create(record);
+    }
+}
+
+void PirateLoader::makeListFolder() {
+    makeStarterFolder(listFolder_);
+}
+
+void PirateLoader::makeProfileFolder() {
+    makeStarterFolder(profileFolder_);
+}
+
+void PirateLoader::dropClientLog() {
+    if (options_.disableClientLog) {
+        ctx_.logs.yohohoFolder = notFound();
+    }
+}
+
+void PirateLoader::clearNoticeAndOwnCrew() {
+    ctx_.loadNotice.clear();
+    ctx_.ownCrew.name.clear();
+    ctx_.ownCrew.flagName.clear();
+    ctx_.ownCrew.crewId.clear();
+}
+
+void PirateLoader::readCrewName() {
+    const QString path = profileFolder_ + QStringLiteral("/CrewName.txt");
+    if (const auto lines = textfile::readLines(path)) {
+        ctx_.ownCrew.name = lines->value(0);
+        ctx_.ownCrew.flagName = lines->value(1);
+        ctx_.ownCrew.crewId = lines->value(2);
+    } else {
+        textfile::writeLines(path, {QString(), QString(), QString()});
+    }
+}
+
+void PirateLoader::readOwnStats() {
+    if (!ctx_.options.general[loadMyPirate] || ports_.pages == nullptr) {
+        return;
+    }
+    ctx_.statsQueue = {QLatin1Char('-') + ctx_.identity.name};
+    const bool read = ports_.pages->readOwnStats();
+    ctx_.clock.processEvents();
+    if (!read) {
+        ctx_.loadNotice = QStringLiteral("Tallyhand was unable to connect to the yoweb. Your "
+                                         "pirate and crew information could not be updated.");
+    }
+}
+
+void PirateLoader::emptyRosters() {
+    for (QStringList& roster : ctx_.ownCrew.rankRosters) {
+        roster.clear();
+    }
+}
+
+void PirateLoader::showLoadingCrew() {
+    if (ports_.windows != nullptr) {
+        ports_.windows->showProgress(QStringLiteral("Loading crew..."));
+    }
+}
+
+void PirateLoader::readOwnCrew() {
+    // A failed stats read already says the web host is out of reach: the crew page is not tried.
+    if (ctx_.options.general[loadMyCrew] && ctx_.loadNotice.isEmpty() && ctx_.ownCrew.known() &&
+        ports_.pages != nullptr) {
+        ports_.pages->readOwnCrew();
+    }
+}
+
+void PirateLoader::fillRosters() {
+    if (!ctx_.ownCrew.known()) {
+        return;
+    }
+    const QStringList& ranks = ctx_.reference.crewRanks;
+    const auto count = std::min<qsizetype>(ranks.size(), OwnCrew::rosterCount);
+    for (const PirateRecord& member : table_.crewMembers(ctx_.ownCrew.name)) {
+        for (qsizetype i = 0; i < count; ++i) {
+            if (member.rank == ranks.at(i)) {
+                ctx_.ownCrew.rankRosters[i] << member.name;
+            }
+        }
+    }
+}
+
+void PirateLoader::sortRosters() {
+    for (QStringList& roster : ctx_.ownCrew.rankRosters) {
+        roster.sort(Qt::CaseInsensitive);
+    }
+}
+
+void PirateLoader::rememberPirate() {
+    writeLastPirate(ctx_.folder.path(QStringLiteral("Users/all.txt")),
+                    {ctx_.identity.name, ctx_.identity.ocean});
+}
+
+void PirateLoader::loadLists() {
+    listfiles::load(ctx_, table_);
+    ctx_.heartyList.sort(Qt::CaseInsensitive);
+}
+
+void PirateLoader::showPirate() {
+    if (ports_.windows != nullptr) {
+        ports_.windows->showPirate(ctx_.identity);
+    }
+}
+
+void PirateLoader::loadChatButtons() {
+    const QString second = listFolder_ + QStringLiteral("/ChatBtns2.txt");
+    if (!QFileInfo::exists(second)) {
+        textfile::writeLines(second, chatButtonLines('1', '4'));
+    }
+    if (ports_.windows != nullptr) {
+        ports_.windows->loadChatButtons(listFolder_);
+    }
+}
+
+void PirateLoader::takeBackUpSlot() {
+    ctx_.pillage.backUpNo =
+        th::takeBackUpSlot(ctx_.folder.path(QStringLiteral("Users/BackUpNo.txt")));
+}
+
+void PirateLoader::welcome() {
+    if (options_.firstLoad) {
+        ctx_.channels.welcome(options_.displayVersion);
+    }
+}
+
+void PirateLoader::resetVoyagePlanner() {
+    if (ports_.windows != nullptr) {
+        ports_.windows->resetVoyagePlanner();
+    }
+}
+
+void PirateLoader::showWindows() {
+    if (ports_.windows != nullptr) {
+        ports_.windows->showWindows();
+    }
+}
+
+void PirateLoader::findGameWindow() {
+    if (ports_.desktop == nullptr) {
+        return;
+    }
+    WindowSystem& desktop = *ports_.desktop;
+    gameWindow_ = desktop.findByTitle(patterns_.gameWindowTitle());
+    if (gameWindow_ == 0) {
+        gameWindow_ = desktop.findByTitle(QStringLiteral("Puzzle Pirates"));
+    }
+    if (gameWindow_ != 0) {
+        desktop.move(gameWindow_, 218, 0);
+        desktop.setNotTopmost(gameWindow_);
+    }
+}
+
+void PirateLoader::finish() {
+    if (ports_.windows != nullptr) {
+        ports_.windows->finish();
+    }
+}
+
+} // namespace th

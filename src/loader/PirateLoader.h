@@ -1,0 +1,89 @@
+#pragma once
+
+#include "loader/LoaderPorts.h"
+#include "platform/WindowSystem.h"
+
+#include <QList>
+#include <QString>
+
+namespace th {
+
+class PatternTable;
+class PirateTable;
+
+// What the loader is given besides the context.
+struct LoaderPorts {
+    LoaderWindows* windows = nullptr; // null: no windows (headless)
+    OwnPageReads* pages = nullptr;    // null: the own pages are not read
+    WindowSystem* desktop = nullptr;  // null: the game window is not looked up
+};
+
+struct LoadOptions {
+    QString displayVersion; // for the welcome line
+    // "Disable Yohoho.log Parsing" on the sign-in window: no client log watch this run.
+    bool disableClientLog = false;
+    // The first load of the run: the channel logs start with the welcome lines.
+    bool firstLoad = true;
+};
+
+// Prepares everything that belongs to the signed-in pirate (ctx.identity), in a fixed order, and
+// opens the main window. Problems on the way never stop it: the last one is kept as the load
+// notice.
+class PirateLoader {
+public:
+    PirateLoader(Context& ctx, PirateTable& table, PatternTable& patterns, LoaderPorts ports);
+
+    // Runs every step in order; nothing when the pirate or the ocean is empty.
+    void load(const LoadOptions& options);
+
+    const QString& listFolder() const { return listFolder_; }
+    const QString& profileFolder() const { return profileFolder_; }
+    // The game client's window found at the end, 0 when none.
+    WindowId gameWindow() const { return gameWindow_; }
+
+    // One step of the load, named for reports.
+    struct Step {
+        const char* name;
+        void (PirateLoader::*run)();
+    };
+    static const QList<Step>& steps();
+
+private:
+    void showLoadingPirate();
+    void loadChatPatterns();
+    void createWindows();
+    void decideFolders();
+    void findOwnRecord();
+    void makeListFolder();
+    void makeProfileFolder();
+    void dropClientLog();
+    void clearNoticeAndOwnCrew();
+    void readCrewName();
+    void readOwnStats();
+    void emptyRosters();
+    void showLoadingCrew();
+    void readOwnCrew();
+    void fillRosters();
+    void sortRosters();
+    void rememberPirate();
+    void loadLists();
+    void showPirate();
+    void loadChatButtons();
+    void takeBackUpSlot();
+    void welcome();
+    void resetVoyagePlanner();
+    void showWindows();
+    void findGameWindow();
+    void finish();
+
+    Context& ctx_;
+    PirateTable& table_;
+    PatternTable& patterns_;
+    LoaderPorts ports_;
+    LoadOptions options_;
+    QString listFolder_;
+    QString profileFolder_;
+    WindowId gameWindow_ = 0;
+};
+
+} // namespace th

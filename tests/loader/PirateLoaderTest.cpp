@@ -1,0 +1,231 @@
+#include "loader/PirateLoader.h"
+#include "monitor/PatternTable.h"
+#include "startup/ConfigReader.h"
+#include "startup/LoginCheck.h"
+#include "startup/PirateTable.h"
+
+#include "ActionLog.h"
+#include "FakeClock.h"
+#include "FakeWindows.h"
+#include "TempFolder.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace th;
+
+namespace {
+
+QByteArray crlf(const QStringList& lines) {
+    QByteArray bytes;
+    for (const QString& line : lines) {
+        bytes += line.toLatin1() + "\r\n";
+    }
+    return bytes;
+}
+
+QByteArray shipped(const QString& relative) {
+    QFile file(QStringLiteral(TALLYHAND_SHARE_DIR "/") + relative);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Records the window side's calls in order.
+class RecordingWindows final : public LoaderWindows {
+public:
+    void showProgress(const QString& text) override { calls << "progress " + text; }
+    void createWindows() override { calls << "create"; }
+    void showPirate(const PirateIdentity& id) override { calls << "pirate " + id.name; }
+    void loadChatButtons(const QString&) override { calls << "chat buttons"; }
+    void resetVoyagePlanner() override { calls << "voyage planner"; }
+    void showWindows() override { calls << "show"; }
+    void finish() override { calls << "finish"; }
+    QStringList calls;
+};
+
+// Own page reads that succeed or fail as told and note what was asked.
+class ScriptedPages final : public OwnPageReads {
+public:
+    explicit ScriptedPages(Context& ctx) : ctx_(ctx) {}
+    bool readOwnStats() override {
+        calls << "stats " + ctx_.statsQueue.join(',');
+        return statsReachable;
+    }
+    void readOwnCrew() override { calls << "crew " + ctx_.ownCrew.name; }
+    bool statsReachable = true;
+    QStringList calls;
+
+private:
+    Context& ctx_;
+};
+
+class PirateLoaderTest : public ::testing::Test {
+protected:
+    PirateLoaderTest() {
+        dir.write("Config.txt", shipped("Config.txt"));
+        dir.write("Languages/English.txt", shipped("Languages/English.txt"));
+        readReferenceData(dir.file("Config.txt"), ctx.reference);
+        table = std::move(PirateTable::create(pirateTablePath(ctx.folder)).table);
+        ctx.settings.universalPirate = false;
+    }
+
+    void load(const QString& pirate, const QString& ocean, LoadOptions options = {"2.5.BETA-1"}) {
+        ctx.identity = identityFor(pirate, ocean);
+        PirateLoader loader(ctx, *table, patterns, {&windows, &pages, &desktop});
+        loader.load(options);
+        gameWindow = loader.gameWindow();
+    }
+
+    test::TempFolder dir;
+    test::FakeClock clock{QDateTime(QDate(2024, 3, 10), QTime(19, 0, 0))};
+    Context ctx{ProgramFolder(dir.path()), clock};
+    std::unique_ptr<PirateTable> table;
+    PatternTable patterns;
+    RecordingWindows windows;
+    ScriptedPages pages{ctx};
+    test::ActionLog log;
+    test::FakeWindows desktop{log};
+    WindowId gameWindow = 0;
+};
+
+} // namespace
+
+TEST_F(PirateLoaderTest, NewPirateGetsFolderStarterFilesRecordAndWelcome) {
+    dir.write("Users/BackUpNo.txt", "5\r\n");
+    load("bob", "Cerulean");
+
+    for (const char* file : {"GoldList.txt", "BlackList.txt"}) {
+        EXPECT_EQ(dir.read(QString("Users/Bob_Cerulean/") + file), "") << file;
+    }
+    EXPECT_EQ(dir.read("Users/Bob_Cerulean/CrewGoldList.txt"), "<<<Crew Gold List>>>\r\n");
+    EXPECT_EQ(dir.read("Users/Bob_Cerulean/PermBlackList.txt"), "<<Permanent Black List>>\r\n");
+    EXPECT_EQ(dir.read("Users/Bob_Cerulean/ChatBtns.txt").count("=\r\n"), 20);
+    EXPECT_EQ(dir.read("Users/Bob_Cerulean/ChatBtns2.txt"), "1=\r\n2=\r\n3=\r\n4=\r\n");
+    EXPECT_EQ(dir.read("Users/Bob_Cerulean/CrewName.txt"), "\r\n\r\n\r\n");
+    EXPECT_EQ(dir.read("Users/all.txt"), "Bob\r\nCerulean\r\n");
+    EXPECT_FALSE(dir.exists("Users/UniversalPirate_All"));
+
+    const auto own = table->lookUp("Cerulean", "Bob");
+    ASSERT_TRUE(own.has_value());
+    EXPECT_EQ(own->oceanName, "Cerulean-Bob");
+    EXPECT_EQ(own->rank, "Jobber");
+
+    EXPECT_EQ(ctx.pillage.backUpNo, 5);
+    EXPECT_EQ(dir.read("Users/BackUpNo.txt"), "1\r\n");
+    EXPECT_EQ(ctx.channels.lines("THLog"),
+              QStringList({" ", " ", " ", " ", "- Welcome to Tallyhand V2.5.BETA-1",
+                           "- Ready for duty Captain!"}));
+    EXPECT_EQ(patterns.gameWindowTitle(), "Puzzle Pirates - Bob on the Cerulean ocean");
+    EXPECT_EQ(windows.calls,
+              QStringList({"progress Loading pirate...", "create", "progress Loading crew...",
+                           "pirate Bob", "chat buttons", "voyage planner", "show", "finish"}));
+}
+
+TEST_F(PirateLoaderTest, UniversalPirateLeavesTheSharedListsAlone) {
+    ctx.settings.universalPirate = true;
+    dir.write("Users/UniversalPirate_All/CrewGoldList.txt",
+              "<<<Crew Gold List>>>\r\nSalty Dogs\r\n");
+    dir.write("Users/UniversalPirate_All/GoldList.txt", "Ann\r\n");
+    dir.write("Users/UniversalPirate_All/BlackList.txt", "");
+    load("Bob", "Emerald");
+
+    EXPECT_EQ(dir.read("Users/UniversalPirate_All/CrewGoldList.txt"),
+              "<<<Crew Gold List>>>\r\nSalty Dogs\r\n");
+    EXPECT_FALSE(dir.exists("Users/UniversalPirate_All/ChatBtns.txt"));
+    EXPECT_TRUE(dir.exists("Users/UniversalPirate_All/ChatBtns2.txt"));
+    EXPECT_TRUE(dir.exists("Users/Bob_Emerald/ChatBtns.txt"));
+    EXPECT_EQ(ctx.lists.goldList, QStringList{"Ann"});
+    EXPECT_EQ(ctx.lists.crewGoldList, QStringList({"<<<Crew Gold List>>>", "Salty Dogs"}));
+}
+
+TEST_F(PirateLoaderTest, OwnPagesAreReadAsTheOptionsSayAndAFailureSkipsTheCrewPage) {
+    const struct {
+        bool loadPirate;
+        bool loadCrew;
+        const char* crewName;
+        bool reachable;
+        QStringList calls;
+        QString notice;
+    } cases[] = {
+        {false, false, "Salty Dogs", true, {}, {}},
+        {true, true, "Salty Dogs", true, {"stats -Bob", "crew Salty Dogs"}, {}},
+        {false, true, "Salty Dogs", true, {"crew Salty Dogs"}, {}},
+        {true, true, "Unknown", true, {"stats -Bob"}, {}},
+        {true, true, "", true, {"stats -Bob"}, {}},
+        {true,
+         true,
+         "Salty Dogs",
+         false,
+         {"stats -Bob"},
+         "Tallyhand was unable to connect to the yoweb. Your pirate and crew information could "
+         "not be updated."},
+    };
+    for (const auto& c : cases) {
+        ctx.options.general.set(10, c.loadPirate);
+        ctx.options.general.set(11, c.loadCrew);
+        ctx.loadNotice = "stale";
+        pages.calls.clear();
+        pages.statsReachable = c.reachable;
+        dir.write("Users/Bob_Emerald/CrewName.txt", crlf({c.crewName, "Flag", "4242"}));
+        load("Bob", "Emerald");
+        SCOPED_TRACE(
+            QString("%1 %2 %3").arg(c.loadPirate).arg(c.loadCrew).arg(c.crewName).toStdString());
+        EXPECT_EQ(pages.calls, c.calls);
+        EXPECT_EQ(ctx.loadNotice, c.notice);
+        EXPECT_EQ(ctx.ownCrew.crewId, "4242");
+    }
+}
+
+TEST_F(PirateLoaderTest, RostersHoldTheOwnCrewByRankSorted) {
+    dir.write("Users/Bob_Emerald/CrewName.txt", crlf({"Salty Dogs", "Sea Wolves", "4242"}));
+    const struct {
+        const char* name;
+        const char* rank;
+        const char* crew;
+    } records[] = {
+        {"Zed", "Officer", "Salty Dogs"},    {"Ann", "Officer", "Salty Dogs"},
+        {"Cap", "Captain", "Salty Dogs"},    {"Jo", "Jobber", "Salty Dogs"},
+        {"Other", "Officer", "Black Sails"},
+    };
+    for (const auto& r : records) {
+        PirateRecord record = PirateRecord::make("Emerald", r.name);
+        record.rank = r.rank;
+        record.crew = r.crew;
+        table->create(record);
+    }
+    ctx.ownCrew.rankRosters[5] = {"Left over"};
+    load("Bob", "Emerald");
+
+    EXPECT_EQ(ctx.ownCrew.name, "Salty Dogs");
+    EXPECT_EQ(ctx.ownCrew.flagName, "Sea Wolves");
+    EXPECT_EQ(ctx.ownCrew.rankRosters[0], QStringList{"Cap"});
+    EXPECT_EQ(ctx.ownCrew.rankRosters[3], QStringList({"Ann", "Zed"}));
+    EXPECT_TRUE(ctx.ownCrew.rankRosters[5].isEmpty());
+}
+
+TEST_F(PirateLoaderTest, GameWindowIsMovedBesideTheProgram) {
+    const WindowId plain = desktop.add("Puzzle Pirates", {5, 5, 805, 605});
+    load("Bob", "Emerald");
+    EXPECT_EQ(gameWindow, plain);
+
+    const WindowId own = desktop.add("Puzzle Pirates - Bob on the Emerald ocean", {0, 0, 800, 600});
+    log.clear();
+    load("Bob", "Emerald");
+    EXPECT_EQ(gameWindow, own);
+    EXPECT_EQ(log.raw(), QStringList({QString("move window %1 to 218,0").arg(own),
+                                      QString("not topmost %1").arg(own)}));
+}
+
+TEST_F(PirateLoaderTest, DisabledClientLogAndEmptyChoice) {
+    ctx.logs.yohohoFolder = "/home/bob/puzzlepirates";
+    load("Bob", "Emerald", {"2.5.BETA-1", true, false});
+    EXPECT_EQ(ctx.logs.yohohoFolder, "not found");
+    // Not the first load of the run: no second welcome.
+    EXPECT_TRUE(ctx.channels.lines("THLog").isEmpty());
+
+    windows.calls.clear();
+    load("", "Emerald");
+    EXPECT_TRUE(windows.calls.isEmpty());
+}
