@@ -1,5 +1,6 @@
 #include "ReplayActions.h"
 
+#include "ReplayBooty.h"
 #include "Session.h"
 
 namespace th::replay {
@@ -91,6 +92,10 @@ const QList<ReplayAction>& replayActions() {
         {"gamewindow", "missing|found",
          "the game window disappears or comes back (nothing is typed while it is missing)",
          setGameWindow},
+        {"booty", "add|pirate NAME|everyone|lastwin|restore|reset",
+         "the booty manager: add a Kraken Blood, add a pirate by name, choose the split, Restore "
+         "or Reset answered Yes (its notices print as prompts with no action code)",
+         runBootyAction},
     };
     return actions;
 }

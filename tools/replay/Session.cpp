@@ -1,5 +1,7 @@
 #include "Session.h"
 
+#include "ReplayBooty.h"
+
 #include "X11Typing.h"
 
 #include "core/Names.h"
@@ -263,6 +265,7 @@ const QList<NamedStep>& loaderSteps() {
 const QList<NamedStep>& openingSteps() {
     static const QList<NamedStep> steps{
         {"voyage reset", resetVoyage},
+        {"new pillage back-up", startPillageBackUp},
         {"own name aboard", addOwnNameToVessel},
     };
     return steps;

@@ -1,6 +1,7 @@
 // tallyhand-replay: runs the chat monitor over a chat log with no window and no game, printing
 // what the program would have done.
 #include "ReplayActions.h"
+#include "ReplayBooty.h"
 #include "ReplayInput.h"
 #include "Session.h"
 
@@ -38,7 +39,9 @@ void printHelp() {
            "then, once the chat queue is empty:\n"
            "  list   NAME ENTRY        every entry of the seven pirate lists\n"
            "  state  VESSELSTATE on|off  the vessel state and Atlantis\n"
-           "  record OCEANNAME FIELD=VALUE...  every pirate table record\n\n"
+           "  record OCEANNAME FIELD=VALUE...  every pirate table record\n"
+           "  totals victories=W battles=B pay=P chest=C  the voyage totals\n"
+           "  pillage ROW             every pillage table row, in table order\n\n"
            "--date is the day of the first time stamp (default today).\n"
            "--x11 also types every message into the X11 window titled as the game's for NAME\n"
            "and OCEAN (the game simulator, for one); while that window is missing the queue\n"
@@ -114,6 +117,7 @@ void printFinalState(Session& s) {
     for (const PirateRecord& record : s.table->records()) {
         printRecord(s.printer, record);
     }
+    printPillage(s.printer, s.ctx.pillage);
 }
 
 // Runs each action of the list; false (after saying why) when one was refused.

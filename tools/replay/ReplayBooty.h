@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QStringList>
+
+namespace th {
+struct PillageState;
+}
+
+namespace th::replay {
+
+class EventPrinter;
+struct Session;
+
+// "#! booty add|pirate NAME|everyone|lastwin|restore|reset": the booty manager's "Add" (a Kraken
+// Blood), the name box's "Add", the two split boxes, "Restore" and "Reset" answered "Yes". A
+// notice of its message panel prints as a prompt line with no action code.
+QString runBootyAction(Session& session, const QStringList& arguments);
+
+// Opening step: this sign-in's empty pillage table in its back-up slot.
+QString startPillageBackUp(Session& session);
+
+// The final "totals" line, then one "pillage" line per pirate row in table order.
+void printPillage(EventPrinter& printer, const PillageState& state);
+
+} // namespace th::replay
