@@ -2,26 +2,14 @@
 
 namespace th::prompts {
 
-namespace {
-Prompt bootyQuestion(const QString& message) {
+Prompt bootyClear(qint64 pay) {
     return {QStringLiteral("BootyClear"),
-            message,
+            QStringLiteral("The booty chest has been emptied. You have made ") +
+                QString::number(pay) +
+                QStringLiteral(" PoE this voyage. Do ye wish to reset any data?"),
             QStringLiteral("Reset"),
             QStringLiteral("Close"),
             {{QStringLiteral("Booty Totals"), true}, {QStringLiteral("Victory Count"), true}}};
-}
-} // namespace
-
-Prompt bootyClear(qint64 pay) {
-    return bootyQuestion(QStringLiteral("The booty chest has been emptied. You have made ") +
-                         QString::number(pay) +
-                         QStringLiteral(" PoE this voyage. Do ye wish to reset any data?"));
-}
-
-Prompt bootyDivided(qint64 pay) {
-    return bootyQuestion(QStringLiteral("The booty has been divided. You have made ") +
-                         QString::number(pay) +
-                         QStringLiteral(" PoE this voyage. Do ye wish to reset any data?"));
 }
 
 Prompt ptbOn() {

@@ -10,8 +10,6 @@ namespace th::prompts {
 
 // "BootyClear": the booty chest was emptied, with the pay made this voyage.
 Prompt bootyClear(qint64 pay);
-// The same question once the booty has been divided.
-Prompt bootyDivided(qint64 pay);
 // "PTBOn": permission to board was switched on.
 Prompt ptbOn();
 
