@@ -33,9 +33,11 @@ function(tallyhand_test name)
     target_compile_definitions(${name} PRIVATE
         TALLYHAND_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data"
         TALLYHAND_SHARE_DIR="${PROJECT_SOURCE_DIR}/share")
-    set(labels unit)
+    # X11 tests share one display, focus and clipboard: they must never run at the same time.
     if(ARG_X11)
-        set(labels x11)
+        gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+            PROPERTIES LABELS x11 RESOURCE_LOCK x11-display)
+    else()
+        gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES LABELS unit)
     endif()
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES LABELS "${labels}")
 endfunction()
