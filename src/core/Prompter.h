@@ -23,6 +23,8 @@ class Prompter {
 public:
     virtual ~Prompter() = default;
     virtual void show(const Prompt& prompt) = 0;
+    // Closes the panel when a running entertainment ends by itself.
+    virtual void hide() {}
 };
 
 } // namespace th

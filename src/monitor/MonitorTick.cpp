@@ -3,6 +3,7 @@
 #include "bridge/ChatSender.h"
 #include "core/Context.h"
 #include "core/Prompter.h"
+#include "monitor/ConversationEvents.h"
 #include "monitor/DropFile.h"
 #include "monitor/GameWindowPort.h"
 #include "monitor/LineSource.h"
@@ -236,17 +237,62 @@ void MonitorTick::countDownMemories() {
     }
 }
 
-// Slots that the crew, boarding, battle, job, hearty, sing-along, payment, client log and stats
-// features fill in place.
-void MonitorTick::paceSingAlongAndYarns() {}
-void MonitorTick::trackHeartiesAndCrewmates(ChatLine& /*line*/) {}
-void MonitorTick::noteDoNotDisturb(ChatLine& /*line*/) {}
-void MonitorTick::confirmPayments(ChatLine& /*line*/) {}
-void MonitorTick::trackCrewMembership(ChatLine& /*line*/) {}
-void MonitorTick::answerAutochatCommands(ChatLine& /*line*/) {}
-void MonitorTick::alertOnKeywords(ChatLine& /*line*/) {}
-void MonitorTick::answerSpokenRequests(ChatLine& /*line*/) {}
-void MonitorTick::answerTellRequests(ChatLine& /*line*/) {}
+// What is said to and around the user.
+void MonitorTick::paceSingAlongAndYarns() {
+    if (talk_) {
+        talk_->pace(currentTime_, previousTickTime_);
+    }
+}
+
+void MonitorTick::trackHeartiesAndCrewmates(ChatLine& line) {
+    if (talk_) {
+        talk_->trackHearties(line);
+    }
+}
+
+void MonitorTick::noteDoNotDisturb(ChatLine& line) {
+    if (talk_) {
+        talk_->noteDoNotDisturb(line);
+    }
+}
+
+void MonitorTick::confirmPayments(ChatLine& line) {
+    if (talk_) {
+        talk_->confirmPayments(line);
+    }
+}
+
+void MonitorTick::trackCrewMembership(ChatLine& line) {
+    if (talk_) {
+        talk_->trackCrewMembership(line);
+    }
+}
+
+void MonitorTick::answerAutochatCommands(ChatLine& line) {
+    if (talk_) {
+        talk_->answerAutochatCommand(line);
+    }
+}
+
+void MonitorTick::alertOnKeywords(ChatLine& line) {
+    if (talk_) {
+        talk_->alertOnKeywords(line);
+    }
+}
+
+void MonitorTick::answerSpokenRequests(ChatLine& line) {
+    if (talk_) {
+        talk_->answerSpoken(line);
+    }
+}
+
+void MonitorTick::answerTellRequests(ChatLine& line) {
+    if (talk_) {
+        talk_->answerTell(line);
+    }
+}
+
+// Slots that the client log and stats features fill in place.
 void MonitorTick::watchClientLog() {}
 void MonitorTick::paceStatsReader() {}
 

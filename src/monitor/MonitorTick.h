@@ -12,6 +12,7 @@
 namespace th {
 
 class ChatSender;
+class ConversationEvents;
 class GameWindowPort;
 class LineSource;
 class PatternTable;
@@ -33,6 +34,9 @@ public:
     // The handlers of what happens aboard (crew, boarding control, battles); without them the
     // tick leaves those lines alone.
     void attachVessel(VesselEvents& vessel) { vessel_ = &vessel; }
+    // The handlers of what is said to and around the user (jobs, hearties, crew, autochat,
+    // sing-along and yarns, payments, keywords); without them the tick leaves those lines alone.
+    void attachConversations(ConversationEvents& talk) { talk_ = &talk; }
     void run();
 
     // "HH:MM:SS" of this tick and of the one before.
@@ -92,6 +96,7 @@ private:
     ChannelRouter router_;
     LinkCatcher linkCatcher_;
     VesselEvents* vessel_ = nullptr;
+    ConversationEvents* talk_ = nullptr;
 
     bool gameWindowFound_ = false;
     std::optional<std::pair<int, int>> lastDocked_; // top, left

@@ -1,0 +1,110 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace th {
+
+struct Context;
+
+// What the payment window shows: its message and the captions of its three buttons, an empty
+// caption for a hidden button.
+struct PaymentScreen {
+    QString message;
+    QString left;
+    QString middle;
+    QString right;
+    bool operator==(const PaymentScreen&) const = default;
+};
+
+// The payment window, told after every change of what it shows and when it closes.
+class PaymentView {
+public:
+    virtual ~PaymentView() = default;
+    virtual void show(const PaymentScreen& screen) = 0;
+    virtual void close() = 0;
+};
+
+// Pays the pillage shares out in the game one pirate at a time: "/pay NAME AMOUNT" onto the chat
+// queue, then waits for the game's line that confirms or refuses it. Started by the booty
+// manager's "Pay", driven by the payment window's buttons and by the monitor's step for every
+// chat line.
+class PaymentRun {
+public:
+    enum class State { Idle, Picking, Waiting };
+    enum class Button { Left, Middle, Right };
+
+    struct Items {
+        bool fruit = false;
+        bool gold = false;
+        bool krakenBlood = false;
+    };
+    // Unit values in pieces of eight; an item not chosen counts 0.
+    struct Values {
+        qint64 fruit = 0;
+        qint64 gold = 0;
+        qint64 krakenBlood = 0; // the "1 KB =" amount: a whole Kraken Blood's worth
+    };
+
+    explicit PaymentRun(Context& ctx) : ctx_(ctx) {}
+
+    void setView(PaymentView* view) { view_ = view; }
+
+    // "Pay": the share rule over all ten KB slots (saved). The booty manager then asks which
+    // items to pay.
+    void preparePay();
+    // "Cont..": checks the values of the ticked items (value texts as the boxes hold them) and
+    // opens the window with the required total. Returns the notice for the booty manager's
+    // message panel when a value is missing; empty when the window opened or, with no pirate on
+    // the table, when nothing happened.
+    QString start(Items items, const QString& fruitValue, const QString& goldValue,
+                  const QString& kbValue);
+
+    // A button of the window, by position; what it does depends on its caption.
+    void press(Button button);
+    // The window's close box. Returns the booty manager's notice when a run was stopped.
+    QString closeBox();
+    // The booty manager closes: the window goes with it and the run stops.
+    void bootyManagerClosed();
+
+    // Once for every chat line read by the tick (an empty line in a tick that read none), with
+    // the line and whether it matched the confirmation and refusal patterns.
+    void step(const QString& raw, bool confirmation, bool refusal);
+
+    // A pirate's amount: the KB shares (units of 1/100000) times the KB value divided by 100000,
+    // plus gold times its value, plus fruit times its value; each part with its fraction dropped.
+    static qint64 amount(const QString& row, Items items, const Values& values);
+    // What every payment together needs: the KB value for each KB slot with sharers, plus all
+    // gold and all fruit at their values.
+    static qint64 requiredTotal(const QStringList& table, Items items, const Values& values);
+
+    bool windowOpen() const { return open_; }
+    bool active() const { return state_ != State::Idle; }
+    State state() const { return state_; }
+    const PaymentScreen& screen() const { return screen_; }
+
+private:
+    void pick();
+    void answer(bool paid);
+    void clearPaidShares();
+    void showScreen(const QString& message, const QString& left, const QString& middle,
+                    const QString& right);
+    void showPayingButtons(const QString& message);
+    void closeWindow();
+    QString payingMessage() const;
+
+    Context& ctx_;
+    PaymentView* view_ = nullptr;
+    Items items_;
+    Values values_;
+    QStringList payList_;
+    int position_ = 1;
+    State state_ = State::Idle;
+    QString payeeName_;
+    qint64 payeeAmount_ = 0;
+    QString savedMessage_;
+    PaymentScreen screen_;
+    bool open_ = false;
+};
+
+} // namespace th

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <array>
+#include <optional>
+
+namespace th {
+
+class ChatQueue;
+
+// The messages behind the main window's AutoChat buttons: twenty letter buttons A to T and four
+// main buttons whose names (keys) the user chooses. Kept in the list folder as "ChatBtns.txt"
+// (letters) and "ChatBtns2.txt" (main rows), one "key=message" a line.
+class AutoChatTables {
+public:
+    static constexpr int letterCount = 20;
+    static constexpr int mainCount = 4;
+    static constexpr int messageLimit = 230;
+    // Put in front of a message fired by a command typed in the game's chat box: the typing
+    // first erases the command that still stands there.
+    static constexpr QChar hotkeyPrefix = QLatin1Char('~');
+
+    struct Row {
+        QString key;
+        QString message;
+        bool operator==(const Row&) const = default;
+    };
+
+    AutoChatTables();
+
+    // Reads both files of the folder; rows a file does not give keep empty messages (and main
+    // keys "1" to "4"). Ends with refresh().
+    void load(const QString& listFolder);
+    // Writes both files whole ("Save"); false when one could not be written.
+    bool save(const QString& listFolder) const;
+
+    const std::array<Row, letterCount>& letters() const { return letters_; }
+    const std::array<Row, mainCount>& mains() const { return mains_; }
+    // Editing: messages are cut to messageLimit characters, as a validated cell is.
+    void setLetterMessage(int index, const QString& message);
+    void setMainRow(int index, const QString& key, const QString& message);
+    // The main editor's rows when the focus leaves it: fewer than four get numbered rows appended.
+    static QList<Row> keepFourMainRows(QList<Row> rows);
+
+    // A main row whose key was emptied gets its digit back (row 0 "1" ... row 3 "4").
+    void refresh();
+    // The button hints, empty for a button without a message (such a button is hidden).
+    QString letterHint(int index) const;
+    QString mainHint(int index) const;
+
+    // A release on a button: prefix + message onto the queue (the buttons' delayed form); an
+    // empty message says nothing. True when something was queued.
+    bool sayLetter(int index, ChatQueue& queue, const QString& prefix = {}) const;
+    bool sayMain(int index, ChatQueue& queue, const QString& prefix = {}) const;
+
+    // The button a chat command fires: "/aa" ... "/tt" a letter, "'/1" ... "'/4" a main row
+    // (case ignored). Nothing for any other text.
+    struct Button {
+        bool main = false;
+        int index = 0;
+    };
+    static std::optional<Button> commandButton(const QString& command);
+    // Fires the command's button with the hotkey prefix; false when it names no button.
+    bool runCommand(const QString& command, ChatQueue& queue) const;
+
+private:
+    std::array<Row, letterCount> letters_;
+    std::array<Row, mainCount> mains_;
+};
+
+} // namespace th

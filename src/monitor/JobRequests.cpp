@@ -1,0 +1,134 @@
+#include "monitor/JobRequests.h"
+
+#include "core/Context.h"
+#include "crew/ListEntries.h"
+#include "monitor/ChatLine.h"
+#include "monitor/PatternTable.h"
+
+namespace th {
+
+namespace {
+
+constexpr int autoJobbing = 1;     // PillageOptions
+constexpr int thirdPartyJobs = 14; // PillageOptions
+constexpr int autoResponsesOn = 6; // GeneralOptions
+constexpr int tellToUser = 34;
+
+bool isPirate(const QString& speaker) {
+    return !speaker.isEmpty() && !speaker.contains(QLatin1Char(' '));
+}
+
+} // namespace
+
+void JobRequests::loadAutoResponses() {
+    responses_ = readAutoResponses(ctx_.folder.path(QStringLiteral("Users/AutoResponses.txt")));
+}
+
+bool JobRequests::onBlackLists(const QString& name) const {
+    if (lists::anyNameMatch(ctx_.lists.blackList, name, Qt::CaseInsensitive)) {
+        return true;
+    }
+    for (const QString& entry : ctx_.lists.permBlackList) {
+        if (!lists::isHeader(entry) && entry.compare(name, Qt::CaseInsensitive) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void JobRequests::doNotDisturb(ChatLine& line) {
+    if (!patterns_.matches(line.body, 25)) {
+        return;
+    }
+    if (ctx_.options.pillage[autoJobbing] && !lastJobbed_.isEmpty()) {
+        ctx_.chatQueue.enqueue(QStringLiteral("/tell ") + lastJobbed_ +
+                               QStringLiteral(" Please turn DND off and try your jobbing request "
+                                              "again."));
+    }
+    line.recognised = true;
+}
+
+// The tell's own words: after the tell form's separator, up to the closing double quote.
+QString JobRequests::tellText(const ChatLine& line) const {
+    const QString separator = patterns_.separator(tellToUser);
+    const qsizetype at = line.raw.indexOf(separator, ChatLine::stampLength);
+    if (separator.isEmpty() || at < 0) {
+        return {};
+    }
+    const qsizetype from = at + separator.size();
+    const qsizetype close = line.raw.lastIndexOf(QLatin1Char('"'));
+    return close < from ? QString() : line.raw.mid(from, close - from);
+}
+
+void JobRequests::tell(const ChatLine& line) {
+    if (!patterns_.matches(line.body, tellToUser) || !isPirate(line.speaker)) {
+        return;
+    }
+    const QString& speaker = line.speaker;
+    lastTeller_ = speaker;
+    const QString lower = line.raw.toLower();
+    if (ctx_.options.pillage[autoJobbing] && lower.contains(QLatin1String("job me")) &&
+        !onBlackLists(speaker)) {
+        ctx_.chatQueue.enqueue(QStringLiteral("/job ") + speaker);
+        lastJobbed_ = speaker;
+    }
+    if (ctx_.options.general[autoResponsesOn]) {
+        for (const QString& reply : autoResponsesTo(responses_, tellText(line), speaker)) {
+            ctx_.chatQueue.enqueue(reply);
+        }
+    }
+    if (ctx_.options.pillage[thirdPartyJobs] && asksForAJob(lower)) {
+        thirdPartyRequest(speaker, lower);
+    }
+}
+
+void JobRequests::spoken(const ChatLine& line) {
+    if (!ctx_.options.pillage[thirdPartyJobs] || !isPirate(line.speaker) ||
+        !(patterns_.matches(line.body, 30) || patterns_.matches(line.body, 31)) ||
+        line.body.startsWith(ctx_.identity.name + QLatin1Char(' '))) {
+        return;
+    }
+    const QString lower = line.raw.toLower();
+    if (asksForAJob(lower)) {
+        thirdPartyRequest(line.speaker, lower);
+    }
+}
+
+bool JobRequests::asksForAJob(const QString& lowerLine) {
+    return lowerLine.contains(QLatin1String("\"job ")) ||
+           lowerLine.contains(QLatin1String(" job "));
+}
+
+void JobRequests::thirdPartyRequest(const QString& speaker, const QString& lowerLine) {
+    const qsizetype at = lowerLine.indexOf(QLatin1String("job "));
+    QString target;
+    for (qsizetype i = at + 4; at >= 0 && i < lowerLine.size(); ++i) {
+        const QChar c = lowerLine[i];
+        if (c < QLatin1Char('a') || c > QLatin1Char('z')) {
+            break;
+        }
+        target += c;
+    }
+    if (target.size() < 2) {
+        return;
+    }
+    target[0] = target[0].toUpper();
+    if (target == QLatin1String("Me")) {
+        return;
+    }
+    const QString tell =
+        QStringLiteral("/tell ") + speaker + QStringLiteral(" Sorry mate, but ") + target;
+    if (invitedList_.contains(target)) {
+        ctx_.chatQueue.enqueue(tell +
+                               QStringLiteral(" has already been sent job invite. Please ask "
+                                              "them to apply in person by sending me a "
+                                              "\"Job me\" /tell"));
+    } else if (onBlackLists(target)) {
+        ctx_.chatQueue.enqueue(tell + QStringLiteral(" is currently on my blacklist."));
+    } else {
+        ctx_.chatQueue.enqueue(QStringLiteral("/job ") + target);
+        invitedList_ << target;
+    }
+}
+
+} // namespace th

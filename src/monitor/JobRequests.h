@@ -1,0 +1,53 @@
+#pragma once
+
+#include "monitor/AutoResponses.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace th {
+
+class PatternTable;
+struct ChatLine;
+struct Context;
+
+// Answers what pirates ask the user in chat: "job me" tells, requests to job a friend, the
+// do-not-disturb refusal of a job offer, and the stored auto responses to tells.
+class JobRequests {
+public:
+    JobRequests(Context& ctx, const PatternTable& patterns) : ctx_(ctx), patterns_(patterns) {}
+
+    // Reads "AutoResponses.txt" from the Users folder (the pirate loader does this).
+    void loadAutoResponses();
+    const QList<AutoResponse>& autoResponses() const { return responses_; }
+
+    // Line handlers.
+    void doNotDisturb(ChatLine& line); // slot 25
+    void tell(const ChatLine& line);   // slots 34, 35, after the line went to "TellLog"
+    void spoken(const ChatLine& line); // slots 30, 31, after the line went to "SpeakLog"
+
+    // The pirate last offered a job for a "job me" tell; empty before the first.
+    const QString& lastJobbed() const { return lastJobbed_; }
+    // Who sent the last tell (the chat log viewer answers him).
+    const QString& lastTeller() const { return lastTeller_; }
+    // Pirates already offered a job on somebody else's request.
+    const QStringList& invitedList() const { return invitedList_; }
+    // "Enable Auto Jobbing" was switched off.
+    void clearInvited() { invitedList_.clear(); }
+
+private:
+    bool onBlackLists(const QString& name) const;
+    QString tellText(const ChatLine& line) const;
+    void thirdPartyRequest(const QString& speaker, const QString& lowerLine);
+    static bool asksForAJob(const QString& lowerLine);
+
+    Context& ctx_;
+    const PatternTable& patterns_;
+    QList<AutoResponse> responses_;
+    QString lastJobbed_;
+    QString lastTeller_;
+    QStringList invitedList_;
+};
+
+} // namespace th

@@ -1,0 +1,44 @@
+#include "monitor/KeywordAlert.h"
+
+#include "core/Context.h"
+#include "monitor/ChatLine.h"
+#include "monitor/SoundCue.h"
+#include "platform/SoundPlayer.h"
+
+namespace th {
+
+namespace {
+
+constexpr int keywordAlertOption = 16; // SoundOptions
+
+} // namespace
+
+bool keywordInLine(const Context& ctx, const QString& raw) {
+    const QString body = raw.mid(ChatLine::stampLength);
+    if (body.startsWith(ctx.identity.name + QLatin1Char(' ')) ||
+        body.startsWith(QLatin1String("You "))) {
+        return false;
+    }
+    QString text = body;
+    for (const QChar c : {u',', u'"', u'?', u'!', u'.'}) {
+        text.replace(c, QLatin1Char(' '));
+    }
+    text = QLatin1Char(' ') + text + QLatin1Char(' ');
+    for (const QString& keyword : ctx.options.alertKeywords) {
+        if (!keyword.isEmpty() && keyword != QLatin1String(" ") &&
+            text.contains(keyword, Qt::CaseInsensitive)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void alertOnKeywords(const Context& ctx, SoundPlayer* player, const QString& raw) {
+    if (!ctx.options.sounds[keywordAlertOption] || ctx.options.alertKeywords.isEmpty() ||
+        (player && player->isPlaying()) || !keywordInLine(ctx, raw)) {
+        return;
+    }
+    playSoundFile(ctx, player, QStringLiteral("Keyword.wav"));
+}
+
+} // namespace th

@@ -1,0 +1,16 @@
+#include "monitor/SoundCue.h"
+
+#include "core/Context.h"
+#include "platform/SoundPlayer.h"
+
+#include <QDir>
+
+namespace th {
+
+void playSoundFile(const Context& ctx, SoundPlayer* player, const QString& file) {
+    if (player) {
+        player->play(QDir(ctx.folder.path(QStringLiteral("Sounds"))).filePath(file));
+    }
+}
+
+} // namespace th

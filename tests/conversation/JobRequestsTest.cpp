@@ -1,0 +1,128 @@
+#include "monitor/AutoResponses.h"
+#include "monitor/KeywordAlert.h"
+
+#include "Program.h"
+
+#include <QDir>
+#include <QFile>
+
+using namespace th;
+using th::test::Program;
+
+namespace {
+
+class JobRequestsTest : public ::testing::Test {
+protected:
+    JobRequestsTest() {
+        p.ctx.options.pillage.set(1, true); // Enable Auto Jobbing
+        p.ctx.lists.blackList = {"Zed (Plank)"};
+        p.ctx.lists.permBlackList = {"<<Permanent Black List>>", "Grim"};
+    }
+
+    test::FakeClock clock{QDateTime(QDate(2024, 3, 10), QTime(19, 0, 0))};
+    Program p{"Tally", clock};
+};
+
+QString fixture(const char* name) {
+    return QStringLiteral(TALLYHAND_TEST_DATA "/conversation/") + QLatin1String(name);
+}
+
+} // namespace
+
+TEST_F(JobRequestsTest, JobMeTellsAreAnsweredUnlessTheTellerIsBlackListed) {
+    p.replay("job-me.log");
+    EXPECT_EQ(p.typer.typed,
+              QStringList({"/job Bob", "/tell Bob Please turn DND off and try your jobbing "
+                                       "request again."}));
+    EXPECT_EQ(p.talk->jobs.lastJobbed(), "Bob");
+    EXPECT_EQ(p.talk->jobs.lastTeller(), "Ann");
+    // The refusal line is a game event.
+    EXPECT_TRUE(p.posts.contains("OtherLog\tBob has Do Not Disturb on and cannot be offered a "
+                                 "job."));
+}
+
+TEST_F(JobRequestsTest, NothingIsAnsweredWithAutoJobbingOff) {
+    p.ctx.options.pillage.set(1, false);
+    p.replay("job-me.log");
+    EXPECT_TRUE(p.typer.typed.isEmpty());
+    EXPECT_TRUE(p.talk->jobs.lastJobbed().isEmpty());
+}
+
+TEST_F(JobRequestsTest, AFriendIsJobbedOnceOnRequest) {
+    p.ctx.options.pillage.set(14, true); // Allow 3rd party requests
+    p.replay("third-party.log");
+    EXPECT_EQ(p.typer.typed,
+              QStringList({"/job Bob",
+                           "/tell Cid Sorry mate, but Bob has already been sent job invite. Please "
+                           "ask them to apply in person by sending me a \"Job me\" /tell",
+                           "/tell Ann Sorry mate, but Zed is currently on my blacklist."}));
+    EXPECT_EQ(p.talk->jobs.invitedList(), QStringList({"Bob"}));
+
+    // Switching auto jobbing off forgets the invitations.
+    p.talk->jobs.clearInvited();
+    p.typer.typed.clear();
+    p.run({"[19:01:00] Ann says, \"job bob\""});
+    EXPECT_EQ(p.typer.typed, QStringList({"/job Bob"}));
+}
+
+TEST(AutoResponsesFile, TakesOnlyWellFormedRecordsBetweenBeginAndEnd) {
+    const auto records = readAutoResponses(fixture("AutoResponses.txt"));
+    EXPECT_EQ(records, QList<AutoResponse>(
+                           {{"Rates?", false, "Our rates are on the board, <PIRATENAME>."},
+                            {"rates", true, "<PIRATENAME>, ask the purser. Aye, <PIRATENAME>!"}}));
+    EXPECT_TRUE(readAutoResponses(fixture("missing.txt")).isEmpty());
+    EXPECT_TRUE(readAutoResponses(fixture("job-me.log")).isEmpty()); // no <<BEGIN>>
+}
+
+TEST_F(JobRequestsTest, TellsAreAnsweredByEveryMatchingRecordInFileOrder) {
+    p.ctx.options.pillage.set(1, false);
+    p.ctx.options.general.set(6, true); // Auto Responses
+    QDir().mkpath(p.dir.file("Users"));
+    QFile::copy(fixture("AutoResponses.txt"), p.dir.file("Users/AutoResponses.txt"));
+    p.talk->jobs.loadAutoResponses();
+
+    p.run({"[19:00:01] Bob tells ye, \"RATES?\""});
+    p.run({"[19:00:02] Ann tells ye, \"what are yer rates? \"quoted\" \""});
+    p.run({"[19:00:03] Ann is told by ye, \"rates?\""});
+    p.run();
+    EXPECT_EQ(p.typer.typed,
+              QStringList({"Our rates are on the board, Bob.", "Bob, ask the purser. Aye, Bob!",
+                           "Ann, ask the purser. Aye, Ann!"}));
+}
+
+TEST(KeywordAlert, FindsKeywordsInOtherPiratesLines) {
+    test::TempFolder dir;
+    test::FakeClock clock;
+    Context ctx(ProgramFolder(dir.path()), clock);
+    ctx.identity = {"Tally", "Emerald"};
+    ctx.options.alertKeywords = {"kraken", " bob ", " "};
+    const struct {
+        const char* raw;
+        bool alert;
+    } cases[] = {
+        {"[19:00:01] Ann says, \"a KRAKEN off the bow\"", true},
+        {"[19:00:02] Ann says, \"ask Bob.\"", true},
+        {"[19:00:03] Ann says, \"bob?\"", true},
+        {"[19:00:04] Ann says, \"Bob,Ann\"", true},
+        {"[19:00:05] Ann says, \"ask Bobby\"", false},
+        {"[19:00:06] Tally says, \"a kraken!\"", false},
+        {"[19:00:07] You have found a kraken.", false},
+        {"[19:00:08] Ann says, \"nothing here\"", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(keywordInLine(ctx, QLatin1String(c.raw)), c.alert) << c.raw;
+    }
+}
+
+TEST_F(JobRequestsTest, AKeywordSoundsOnlyWhenTheAlertIsOnAndNothingPlays) {
+    p.ctx.options.alertKeywords = {"kraken"};
+    p.run({"[19:00:01] Ann says, \"kraken!\""});
+    EXPECT_TRUE(p.sound.played.isEmpty());
+    p.ctx.options.sounds.set(16, true);
+    p.sound.busy = true;
+    p.run({"[19:00:02] Ann says, \"kraken!\""});
+    EXPECT_TRUE(p.sound.played.isEmpty());
+    p.sound.busy = false;
+    p.run({"[19:00:03] Ann says, \"kraken!\""});
+    EXPECT_EQ(p.sound.played, QStringList({p.dir.file("Sounds/Keyword.wav")}));
+}

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "bridge/ChatSender.h"
+#include "core/Context.h"
+#include "core/Prompter.h"
+#include "core/TextFile.h"
+#include "monitor/ConversationEvents.h"
+#include "monitor/GameWindowPort.h"
+#include "monitor/LineSource.h"
+#include "monitor/MonitorTick.h"
+#include "monitor/PatternTable.h"
+#include "startup/PirateTable.h"
+
+#include "FakeClock.h"
+#include "RecordingSoundPlayer.h"
+#include "RecordingTyper.h"
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace th::test {
+
+class NextLines final : public LineSource {
+public:
+    QStringList readNewLines() override { return std::exchange(next, {}); }
+    QStringList next;
+};
+
+class PresentGameWindow final : public GameWindowPort {
+public:
+    bool locate(const QString&) override { return true; }
+    std::optional<Frame> frame() const override { return std::nullopt; }
+    void dockBeside(const Frame&) override {}
+};
+
+// The confirmation panel: what it shows now (empty code when closed) and every prompt shown.
+class Panel final : public Prompter {
+public:
+    void show(const Prompt& prompt) override {
+        shown << prompt;
+        showing = prompt.actionCode;
+    }
+    void hide() override { showing.clear(); }
+    QList<Prompt> shown;
+    QString showing;
+};
+
+// One signed-in program on a temporary folder, its monitor with the conversation handlers
+// attached, fed chat lines tick by tick; typed messages are recorded.
+struct Program {
+    explicit Program(const QString& pirate, FakeClock& clock)
+        : clock(clock), ctx(ProgramFolder(dir.path()), clock) {
+        ctx.identity = {pirate, QStringLiteral("Emerald")};
+        patterns.load(QStringLiteral(TALLYHAND_SHARE_DIR "/Languages/English.txt"),
+                      ctx.identity.name, ctx.identity.ocean);
+        table = std::move(PirateTable::create(pirateTablePath(ctx.folder)).table);
+        talk = std::make_unique<ConversationEvents>(ctx, patterns, *table, panel, &sound);
+        tick.attachConversations(*talk);
+        tick.prepareFirstTick();
+        ctx.channels.setPostObserver([this](const QString& log, const QString& text) {
+            posts << log + QLatin1Char('\t') + text;
+        });
+    }
+
+    // One tick with these lines; the clock moves on a second afterwards.
+    void run(const QStringList& lines = {}) {
+        source.next = lines;
+        tick.run();
+        clock.advanceSeconds(1);
+    }
+    // Every line of a fixture under tests/data/conversation, one tick each, then quiet ticks.
+    void replay(const char* fixture, int quietTicks = 3) {
+        const auto lines = textfile::readLines(
+            QStringLiteral(TALLYHAND_TEST_DATA "/conversation/") + QLatin1String(fixture));
+        ASSERT_TRUE(lines) << fixture;
+        for (const QString& line : *lines) {
+            run({line});
+        }
+        for (int i = 0; i < quietTicks; ++i) {
+            run();
+        }
+    }
+
+    FakeClock& clock;
+    TempFolder dir;
+    Context ctx;
+    PatternTable patterns;
+    std::unique_ptr<PirateTable> table;
+    Panel panel;
+    RecordingSoundPlayer sound;
+    std::unique_ptr<ConversationEvents> talk;
+    NextLines source;
+    RecordingTyper typer;
+    ChatSender sender{ctx.chatQueue, typer};
+    PresentGameWindow gameWindow;
+    MonitorTick tick{ctx, patterns, source, sender, gameWindow, panel};
+    QStringList posts;
+};
+
+} // namespace th::test
