@@ -29,16 +29,4 @@ public:
     virtual void finish() = 0;
 };
 
-// The signed-in pirate's own pages on the game's web host.
-class OwnPageReads {
-public:
-    virtual ~OwnPageReads() = default;
-    // Reads the stats page of the pirate queued in the stats queue at once and sets the reader's
-    // pacing to 0. False when the page could not be read.
-    virtual bool readOwnStats() = 0;
-    // The start-up read of the own crew's page: the members into the pirate table; a failure or
-    // the pirate missing from the page sets the load notice (and unlinks the crew).
-    virtual void readOwnCrew() = 0;
-};
-
 } // namespace th

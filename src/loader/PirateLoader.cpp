@@ -3,6 +3,9 @@
 #include "core/TextFile.h"
 #include "crew/ListFiles.h"
 #include "monitor/PatternTable.h"
+#include "records/CrewNameFile.h"
+#include "records/CrewRoster.h"
+#include "records/StatsReader.h"
 #include "startup/BackUpNoFile.h"
 #include "startup/ConfigReader.h"
 #include "startup/LastPirateFile.h"
@@ -145,22 +148,18 @@ void PirateLoader::clearNoticeAndOwnCrew() {
 }
 
 void PirateLoader::readCrewName() {
-    const QString path = profileFolder_ + QStringLiteral("/CrewName.txt");
-    if (const auto lines = textfile::readLines(path)) {
-        ctx_.ownCrew.name = lines->value(0);
-        ctx_.ownCrew.flagName = lines->value(1);
-        ctx_.ownCrew.crewId = lines->value(2);
-    } else {
-        textfile::writeLines(path, {QString(), QString(), QString()});
+    if (!th::readCrewName(ctx_, ctx_.ownCrew)) {
+        writeCrewName(ctx_, ctx_.ownCrew);
     }
 }
 
 void PirateLoader::readOwnStats() {
-    if (!ctx_.options.general[loadMyPirate] || ports_.pages == nullptr) {
+    if (!ctx_.options.general[loadMyPirate] || ports_.stats == nullptr) {
         return;
     }
     ctx_.statsQueue = {QLatin1Char('-') + ctx_.identity.name};
-    const bool read = ports_.pages->readOwnStats();
+    const bool read = ports_.stats->readNext();
+    ports_.stats->setPacing(0);
     ctx_.clock.processEvents();
     if (!read) {
         ctx_.loadNotice = QStringLiteral("Tallyhand was unable to connect to the yoweb. Your "
@@ -183,8 +182,8 @@ void PirateLoader::showLoadingCrew() {
 void PirateLoader::readOwnCrew() {
     // A failed stats read already says the web host is out of reach: the crew page is not tried.
     if (ctx_.options.general[loadMyCrew] && ctx_.loadNotice.isEmpty() && ctx_.ownCrew.known() &&
-        ports_.pages != nullptr) {
-        ports_.pages->readOwnCrew();
+        ports_.crew != nullptr) {
+        ports_.crew->loadAtStartUp();
     }
 }
 

@@ -8,13 +8,16 @@
 
 namespace th {
 
+class CrewRoster;
 class PatternTable;
 class PirateTable;
+class StatsReader;
 
 // What the loader is given besides the context.
 struct LoaderPorts {
     LoaderWindows* windows = nullptr; // null: no windows (headless)
-    OwnPageReads* pages = nullptr;    // null: the own pages are not read
+    StatsReader* stats = nullptr;     // null: the own stats page is not read
+    CrewRoster* crew = nullptr;       // null: the own crew page is not read
     WindowSystem* desktop = nullptr;  // null: the game window is not looked up
 };
 

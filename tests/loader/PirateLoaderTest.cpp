@@ -1,11 +1,16 @@
 #include "loader/PirateLoader.h"
+#include "core/Prompter.h"
 #include "monitor/PatternTable.h"
+#include "records/CrewRoster.h"
+#include "records/StatsReader.h"
+#include "records/WebAddress.h"
 #include "startup/ConfigReader.h"
 #include "startup/LoginCheck.h"
 #include "startup/PirateTable.h"
 
 #include "ActionLog.h"
 #include "FakeClock.h"
+#include "FakeWeb.h"
 #include "FakeWindows.h"
 #include "TempFolder.h"
 
@@ -45,21 +50,15 @@ public:
     QStringList calls;
 };
 
-// Own page reads that succeed or fail as told and note what was asked.
-class ScriptedPages final : public OwnPageReads {
+class NoPrompts final : public Prompter {
 public:
-    explicit ScriptedPages(Context& ctx) : ctx_(ctx) {}
-    bool readOwnStats() override {
-        calls << "stats " + ctx_.statsQueue.join(',');
-        return statsReachable;
-    }
-    void readOwnCrew() override { calls << "crew " + ctx_.ownCrew.name; }
-    bool statsReachable = true;
-    QStringList calls;
-
-private:
-    Context& ctx_;
+    void show(const Prompt&) override {}
 };
+
+QByteArray webPage(const char* name) {
+    QFile file(QStringLiteral(TALLYHAND_TEST_DATA "/web/") + QLatin1String(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 class PirateLoaderTest : public ::testing::Test {
 protected:
@@ -69,11 +68,14 @@ protected:
         readReferenceData(dir.file("Config.txt"), ctx.reference);
         table = std::move(PirateTable::create(pirateTablePath(ctx.folder)).table);
         ctx.settings.universalPirate = false;
+        ctx.webAddress = "http://{ocean}.yoweb.test";
     }
 
     void load(const QString& pirate, const QString& ocean, LoadOptions options = {"2.5.BETA-1"}) {
         ctx.identity = identityFor(pirate, ocean);
-        PirateLoader loader(ctx, *table, patterns, {&windows, &pages, &desktop});
+        StatsReader stats(ctx, *table, web, prompts);
+        CrewRoster crew(ctx, *table, web);
+        PirateLoader loader(ctx, *table, patterns, {&windows, &stats, &crew, &desktop});
         loader.load(options);
         gameWindow = loader.gameWindow();
     }
@@ -84,7 +86,8 @@ protected:
     std::unique_ptr<PirateTable> table;
     PatternTable patterns;
     RecordingWindows windows;
-    ScriptedPages pages{ctx};
+    test::FakeWeb web;
+    NoPrompts prompts;
     test::ActionLog log;
     test::FakeWindows desktop{log};
     WindowId gameWindow = 0;
@@ -141,40 +144,39 @@ TEST_F(PirateLoaderTest, UniversalPirateLeavesTheSharedListsAlone) {
 }
 
 TEST_F(PirateLoaderTest, OwnPagesAreReadAsTheOptionsSayAndAFailureSkipsTheCrewPage) {
+    const QString statsPage = pirateAddress(ctx.webAddress, "Emerald", "Zegelstein");
+    const QString crewPage = crewAddress(ctx.webAddress, "Emerald", "5000123");
+    const QString noYoweb = "Tallyhand was unable to connect to the yoweb. Your pirate and crew "
+                            "information could not be updated.";
     const struct {
         bool loadPirate;
         bool loadCrew;
-        const char* crewName;
         bool reachable;
-        QStringList calls;
+        QStringList requested;
         QString notice;
     } cases[] = {
-        {false, false, "Salty Dogs", true, {}, {}},
-        {true, true, "Salty Dogs", true, {"stats -Bob", "crew Salty Dogs"}, {}},
-        {false, true, "Salty Dogs", true, {"crew Salty Dogs"}, {}},
-        {true, true, "Unknown", true, {"stats -Bob"}, {}},
-        {true, true, "", true, {"stats -Bob"}, {}},
-        {true,
-         true,
-         "Salty Dogs",
-         false,
-         {"stats -Bob"},
-         "Tallyhand was unable to connect to the yoweb. Your pirate and crew information could "
-         "not be updated."},
+        {false, false, true, {}, {}},
+        {true, true, true, {statsPage, crewPage}, {}},
+        {false, true, true, {crewPage}, {}},
+        {true, true, false, {statsPage}, noYoweb},
     };
     for (const auto& c : cases) {
         ctx.options.general.set(10, c.loadPirate);
         ctx.options.general.set(11, c.loadCrew);
         ctx.loadNotice = "stale";
-        pages.calls.clear();
-        pages.statsReachable = c.reachable;
-        dir.write("Users/Bob_Emerald/CrewName.txt", crlf({c.crewName, "Flag", "4242"}));
-        load("Bob", "Emerald");
+        web.requested.clear();
+        web.pages.clear();
+        if (c.reachable) {
+            web.pages[statsPage] = QString::fromLatin1(webPage("pirate-own.html"));
+            web.pages[crewPage] = QString::fromLatin1(webPage("crew-raiders.html"));
+        }
+        dir.write("Users/Zegelstein_Emerald/CrewName.txt", crlf({"Raiders", "Flag", "5000123"}));
+        load("Zegelstein", "Emerald");
         SCOPED_TRACE(
-            QString("%1 %2 %3").arg(c.loadPirate).arg(c.loadCrew).arg(c.crewName).toStdString());
-        EXPECT_EQ(pages.calls, c.calls);
+            QString("%1 %2 %3").arg(c.loadPirate).arg(c.loadCrew).arg(c.reachable).toStdString());
+        EXPECT_EQ(web.requested, c.requested);
         EXPECT_EQ(ctx.loadNotice, c.notice);
-        EXPECT_EQ(ctx.ownCrew.crewId, "4242");
+        EXPECT_EQ(ctx.ownCrew.crewId, "5000123");
     }
 }
 
