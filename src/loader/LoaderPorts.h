@@ -17,8 +17,6 @@ public:
     virtual void createWindows() = 0;
     // The main window's pirate name label and "of <ocean>".
     virtual void showPirate(const PirateIdentity& identity) = 0;
-    // The AutoChat buttons' two tables from ChatBtns.txt and ChatBtns2.txt in `listFolder`.
-    virtual void loadChatButtons(const QString& listFolder) = 0;
     // The voyage planner's five inputs back to "0" and its ship choice to the first ship.
     virtual void resetVoyagePlanner() = 0;
     // The main and chat log windows shown, the sign-in panel hidden and its window enabled, the

@@ -2,6 +2,7 @@
 
 #include "core/TextFile.h"
 #include "crew/ListFiles.h"
+#include "monitor/ConversationEvents.h"
 #include "monitor/PatternTable.h"
 #include "records/CrewNameFile.h"
 #include "records/CrewRoster.h"
@@ -72,6 +73,7 @@ const QList<PirateLoader::Step>& PirateLoader::steps() {
         {"all.txt", &PirateLoader::rememberPirate},
         {"lists and expiry", &PirateLoader::loadLists},
         {"pirate labels", &PirateLoader::showPirate},
+        {"auto responses", &PirateLoader::loadAutoResponses},
         {"chat buttons", &PirateLoader::loadChatButtons},
         {"back-up slot", &PirateLoader::takeBackUpSlot},
         {"welcome lines", &PirateLoader::welcome},
@@ -224,13 +226,19 @@ void PirateLoader::showPirate() {
     }
 }
 
+void PirateLoader::loadAutoResponses() {
+    if (ports_.talk != nullptr) {
+        ports_.talk->jobs.loadAutoResponses();
+    }
+}
+
 void PirateLoader::loadChatButtons() {
     const QString second = listFolder_ + QStringLiteral("/ChatBtns2.txt");
     if (!QFileInfo::exists(second)) {
         textfile::writeLines(second, chatButtonLines('1', '4'));
     }
-    if (ports_.windows != nullptr) {
-        ports_.windows->loadChatButtons(listFolder_);
+    if (ports_.talk != nullptr) {
+        ports_.talk->autoChat.load(listFolder_);
     }
 }
 

@@ -8,6 +8,7 @@
 
 namespace th {
 
+class ConversationEvents;
 class CrewRoster;
 class PatternTable;
 class PirateTable;
@@ -18,7 +19,9 @@ struct LoaderPorts {
     LoaderWindows* windows = nullptr; // null: no windows (headless)
     StatsReader* stats = nullptr;     // null: the own stats page is not read
     CrewRoster* crew = nullptr;       // null: the own crew page is not read
-    WindowSystem* desktop = nullptr;  // null: the game window is not looked up
+    // The auto responses and the AutoChat tables; null: neither is read.
+    ConversationEvents* talk = nullptr;
+    WindowSystem* desktop = nullptr; // null: the game window is not looked up
 };
 
 struct LoadOptions {
@@ -71,6 +74,7 @@ private:
     void rememberPirate();
     void loadLists();
     void showPirate();
+    void loadAutoResponses();
     void loadChatButtons();
     void takeBackUpSlot();
     void welcome();

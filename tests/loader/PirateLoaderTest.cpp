@@ -1,5 +1,6 @@
 #include "loader/PirateLoader.h"
 #include "core/Prompter.h"
+#include "monitor/ConversationEvents.h"
 #include "monitor/PatternTable.h"
 #include "records/CrewRoster.h"
 #include "records/StatsReader.h"
@@ -43,7 +44,6 @@ public:
     void showProgress(const QString& text) override { calls << "progress " + text; }
     void createWindows() override { calls << "create"; }
     void showPirate(const PirateIdentity& id) override { calls << "pirate " + id.name; }
-    void loadChatButtons(const QString&) override { calls << "chat buttons"; }
     void resetVoyagePlanner() override { calls << "voyage planner"; }
     void showWindows() override { calls << "show"; }
     void finish() override { calls << "finish"; }
@@ -66,7 +66,6 @@ protected:
         dir.write("Config.txt", shipped("Config.txt"));
         dir.write("Languages/English.txt", shipped("Languages/English.txt"));
         readReferenceData(dir.file("Config.txt"), ctx.reference);
-        table = std::move(PirateTable::create(pirateTablePath(ctx.folder)).table);
         ctx.settings.universalPirate = false;
         ctx.webAddress = "http://{ocean}.yoweb.test";
     }
@@ -75,7 +74,7 @@ protected:
         ctx.identity = identityFor(pirate, ocean);
         StatsReader stats(ctx, *table, web, prompts);
         CrewRoster crew(ctx, *table, web);
-        PirateLoader loader(ctx, *table, patterns, {&windows, &stats, &crew, &desktop});
+        PirateLoader loader(ctx, *table, patterns, {&windows, &stats, &crew, &talk, &desktop});
         loader.load(options);
         gameWindow = loader.gameWindow();
     }
@@ -83,11 +82,12 @@ protected:
     test::TempFolder dir;
     test::FakeClock clock{QDateTime(QDate(2024, 3, 10), QTime(19, 0, 0))};
     Context ctx{ProgramFolder(dir.path()), clock};
-    std::unique_ptr<PirateTable> table;
+    std::unique_ptr<PirateTable> table{PirateTable::create(pirateTablePath(ctx.folder)).table};
     PatternTable patterns;
+    NoPrompts prompts;
+    ConversationEvents talk{ctx, patterns, *table, prompts, nullptr};
     RecordingWindows windows;
     test::FakeWeb web;
-    NoPrompts prompts;
     test::ActionLog log;
     test::FakeWindows desktop{log};
     WindowId gameWindow = 0;
@@ -123,7 +123,20 @@ TEST_F(PirateLoaderTest, NewPirateGetsFolderStarterFilesRecordAndWelcome) {
     EXPECT_EQ(patterns.gameWindowTitle(), "Puzzle Pirates - Bob on the Cerulean ocean");
     EXPECT_EQ(windows.calls,
               QStringList({"progress Loading pirate...", "create", "progress Loading crew...",
-                           "pirate Bob", "chat buttons", "voyage planner", "show", "finish"}));
+                           "pirate Bob", "voyage planner", "show", "finish"}));
+}
+
+TEST_F(PirateLoaderTest, AutoResponsesAndChatButtonsAreRead) {
+    dir.write("Users/AutoResponses.txt",
+              crlf({"<<BEGIN>>", "<<NEW RECORD>>", "where", "PARTIAL MATCH=ON",
+                    "Aboard the Cheap Mako, <PIRATENAME>!", "<<END>>"}));
+    dir.write("Users/Bob_Emerald/ChatBtns.txt", crlf({"A=Ahoy mates", "B="}));
+    load("Bob", "Emerald");
+    ASSERT_EQ(talk.jobs.autoResponses().size(), 1);
+    EXPECT_EQ(talk.jobs.autoResponses().first().trigger, "where");
+    EXPECT_EQ(talk.autoChat.letters()[0].message, "Ahoy mates");
+    // An existing folder missing its second button file gets the default one.
+    EXPECT_EQ(dir.read("Users/Bob_Emerald/ChatBtns2.txt"), "1=\r\n2=\r\n3=\r\n4=\r\n");
 }
 
 TEST_F(PirateLoaderTest, UniversalPirateLeavesTheSharedListsAlone) {
