@@ -1,6 +1,7 @@
 #include "startup/SignIn.h"
 
 #include "platform/Preferences.h"
+#include "platform/Shell.h"
 #include "platform/SoundPlayer.h"
 #include "startup/ConfigReader.h"
 #include "startup/GameClient.h"
@@ -52,6 +53,10 @@ std::optional<QString> SignIn::prepare() {
     gameStarted_ = launchGameIfAsked(ctx_.options.general[openGameOnStartUp], ports_.windows,
                                      ports_.shell, ctx_.logs.yohohoFolder, places_.systemJava);
     return std::nullopt;
+}
+
+void SignIn::openDownload() {
+    ports_.shell.openAddress(QUrl(updateDownloadAddress(places_.updateServer)));
 }
 
 void SignIn::readLogLocations() {

@@ -57,6 +57,8 @@ public:
     const QString& chosenPirate() const { return chosenPirate_; }
     const QString& chosenOcean() const { return chosenOcean_; }
     bool gameStarted() const { return gameStarted_; }
+    // DOWNLOAD: the update installer's page opened with the desktop's handler.
+    void openDownload();
 
     // The login button: the checks, and on Ready the identity is set.
     LoginCheck login(const QString& pirate, const QString& ocean);
