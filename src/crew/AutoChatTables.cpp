@@ -5,6 +5,8 @@
 
 #include <QDir>
 
+#include <algorithm>
+
 namespace th {
 
 namespace {
@@ -103,12 +105,11 @@ void AutoChatTables::setMainRow(int index, const QString& key, const QString& me
 
 QList<AutoChatTables::Row> AutoChatTables::keepFourMainRows(QList<Row> rows) {
     while (rows.size() < mainCount) {
-        // The first number, counting up from 1, that the rows in their order do not hold.
+        // The first number from 1 up that no row holds as its key, so keys stay unique.
         int number = 1;
-        for (const Row& row : std::as_const(rows)) {
-            if (row.key == QString::number(number)) {
-                ++number;
-            }
+        while (std::any_of(rows.cbegin(), rows.cend(),
+                           [&](const Row& row) { return row.key == QString::number(number); })) {
+            ++number;
         }
         rows.append({QString::number(number), {}});
     }

@@ -41,7 +41,8 @@ public:
     // Editing: messages are cut to messageLimit characters, as a validated cell is.
     void setLetterMessage(int index, const QString& message);
     void setMainRow(int index, const QString& key, const QString& message);
-    // The main editor's rows when the focus leaves it: fewer than four get numbered rows appended.
+    // The main editor's rows when the focus leaves it: fewer than four get rows appended, each
+    // keyed with the lowest number no row holds yet.
     static QList<Row> keepFourMainRows(QList<Row> rows);
 
     // A main row whose key was emptied gets its digit back (row 0 "1" ... row 3 "4").
@@ -62,7 +63,7 @@ public:
         int index = 0;
     };
     static std::optional<Button> commandButton(const QString& command);
-    // Fires the command's button with the hotkey prefix; false when it names no button.
+    // Fires the command's button with the hotkey prefix; true when a message was queued.
     bool runCommand(const QString& command, ChatQueue& queue) const;
 
 private:

@@ -3,7 +3,6 @@
 #include "core/Context.h"
 #include "core/Prompter.h"
 #include "monitor/ChatLine.h"
-#include "monitor/SongBook.h"
 
 #include <QRandomGenerator>
 
@@ -17,10 +16,10 @@ constexpr int charactersPerPass = 15;
 
 } // namespace
 
-YarnTeller::YarnTeller(Context& ctx, Prompter& prompter)
+YarnTeller::YarnTeller(Context& ctx, Prompter& prompter, QStringList yarns)
     : ctx_(ctx), prompter_(prompter),
       pick_([](int n) { return int(QRandomGenerator::global()->bounded(1, n + 1)); }),
-      yarns_(songbook::yarnLines()) {}
+      yarns_(std::move(yarns)) {}
 
 void YarnTeller::spoken(const ChatLine& line) {
     const QString& name = ctx_.identity.name;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "monitor/SongBook.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -19,7 +21,8 @@ public:
     // Picks a number from 1 to n.
     using Picker = std::function<int(int n)>;
 
-    YarnTeller(Context& ctx, Prompter& prompter);
+    // `yarns` as songbook::yarnLines() gives them.
+    YarnTeller(Context& ctx, Prompter& prompter, QStringList yarns = songbook::yarnLines());
 
     void setPicker(Picker picker) { pick_ = std::move(picker); }
 

@@ -64,11 +64,10 @@ struct Program {
         });
     }
 
-    // One tick with these lines; the clock moves on a second afterwards.
+    // One tick with these lines.
     void run(const QStringList& lines = {}) {
         source.next = lines;
         tick.run();
-        clock.advanceSeconds(1);
     }
     // Every line of a fixture under tests/data/conversation, one tick each, then quiet ticks.
     void replay(const char* fixture, int quietTicks = 3) {

@@ -1,0 +1,189 @@
+#include "booty/PaymentRun.h"
+#include "booty/PillageRow.h"
+
+#include "Program.h"
+
+using namespace th;
+using th::test::Program;
+
+namespace {
+
+QString row(const char* name, int fruit, int gold, std::array<int, 10> kb = {}) {
+    return PillageRow{.name = name, .battles = 1, .fruit = fruit, .gold = gold, .kb = kb}.format();
+}
+
+// The payment window: every message it showed, and whether it is open.
+class WindowRecorder final : public PaymentView {
+public:
+    void show(const PaymentScreen& screen) override {
+        if (messages.isEmpty() || messages.last() != screen.message) {
+            messages << screen.message;
+        }
+        last = screen;
+    }
+    void close() override { closed = true; }
+    QStringList messages;
+    PaymentScreen last;
+    bool closed = false;
+};
+
+using Items = PaymentRun::Items;
+using Button = PaymentRun::Button;
+
+class PaymentRunTest : public ::testing::Test {
+protected:
+    PaymentRunTest() { run.setView(&window); }
+    void paid(const QString& text) { p.run({QStringLiteral("[19:00:00] ") + text}); }
+
+    test::FakeClock clock{QDateTime(QDate(2024, 3, 10), QTime(19, 0, 0))};
+    Program p{"Tally", clock};
+    PaymentRun& run = p.talk->payment;
+    WindowRecorder window;
+};
+
+QString paying(const char* name, int amount) {
+    return QStringLiteral("Now paying %1 %2 poe. Please confirm paymnent in Puzzle Pirates or use "
+                          "the buttons below for other actions.")
+        .arg(QLatin1String(name))
+        .arg(amount);
+}
+
+} // namespace
+
+TEST(PaymentAmounts, AreWholeNumbersMultipliedBeforeDividing) {
+    const PaymentRun::Values values{10, 20000, 10000};
+    const QStringList table{" +Pillage List BackUp Data+ ", row("Ann", 0, 0, {33333}),
+                            row("Bob", 0, 0, {33333}), row("Cid", 3, 1, {33333})};
+    EXPECT_EQ(PaymentRun::amount(table[1], {false, false, true}, values), 3333);
+    EXPECT_EQ(PaymentRun::requiredTotal(table, {false, false, true}, values), 10000);
+    EXPECT_EQ(PaymentRun::amount(table[3], {true, true, false}, values), 20030);
+    EXPECT_EQ(PaymentRun::amount(table[3], {true, true, true}, values), 23363);
+    EXPECT_EQ(PaymentRun::requiredTotal(table, {true, true, true}, values), 30030);
+    EXPECT_EQ(PaymentRun::requiredTotal(table, {}, values), 0);
+    // KB ticked with no slot shared.
+    EXPECT_EQ(PaymentRun::requiredTotal({table[0], row("Ann", 1, 0)}, {false, false, true}, values),
+              0);
+}
+
+TEST_F(PaymentRunTest, RefusesMissingValuesInItemOrder) {
+    p.ctx.pillage.table << row("Ann", 1, 1);
+    const QString fruit = "Please enter a valid amount higher than zero for the value of each unit "
+                          "of Fruit before paying.";
+    EXPECT_EQ(run.start({true, true, true}, "", "", ""), fruit);
+    EXPECT_EQ(run.start({true, true, true}, "0", "5", "5"), fruit);
+    EXPECT_EQ(run.start({false, true, true}, "", "ten", "5"),
+              "Please enter a valid amount higher than zero for the value of each unit of Gold "
+              "before paying.");
+    EXPECT_EQ(run.start({false, false, true}, "", "", "0"),
+              "Please enter a valid amount higher than zero for the value of each unit of Kraken "
+              "Blood before paying.");
+    EXPECT_FALSE(run.windowOpen());
+    // An empty table opens nothing.
+    p.ctx.pillage.table.removeLast();
+    EXPECT_EQ(run.start({true, false, false}, "10", "", ""), "");
+    EXPECT_FALSE(run.windowOpen());
+}
+
+TEST_F(PaymentRunTest, NothingTickedGoesStraightToTheEnd) {
+    p.ctx.pillage.table << row("Ann", 1, 1) << row("Bob", 2, 0);
+    ASSERT_EQ(run.start({}, "", "", ""), "");
+    EXPECT_EQ(window.last.message, "Tallyhand will now proceed to payout the shares as specified. "
+                                   "You will require at least 0 poe to complete all transactions.");
+    run.press(Button::Left); // Begin
+    p.run();
+    EXPECT_EQ(window.last, PaymentScreen({"All payments have been made. Would you like the paid "
+                                          "shares cleared from the table?",
+                                          "Clear", "", "Keep"}));
+    EXPECT_TRUE(p.typer.typed.isEmpty());
+    run.press(Button::Right); // Keep
+    EXPECT_TRUE(window.closed);
+    EXPECT_FALSE(run.windowOpen());
+}
+
+TEST_F(PaymentRunTest, PaysEachPirateInTurnAndClearsOnlyThePaidItem) {
+    p.ctx.pillage.table << row("Ann", 2, 1) << row("Bob", 0, 2, {50000}) << row("Smith", 3, 0)
+                        << row("Zed", 1, 0, {50000});
+    run.preparePay();
+    ASSERT_EQ(run.start({true, false, false}, "10", "", ""), "");
+    EXPECT_EQ(window.last, PaymentScreen({"Tallyhand will now proceed to payout the shares as "
+                                          "specified. You will require at least 60 poe to "
+                                          "complete all transactions.",
+                                          "Begin", "", "Cancel"}));
+    run.press(Button::Left); // Begin
+    EXPECT_EQ(window.last, PaymentScreen({"One moment please...", "Skip", "Retry", "Abort"}));
+    p.run();
+    EXPECT_EQ(window.last, PaymentScreen({paying("Ann", 20), "Skip", "Retry", "Abort"}));
+    paid("Ye have paid 20 pieces of eight to ann.");
+    EXPECT_EQ(window.messages.mid(3, 1), QStringList({"Successful payment..."}));
+    // Bob has no fruit and is passed over.
+    p.run();
+    EXPECT_EQ(window.last.message, paying("Smith", 30));
+    paid("Ye have paid 30 pieces of eight to Goldsmith.");
+    paid("Ye have paid 30 pieces of eight to Smithy.");
+    EXPECT_EQ(window.last.message, paying("Smith", 30));
+    run.press(Button::Left); // Skip
+    EXPECT_EQ(window.last, PaymentScreen({"Are you sure you wish to cancel payment to Smith?",
+                                          "Oops!", "", "Skip"}));
+    run.press(Button::Left); // Oops!
+    EXPECT_EQ(window.last, PaymentScreen({paying("Smith", 30), "Skip", "Retry", "Abort"}));
+    paid("Ye have paid 30 pieces of eight to Smith.");
+    p.run();
+    EXPECT_EQ(window.last.message, paying("Zed", 10));
+    paid("Ye cannot afford to pay 10 pieces of eight to Zed.");
+    p.run();
+    EXPECT_EQ(window.last, PaymentScreen({"All payments have been made. Would you like the paid "
+                                          "shares cleared from the table?",
+                                          "Clear", "", "Keep"}));
+    EXPECT_EQ(p.typer.typed, QStringList({"\r/pay Ann 20", "\r/pay Smith 30", "\r/pay Zed 10"}));
+    EXPECT_FALSE(run.active());
+
+    run.press(Button::Left); // Clear
+    EXPECT_FALSE(run.windowOpen());
+    EXPECT_EQ(p.ctx.pillage.table, QStringList({" +Pillage List BackUp Data+ ", row("Ann", 0, 1),
+                                                row("Bob", 0, 2, {50000}), row("Smith", 0, 0),
+                                                row("Zed", 0, 0, {50000})}));
+    EXPECT_EQ(p.dir.read("Users/PillageBU1.txt").count("\r\n"), 5);
+}
+
+TEST_F(PaymentRunTest, SkipRetryAndAbortWhileWaiting) {
+    p.ctx.pillage.table << row("Ann", 2, 0) << row("Bob", 1, 0) << row("Cid", 1, 0);
+    ASSERT_EQ(run.start({true, false, false}, "10", "", ""), "");
+    run.press(Button::Left); // Begin
+    p.run();
+    run.press(Button::Middle); // Retry: the same command once more
+    p.run();
+    EXPECT_EQ(p.typer.typed, QStringList({"\r/pay Ann 20", "\r/pay Ann 20"}));
+
+    run.press(Button::Left);  // Skip
+    run.press(Button::Right); // Skip, sure
+    EXPECT_EQ(window.last, PaymentScreen({"Payment Skipped.      Proceeding...", "", "", ""}));
+    p.run();
+    EXPECT_EQ(window.last.message, paying("Bob", 10));
+
+    run.press(Button::Right); // Abort
+    EXPECT_EQ(window.last, PaymentScreen({"Are you sure you wish to abort all remaining payments?",
+                                          "Resume", "", "Aye"}));
+    run.press(Button::Left); // Resume
+    EXPECT_EQ(window.last, PaymentScreen({paying("Bob", 10), "Skip", "Retry", "Abort"}));
+    // An answer while the abort question shows still counts.
+    run.press(Button::Right); // Abort
+    paid("Ye have paid 10 pieces of eight to Bob.");
+    p.run();
+    EXPECT_EQ(window.last, PaymentScreen({paying("Cid", 10), "Skip", "Retry", "Abort"}));
+    run.press(Button::Right); // Abort
+    run.press(Button::Right); // Aye
+    EXPECT_FALSE(run.active());
+    EXPECT_FALSE(run.windowOpen());
+    p.run({"[19:00:00] Ye have paid 10 pieces of eight to Cid."});
+    EXPECT_EQ(p.typer.typed.size(), 4);
+}
+
+TEST_F(PaymentRunTest, TheCloseBoxStopsARunningPayout) {
+    p.ctx.pillage.table << row("Ann", 2, 0);
+    ASSERT_EQ(run.start({true, false, false}, "10", "", ""), "");
+    EXPECT_EQ(run.closeBox(), "");
+    ASSERT_EQ(run.start({true, false, false}, "10", "", ""), "");
+    run.press(Button::Left);
+    EXPECT_EQ(run.closeBox(), "The current payment sequence has been aborted.");
+    EXPECT_FALSE(run.active());
+}
