@@ -66,7 +66,7 @@ void PirateChangePanel::dismiss() {
     emit closed();
 }
 
-ResetChoice PirateChangePanel::choice() const {
+PirateChangeChoice PirateChangePanel::choice() const {
     return {boxes_[0]->isChecked(), boxes_[1]->isChecked(), boxes_[2]->isChecked(),
             boxes_[3]->isChecked()};
 }

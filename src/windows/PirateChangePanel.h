@@ -1,5 +1,7 @@
 #pragma once
 
+#include "crew/PanelActions.h"
+
 #include <QFrame>
 
 #include <array>
@@ -8,14 +10,6 @@ class QCheckBox;
 class QLabel;
 
 namespace th {
-
-// What the pirate change resets, as the panel's four boxes say.
-struct ResetChoice {
-    bool vesselList = true;
-    bool payCutList = true;
-    bool pillageShares = true;
-    bool chatLogs = true;
-};
 
 // The main window's overlay that chooses what to reset before returning to the sign-in window.
 // The boxes keep their ticks between showings.
@@ -28,7 +22,7 @@ public:
     void open(const QString& title);
     void setTitle(const QString& title);
     void dismiss();
-    ResetChoice choice() const;
+    PirateChangeChoice choice() const;
     // Ticks every box (the "Relog" answer resets everything).
     void tickAll();
     QString title() const;
@@ -36,7 +30,7 @@ public:
 signals:
     void opened();
     void closed();
-    void proceedPressed(const th::ResetChoice& choice);
+    void proceedPressed(const th::PirateChangeChoice& choice);
 
 private:
     QLabel* title_ = nullptr;

@@ -1,0 +1,969 @@
+#include "windows/MainWindow.h"
+
+#include "booty/PillageBackUp.h"
+#include "bridge/GameInput.h"
+#include "bridge/MenuCommands.h"
+#include "core/Context.h"
+#include "crew/CrewRefresh.h"
+#include "crew/ListEntries.h"
+#include "crew/ListFiles.h"
+#include "crew/Permissions.h"
+#include "monitor/PatternTable.h"
+#include "platform/Shell.h"
+#include "platform/SoundPlayer.h"
+#include "platform/WindowSystem.h"
+#include "windows/ConfirmationPanel.h"
+#include "windows/DamageCounterWindow.h"
+#include "windows/HotSpotPicture.h"
+#include "windows/IconStrip.h"
+#include "windows/ListViewTabs.h"
+#include "windows/PanelPrompts.h"
+#include "windows/PictureButton.h"
+#include "windows/ScrollListBox.h"
+#include "windows/ShipFiguresPanel.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QUrl>
+
+namespace th {
+
+namespace {
+
+constexpr int listTop = 167;
+constexpr int fullHeight = 407;
+constexpr int rightColumnWidth = 80;
+constexpr int buttonBarWidth = 94;
+constexpr int coverLeft = 95;
+constexpr int coverAway = 400;
+constexpr int gaugePerEntry = 5;
+
+const char* const vesselStates[] = {"onland", "sailing", "pursuit", "inbattle", "grappled"};
+
+QString statePicture(const QString& state) {
+    static const QMap<QString, QString> pictures{
+        {QStringLiteral("onland"), QStringLiteral("StateOnLand.png")},
+        {QStringLiteral("sailing"), QStringLiteral("StateSailing.png")},
+        {QStringLiteral("pursuit"), QStringLiteral("StatePursuit.png")},
+        {QStringLiteral("inbattle"), QStringLiteral("StateInBattle.png")},
+        {QStringLiteral("grappled"), QStringLiteral("StateGrappled.png")}};
+    return pictures.value(state, QStringLiteral("StateOnLand.png"));
+}
+
+QLabel* label(QWidget* parent, const QString& name, int x, int y, const QString& style = {}) {
+    auto* l = new QLabel(parent);
+    l->setObjectName(name);
+    l->move(x, y);
+    if (!style.isEmpty()) {
+        l->setStyleSheet(style);
+    }
+    return l;
+}
+
+void setListColours(ScrollListBox* box, const char* background, const char* text) {
+    box->setStyleSheet(QStringLiteral("QListWidget { background: %1; color: %2; } "
+                                      "QListWidget::item:selected { background: #000080; color: "
+                                      "white; }")
+                           .arg(QLatin1String(background), QLatin1String(text)));
+}
+
+void showEntries(ScrollListBox* box, const QStringList& entries) {
+    if (box->entries() != entries) {
+        box->setEntries(entries);
+    }
+}
+
+} // namespace
+
+MainWindow::MainWindow(Context& ctx, MainWindowPorts ports, MainWindowPlaces places,
+                       QWidget* parent)
+    : QWidget(parent), ctx_(ctx), ports_(ports), places_(std::move(places)),
+      images_(ctx.folder.path(QStringLiteral("Images"))),
+      confirm_(new ConfirmationPanel(images_, this)), reset_(new PirateChangePanel(this)),
+      lists_(ctx, ports.table, *confirm_), actions_(ctx, ports.table, *confirm_, *this),
+      booty_(ctx), vessel_(ctx, ports.patterns, ports.table, booty_, *confirm_, ports.sound),
+      sender_(ctx.chatQueue, ports.typer),
+      monitor_(ctx, ports.patterns, tail_, sender_, *this, *confirm_),
+      clientLog_(ctx, *this, *confirm_) {
+    monitor_.attachVessel(vessel_);
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Tallyhand V") + places_.displayVersion);
+    setFixedHeight(baseHeight);
+    setMinimumWidth(baseWidth);
+    setMaximumWidth(baseWidth + extraWidth);
+    resize(baseWidth, baseHeight);
+    setAutoFillBackground(true);
+    setStyleSheet(QStringLiteral("#Form1 { background: #000080; } QLabel { background: none; }"));
+    QFont small = font();
+    small.setPixelSize(11);
+    setFont(small);
+
+    buildLeftColumn();
+    buildRightColumn();
+    buildButtonBar();
+    buildContextMenu();
+
+    confirm_->move(10, 196);
+    reset_->move(10, 200);
+    connect(confirm_, &ConfirmationPanel::opened, this, [this] { setPanelUp(true); });
+    connect(confirm_, &ConfirmationPanel::closed, this, [this] { setPanelUp(false); });
+    connect(confirm_, &ConfirmationPanel::firstPressed, this, &MainWindow::confirmFirst);
+    connect(confirm_, &ConfirmationPanel::secondPressed, this, &MainWindow::confirmSecond);
+    connect(reset_, &PirateChangePanel::opened, this, [this] { setPanelUp(true); });
+    connect(reset_, &PirateChangePanel::closed, this, [this] { setPanelUp(false); });
+    connect(reset_, &PirateChangePanel::proceedPressed, this,
+            [this](const PirateChangeChoice& choice) { actions_.proceed(choice); });
+
+    timer_.setInterval(1000);
+    connect(&timer_, &QTimer::timeout, this, &MainWindow::tick);
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::buildLeftColumn() {
+    pirateName_ = label(this, QStringLiteral("PirateName"), 26, 0,
+                        QStringLiteral("color: #8b0000; font-weight: bold; font-size: 12px;"));
+    pirateName_->setFixedWidth(110);
+    oceanName_ = label(this, QStringLiteral("OceanName"), 50, 14, QStringLiteral("color: white;"));
+    oceanName_->setFixedWidth(85);
+    showPirate(ctx_.identity);
+
+    const QString wikiHint =
+        QStringLiteral("Enter search words and find related documents in the YPPedia.");
+    wikiSearch_ = new QLineEdit(this);
+    wikiSearch_->setObjectName(QStringLiteral("WikiSearch"));
+    wikiSearch_->setGeometry(4, 31, 82, 18);
+    wikiSearch_->setToolTip(wikiHint);
+    connect(wikiSearch_, &QLineEdit::returnPressed, this, &MainWindow::searchWiki);
+    auto* wikiButton = new PictureButton(
+        QPixmap(images_ + QStringLiteral("/HelpSmallButton.png")).scaled(18, 18), wikiHint, this);
+    wikiButton->setObjectName(QStringLiteral("WikiButton"));
+    wikiButton->setGeometry(88, 31, 18, 18);
+    connect(wikiButton, &PictureButton::clicked, this, &MainWindow::searchWiki);
+
+    ptbBox_ = new QCheckBox(this);
+    ptbBox_->setObjectName(QStringLiteral("PTBCheck"));
+    ptbBox_->setGeometry(3, 51, 14, 14);
+    ptbBox_->setToolTip(QStringLiteral("Permission to board"));
+    connect(ptbBox_, &QCheckBox::clicked, this, &MainWindow::setPermissionToBoard);
+    auto* ptbLabel =
+        label(this, QStringLiteral("PTBLabel"), 19, 51, QStringLiteral("color: white;"));
+    ptbLabel->setText(QStringLiteral("PTB"));
+    speakers_ = new QComboBox(this);
+    speakers_->setObjectName(QStringLiteral("RecentSpeakers"));
+    speakers_->setGeometry(3, 66, 90, 20);
+    speakers_->setEnabled(false);
+    connect(speakers_, &QComboBox::activated, this, [this] {
+        ctx_.boarding.chosenSpeaker = speakers_->currentText();
+        ctx_.boarding.highlight = std::max(ctx_.boarding.highlight, 5);
+    });
+
+    auto* grant = new PictureButton(QPixmap(images_ + QStringLiteral("/PTBGrant.png")),
+                                    QStringLiteral("Grant permission to board."), this);
+    grant->setObjectName(QStringLiteral("PTBGrant"));
+    grant->move(95, 55);
+    connect(grant, &PictureButton::clicked, this, [this] { answerBoarder(&permissions::grant); });
+    auto* deny = new PictureButton(QPixmap(images_ + QStringLiteral("/PTBDeny.png")),
+                                   QStringLiteral("Deny permission to board."), this);
+    deny->setObjectName(QStringLiteral("PTBDeny"));
+    deny->move(113, 55);
+    connect(deny, &PictureButton::clicked, this, [this] { answerBoarder(&permissions::deny); });
+    auto* inBattle = new PictureButton(
+        QPixmap(images_ + QStringLiteral("/PTBInBattle.png")),
+        QStringLiteral("Notify this pirate that your ship is in battle and allow them to come "
+                       "aboard after finishing battle."),
+        this);
+    inBattle->setObjectName(QStringLiteral("PTBInBattle"));
+    inBattle->move(95, 68);
+    connect(inBattle, &PictureButton::clicked, this,
+            [this] { answerBoarder(&permissions::inBattle); });
+    ptbCover_ = label(this, QStringLiteral("PTBCover"), coverLeft, 55);
+    ptbCover_->setPixmap(QPixmap(images_ + QStringLiteral("/PTBCover.png")));
+    ptbCover_->setFixedSize(36, 29);
+    ptbCover_->setToolTip(QStringLiteral("The PTB system is currently disabled."));
+
+    const QString gaugeHint = QStringLiteral("Chat message queue., and pirate stat loading queue.");
+    const auto gauge = [&](const char* name, int y, const char* colour) {
+        auto* frame = new QWidget(this);
+        frame->setObjectName(QLatin1String(name) + QStringLiteral("Frame"));
+        frame->setGeometry(2, y, 105, 7);
+        frame->setToolTip(gaugeHint);
+        frame->setStyleSheet(QStringLiteral("background: #000030;"));
+        frame->setAttribute(Qt::WA_StyledBackground);
+        auto* bar = new QWidget(frame);
+        bar->setObjectName(QLatin1String(name));
+        bar->setGeometry(0, 1, 0, 5);
+        bar->setStyleSheet(QStringLiteral("background: %1;").arg(QLatin1String(colour)));
+        bar->setAttribute(Qt::WA_StyledBackground);
+        return bar;
+    };
+    chatGauge_ = gauge("ChatQueueGauge", 91, "#40c040");
+    statsGauge_ = gauge("StatsQueueGauge", 98, "#4080ff");
+    pause_ = new PictureButton(QPixmap(images_ + QStringLiteral("/QueueRun.png")), gaugeHint, this);
+    pause_->setObjectName(QStringLiteral("QueuePause"));
+    pause_->move(110, 92);
+    connect(pause_, &PictureButton::clicked, this, [this] {
+        ctx_.chatQueue.togglePause();
+        renderQueues();
+    });
+
+    tabs_ = new HotSpotPicture(this);
+    tabs_->setObjectName(QStringLiteral("ListViewTabs"));
+    tabs_->setGeometry(2, 108, 131, 36);
+    tabs_->setHotSpots(listViewHotSpots());
+    connect(tabs_, &HotSpotPicture::hotSpotClicked, this, [this](const HotSpot& spot) {
+        if (const std::optional<ListView> view = listViewNamed(spot.name)) {
+            selectView(*view);
+        }
+    });
+
+    viewTitle_ = label(this, QStringLiteral("ViewTitle"), 4, 148);
+    viewTitle_->setFixedWidth(68);
+    crewCount_ = label(this, QStringLiteral("CrewCount"), 40, 148, QStringLiteral("color: white;"));
+    crewCount_->setText(QStringLiteral("(000)"));
+    auto* updateCrew = new PictureButton(QPixmap(images_ + QStringLiteral("/UpdateCrew.png")),
+                                         QStringLiteral("Update your vessel's crew list."), this);
+    updateCrew->setObjectName(QStringLiteral("UpdateCrew"));
+    updateCrew->move(74, 147);
+    connect(updateCrew, &PictureButton::clicked, this,
+            [this] { confirm_->show(panelprompts::crewReload()); });
+    auto* clear = new PictureButton(QPixmap(images_ + QStringLiteral("/ClearList.png")),
+                                    QStringLiteral("Clear all data from the list below."), this);
+    clear->setObjectName(QStringLiteral("ClearList"));
+    clear->move(94, 147);
+    connect(clear, &PictureButton::clicked, this,
+            [this] { confirm_->show(panelprompts::clearList(ctx_.lists.listView)); });
+
+    iconStrip_ = new IconStrip(images_, this);
+    iconStrip_->setObjectName(QStringLiteral("IconStrip"));
+    iconStrip_->setGeometry(3, listTop, 106, fullHeight);
+    connect(iconStrip_, &IconStrip::pressed, this, [this](int y, Qt::MouseButton button) {
+        // The strip is drawn two pixels lower than the list.
+        const int row = mainList_->topIndex() + (y - 2) / ScrollListBox::rowHeight;
+        if (y < 2 || row >= mainList_->count()) {
+            return;
+        }
+        mainList_->setCurrentRow(row);
+        if (button == Qt::RightButton) {
+            prepareContextMenu(ListBox::Main)->popup(QCursor::pos());
+        }
+    });
+
+    const auto listBox = [this](const char* name, ListBox box) {
+        auto* list = new ScrollListBox(this);
+        list->setObjectName(QLatin1String(name));
+        connect(list, &QWidget::customContextMenuRequested, this, [this, list, box] {
+            prepareContextMenu(box)->popup(QCursor::pos());
+            Q_UNUSED(list);
+        });
+        return list;
+    };
+    mainList_ = listBox("ListBox100", ListBox::Main);
+    upperList_ = listBox("ListBox200", ListBox::Upper);
+    connect(mainList_, &ScrollListBox::scrolled, this, &MainWindow::lineUpIcons);
+    connect(mainList_, &ScrollListBox::keyed, this, &MainWindow::lineUpIcons);
+
+    mainEntry_ = new QLineEdit(this);
+    mainEntry_->setObjectName(QStringLiteral("Edit100"));
+    mainEntry_->setGeometry(6, 578, 97, 18);
+    connect(mainEntry_, &QLineEdit::returnPressed, this, &MainWindow::addFromMainEntry);
+    auto* add = new PictureButton(QPixmap(images_ + QStringLiteral("/AddName.png")),
+                                  QStringLiteral("Add the name to the list."), this);
+    add->setObjectName(QStringLiteral("Image2"));
+    add->move(105, 577);
+    connect(add, &PictureButton::clicked, this, &MainWindow::addFromMainEntry);
+
+    upperEntryPanel_ = new QWidget(this);
+    upperEntryPanel_->setObjectName(QStringLiteral("UpperEntryPanel"));
+    upperEntryPanel_->setGeometry(2, 453, 125, 24);
+    upperEntry_ = new QLineEdit(upperEntryPanel_);
+    upperEntry_->setObjectName(QStringLiteral("Edit200"));
+    upperEntry_->setGeometry(4, 3, 97, 18);
+    connect(upperEntry_, &QLineEdit::returnPressed, this, &MainWindow::addFromUpperEntry);
+    auto* addAbove =
+        new PictureButton(QPixmap(images_ + QStringLiteral("/AddName.png")),
+                          QStringLiteral("Add the name to the list above."), upperEntryPanel_);
+    addAbove->setObjectName(QStringLiteral("Image34"));
+    addAbove->move(103, 4);
+    connect(addAbove, &PictureButton::clicked, this, &MainWindow::addFromUpperEntry);
+    upperEntryPanel_->hide();
+}
+
+void MainWindow::buildRightColumn() {
+    rightColumn_ = new QWidget(this);
+    rightColumn_->setObjectName(QStringLiteral("RightColumn"));
+    rightColumn_->setGeometry(width() - rightColumnWidth, 0, rightColumnWidth, baseHeight);
+
+    vesselState_ =
+        new PictureButton(QPixmap(images_ + QStringLiteral("/StateOnLand.png")),
+                          QStringLiteral("Click to step the vessel state."), rightColumn_);
+    vesselState_->setObjectName(QStringLiteral("VesselState"));
+    vesselState_->move(38, 30);
+    connect(vesselState_, &PictureButton::clicked, this, &MainWindow::stepVesselState);
+    atlantis_ = new PictureButton(
+        QPixmap(images_ + QStringLiteral("/AtlantisOff.png")),
+        QStringLiteral("Click to manually toggle your vessels Atlantis status."), rightColumn_);
+    atlantis_->setObjectName(QStringLiteral("Atlantis"));
+    atlantis_->move(67, 30);
+    connect(atlantis_, &PictureButton::clicked, this, &MainWindow::toggleAtlantis);
+
+    alertPicture_ = label(rightColumn_, QStringLiteral("AlertPicture"), 2, 51);
+    alertPicture_->setFixedSize(76, 14);
+    alertPicture_->hide();
+    for (int i = 0; i < 2; ++i) {
+        alertLines_[i] =
+            label(rightColumn_, QStringLiteral("AlertLine%1").arg(i + 1), 2, 66 + 11 * i);
+        alertLines_[i]->setFixedSize(76, 11);
+        alertLines_[i]->setAlignment(Qt::AlignCenter);
+        alertLines_[i]->setToolTip(
+            QStringLiteral("Alerts you to the presence of gold listed pirates."));
+    }
+
+    struct SideButton {
+        const char* picture;
+        const char* hint;
+        SideWindow window;
+    };
+    const SideButton buttons[] = {
+        {"CrewButton", "View your current crew or link your pirate to a new one.",
+         SideWindow::Crew},
+        {"TrainerButton", "Learn about the world of Puzzle Pirates!", SideWindow::Trainer},
+        {"BootyButton", "Open the Booty Manager for payment info on your pillages.",
+         SideWindow::Booty},
+        {"PlannerButton", "Work out your stock needs before setting sail.", SideWindow::Planner},
+        {"DamageButton", "Open the Damage Counter to record damage in sea battles.",
+         SideWindow::Damage},
+        {"PiratesButton", "View and edit pirates in your pirate database.", SideWindow::Pirates},
+    };
+    int y = 96;
+    for (const SideButton& b : buttons) {
+        auto* button = new PictureButton(
+            QPixmap(images_ + QLatin1Char('/') + QLatin1String(b.picture) + QStringLiteral(".png")),
+            QLatin1String(b.hint), rightColumn_);
+        button->setObjectName(QLatin1String(b.picture));
+        button->move(5, y);
+        const SideWindow which = b.window;
+        connect(button, &PictureButton::clicked, this, [this, which] { openSideWindow(which); });
+        y += 16;
+    }
+
+    shipFigures_ = new ShipFiguresPanel(ctx_.reference, images_, rightColumn_);
+    shipFigures_->setObjectName(QStringLiteral("ShipFigures"));
+    shipFigures_->move(0, 305);
+    connect(shipFigures_, &ShipFiguresPanel::shipTypePicked, this,
+            [this](const QString& type) { ctx_.vessel.shipType = type; });
+}
+
+void MainWindow::buildButtonBar() {
+    buttonBar_ = new QWidget(this);
+    buttonBar_->setObjectName(QStringLiteral("ButtonBar"));
+    buttonBar_->setGeometry(width() - buttonBarWidth, 0, buttonBarWidth, 27);
+    const auto barButton = [this](const char* picture, const char* hint, int x) {
+        auto* button = new PictureButton(
+            QPixmap(images_ + QLatin1Char('/') + QLatin1String(picture) + QStringLiteral(".png")),
+            QLatin1String(hint), buttonBar_);
+        button->setObjectName(QLatin1String(picture));
+        button->setGeometry(x, 4, 20, 20);
+        return button;
+    };
+    connect(barButton("ChatButton", "Open or locate the TH chat window.", 1),
+            &PictureButton::clicked, this, [this] {
+                if (QWidget* chat = sideWindow(SideWindow::ChatLog)) {
+                    chat->move(x() + 20, y() + 500);
+                    chat->raise();
+                    chat->activateWindow();
+                } else {
+                    openSideWindow(SideWindow::ChatLog);
+                }
+            });
+    connect(barButton("ChangePirateButton",
+                      "Log in to a different pirate or change your online status.", 24),
+            &PictureButton::clicked, this,
+            [this] { reset_->open(QStringLiteral("Pirate Change")); });
+    connect(barButton("HelpSmallButton", "View Tallyhand help files.", 47), &PictureButton::clicked,
+            this, [this] { openSideWindow(SideWindow::Help); });
+    connect(barButton("OptionsButton", "Set you TH program options here.", 70),
+            &PictureButton::clicked, this, [this] { openSideWindow(SideWindow::Options); });
+
+    auto* hearty =
+        new PictureButton(QPixmap(images_ + QStringLiteral("/HeartyButton.png")), {}, this);
+    hearty->setObjectName(QStringLiteral("HeartyButton"));
+    hearty->setGeometry(122, 107, 13, 13);
+    connect(hearty, &PictureButton::clicked, this, [this] { openSideWindow(SideWindow::Hearty); });
+}
+
+void MainWindow::buildContextMenu() {
+    menu_ = new QMenu(this);
+    menu_->setObjectName(QStringLiteral("ListMenu"));
+    const char* const captions[] = {
+        "Remove",    "Plank",      "Pay Cut", "Black List", "Perm. Black List",
+        "Gold List", "Load Stats", "/who",    "/tell",      "Edit"};
+    for (const char* caption : captions) {
+        QAction* action = menu_->addAction(QLatin1String(caption));
+        const MenuItem item = *ListOperations::menuItem(QLatin1String(caption));
+        menuActions_[item] = action;
+        connect(action, &QAction::triggered, this, [this, item] { runMenuItem(item); });
+    }
+}
+
+void MainWindow::showPirate(const PirateIdentity& identity) {
+    pirateName_->setText(identity.name);
+    oceanName_->setText(QStringLiteral("of ") + identity.ocean);
+}
+
+QMenu* MainWindow::prepareContextMenu(ListBox box) {
+    menuBox_ = box;
+    for (auto it = menuActions_.cbegin(); it != menuActions_.cend(); ++it) {
+        it.value()->setEnabled(ListOperations::enabled(it.key(), ctx_.lists.listView, box));
+    }
+    return menu_;
+}
+
+QString MainWindow::selectedEntry(ListBox box) const {
+    const ScrollListBox* list = box == ListBox::Main ? mainList_ : upperList_;
+    const QListWidgetItem* item = list->currentItem();
+    return item && item->isSelected() ? item->text() : QString();
+}
+
+void MainWindow::runMenuItem(MenuItem item) {
+    const QString entry = selectedEntry(menuBox_);
+    if (entry.isEmpty() || lists::isHeader(entry)) {
+        return;
+    }
+    const QString& title = ports_.patterns.gameWindowTitle();
+    switch (item) {
+    case MenuItem::Remove:
+        lists_.remove(menuBox_, entry);
+        break;
+    case MenuItem::Plank:
+        lists_.plank(entry);
+        break;
+    case MenuItem::PayCut:
+        lists_.payCut(entry);
+        break;
+    case MenuItem::BlackList:
+        lists_.blackList(entry);
+        break;
+    case MenuItem::PermBlackList:
+        lists_.permBlackList(menuBox_, entry);
+        break;
+    case MenuItem::GoldList:
+        lists_.goldList(entry);
+        break;
+    case MenuItem::LoadStats:
+        if (!ctx_.statsQueue.contains(QLatin1Char('+') + entry) &&
+            !ctx_.statsQueue.contains(QLatin1Char('-') + entry)) {
+            ctx_.statsQueue << QLatin1Char('+') + entry;
+        }
+        break;
+    case MenuItem::Who:
+        whoCommand(ctx_.chatQueue, ports_.gameInput, title, entry);
+        break;
+    case MenuItem::Tell:
+        tellCommand(ports_.gameInput, title, entry);
+        break;
+    case MenuItem::Edit:
+        openSideWindow(SideWindow::Pirates);
+        break;
+    }
+    render();
+}
+
+void MainWindow::addFromMainEntry() {
+    if (lists_.addByName(mainEntry_->text())) {
+        mainEntry_->clear();
+    }
+    render();
+}
+
+void MainWindow::addFromUpperEntry() {
+    if (lists_.addAbove(upperEntry_->text())) {
+        upperEntry_->clear();
+    }
+    render();
+}
+
+void MainWindow::selectView(ListView view) {
+    ctx_.lists.listView = view;
+    const ListViewStyle& style = listViewStyle(view);
+    tabs_->setPixmap(QPixmap(images_ + QLatin1Char('/') + style.tabPicture));
+    tabs_->update();
+    setListColours(mainList_, style.mainBackground, style.mainText);
+    if (style.upperBackground) {
+        setListColours(upperList_, style.upperBackground, style.upperText);
+    }
+    viewTitle_->setText(style.title);
+    viewTitle_->setStyleSheet(
+        QStringLiteral("color: %1; font-weight: bold;").arg(QLatin1String(style.titleColour)));
+    const bool vessel = view == ListView::Vessel;
+    const bool split = style.upperBackground != nullptr;
+    crewCount_->setVisible(vessel);
+    iconStrip_->setVisible(vessel);
+    upperList_->setVisible(split);
+    upperEntryPanel_->setVisible(split);
+    if (split) {
+        upperEntryPanel_->move(3, 358);
+    }
+    if (view == ListView::Blacklist) {
+        mainEntry_->clear();
+        upperEntry_->clear();
+    } else if (view == ListView::Crews) {
+        mainEntry_->setText(ctx_.vessel.vesselCrewName);
+        upperEntry_->setText(ctx_.vessel.vesselCrewName);
+    }
+    placeListBoxes();
+    mainList_->setEntries({});
+    upperList_->setEntries({});
+    render();
+}
+
+void MainWindow::placeListBoxes() {
+    const int w = width();
+    switch (listViewStyle(ctx_.lists.listView).place) {
+    case ListPlace::VesselColumn:
+        mainList_->setGeometry(w - 164, listTop, 76, fullHeight);
+        upperList_->move(4, 800);
+        break;
+    case ListPlace::Full:
+        mainList_->setGeometry(4, listTop, w - 92, fullHeight);
+        upperList_->move(4, 800);
+        break;
+    case ListPlace::Split:
+        mainList_->setGeometry(4, 384, w - 92, 190);
+        upperList_->setGeometry(4, listTop, w - 92, 191);
+        break;
+    }
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    rightColumn_->move(width() - rightColumnWidth, 0);
+    buttonBar_->move(width() - buttonBarWidth, 0);
+    placeListBoxes();
+}
+
+void MainWindow::render() {
+    renderLists();
+    renderIcons();
+    renderVesselState();
+    renderAlerts();
+    renderQueues();
+    renderPermission();
+}
+
+void MainWindow::renderLists() {
+    const PirateLists& lists = ctx_.lists;
+    switch (lists.listView) {
+    case ListView::Vessel:
+        showEntries(mainList_, lists.vesselList);
+        break;
+    case ListView::Paycut:
+        showEntries(mainList_, lists.payCutList);
+        break;
+    case ListView::Blacklist:
+        showEntries(mainList_, lists.permBlackList);
+        showEntries(upperList_, lists.blackList);
+        break;
+    case ListView::Goldlist:
+        showEntries(mainList_, lists.goldList);
+        break;
+    case ListView::Crews:
+        showEntries(mainList_, lists.crewBlackList);
+        showEntries(upperList_, lists.crewGoldList);
+        break;
+    }
+    crewCount_->setText(QStringLiteral("(%1)").arg(lists.vesselList.size()));
+}
+
+void MainWindow::renderIcons() {
+    IconStripLayout layout = layOutIconStrip(ctx_, ports_.table);
+    if (layout.rowTops != drawnLayout_.rowTops || layout.icons != drawnLayout_.icons) {
+        drawnLayout_ = std::move(layout);
+        iconStrip_->draw(drawnLayout_);
+    }
+    lineUpIcons();
+}
+
+void MainWindow::lineUpIcons() {
+    if (ctx_.lists.listView == ListView::Vessel) {
+        iconStrip_->lineUp(mainList_->topIndex());
+    }
+}
+
+void MainWindow::renderVesselState() {
+    if (shownState_ != ctx_.vessel.state) {
+        shownState_ = ctx_.vessel.state;
+        vesselState_->setPicture(QPixmap(images_ + QLatin1Char('/') + statePicture(shownState_)));
+    }
+    atlantis_->setPicture(
+        QPixmap(images_ + (ctx_.vessel.atlantis ? QStringLiteral("/AtlantisOn.png")
+                                                : QStringLiteral("/AtlantisOff.png"))));
+}
+
+void MainWindow::renderAlerts() {
+    const BoardingState& b = ctx_.boarding;
+    const AlertLine* lines[] = {&b.currentAlert, &b.previousAlert};
+    for (int i = 0; i < 2; ++i) {
+        alertLines_[i]->setText(lines[i]->text);
+        alertLines_[i]->setStyleSheet(
+            QStringLiteral("color: %1; font-weight: bold;")
+                .arg(lines[i]->colour.isEmpty() ? QStringLiteral("yellow") : lines[i]->colour));
+    }
+    alertPicture_->setVisible(!b.warningPicture.isEmpty());
+    if (b.warningPicture == QLatin1String("gold")) {
+        alertPicture_->setPixmap(QPixmap(images_ + QStringLiteral("/AlertGold.png")));
+    } else if (b.warningPicture == QLatin1String("black")) {
+        alertPicture_->setPixmap(QPixmap(images_ + QStringLiteral("/AlertBlack.png")));
+    }
+}
+
+void MainWindow::renderQueues() {
+    chatGauge_->setFixedWidth(std::min(105, ctx_.chatQueue.barWidth()));
+    statsGauge_->setFixedWidth(
+        std::min<int>(105, gaugePerEntry * static_cast<int>(ctx_.statsQueue.size())));
+    pause_->setPicture(
+        QPixmap(images_ + (ctx_.chatQueue.paused() ? QStringLiteral("/QueuePause.png")
+                                                   : QStringLiteral("/QueueRun.png"))));
+}
+
+void MainWindow::renderPermission() {
+    const BoardingState& b = ctx_.boarding;
+    QStringList shown;
+    for (int i = 0; i < speakers_->count(); ++i) {
+        shown << speakers_->itemText(i);
+    }
+    if (shown != b.recentSpeakers) {
+        const QSignalBlocker quiet(speakers_);
+        const QString current = speakers_->currentText();
+        speakers_->clear();
+        speakers_->addItems(b.recentSpeakers);
+        speakers_->setCurrentIndex(b.ptbOn ? speakers_->findText(current) : -1);
+    }
+    ptbBox_->setChecked(b.ptbOn);
+    speakers_->setEnabled(b.ptbOn);
+    speakers_->setStyleSheet(
+        QStringLiteral("QComboBox { background: %1; color: black; }")
+            .arg(b.speakerColour.isEmpty() ? QStringLiteral("white") : b.speakerColour));
+    ptbCover_->move(b.ptbOn ? coverAway : coverLeft, 55);
+}
+
+void MainWindow::setPanelUp(bool up) {
+    const bool anyUp = confirm_->isVisibleTo(this) || reset_->isVisibleTo(this);
+    for (QObject* child : children()) {
+        auto* widget = qobject_cast<QWidget*>(child);
+        if (widget && widget != confirm_ && widget != reset_) {
+            widget->setEnabled(!(up || anyUp));
+        }
+    }
+}
+
+void MainWindow::setPermissionToBoard(bool on) {
+    permissions::setPtb(ctx_, *confirm_, on);
+    render();
+}
+
+void MainWindow::answerBoarder(void (*answer)(Context&)) {
+    if (!ctx_.boarding.ptbOn) {
+        return;
+    }
+    ctx_.boarding.chosenSpeaker = speakers_->currentText();
+    answer(ctx_);
+    render();
+}
+
+void MainWindow::stepVesselState() {
+    const qsizetype at =
+        std::find(std::begin(vesselStates), std::end(vesselStates), ctx_.vessel.state) -
+        std::begin(vesselStates);
+    ctx_.vessel.state = QLatin1String(vesselStates[(at + 1) % std::size(vesselStates)]);
+    renderVesselState();
+}
+
+void MainWindow::toggleAtlantis() {
+    VesselStatus& v = ctx_.vessel;
+    v.atlantis = !v.atlantis;
+    if (v.atlantis && v.state != QLatin1String("grappled")) {
+        v.state = QStringLiteral("inbattle");
+    }
+    renderVesselState();
+}
+
+void MainWindow::searchWiki() {
+    const QStringList words = wikiSearch_->text().split(QLatin1Char(' '));
+    QByteArray query;
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        query += (i > 0 ? "+" : "") + QUrl::toPercentEncoding(words[i]);
+    }
+    if (query.isEmpty() || query == "+") {
+        return;
+    }
+    // Every word is percent-encoded, so typed text can only ever be the search value.
+    ports_.shell.openAddress(
+        QUrl::fromEncoded(places_.wikiAddress.toUtf8() + "/Special:Search?search=" + query));
+}
+
+void MainWindow::setSideWindowOpener(SideWindow which, std::function<QWidget*()> opener) {
+    openers_[which] = std::move(opener);
+}
+
+QWidget* MainWindow::sideWindow(SideWindow which) const {
+    return sideWindows_.value(which).data();
+}
+
+void MainWindow::openSideWindow(SideWindow which) {
+    if (!sideWindow(which)) {
+        const auto opener = openers_.value(which);
+        if (!opener) {
+            return;
+        }
+        QWidget* window = opener();
+        if (!window) {
+            return;
+        }
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        sideWindows_[which] = window;
+        window->show();
+    }
+    if (which == SideWindow::Damage) {
+        if (const std::optional<Frame> game = frame()) {
+            dockBeside(*game);
+        }
+    }
+}
+
+bool MainWindow::confirmationShown() const {
+    return confirm_->isVisibleTo(this);
+}
+
+void MainWindow::shipSelected(const QString& shipType) {
+    ctx_.vessel.shipType = shipType;
+    shipFigures_->selectShipType(shipType);
+    shipFigures_->showFigures();
+}
+
+void MainWindow::vesselCrewNamed(const QString& crew) {
+    if (ctx_.lists.listView == ListView::Crews) {
+        mainEntry_->setText(crew);
+        upperEntry_->setText(crew);
+    }
+}
+
+void MainWindow::showVesselState(bool /*stateChanged*/) {
+    renderVesselState();
+}
+
+bool MainWindow::locate(const QString& title) {
+    const WindowId id = ports_.windows.findByTitle(title);
+    gameWindow_ = id != 0 ? std::optional<WindowId>(id) : std::nullopt;
+    return gameWindow_.has_value();
+}
+
+std::optional<GameWindowPort::Frame> MainWindow::frame() const {
+    if (!gameWindow_) {
+        return std::nullopt;
+    }
+    const std::optional<WindowRect> r = ports_.windows.rect(*gameWindow_);
+    if (!r) {
+        return std::nullopt;
+    }
+    return Frame{r->left, r->top, r->right, r->bottom};
+}
+
+void MainWindow::dockBeside(const Frame& game) {
+    const auto& general = ctx_.options.general;
+    const QSize screen = ports_.windows.screenSize();
+    const int mainWidth = frameGeometry().width();
+    const auto atLeast0 = [](int v) { return std::max(0, v); };
+    QWidget* damage = sideWindow(SideWindow::Damage);
+    if (general[1]) { // "Dock Pillage Window"
+        move(atLeast0(game.left - mainWidth + 2), atLeast0(game.top));
+    }
+    if (general[2]) { // "Dock Chat Log Window"
+        if (QWidget* chat = sideWindow(SideWindow::ChatLog)) {
+            const QRect f = chat->frameGeometry();
+            if (ctx_.settings.chatWindowHorizontal) {
+                const int left = general[3] && damage ? game.left : game.left - mainWidth;
+                const int top = game.bottom + f.height() < screen.height()
+                                    ? game.bottom
+                                    : screen.height() - f.height();
+                chat->move(atLeast0(left), top);
+            } else {
+                const int left = game.right + f.width() < screen.width()
+                                     ? game.right
+                                     : screen.width() - f.width();
+                chat->move(left, atLeast0(game.top));
+            }
+        }
+    }
+    if (general[3]) { // "Dock Damage Counter"
+        if (auto* counter = qobject_cast<DamageCounterWindow*>(damage)) {
+            counter->dockBeside(QRect(QPoint(game.left, game.top), QPoint(game.right, game.bottom)),
+                                mainWidth, screen.height());
+        }
+    }
+}
+
+void MainWindow::confirmFirst(const QString& code) {
+    if (code == QLatin1String("Relog")) {
+        // The pirate change runs at once with every box ticked.
+        reset_->setTitle(QStringLiteral("Pirate Change"));
+        reset_->tickAll();
+    }
+    if (actions_.first(code, confirm_->ticks())) {
+        confirm_->dismiss();
+    }
+    render();
+}
+
+void MainWindow::confirmSecond(const QString& code) {
+    actions_.second(code);
+    confirm_->dismiss();
+    render();
+}
+
+void MainWindow::clearPillageTable() {
+    PillageState& p = ctx_.pillage;
+    p.battles = p.victories = 0;
+    p.chest = p.myPay = 0;
+    p.table = QStringList{PillageState::header()};
+    pillage::saveAndShow(ctx_);
+}
+
+bool MainWindow::refreshCrew() {
+    // The refresh waits with the event loop running; no tick may start meanwhile.
+    timer_.stop();
+    CrewRefresh refresh(ctx_, ports_.table, ports_.gameInput, *confirm_);
+    const bool done = refresh.run(ports_.patterns.gameWindowTitle());
+    timer_.start();
+    return done;
+}
+
+void MainWindow::openCrewRoster() {
+    openSideWindow(SideWindow::Crew);
+}
+
+void MainWindow::stopSingAlong() {
+    confirm_->showSingAlong(false);
+    if (ports_.sound) {
+        ports_.sound->stop();
+    }
+}
+
+void MainWindow::endYarn() {}
+
+void MainWindow::returnToSignIn() {
+    timer_.stop();
+    reset_->dismiss();
+    for (SideWindow w : {SideWindow::ChatLog, SideWindow::Booty, SideWindow::Planner}) {
+        if (QWidget* window = sideWindow(w)) {
+            window->close();
+        }
+    }
+    hide();
+    emit pirateChangeRequested();
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!opened_) {
+        opened_ = true;
+        open();
+    }
+}
+
+void MainWindow::resetVoyage() {
+    VesselStatus& v = ctx_.vessel;
+    v.state = QStringLiteral("onland");
+    v.atlantis = false;
+    v.battleRoster.fill({});
+    v.grappleLeavers.fill({});
+    v.vesselCrewName.clear();
+    v.lastShipName.clear();
+    v.shipType = QStringLiteral("Sloop");
+    BoardingState& b = ctx_.boarding;
+    b.ptbOn = false;
+    b.recentSpeakers.clear();
+    b.chosenSpeaker.clear();
+    b.permittedList.clear();
+    b.requestList.clear();
+    b.autoPlankedList.clear();
+    b.requestMemory = 0;
+    b.highlight = 0;
+    b.outOfBattleNotice = false;
+    b.currentAlert = {};
+    b.previousAlert = {};
+    b.warningPicture.clear();
+    b.plankMemory.fill({});
+    b.recordOffences = true;
+    ctx_.statsQueue.clear();
+    ctx_.lists.vesselList.clear();
+    ctx_.lists.iconCodeList.clear();
+    monitor_.prepareFirstTick();
+}
+
+void MainWindow::startVoyageRecords() {
+    PillageState& p = ctx_.pillage;
+    p.lastBattleRoster.clear();
+    p.table = QStringList{PillageState::header()};
+    p.battles = p.victories = 0;
+    pillage::saveAndShow(ctx_);
+    ctx_.chatQueue.setPaused(false);
+    ctx_.chatQueue.updateBar();
+    QFile::remove(ctx_.folder.path(QStringLiteral("DCMsg.txt")));
+}
+
+void MainWindow::open() {
+    resetVoyage();
+    if (places_.firstInRun) {
+        startVoyageRecords();
+    }
+    const LogLocations& logs = ctx_.logs;
+    tail_.open(logs.chatLogFolder + ctx_.identity.name + QLatin1Char('_') + ctx_.identity.ocean +
+               logs.chatLogSuffix);
+    clientLog_.restart();
+    clientLog_.watch(true);
+    if (!ctx_.vessel.fighting()) {
+        ctx_.vessel.atlantis = false;
+    }
+    if (ctx_.vessel.state == QLatin1String("onland")) {
+        ctx_.vessel.lastShipName.clear();
+        ctx_.vessel.shipType = QStringLiteral("Sloop");
+    }
+    shipFigures_->fill();
+    shipFigures_->selectShipType(ctx_.vessel.shipType);
+    shipFigures_->showFigures();
+
+    selectView(ListView::Vessel);
+    mainEntry_->setText(ctx_.identity.name);
+    addFromMainEntry();
+    timer_.start();
+    if (!ctx_.loadNotice.isEmpty()) {
+        confirm_->show(panelprompts::notice(ctx_.loadNotice));
+        ctx_.loadNotice.clear();
+    }
+}
+
+void MainWindow::tick() {
+    monitor_.run();
+    clientLog_.watch();
+    render();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    timer_.stop();
+    for (const QPointer<QWidget>& window : sideWindows_) {
+        if (window) {
+            window->close();
+        }
+    }
+    tail_.close();
+    event->accept();
+    emit closedDown();
+}
+
+} // namespace th

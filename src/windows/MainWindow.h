@@ -1,0 +1,235 @@
+#pragma once
+
+#include "booty/BootyRecords.h"
+#include "core/Context.h"
+#include "bridge/ChatSender.h"
+#include "crew/ClientLogWatch.h"
+#include "crew/ListOperations.h"
+#include "crew/PanelActions.h"
+#include "monitor/GameWindowPort.h"
+#include "monitor/LogTail.h"
+#include "monitor/MonitorTick.h"
+#include "monitor/VesselEvents.h"
+#include "platform/WindowSystem.h"
+#include "windows/IconStripLayout.h"
+#include "windows/PirateChangePanel.h"
+
+#include <QMap>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+
+namespace th {
+
+class ConfirmationPanel;
+class GameInput;
+class HotSpotPicture;
+class IconStrip;
+class MessageTyper;
+class PatternTable;
+class PictureButton;
+class PirateTable;
+class ScrollListBox;
+class Shell;
+class ShipFiguresPanel;
+class SoundPlayer;
+class WindowSystem;
+struct Context;
+
+// The windows the main window's buttons open, each at most once at a time.
+enum class SideWindow {
+    Crew,
+    Trainer,
+    Booty,
+    Planner,
+    Damage,
+    Pirates,
+    ChatLog,
+    Help,
+    Options,
+    Hearty
+};
+
+// What the main window is given by the application.
+struct MainWindowPorts {
+    PirateTable& table;
+    const PatternTable& patterns;
+    MessageTyper& typer;
+    GameInput& gameInput;
+    WindowSystem& windows;
+    Shell& shell;
+    SoundPlayer* sound = nullptr;
+};
+
+struct MainWindowPlaces {
+    // The game wiki; searches go to its "/Special:Search?search=" page.
+    QString wikiAddress = QStringLiteral("https://yppedia.puzzlepirates.com");
+    QString displayVersion;
+    // The first main window of the run also starts the voyage-wide records.
+    bool firstInRun = true;
+};
+
+// The officer's dashboard while a pirate is loaded: the lists and their views, permission to
+// board, the queue gauges, the vessel state, the alert lines, the side window buttons and the
+// overlay panels. Showing it opens the chat log and starts the one-second monitor tick; it renders
+// the shared records after every tick and every operation.
+class MainWindow : public QWidget,
+                   private ClientLogView,
+                   private GameWindowPort,
+                   private PanelServices {
+    Q_OBJECT
+
+public:
+    static constexpr int baseWidth = 213;
+    static constexpr int baseHeight = 600;
+    static constexpr int extraWidth = 117;
+
+    MainWindow(Context& ctx, MainWindowPorts ports, MainWindowPlaces places,
+               QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // A side window's maker; the made window deletes itself when closed.
+    void setSideWindowOpener(SideWindow which, std::function<QWidget*()> opener);
+    QWidget* sideWindow(SideWindow which) const;
+    void openSideWindow(SideWindow which);
+
+    ConfirmationPanel& confirmationPanel() const { return *confirm_; }
+    PirateChangePanel& pirateChangePanel() const { return *reset_; }
+
+    // The pirate name and ocean labels.
+    void showPirate(const PirateIdentity& identity);
+    void selectView(ListView view);
+    // The context menu of a list box with its items enabled for the current view.
+    QMenu* prepareContextMenu(ListBox box);
+    // Draws the shared records: lists, counts, icons, vessel state, alerts, gauges.
+    void render();
+    // One monitor tick, then the window follows.
+    void tick();
+    // The wiki search of the search box.
+    void searchWiki();
+    bool timerRunning() const { return timer_.isActive(); }
+
+signals:
+    // The pirate change's end: the window hid and stopped; sign in again.
+    void pirateChangeRequested();
+    // The window was closed: the program ends.
+    void closedDown();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // ClientLogView
+    bool confirmationShown() const override;
+    void shipSelected(const QString& shipType) override;
+    void vesselCrewNamed(const QString& crew) override;
+    void showVesselState(bool stateChanged) override;
+    // PanelServices
+    void clearPillageTable() override;
+    bool refreshCrew() override;
+    void openCrewRoster() override;
+    void stopSingAlong() override;
+    void endYarn() override;
+    void returnToSignIn() override;
+    // GameWindowPort
+    bool locate(const QString& title) override;
+    std::optional<Frame> frame() const override;
+    void dockBeside(const Frame& game) override;
+
+    void buildLeftColumn();
+    void buildRightColumn();
+    void buildButtonBar();
+    void buildContextMenu();
+    void open();
+    void resetVoyage();
+    void startVoyageRecords();
+    void placeListBoxes();
+    void renderLists();
+    void renderIcons();
+    void lineUpIcons();
+    void renderVesselState();
+    void renderAlerts();
+    void renderQueues();
+    void renderPermission();
+    void setPanelUp(bool up);
+
+    void addFromMainEntry();
+    void addFromUpperEntry();
+    void runMenuItem(MenuItem item);
+    void setPermissionToBoard(bool on);
+    void answerBoarder(void (*answer)(Context&));
+    void stepVesselState();
+    void toggleAtlantis();
+    void confirmFirst(const QString& code);
+    void confirmSecond(const QString& code);
+    QString selectedEntry(ListBox box) const;
+
+    Context& ctx_;
+    MainWindowPorts ports_;
+    MainWindowPlaces places_;
+    QString images_;
+
+    ConfirmationPanel* confirm_;
+    PirateChangePanel* reset_;
+    ListOperations lists_;
+    PanelActions actions_;
+    BootyRecords booty_;
+    VesselEvents vessel_;
+    LogTail tail_;
+    ChatSender sender_;
+    MonitorTick monitor_;
+    ClientLogWatch clientLog_;
+    QTimer timer_;
+    std::optional<WindowId> gameWindow_;
+    bool opened_ = false;
+    ListBox menuBox_ = ListBox::Main;
+
+    QMap<SideWindow, std::function<QWidget*()>> openers_;
+    QMap<SideWindow, QPointer<QWidget>> sideWindows_;
+
+    // Left column.
+    QLabel* pirateName_ = nullptr;
+    QLabel* oceanName_ = nullptr;
+    QLineEdit* wikiSearch_ = nullptr;
+    QCheckBox* ptbBox_ = nullptr;
+    QComboBox* speakers_ = nullptr;
+    QLabel* ptbCover_ = nullptr;
+    QWidget* chatGauge_ = nullptr;
+    QWidget* statsGauge_ = nullptr;
+    PictureButton* pause_ = nullptr;
+    HotSpotPicture* tabs_ = nullptr;
+    QLabel* viewTitle_ = nullptr;
+    QLabel* crewCount_ = nullptr;
+    IconStrip* iconStrip_ = nullptr;
+    ScrollListBox* mainList_ = nullptr;
+    ScrollListBox* upperList_ = nullptr;
+    QLineEdit* mainEntry_ = nullptr;
+    QWidget* upperEntryPanel_ = nullptr;
+    QLineEdit* upperEntry_ = nullptr;
+    QMenu* menu_ = nullptr;
+    QMap<MenuItem, QAction*> menuActions_;
+
+    // Right column and button bar.
+    QWidget* rightColumn_ = nullptr;
+    QWidget* buttonBar_ = nullptr;
+    PictureButton* vesselState_ = nullptr;
+    PictureButton* atlantis_ = nullptr;
+    QLabel* alertPicture_ = nullptr;
+    QLabel* alertLines_[2] = {nullptr, nullptr};
+    ShipFiguresPanel* shipFigures_ = nullptr;
+    QString shownState_;
+    IconStripLayout drawnLayout_;
+};
+
+} // namespace th
