@@ -3,6 +3,7 @@
 #include "bridge/ChatSender.h"
 #include "core/Context.h"
 #include "core/Prompter.h"
+#include "crew/ClientLogWatch.h"
 #include "monitor/ConversationEvents.h"
 #include "monitor/DropFile.h"
 #include "monitor/GameWindowPort.h"
@@ -293,7 +294,11 @@ void MonitorTick::answerTellRequests(ChatLine& line) {
 }
 
 // Slots that the client log and stats features fill in place.
-void MonitorTick::watchClientLog() {}
+void MonitorTick::watchClientLog() {
+    if (clientLog_) {
+        clientLog_->watch();
+    }
+}
 void MonitorTick::paceStatsReader() {}
 
 } // namespace th

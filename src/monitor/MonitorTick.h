@@ -12,6 +12,7 @@
 namespace th {
 
 class ChatSender;
+class ClientLogWatch;
 class ConversationEvents;
 class GameWindowPort;
 class LineSource;
@@ -34,6 +35,8 @@ public:
     // The handlers of what happens aboard (crew, boarding control, battles); without them the
     // tick leaves those lines alone.
     void attachVessel(VesselEvents& vessel) { vessel_ = &vessel; }
+    // The watch over the game client's own log; without it the tick leaves that log alone.
+    void attachClientLog(ClientLogWatch& watch) { clientLog_ = &watch; }
     // The handlers of what is said to and around the user (jobs, hearties, crew, autochat,
     // sing-along and yarns, payments, keywords); without them the tick leaves those lines alone.
     void attachConversations(ConversationEvents& talk) { talk_ = &talk; }
@@ -96,6 +99,7 @@ private:
     ChannelRouter router_;
     LinkCatcher linkCatcher_;
     VesselEvents* vessel_ = nullptr;
+    ClientLogWatch* clientLog_ = nullptr;
     ConversationEvents* talk_ = nullptr;
 
     bool gameWindowFound_ = false;
