@@ -1,0 +1,202 @@
+#include "windows/VoyagePlannerWindow.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace th {
+
+namespace {
+
+QLabel* text(QWidget* parent, const QString& caption, const QRect& place,
+             Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter, const char* name = nullptr) {
+    auto* l = new QLabel(caption, parent);
+    l->setGeometry(place);
+    l->setAlignment(align);
+    if (name) {
+        l->setObjectName(QLatin1String(name));
+    }
+    return l;
+}
+
+// Keys that may change an input box: digits of the main row or the keypad, Delete, Backspace.
+bool editingKey(const QKeyEvent& key) {
+    return (key.key() >= Qt::Key_0 && key.key() <= Qt::Key_9) || key.key() == Qt::Key_Delete ||
+           key.key() == Qt::Key_Backspace;
+}
+
+} // namespace
+
+VoyagePlannerWindow::VoyagePlannerWindow(VoyagePlanner& planner, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint), planner_(planner) {
+    setObjectName(QStringLiteral("VoyagePlannerWindow"));
+    setWindowTitle(QStringLiteral("TH Voyage Planner"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(207, 435);
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Qt::black);
+    palette.setColor(QPalette::WindowText, Qt::white);
+    setPalette(palette);
+
+    QFont heading = font();
+    heading.setPixelSize(16);
+    heading.setBold(true);
+    text(this, QStringLiteral("Voyage Planner"), QRect(0, 6, 207, 22), Qt::AlignCenter)
+        ->setFont(heading);
+    text(this, QStringLiteral("Please enter expected values."), QRect(0, 30, 207, 16),
+         Qt::AlignCenter);
+
+    text(this, QStringLiteral("Voyage Length :"), QRect(8, 56, 96, 18));
+    length_ = numberBox("length", QRect(106, 55, 40, 20),
+                        [this](const QString& t) { planner_.setLength(t); });
+    upDown("length", QRect(146, 55, 14, 20), [this](int s) { planner_.stepLength(s); });
+    text(this, QStringLiteral("(in minutes)"), QRect(106, 75, 96, 14));
+    text(this, QStringLiteral("Number of Crew :"), QRect(8, 94, 96, 18));
+    crew_ = numberBox("crew", QRect(106, 93, 40, 20),
+                      [this](const QString& t) { planner_.setCrew(t); });
+    upDown("crew", QRect(146, 93, 14, 20), [this](int s) { planner_.stepCrew(s); });
+    text(this, QStringLiteral("Vessel Type :"), QRect(8, 120, 96, 18));
+    ships_ = new QComboBox(this);
+    ships_->setObjectName(QStringLiteral("ships"));
+    ships_->setToolTip(QStringLiteral("Select the ship type from the drop down menu."));
+    ships_->setGeometry(106, 119, 94, 20);
+    for (const ShipEntry& ship : planner_.ships()) {
+        ships_->addItem(ship.name, ship.slot);
+    }
+    connect(ships_, &QComboBox::activated, this, [this](int index) {
+        planner_.chooseShip(index);
+        showInputs();
+    });
+
+    auto* go = new QPushButton(QStringLiteral("Calculate"), this);
+    go->setObjectName(QStringLiteral("calculate"));
+    go->setGeometry(64, 148, 80, 24);
+    connect(go, &QPushButton::clicked, this, &VoyagePlannerWindow::calculate);
+
+    text(this, QStringLiteral("Recommendations"), QRect(0, 180, 207, 18), Qt::AlignCenter);
+    text(this, QStringLiteral("Provisions"), QRect(8, 200, 120, 16));
+    text(this, QStringLiteral("Amount"), QRect(130, 200, 70, 16));
+    cannonballCaption_ = text(this, QStringLiteral("Cannonballs (med)"), QRect(8, 218, 120, 16),
+                              Qt::AlignLeft | Qt::AlignVCenter, "cannonballCaption");
+    cannonballs_ = text(this, QString(), QRect(130, 218, 70, 16), Qt::AlignLeft | Qt::AlignVCenter,
+                        "cannonballs");
+    text(this, QStringLiteral("Rum (Swill/Grog/Fine)"), QRect(8, 236, 120, 16));
+    rum_ = text(this, QString(), QRect(130, 236, 75, 16), Qt::AlignLeft | Qt::AlignVCenter, "rum");
+    text(this, QStringLiteral("Reccomended Crew"), QRect(8, 254, 120, 16));
+    recommendedCrew_ = text(this, QString(), QRect(130, 254, 70, 16),
+                            Qt::AlignLeft | Qt::AlignVCenter, "recommendedCrew");
+    text(this, QStringLiteral("Gunners"), QRect(8, 272, 120, 16));
+    gunners_ =
+        text(this, QString(), QRect(130, 272, 70, 16), Qt::AlignLeft | Qt::AlignVCenter, "gunners");
+    text(this, QStringLiteral("Above figures are approximations."), QRect(0, 292, 207, 16),
+         Qt::AlignCenter);
+
+    text(this, QStringLiteral("Rum Calculator"), QRect(0, 314, 207, 18), Qt::AlignCenter);
+    const char* kinds[] = {"Swill", "Grog", "Fine"};
+    const char* priceNames[] = {"swillPrice", "grogPrice", "finePrice"};
+    const char* proofNames[] = {"swillPerProof", "grogPerProof", "finePerProof"};
+    const char* totalNames[] = {"swillTotal", "grogTotal", "fineTotal"};
+    text(this, QStringLiteral("Price / Unit :"), QRect(4, 352, 80, 18));
+    text(this, QStringLiteral("Price / Proof :"), QRect(4, 372, 80, 16));
+    text(this, QStringLiteral("Total Cost :"), QRect(4, 390, 80, 16));
+    for (int kind = 0; kind < 3; ++kind) {
+        const int x = 86 + kind * 40;
+        text(this, QLatin1String(kinds[kind]), QRect(x, 334, 38, 16), Qt::AlignCenter);
+        prices_[kind] =
+            numberBox(priceNames[kind], QRect(x, 351, 38, 20), [this, kind](const QString& t) {
+                planner_.setPrice(RumKind(kind), t);
+                calculate();
+            });
+        perProof_[kind] =
+            text(this, QString(), QRect(x, 372, 38, 16), Qt::AlignCenter, proofNames[kind]);
+        totals_[kind] =
+            text(this, QString(), QRect(x, 390, 38, 16), Qt::AlignCenter, totalNames[kind]);
+    }
+    text(this, QStringLiteral("(for above voyage)"), QRect(86, 406, 118, 14), Qt::AlignCenter);
+
+    auto* close = new QPushButton(QStringLiteral("Close"), this);
+    close->setObjectName(QStringLiteral("close"));
+    close->setGeometry(4, 408, 70, 22);
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+
+    ships_->setCurrentIndex(planner_.shipIndex());
+    planner_.chooseShip(planner_.shipIndex());
+    showInputs();
+    calculate();
+}
+
+QLineEdit* VoyagePlannerWindow::numberBox(const char* name, const QRect& place,
+                                          std::function<void(const QString&)> store) {
+    auto* box = new QLineEdit(this);
+    box->setObjectName(QLatin1String(name));
+    box->setGeometry(place);
+    box->installEventFilter(this);
+    connect(box, &QLineEdit::editingFinished, this, [this, box, store] {
+        store(box->text());
+        showInputs();
+    });
+    connect(box, &QLineEdit::returnPressed, box, &QLineEdit::selectAll);
+    return box;
+}
+
+void VoyagePlannerWindow::upDown(const char* name, const QRect& place,
+                                 std::function<void(int)> step) {
+    const QString base = QLatin1String(name);
+    auto* up = new QToolButton(this);
+    up->setObjectName(base + QStringLiteral("Up"));
+    up->setArrowType(Qt::UpArrow);
+    up->setGeometry(place.x(), place.y(), place.width(), place.height() / 2);
+    auto* down = new QToolButton(this);
+    down->setObjectName(base + QStringLiteral("Down"));
+    down->setArrowType(Qt::DownArrow);
+    down->setGeometry(place.x(), place.y() + place.height() / 2, place.width(), place.height() / 2);
+    connect(up, &QToolButton::clicked, this, [this, step] {
+        step(1);
+        showInputs();
+    });
+    connect(down, &QToolButton::clicked, this, [this, step] {
+        step(-1);
+        showInputs();
+    });
+}
+
+bool VoyagePlannerWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        auto* box = qobject_cast<QLineEdit*>(watched);
+        const auto* key = static_cast<QKeyEvent*>(event);
+        // Anything that would type into the box other than a digit, Delete or Backspace is
+        // swallowed; moving about and Enter still work.
+        if (box && !key->text().isEmpty() && !editingKey(*key) && key->key() != Qt::Key_Return &&
+            key->key() != Qt::Key_Enter && key->key() != Qt::Key_Tab) {
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void VoyagePlannerWindow::showInputs() {
+    length_->setText(planner_.length());
+    crew_->setText(planner_.crew());
+    for (int kind = 0; kind < 3; ++kind) {
+        prices_[kind]->setText(planner_.price(RumKind(kind)));
+    }
+}
+
+void VoyagePlannerWindow::calculate() {
+    const VoyagePlan& plan = planner_.calculate();
+    cannonballCaption_->setText(plan.cannonballCaption);
+    cannonballs_->setText(plan.cannonballs);
+    rum_->setText(plan.rum);
+    recommendedCrew_->setText(plan.crew);
+    gunners_->setText(plan.gunners);
+    for (int kind = 0; kind < 3; ++kind) {
+        perProof_[kind]->setText(plan.pricePerProof[kind]);
+        totals_[kind]->setText(plan.totalCost[kind]);
+    }
+}
+
+} // namespace th
