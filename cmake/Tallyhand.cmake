@@ -27,15 +27,20 @@ function(tallyhand_test name)
     target_link_libraries(${name} PRIVATE th_testsupport ${ARG_LINKS} GTest::gtest)
     if(ARG_GUI OR ARG_X11)
         target_compile_definitions(${name} PRIVATE TALLYHAND_TEST_GUI=1)
+        if(ARG_X11)
+            target_compile_definitions(${name} PRIVATE TALLYHAND_TEST_X11=1)
+        endif()
         target_link_libraries(${name} PRIVATE Qt6::Widgets)
     endif()
     tallyhand_warnings(${name})
     target_compile_definitions(${name} PRIVATE
         TALLYHAND_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data"
         TALLYHAND_SHARE_DIR="${PROJECT_SOURCE_DIR}/share")
-    set(labels unit)
+    # X11 tests share one display, focus and clipboard: they must never run at the same time.
     if(ARG_X11)
-        set(labels x11)
+        gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+            PROPERTIES LABELS x11 RESOURCE_LOCK x11-display)
+    else()
+        gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES LABELS unit)
     endif()
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES LABELS "${labels}")
 endfunction()

@@ -28,6 +28,10 @@ QStringList CrewDialogue::pickerLabels() {
             QStringLiteral("Sails :"), QStringLiteral("Carp :"), QStringLiteral("Bilge :")};
 }
 
+int CrewDialogue::pickerRating(const PirateRecord& record, int picker) {
+    return picker >= 0 && picker < pickerCount ? record.*pickerFields[picker] : 0;
+}
+
 CrewDialogue::CrewDialogue(Context& ctx, PirateTable& table, CrewRoster& roster,
                            QStringList gameFolders)
     : ctx_(ctx), table_(table), roster_(roster), gameFolders_(std::move(gameFolders)) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "records/CrewPage.h"
+#include "startup/PirateRecord.h"
 
 #include <QObject>
 #include <QString>
@@ -38,6 +39,8 @@ public:
     // The six rating pickers, in their order on the window.
     static constexpr int pickerCount = 6;
     static QStringList pickerLabels();
+    // The rating `record` holds for picker `picker` (0-5).
+    static int pickerRating(const PirateRecord& record, int picker);
 
     // `gameFolders`: where the game client writes its technical log, searched in order by Auto
     // Detect (a later folder that holds a log wins).

@@ -1,6 +1,7 @@
 // Test entry: a Qt application object for every test binary (QNetworkAccessManager, QTimer and
-// the clipboard need one). Widget tests default to the offscreen platform so they also run where
-// no display is set, including test discovery at build time.
+// the clipboard need one). Widget tests run on the offscreen platform, so they never take the
+// focus from an X11 test typing on the shared display; X11 tests use the display when there is
+// one (and fall back to offscreen for test discovery at build time).
 #include <gtest/gtest.h>
 
 #ifdef TALLYHAND_TEST_GUI
@@ -12,7 +13,12 @@
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
 #ifdef TALLYHAND_TEST_GUI
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")) {
+#ifdef TALLYHAND_TEST_X11
+    const bool offscreen = qEnvironmentVariableIsEmpty("DISPLAY");
+#else
+    const bool offscreen = true;
+#endif
+    if (offscreen && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication app(argc, argv);

@@ -3,6 +3,8 @@
 #include "ReplayBooty.h"
 #include "Session.h"
 
+#include "core/TextFile.h"
+
 namespace th::replay {
 
 namespace {
@@ -81,6 +83,17 @@ QString setGameWindow(Session& s, const QStringList& args) {
     return {};
 }
 
+QString dropMessage(Session& s, const QStringList& args) {
+    if (args.isEmpty()) {
+        return QStringLiteral("dropfile takes a message");
+    }
+    if (!textfile::writeLines(s.ctx.folder.path(QStringLiteral("DCMsg.txt")),
+                              {args.join(QLatin1Char(' '))})) {
+        return QStringLiteral("cannot write DCMsg.txt");
+    }
+    return {};
+}
+
 } // namespace
 
 const QList<ReplayAction>& replayActions() {
@@ -96,6 +109,8 @@ const QList<ReplayAction>& replayActions() {
          "the booty manager: add a Kraken Blood, add a pirate by name, choose the split, Restore "
          "or Reset answered Yes (its notices print as prompts with no action code)",
          runBootyAction},
+        {"dropfile", "MESSAGE",
+         "another program leaves MESSAGE in DCMsg.txt for the next tick to queue", dropMessage},
     };
     return actions;
 }

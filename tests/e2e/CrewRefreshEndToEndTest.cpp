@@ -1,0 +1,72 @@
+#include "GameSimProcess.h"
+
+#include "bridge/GameInput.h"
+#include "core/Context.h"
+#include "core/Prompter.h"
+#include "core/TextFile.h"
+#include "crew/CrewRefresh.h"
+#include "platform/qt/QtClipboard.h"
+#include "platform/x11/X11Input.h"
+#include "platform/x11/X11WindowSystem.h"
+#include "platform/x11/XSession.h"
+#include "startup/ConfigReader.h"
+#include "startup/PirateTable.h"
+
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+
+using namespace th;
+
+namespace {
+
+const QString title = QStringLiteral("Puzzle Pirates - Zegel on the Emerald ocean");
+
+class RecordingPrompter final : public Prompter {
+public:
+    void show(const Prompt& prompt) override { messages << prompt.message; }
+    QStringList messages;
+};
+
+TEST(CrewRefreshFromTheGame, ReadsTheWhoAnswerIntoTheVesselList) {
+    x11::XSession session;
+    if (!session.connected()) {
+        GTEST_SKIP() << "no X display";
+    }
+    X11WindowSystem windows{session};
+    X11Input input{session};
+    QtClipboard clipboard;
+    SystemClock clock;
+    GameInput gameInput{windows, input, clipboard, clock};
+
+    test::TempFolder folder;
+    Context ctx(ProgramFolder(folder.path()), clock);
+    ctx.identity = {QStringLiteral("Zegel"), QStringLiteral("Emerald")};
+    ASSERT_FALSE(
+        readReferenceData(QStringLiteral(TALLYHAND_SHARE_DIR "/Config.txt"), ctx.reference));
+    auto opened = PirateTable::create(pirateTablePath(ctx.folder));
+    ASSERT_TRUE(opened.table) << opened.error.toStdString();
+    ctx.lists.vesselList = {QStringLiteral("Zegel"), QStringLiteral("Gone")};
+    RecordingPrompter prompter;
+    CrewRefresh refresh(ctx, *opened.table, gameInput, prompter);
+
+    folder.write("voyage.txt", "0 @ship Mean Shad\n0 @board Bob\n0 @board Ann Gun deck\n");
+    test::GameSimProcess game("Zegel", "Emerald", folder.path(),
+                              {"--script", folder.file("voyage.txt")});
+    ASSERT_NE(game.waitForWindow(windows, clock, title), 0u);
+    ASSERT_TRUE(test::waitUntil(clock, 5000, [&] {
+        return textfile::readLines(game.chatLogPath()).value_or(QStringList()).size() == 2;
+    }));
+    clipboard.setText("the user's own text");
+
+    ASSERT_TRUE(refresh.run(title)) << prompter.messages.join(" / ").toStdString();
+
+    EXPECT_EQ(ctx.lists.vesselList, QStringList({"Ann", "Bob", "Zegel"}));
+    EXPECT_EQ(ctx.lists.iconCodeList.size(), 3);
+    EXPECT_EQ(ctx.vessel.lastShipName, "Mean Shad");
+    EXPECT_EQ(opened.table->lookUp("Emerald", "Bob").value_or(PirateRecord{}).rank, "Jobber");
+    EXPECT_EQ(game.typed(), QStringList{"/who"});
+    EXPECT_EQ(clipboard.text(), "the user's own text");
+}
+
+} // namespace
