@@ -1,6 +1,7 @@
 #include "ReplayActions.h"
 
 #include "ReplayBooty.h"
+#include "ReplayTalk.h"
 #include "Session.h"
 
 #include "core/TextFile.h"
@@ -63,6 +64,10 @@ QString pressButton(Session& s, const QStringList& args) {
     }
     const QString code = std::exchange(s.prompter.pending, QString());
     const bool first = args[0] == QLatin1String("first");
+    // The sing-along and yarn panels have only "Abort", the second button.
+    if (!first && s.talk && s.talk->abort(code)) {
+        return {};
+    }
     if (code == QLatin1String("Relog")) {
         if (first) {
             changePirate(s);
@@ -109,6 +114,15 @@ const QList<ReplayAction>& replayActions() {
          "the booty manager: add a Kraken Blood, add a pirate by name, choose the split, Restore "
          "or Reset answered Yes (its notices print as prompts with no action code)",
          runBootyAction},
+        {"autochat", "KEY",
+         "release an AutoChat button: a letter A-T, or a main button by its key", pressAutoChat},
+        {"pay", "ITEMS FRUIT GOLD KB",
+         "the booty manager's Pay: tick ITEMS (fruit,gold,kb as a comma list, or none), fill the "
+         "value boxes (- leaves one empty), then Cont.. (a refusal prints as a prompt with no "
+         "action code)",
+         pay},
+        {"paybutton", "left|middle|right", "press a button of the payment window by position",
+         pressPayButton},
         {"dropfile", "MESSAGE",
          "another program leaves MESSAGE in DCMsg.txt for the next tick to queue", dropMessage},
     };

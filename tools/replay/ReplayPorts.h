@@ -70,6 +70,7 @@ class PrintingPrompter final : public Prompter {
 public:
     explicit PrintingPrompter(EventPrinter& printer) : printer_(printer) {}
     void show(const Prompt& prompt) override;
+    void hide() override { pending.clear(); }
     // The ActionCode waiting for a button; empty when the panel is hidden.
     QString pending;
 

@@ -1,6 +1,7 @@
 #include "Session.h"
 
 #include "ReplayBooty.h"
+#include "ReplayTalk.h"
 
 #include "X11Typing.h"
 
@@ -256,6 +257,7 @@ const QList<NamedStep>& loaderSteps() {
         {"lists", loadLists},
         {"black list expiry", expireBlackList},
         {"chat buttons", loadChatButtons},
+        {"auto responses and AutoChat tables", startConversations},
         {"back-up slot", takeBackUp},
         {"welcome lines", welcome},
     };

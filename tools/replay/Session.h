@@ -2,9 +2,11 @@
 
 #include "ReplayLists.h"
 #include "ReplayPorts.h"
+#include "ReplayTalk.h"
 
 #include "bridge/ChatSender.h"
 #include "core/Context.h"
+#include "monitor/ConversationEvents.h"
 #include "monitor/LineSource.h"
 #include "monitor/MonitorTick.h"
 #include "monitor/PatternTable.h"
@@ -48,6 +50,9 @@ struct Session {
     SecondLines lines;
     ChatSender sender;
     MonitorTick tick;
+    // What is said to and around the pirate, set up by the loader once the table is open.
+    std::unique_ptr<ConversationEvents> talk;
+    PrintingPaymentWindow paymentWindow{printer};
     // The monitor timer was stopped (the pirate change returns to the sign-in window).
     bool stopped = false;
 };

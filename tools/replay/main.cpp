@@ -36,6 +36,7 @@ void printHelp() {
            "  post   LOG  TEXT         a line posted to a channel log (without time stamp)\n"
            "  prompt ACTIONCODE MESSAGE  a confirmation panel prompt\n"
            "  sound  FILE              a sound played\n"
+           "  payment MESSAGE          a new message of the payment window\n"
            "then, once the chat queue is empty:\n"
            "  list   NAME ENTRY        every entry of the seven pirate lists\n"
            "  state  VESSELSTATE on|off  the vessel state and Atlantis\n"

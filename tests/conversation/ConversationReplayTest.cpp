@@ -1,0 +1,92 @@
+// The conversation handlers as the replay tool drives them: the payment window's messages, the
+// AutoChat buttons and commands, a yarn aborted.
+#include "TempFolder.h"
+
+#include <QFile>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+using namespace th;
+
+namespace {
+
+QString paying(const char* name) {
+    return QStringLiteral("payment\tNow paying %1 3333 poe. Please confirm paymnent in Puzzle "
+                          "Pirates or use the buttons below for other actions.")
+        .arg(QLatin1String(name));
+}
+
+QString clearedRow(const char* name) {
+    return QStringLiteral("pillage\t") + QString(QLatin1String(name)).leftJustified(20, '~') +
+           QStringLiteral("^00^00^00^") + QStringLiteral("0000000^").repeated(10);
+}
+
+} // namespace
+
+TEST(ConversationReplay, PayoutAutoChatAndAYarnAborted) {
+    test::TempFolder folder;
+    for (const char* file : {"Config.txt", "Languages/English.txt"}) {
+        QFile shipped(QStringLiteral(TALLYHAND_SHARE_DIR "/") + QLatin1String(file));
+        ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+        folder.write(QLatin1String(file), shipped.readAll());
+    }
+    folder.write("Users/UniversalPirate_All/ChatBtns.txt", "A=\r\nC=Ahoy mates\r\n");
+    folder.write("Users/UniversalPirate_All/ChatBtns2.txt", "Gunners=/crew Man the guns!\r\n");
+
+    QProcess process;
+    process.start(QStringLiteral(TALLYHAND_REPLAY),
+                  {"--folder", folder.path(), "--pirate", "me", "--ocean", "Emerald", "--date",
+                   "2024-01-06", QStringLiteral(TALLYHAND_TEST_DATA "/conversation/payout.log")});
+    process.waitForFinished(60000);
+    ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    QStringList events;
+    for (const QString& line : QString::fromLatin1(process.readAllStandardOutput()).split('\n')) {
+        for (const char* kind : {"typed\t", "payment\t", "prompt\t", "pillage\t"}) {
+            if (line.startsWith(QLatin1String(kind))) {
+                events << line;
+            }
+        }
+    }
+    EXPECT_EQ(events,
+              QStringList({
+                  "prompt\t\tPlease enter a valid amount higher than zero for the value of each "
+                  "unit of Kraken Blood before paying.",
+                  "payment\tTallyhand will now proceed to payout the shares as specified. You will "
+                  "require at least 10000 poe to complete all transactions.",
+                  "payment\tOne moment please...",
+                  paying("Ann"),
+                  "typed\t\\r/pay Ann 3333",
+                  "payment\tSuccessful payment...",
+                  paying("Bob"),
+                  "typed\t\\r/pay Bob 3333",
+                  // Smith's confirmation did not count; Skip, then Oops!
+                  "payment\tAre you sure you wish to cancel payment to Bob?",
+                  paying("Bob"),
+                  "payment\tPayment failure!   Proceeding...",
+                  paying("Smith"),
+                  "typed\t\\r/pay Smith 3333",
+                  "payment\tAll payments have been made. Would you like the paid shares cleared "
+                  "from the table?",
+                  "typed\tAhoy mates",
+                  "typed\t/crew Man the guns!",
+                  "typed\tAhoy mates",
+                  "prompt\tYarnTell\tTelling a yarn...",
+                  "typed\t\\rAye mate, if ye like...",
+                  "typed\t\\rArrr, I will finish this one another time mates.",
+                  clearedRow("Ann"),
+                  clearedRow("Bob"),
+                  clearedRow("Smith"),
+              }));
+}
+
+TEST(ConversationReplay, HelpListsTheNewActions) {
+    QProcess process;
+    process.start(QStringLiteral(TALLYHAND_REPLAY), {"--help"});
+    process.waitForFinished(60000);
+    const QByteArray help = process.readAllStandardOutput();
+    for (const char* text : {"#! autochat KEY", "#! pay ITEMS FRUIT GOLD KB",
+                             "#! paybutton left|middle|right", "payment MESSAGE"}) {
+        EXPECT_TRUE(help.contains(text)) << text;
+    }
+}

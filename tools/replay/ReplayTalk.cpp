@@ -1,0 +1,94 @@
+#include "ReplayTalk.h"
+
+#include "Session.h"
+
+#include "crew/AutoChatTables.h"
+#include "monitor/ConversationEvents.h"
+
+namespace th::replay {
+
+void PrintingPaymentWindow::show(const PaymentScreen& screen) {
+    if (screen.message != shown_) {
+        shown_ = screen.message;
+        printer_.print({QStringLiteral("payment"), screen.message});
+    }
+}
+
+QString startConversations(Session& s) {
+    s.talk =
+        std::make_unique<ConversationEvents>(s.ctx, s.patterns, *s.table, s.prompter, &s.sound);
+    s.talk->jobs.loadAutoResponses();
+    s.talk->autoChat.load(s.listFolder);
+    s.talk->payment.setView(&s.paymentWindow);
+    s.tick.attachConversations(*s.talk);
+    return {};
+}
+
+QString pressAutoChat(Session& s, const QStringList& args) {
+    if (args.size() != 1) {
+        return QStringLiteral("autochat takes a letter A-T or a main button's key");
+    }
+    const AutoChatTables& tables = s.talk->autoChat;
+    const QString& key = args[0];
+    for (int i = 0; i < AutoChatTables::letterCount; ++i) {
+        if (tables.letters()[std::size_t(i)].key == key) {
+            tables.sayLetter(i, s.ctx.chatQueue);
+            return {};
+        }
+    }
+    for (int i = 0; i < AutoChatTables::mainCount; ++i) {
+        if (tables.mains()[std::size_t(i)].key == key) {
+            tables.sayMain(i, s.ctx.chatQueue);
+            return {};
+        }
+    }
+    return QStringLiteral("no AutoChat button ") + key;
+}
+
+QString pay(Session& s, const QStringList& args) {
+    if (args.size() != 4) {
+        return QStringLiteral("pay takes the items (fruit,gold,kb or none) and three values");
+    }
+    PaymentRun::Items items;
+    if (args[0] != QLatin1String("none")) {
+        for (const QString& item : args[0].split(QLatin1Char(','))) {
+            if (item == QLatin1String("fruit")) {
+                items.fruit = true;
+            } else if (item == QLatin1String("gold")) {
+                items.gold = true;
+            } else if (item == QLatin1String("kb")) {
+                items.krakenBlood = true;
+            } else {
+                return QStringLiteral("pay has no item ") + item;
+            }
+        }
+    }
+    const auto box = [&](int i) { return args[i] == QLatin1String("-") ? QString() : args[i]; };
+    PaymentRun& run = s.talk->payment;
+    if (run.windowOpen()) {
+        return QStringLiteral("pay: the payment window is open");
+    }
+    run.preparePay();
+    if (const QString notice = run.start(items, box(1), box(2), box(3)); !notice.isEmpty()) {
+        s.printer.print({QStringLiteral("prompt"), QString(), notice});
+    }
+    return {};
+}
+
+QString pressPayButton(Session& s, const QStringList& args) {
+    const QString where = args.value(0);
+    if (args.size() != 1 || (where != QLatin1String("left") && where != QLatin1String("middle") &&
+                             where != QLatin1String("right"))) {
+        return QStringLiteral("paybutton takes left, middle or right");
+    }
+    PaymentRun& run = s.talk->payment;
+    if (!run.windowOpen()) {
+        return QStringLiteral("paybutton: no payment window is open");
+    }
+    run.press(where == QLatin1String("left")     ? PaymentRun::Button::Left
+              : where == QLatin1String("middle") ? PaymentRun::Button::Middle
+                                                 : PaymentRun::Button::Right);
+    return {};
+}
+
+} // namespace th::replay
