@@ -1,0 +1,55 @@
+#pragma once
+
+#include "MainWindowOpener.h"
+
+#include "battle/DamageCounter.h"
+#include "battle/VoyagePlanner.h"
+#include "windows/ConfirmationPanel.h"
+#include "windows/MainWindow.h"
+
+#include <QObject>
+
+#include <memory>
+#include <optional>
+
+namespace th {
+
+class GameTyper;
+
+// The loader's main window: a new MainWindow for every pirate loaded, with the side windows its
+// buttons open (those that exist so far).
+class MainWindows final : public QObject, public MainWindowOpener, public Prompter {
+    Q_OBJECT
+
+public:
+    MainWindows(Context& ctx, MainWindowPorts ports, GameTyper& typer, MainWindowPlaces places);
+    ~MainWindows() override;
+
+    bool create() override;
+    void showPirate(const PirateIdentity& identity) override;
+    void resetVoyagePlanner() override {}
+    void show() override;
+    void rememberChatLogWindow() override {}
+    // Prompts of the handlers that outlive a main window go to the current one's panel.
+    void show(const Prompt& prompt) override;
+    void hide() override;
+
+    MainWindow* window() const { return window_.get(); }
+    // The handlers made after this object (they report through it) join the next window.
+    void setPorts(const MainWindowPorts& ports) { ports_.emplace(ports); }
+
+signals:
+    void closedDown();
+    void pirateChangeRequested();
+
+private:
+    Context& ctx_;
+    std::optional<MainWindowPorts> ports_;
+    GameTyper& typer_;
+    MainWindowPlaces places_;
+    DamageCounter damage_;
+    VoyagePlanner planner_;
+    std::unique_ptr<MainWindow> window_;
+};
+
+} // namespace th

@@ -1,0 +1,37 @@
+#include "SignInLoaderWindows.h"
+
+#include "MainWindowOpener.h"
+
+#include "startup/SignIn.h"
+#include "windows/SignInWindow.h"
+
+namespace th {
+
+void SignInLoaderWindows::showProgress(const QString& text) {
+    window_.showProgress(text);
+}
+
+void SignInLoaderWindows::createWindows() {
+    window_.setChatWindowCreated(main_.create());
+}
+
+void SignInLoaderWindows::showPirate(const PirateIdentity& identity) {
+    main_.showPirate(identity);
+}
+
+void SignInLoaderWindows::resetVoyagePlanner() {
+    main_.resetVoyagePlanner();
+}
+
+void SignInLoaderWindows::showWindows() {
+    main_.show();
+    window_.endProgress();
+    signIn_.stopMusic();
+}
+
+void SignInLoaderWindows::finish() {
+    main_.rememberChatLogWindow();
+    window_.putAway();
+}
+
+} // namespace th
