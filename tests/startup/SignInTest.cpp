@@ -1,5 +1,5 @@
-#include "startup/LogDiscovery.h"
 #include "startup/SignIn.h"
+#include "startup/LogDiscovery.h"
 
 #include "ActionLog.h"
 #include "FakeClock.h"
