@@ -10,6 +10,10 @@
 #include "monitor/LineSource.h"
 #include "monitor/PatternTable.h"
 #include "monitor/VesselEvents.h"
+#include "records/CrewRoster.h"
+#include "records/StatsReader.h"
+
+#include <QScopedValueRollback>
 
 namespace th {
 
@@ -26,6 +30,12 @@ void MonitorTick::prepareFirstTick() {
 }
 
 void MonitorTick::run() {
+    // The timer keeps firing while a tick waits in the event loop; a second tick then would read
+    // the same lines and type into the middle of the first one's message.
+    if (running_) {
+        return;
+    }
+    const QScopedValueRollback<bool> running(running_, true);
     findGameWindow();
     dockBesideGameWindow();
     readClock();
@@ -236,6 +246,10 @@ void MonitorTick::countDownMemories() {
     if (vessel_) {
         vessel_->boarding.countDownMemories();
     }
+    if (stats_) {
+        crewRoster_->countDown();
+        stats_->countDown();
+    }
 }
 
 // What is said to and around the user.
@@ -299,6 +313,12 @@ void MonitorTick::watchClientLog() {
         clientLog_->watch();
     }
 }
-void MonitorTick::paceStatsReader() {}
+
+// The readers of the game's web pages.
+void MonitorTick::paceStatsReader() {
+    if (stats_) {
+        stats_->tick();
+    }
+}
 
 } // namespace th

@@ -14,10 +14,12 @@ namespace th {
 class ChatSender;
 class ClientLogWatch;
 class ConversationEvents;
+class CrewRoster;
 class GameWindowPort;
 class LineSource;
 class PatternTable;
 class Prompter;
+class StatsReader;
 struct Context;
 struct VesselEvents;
 
@@ -40,6 +42,14 @@ public:
     // The handlers of what is said to and around the user (jobs, hearties, crew, autochat,
     // sing-along and yarns, payments, keywords); without them the tick leaves those lines alone.
     void attachConversations(ConversationEvents& talk) { talk_ = &talk; }
+    // The readers of the game's web pages: the stats reader's paced reads and the crew window's
+    // update cool-down; without them the tick reads no page.
+    void attachWebReaders(StatsReader& stats, CrewRoster& crew) {
+        stats_ = &stats;
+        crewRoster_ = &crew;
+    }
+    // One tick. A tick that starts while an earlier one waits inside the event loop (typing into
+    // the game, a web read) returns at once.
     void run();
 
     // "HH:MM:SS" of this tick and of the one before.
@@ -101,7 +111,10 @@ private:
     VesselEvents* vessel_ = nullptr;
     ClientLogWatch* clientLog_ = nullptr;
     ConversationEvents* talk_ = nullptr;
+    StatsReader* stats_ = nullptr;
+    CrewRoster* crewRoster_ = nullptr;
 
+    bool running_ = false;
     bool gameWindowFound_ = false;
     std::optional<std::pair<int, int>> lastDocked_; // top, left
     QString currentTime_;

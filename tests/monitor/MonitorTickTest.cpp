@@ -7,13 +7,20 @@
 #include "monitor/LineSource.h"
 #include "monitor/LinkCatcher.h"
 #include "monitor/PatternTable.h"
+#include "platform/qt/QtWeb.h"
+#include "records/CrewRoster.h"
+#include "records/StatsReader.h"
+#include "startup/PirateTable.h"
 
 #include "FakeClock.h"
 #include "RecordingSoundPlayer.h"
 #include "RecordingTyper.h"
 #include "TempFolder.h"
+#include "YowebServer.h"
 
 #include <gtest/gtest.h>
+
+#include <QTimer>
 
 using namespace th;
 
@@ -231,4 +238,104 @@ TEST_F(MonitorTickTest, DropFileIsQueuedDelayedAndDeleted) {
     tickWith({});
     EXPECT_FALSE(dir.exists("DCMsg.txt"));
     EXPECT_EQ(ctx.chatQueue.nextFree(), 1);
+}
+
+namespace {
+
+// The tick with the web page readers attached, the game's web host on 127.0.0.1.
+class MonitorTickWebTest : public MonitorTickTest {
+protected:
+    MonitorTickWebTest() {
+        ctx.webAddress = yoweb.address();
+        tick.attachWebReaders(stats, crew);
+    }
+    ~MonitorTickWebTest() override { web.dropConnections(); }
+
+    PirateRecord record(const QString& name) const {
+        return table->lookUp(ctx.identity.ocean, name).value_or(PirateRecord{});
+    }
+    void ticks(int n) {
+        for (int i = 0; i < n; ++i) {
+            tickWith({});
+        }
+    }
+
+    std::unique_ptr<PirateTable> table = PirateTable::create(pirateTablePath(ctx.folder)).table;
+    test::YowebServer yoweb;
+    QtWeb web{webUserAgent(QStringLiteral("2.5")), 10000};
+    StatsReader stats{ctx, *table, web, prompter};
+    CrewRoster crew{ctx, *table, web};
+};
+
+} // namespace
+
+TEST_F(MonitorTickWebTest, QueuedPiratesAreReadOneEvery45Ticks) {
+    yoweb.pirate("Bob", test::webFixture("pirate-crew-flag.html"));
+    yoweb.pirate("Ann", test::webFixture("pirate-independent.html"));
+    ctx.statsQueue = {"+Bob", "-Ann"};
+    tickWith({});
+    EXPECT_EQ(record("Bob").rank, "Captain");
+    EXPECT_EQ(record("Bob").crew, "Bob's Raiders");
+    EXPECT_EQ(record("Bob").sails, 9);
+    EXPECT_EQ(ctx.statsQueue, QStringList{"-Ann"});
+
+    ticks(44);
+    EXPECT_EQ(yoweb.requests(), std::vector<std::string>{"Bob"});
+    tickWith({});
+    EXPECT_EQ(yoweb.requests(), (std::vector<std::string>{"Bob", "Ann"}));
+    EXPECT_EQ(record("Ann").crew, "Independent Pirate");
+    EXPECT_TRUE(prompter.shown.isEmpty());
+}
+
+TEST_F(MonitorTickWebTest, PausedChatQueueHoldsReadsAndAFailureWaitsTwoTicks) {
+    yoweb.pirate("Ann", test::webFixture("pirate-independent.html"));
+    ctx.statsQueue = {"+Nobody", "+Ann"};
+    ctx.chatQueue.setPaused(true);
+    ticks(3);
+    EXPECT_TRUE(yoweb.requests().empty());
+
+    ctx.chatQueue.setPaused(false);
+    tickWith({});
+    ASSERT_EQ(prompter.shown.size(), 1);
+    EXPECT_EQ(prompter.shown[0].message,
+              "Tallyhand was not able to load the stats for Nobody. (Cannot connect to webpage)");
+    tickWith({});
+    EXPECT_EQ(yoweb.requests(), std::vector<std::string>{"Nobody"});
+    tickWith({});
+    EXPECT_EQ(yoweb.requests(), (std::vector<std::string>{"Nobody", "Ann"}));
+}
+
+TEST_F(MonitorTickWebTest, CrewUpdateCoolDownCountsDownOncePerTick) {
+    int ended = 0;
+    QObject::connect(&crew, &CrewRoster::coolDownEnded, [&] { ++ended; });
+    crew.startCoolDown();
+    ticks(CrewRoster::updateCoolDownTicks - 1);
+    EXPECT_EQ(crew.coolDown(), 1);
+    EXPECT_EQ(ended, 0);
+    ticks(2);
+    EXPECT_EQ(crew.coolDown(), 0);
+    EXPECT_EQ(ended, 1);
+}
+
+TEST_F(MonitorTickWebTest, TickStartedDuringAWebReadReturnsAtOnce) {
+    yoweb.pirate("Bob", test::webFixture("pirate-crew-flag.html"));
+    ctx.statsQueue = {"+Bob"};
+    const QString later = "[19:00:02] Ann says, \"while ye wait\"";
+    bool nestedTickRan = false;
+    // The timer fires again while the read waits in the event loop.
+    QTimer::singleShot(0, [&] {
+        source.next = {later};
+        tick.run();
+        nestedTickRan = true;
+    });
+    const QStringList first = tickWith({"[19:00:01] Bob says, \"read me\""});
+    ASSERT_TRUE(nestedTickRan);
+    EXPECT_EQ(first, QStringList{"SpeakLog\tBob says, \"read me\""});
+    EXPECT_EQ(source.next, QStringList{later});
+    EXPECT_EQ(record("Bob").rank, "Captain");
+
+    // The next tick runs whole again.
+    source.next = {later};
+    tick.run();
+    EXPECT_TRUE(source.next.isEmpty());
 }
