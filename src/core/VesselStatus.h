@@ -33,6 +33,14 @@ struct VesselStatus {
     bool fighting() const {
         return state == QLatin1String("inbattle") || state == QLatin1String("grappled");
     }
+    // The user's click on the Atlantis picture: switched on, the vessel is in battle (a grapple
+    // stays one); switched off, the state stays as it is.
+    void toggleAtlantis() {
+        atlantis = !atlantis;
+        if (atlantis && state != QLatin1String("grappled")) {
+            state = QStringLiteral("inbattle");
+        }
+    }
 };
 
 } // namespace th

@@ -20,23 +20,6 @@ bool takeable(const QString& entry) {
     return !entry.isEmpty() && !lists::isHeader(entry);
 }
 
-// The list the main box shows in a view.
-QStringList& mainList(PirateLists& lists) {
-    switch (lists.listView) {
-    case ListView::Vessel:
-        return lists.vesselList;
-    case ListView::Paycut:
-        return lists.payCutList;
-    case ListView::Blacklist:
-        return lists.permBlackList;
-    case ListView::Goldlist:
-        return lists.goldList;
-    case ListView::Crews:
-        return lists.crewBlackList;
-    }
-    return lists.vesselList;
-}
-
 bool shownIgnoringCase(const QStringList& shown, const QString& name) {
     return lists::anyNameMatch(shown, name, Qt::CaseInsensitive);
 }
@@ -79,6 +62,23 @@ bool ListOperations::enabled(MenuItem item, ListView view, ListBox box) {
     default:
         return view == ListView::Vessel;
     }
+}
+
+QStringList* ListOperations::shownList(PirateLists& lists, ListBox box) {
+    const bool upper = box == ListBox::Upper;
+    switch (lists.listView) {
+    case ListView::Vessel:
+        return upper ? nullptr : &lists.vesselList;
+    case ListView::Paycut:
+        return upper ? nullptr : &lists.payCutList;
+    case ListView::Blacklist:
+        return upper ? &lists.blackList : &lists.permBlackList;
+    case ListView::Goldlist:
+        return upper ? nullptr : &lists.goldList;
+    case ListView::Crews:
+        return upper ? &lists.crewGoldList : &lists.crewBlackList;
+    }
+    return nullptr;
 }
 
 void ListOperations::post(const QString& text) {
@@ -246,7 +246,7 @@ bool ListOperations::addByName(const QString& text) {
         }
         name = *checked;
     }
-    if (shownIgnoringCase(mainList(lists), name)) {
+    if (shownIgnoringCase(*shownList(lists, ListBox::Main), name)) {
         return true;
     }
     switch (view) {

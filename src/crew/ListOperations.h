@@ -42,6 +42,8 @@ public:
     static std::optional<MenuItem> menuItem(const QString& caption);
     // Whether the item is enabled when the menu opens over `box` in `view`.
     static bool enabled(MenuItem item, ListView view, ListBox box);
+    // The list `box` shows in the current view; nothing when the box is hidden there.
+    static QStringList* shownList(PirateLists& lists, ListBox box);
 
     void remove(ListBox box, const QString& entry);
     void plank(const QString& entry);

@@ -2,9 +2,11 @@
 
 #include "ReplayBooty.h"
 #include "ReplayTalk.h"
+#include "ReplayVessel.h"
 #include "Session.h"
 
 #include "core/TextFile.h"
+#include "crew/PanelActions.h"
 
 namespace th::replay {
 
@@ -40,23 +42,6 @@ QString setOption(Session& s, const QStringList& args) {
     return QStringLiteral("no option section ") + args[0];
 }
 
-// "Relog", first button: the pirate change with every box ticked, then back to the sign-in
-// window, which stops the monitor.
-void changePirate(Session& s) {
-    auto& channels = s.ctx.channels;
-    const QString name = s.ctx.identity.name;
-    s.lists[QStringLiteral("VesselList")].clear();
-    channels.post(QStringLiteral("THLog"), QStringLiteral("- Crew List Cleared"));
-    s.lists[QStringLiteral("VesselList")] << name;
-    channels.post(QStringLiteral("THLog"), QStringLiteral("- Crew Add: ") + name);
-    s.lists[QStringLiteral("PayCutList")].clear();
-    channels.clear();
-    channels.welcome(displayVersion());
-    channels.post(QStringLiteral("SpeakLog"),
-                  QStringLiteral("- Data Reset ( Vessel. Pay Cuts. Pillage Shares. Chat Logs. )"));
-    s.stopped = true;
-}
-
 QString pressButton(Session& s, const QStringList& args) {
     if (args.size() != 1 ||
         (args[0] != QLatin1String("first") && args[0] != QLatin1String("second"))) {
@@ -68,12 +53,18 @@ QString pressButton(Session& s, const QStringList& args) {
     if (!first && s.talk && s.talk->abort(code)) {
         return {};
     }
-    if (code == QLatin1String("Relog")) {
-        if (first) {
-            changePirate(s);
-        } else {
-            s.ctx.ignoreMissingClient = true;
-        }
+    PanelActions actions(s.ctx, *s.table, s.prompter, s.panelServices);
+    if (!first) {
+        actions.second(code);
+        return {};
+    }
+    // The check boxes keep the ticks the prompt gave them.
+    QList<bool> ticks;
+    for (const Prompt::Box& box : s.prompter.shown.boxes) {
+        ticks << box.ticked;
+    }
+    if (!actions.first(code, ticks) && s.prompter.pending.isEmpty()) {
+        s.prompter.pending = code;
     }
     return {};
 }
@@ -106,16 +97,42 @@ const QList<ReplayAction>& replayActions() {
         {"option", "General|Sounds|Pillage|DmgCounter N on|off",
          "switch option N of a section, as the options window would", setOption},
         {"button", "first|second",
-         "press a button of the confirmation panel for the pending action code", pressButton},
+         "press a button of the confirmation panel for the pending action code, its check "
+         "boxes as the prompt ticked them (\"Cont.\" of CrewReload fails: no game answers "
+         "\"/who\")",
+         pressButton},
         {"gamewindow", "missing|found",
          "the game window disappears or comes back (nothing is typed while it is missing)",
          setGameWindow},
+        {"ptb", "on|off",
+         "the permission-to-board check box (switching it on asks the PTBOn question)", switchPtb},
+        {"speaker", "NAME", "choose NAME among the recent speakers (PTB on)", chooseSpeaker},
+        {"grant", "", "\"Grant permission to board.\" for the chosen speaker", grantBoarding},
+        {"deny", "", "\"Deny permission to board.\" for the chosen speaker", denyBoarding},
+        {"inbattle", "",
+         "tell the chosen speaker the vessel is in battle and let him board afterwards",
+         boardAfterBattle},
+        {"atlantis", "", "click the Atlantis picture (on: the vessel is in battle)",
+         toggleAtlantis},
+        {"view", "Vessel|Paycut|Blacklist|Goldlist|Crews", "show that list view", selectView},
+        {"menu", "ITEM | BOX | ENTRY",
+         "a context-menu item by its caption (Remove, Plank, Pay Cut, Black List, Perm. Black "
+         "List, Gold List) over ENTRY of the main or upper list box (BOX main|upper) of the "
+         "current view",
+         runMenuItem},
+        {"add", "TEXT", "enter TEXT in the main entry box of the current view", addInMainBox},
+        {"addupper", "TEXT", "enter TEXT in the upper entry box (Blacklist and Crews views)",
+         addInUpperBox},
+        {"panel", "Proceed|Cancel VESSEL PAYCUT PILLAGE CHATLOGS",
+         "the pirate change panel with its four boxes ticked y or n; Proceed ends the replay as "
+         "it returns to the sign-in window",
+         pirateChange},
         {"booty", "add|pirate NAME|everyone|lastwin|restore|reset",
          "the booty manager: add a Kraken Blood, add a pirate by name, choose the split, Restore "
          "or Reset answered Yes (its notices print as prompts with no action code)",
          runBootyAction},
-        {"autochat", "KEY",
-         "release an AutoChat button: a letter A-T, or a main button by its key", pressAutoChat},
+        {"autochat", "KEY", "release an AutoChat button: a letter A-T, or a main button by its key",
+         pressAutoChat},
         {"pay", "ITEMS FRUIT GOLD KB",
          "the booty manager's Pay: tick ITEMS (fruit,gold,kb as a comma list, or none), fill the "
          "value boxes (- leaves one empty), then Cont.. (a refusal prints as a prompt with no "

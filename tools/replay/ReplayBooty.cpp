@@ -7,7 +7,7 @@
 namespace th::replay {
 
 QString startPillageBackUp(Session& s) {
-    BootyManager(s.ctx).startNewBackUp(s.backUpSlot);
+    BootyManager(s.ctx).startNewBackUp(s.ctx.pillage.backUpNo);
     return {};
 }
 

@@ -32,6 +32,7 @@ void PrintingSoundPlayer::play(const QString& path) {
 
 void PrintingPrompter::show(const Prompt& prompt) {
     pending = prompt.actionCode;
+    shown = prompt;
     printer_.print({QStringLiteral("prompt"), prompt.actionCode, prompt.message});
 }
 

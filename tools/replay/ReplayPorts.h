@@ -73,6 +73,8 @@ public:
     void hide() override { pending.clear(); }
     // The ActionCode waiting for a button; empty when the panel is hidden.
     QString pending;
+    // The prompt last shown, for its buttons and the starting ticks of its boxes.
+    Prompt shown;
 
 private:
     EventPrinter& printer_;

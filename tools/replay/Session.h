@@ -1,15 +1,17 @@
 #pragma once
 
-#include "ReplayLists.h"
+#include "ReplayPanel.h"
 #include "ReplayPorts.h"
 #include "ReplayTalk.h"
 
+#include "booty/BootyRecords.h"
 #include "bridge/ChatSender.h"
 #include "core/Context.h"
 #include "monitor/ConversationEvents.h"
 #include "monitor/LineSource.h"
 #include "monitor/MonitorTick.h"
 #include "monitor/PatternTable.h"
+#include "monitor/VesselEvents.h"
 #include "startup/PirateTable.h"
 
 #include <memory>
@@ -24,7 +26,7 @@ public:
 };
 
 // Everything a signed-in program holds, run headless: the context, the monitor with its
-// printing ports, the pirate table and the lists.
+// printing ports and the pirate table.
 struct Session {
     Session(const QString& folder, const PirateIdentity& identity, const QDate& firstDay,
             QTextStream& out, bool typeIntoX11 = false);
@@ -41,20 +43,21 @@ struct Session {
     HeadlessViewer viewer;
     PatternTable patterns;
     std::unique_ptr<PirateTable> table;
-    ReplayLists lists;
+    // As the pirate loader decided them.
     QString listFolder;
     QString profileFolder;
-    int backUpSlot = 1;
-    QString vesselState = QStringLiteral("onland");
-    bool atlantis = false;
     SecondLines lines;
     ChatSender sender;
     MonitorTick tick;
+    BootyRecords booty{ctx};
+    // What happens aboard, attached to the tick once the pirate table is open.
+    std::unique_ptr<VesselEvents> vessel;
     // What is said to and around the pirate, set up by the loader once the table is open.
     std::unique_ptr<ConversationEvents> talk;
     PrintingPaymentWindow paymentWindow{printer};
     // The monitor timer was stopped (the pirate change returns to the sign-in window).
     bool stopped = false;
+    ReplayPanelServices panelServices{ctx, stopped};
 };
 
 // A step of the start-up; a non-empty result is an error that ends the replay.

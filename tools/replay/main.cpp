@@ -108,13 +108,20 @@ void printRecord(EventPrinter& printer, const PirateRecord& r) {
 }
 
 void printFinalState(Session& s) {
-    for (const QString& name : ReplayLists::names()) {
-        for (const QString& entry : s.lists[name]) {
-            s.printer.print({QStringLiteral("list"), name, entry});
+    const PirateLists& lists = s.ctx.lists;
+    const std::pair<const char*, const QStringList&> named[] = {
+        {"VesselList", lists.vesselList},       {"PayCutList", lists.payCutList},
+        {"BlackList", lists.blackList},         {"PermBlackList", lists.permBlackList},
+        {"GoldList", lists.goldList},           {"CrewGoldList", lists.crewGoldList},
+        {"CrewBlackList", lists.crewBlackList},
+    };
+    for (const auto& [name, list] : named) {
+        for (const QString& entry : list) {
+            s.printer.print({QStringLiteral("list"), QLatin1String(name), entry});
         }
     }
-    s.printer.print({QStringLiteral("state"), s.vesselState,
-                     s.atlantis ? QStringLiteral("on") : QStringLiteral("off")});
+    s.printer.print({QStringLiteral("state"), s.ctx.vessel.state,
+                     s.ctx.vessel.atlantis ? QStringLiteral("on") : QStringLiteral("off")});
     for (const PirateRecord& record : s.table->records()) {
         printRecord(s.printer, record);
     }

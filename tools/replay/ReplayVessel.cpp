@@ -1,0 +1,189 @@
+#include "ReplayVessel.h"
+
+#include "Session.h"
+
+#include "crew/ListOperations.h"
+#include "crew/PanelActions.h"
+#include "crew/Permissions.h"
+
+#include <algorithm>
+#include <array>
+
+namespace th::replay {
+
+namespace {
+
+ListOperations listOperations(Session& s) {
+    return ListOperations(s.ctx, *s.table, s.prompter);
+}
+
+QString answerBoarder(Session& s, const QStringList& args, void (*answer)(Context&)) {
+    if (!args.isEmpty()) {
+        return QStringLiteral("the permission buttons take no arguments");
+    }
+    // The buttons sit under the PTB cover while permission to board is off.
+    if (s.ctx.boarding.ptbOn) {
+        answer(s.ctx);
+    }
+    return {};
+}
+
+// The words of an action line again as one text; runs of blanks read as one.
+QString joined(const QStringList& args) {
+    return args.join(QLatin1Char(' '));
+}
+
+} // namespace
+
+QString switchPtb(Session& s, const QStringList& args) {
+    if (args.size() != 1 || (args[0] != QLatin1String("on") && args[0] != QLatin1String("off"))) {
+        return QStringLiteral("ptb takes on or off");
+    }
+    permissions::setPtb(s.ctx, s.prompter, args[0] == QLatin1String("on"));
+    return {};
+}
+
+QString chooseSpeaker(Session& s, const QStringList& args) {
+    if (args.size() != 1) {
+        return QStringLiteral("speaker takes one name");
+    }
+    if (!s.ctx.boarding.ptbOn) {
+        return QStringLiteral("speaker: the recent speakers are disabled while PTB is off");
+    }
+    if (!permissions::chooseSpeaker(s.ctx, args[0])) {
+        return QStringLiteral("speaker: %1 is not among the recent speakers (%2)")
+            .arg(args[0], s.ctx.boarding.recentSpeakers.join(QStringLiteral(", ")));
+    }
+    return {};
+}
+
+QString grantBoarding(Session& s, const QStringList& args) {
+    return answerBoarder(s, args, &permissions::grant);
+}
+
+QString denyBoarding(Session& s, const QStringList& args) {
+    return answerBoarder(s, args, &permissions::deny);
+}
+
+QString boardAfterBattle(Session& s, const QStringList& args) {
+    return answerBoarder(s, args, &permissions::inBattle);
+}
+
+QString toggleAtlantis(Session& s, const QStringList& args) {
+    if (!args.isEmpty()) {
+        return QStringLiteral("atlantis takes no arguments");
+    }
+    s.ctx.vessel.toggleAtlantis();
+    return {};
+}
+
+QString selectView(Session& s, const QStringList& args) {
+    static const std::array<std::pair<const char*, ListView>, 5> views{{
+        {"Vessel", ListView::Vessel},
+        {"Paycut", ListView::Paycut},
+        {"Blacklist", ListView::Blacklist},
+        {"Goldlist", ListView::Goldlist},
+        {"Crews", ListView::Crews},
+    }};
+    for (const auto& [name, view] : views) {
+        if (args.size() == 1 && args[0] == QLatin1String(name)) {
+            s.ctx.lists.listView = view;
+            return {};
+        }
+    }
+    return QStringLiteral("view takes Vessel, Paycut, Blacklist, Goldlist or Crews");
+}
+
+QString runMenuItem(Session& s, const QStringList& args) {
+    const QStringList parts = joined(args).split(QStringLiteral(" | "));
+    if (parts.size() != 3) {
+        return QStringLiteral("menu takes ITEM | BOX | ENTRY");
+    }
+    const QString& caption = parts[0];
+    const QString& entry = parts[2];
+    const auto item = ListOperations::menuItem(caption);
+    if (!item) {
+        return QStringLiteral("menu has no item ") + caption;
+    }
+    if (parts[1] != QLatin1String("main") && parts[1] != QLatin1String("upper")) {
+        return QStringLiteral("menu: the box is main or upper");
+    }
+    const ListBox box = parts[1] == QLatin1String("main") ? ListBox::Main : ListBox::Upper;
+    const QStringList* shown = ListOperations::shownList(s.ctx.lists, box);
+    if (shown == nullptr) {
+        return QStringLiteral("menu: the upper list box is hidden in this view");
+    }
+    if (!shown->contains(entry)) {
+        return QStringLiteral("menu: the %1 list box shows no entry %2").arg(parts[1], entry);
+    }
+    if (!ListOperations::enabled(*item, s.ctx.lists.listView, box)) {
+        return QStringLiteral("menu: %1 is disabled here").arg(caption);
+    }
+    ListOperations lists = listOperations(s);
+    switch (*item) {
+    case MenuItem::Remove:
+        lists.remove(box, entry);
+        break;
+    case MenuItem::Plank:
+        lists.plank(entry);
+        break;
+    case MenuItem::PayCut:
+        lists.payCut(entry);
+        break;
+    case MenuItem::BlackList:
+        lists.blackList(entry);
+        break;
+    case MenuItem::PermBlackList:
+        lists.permBlackList(box, entry);
+        break;
+    case MenuItem::GoldList:
+        lists.goldList(entry);
+        break;
+    case MenuItem::LoadStats:
+    case MenuItem::Who:
+    case MenuItem::Tell:
+    case MenuItem::Edit:
+        return QStringLiteral("menu: %1 needs the game or a window the replay does not have")
+            .arg(caption);
+    }
+    return {};
+}
+
+QString addInMainBox(Session& s, const QStringList& args) {
+    if (args.isEmpty()) {
+        return QStringLiteral("add takes a text");
+    }
+    listOperations(s).addByName(joined(args));
+    return {};
+}
+
+QString addInUpperBox(Session& s, const QStringList& args) {
+    if (args.isEmpty()) {
+        return QStringLiteral("addupper takes a text");
+    }
+    if (ListOperations::shownList(s.ctx.lists, ListBox::Upper) == nullptr) {
+        return QStringLiteral("addupper: the upper entry box is hidden in this view");
+    }
+    listOperations(s).addAbove(joined(args));
+    return {};
+}
+
+QString pirateChange(Session& s, const QStringList& args) {
+    const auto tick = [&](qsizetype i) { return args[i] == QLatin1String("y"); };
+    const bool wellFormed =
+        args.size() == 5 &&
+        (args[0] == QLatin1String("Proceed") || args[0] == QLatin1String("Cancel")) &&
+        std::all_of(args.begin() + 1, args.end(), [](const QString& box) {
+            return box == QLatin1String("y") || box == QLatin1String("n");
+        });
+    if (!wellFormed) {
+        return QStringLiteral("panel takes Proceed or Cancel and four ticks y or n");
+    }
+    if (args[0] == QLatin1String("Proceed")) {
+        PanelActions(s.ctx, *s.table, s.prompter, s.panelServices)
+            .proceed({tick(1), tick(2), tick(3), tick(4)});
+    }
+    return {};
+}
+
+} // namespace th::replay
