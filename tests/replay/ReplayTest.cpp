@@ -1,6 +1,7 @@
 #include "core/TextFile.h"
 
 #include "TempFolder.h"
+#include "YowebServer.h"
 
 #include <QFile>
 #include <QProcess>
@@ -92,7 +93,49 @@ TEST_F(ReplayTest, RefusesWhatItCannotRun) {
 TEST_F(ReplayTest, HelpListsEveryAction) {
     const auto [status, output] = replay({"--help"});
     EXPECT_EQ(status, 0);
-    for (const char* action : {"#! option", "#! button", "#! gamewindow"}) {
+    for (const char* action :
+         {"#! option", "#! button", "#! gamewindow", "#! loadstats", "--web"}) {
         EXPECT_TRUE(output.contains(action)) << action;
     }
+}
+
+TEST_F(ReplayTest, WebAddressLetsQueuedStatsPagesLandInTheTable) {
+    test::YowebServer yoweb;
+    yoweb.pirate("Bob", test::webFixture("pirate-crew-flag.html"));
+    yoweb.pirate("Ann", test::webFixture("pirate-independent.html"));
+    const QString log = data("replay/web-stats.log");
+
+    // Without --web nothing is read, whatever is queued.
+    auto [status, output] = replay(standardArguments(log));
+    ASSERT_EQ(status, 0);
+    EXPECT_TRUE(yoweb.requests().empty());
+    EXPECT_FALSE(output.contains("record\tEmerald-Bob"));
+
+    // Ann was queued last, so first; Bob follows 45 ticks later. Ann, read a minute ago, is
+    // not queued again.
+    std::tie(status, output) =
+        replay(QStringList{"--web", yoweb.address()} + standardArguments(log));
+    ASSERT_EQ(status, 0);
+    EXPECT_EQ(yoweb.requests(), (std::vector<std::string>{"Ann", "Bob"}));
+    EXPECT_TRUE(output.contains("prompt\tClose\tThis pirate may not be updated again for another "
+                                "7 days.\n"));
+    const QList<QByteArray> lines = output.split('\n');
+    auto recordOf = [&](const QByteArray& oceanName) {
+        for (const QByteArray& line : lines) {
+            if (line.startsWith("record\t" + oceanName + "\t")) {
+                return line.split('\t').mid(5);
+            }
+        }
+        return QList<QByteArray>();
+    };
+    EXPECT_EQ(recordOf("Emerald-Bob").join(' '),
+              "Rank=Captain Crew=Bob's Raiders Flag=Salty Dogs FirstJob=00/00/00 "
+              "LastJob=00/00/00 JobTotal=0 BlackLists=0 Planks=0 Desertions=0 LastOffence=None "
+              "AllDuty=False Guns=7 BNav=8 Sails=9 Rig=7 Carp=5 Bilge=6 Navi=4 Sword=5 Rumble=0 "
+              "LastUpdate=24/01/06");
+    EXPECT_EQ(recordOf("Emerald-Ann").join(' '),
+              "Rank=Jobber Crew=Independent Pirate Flag=Unknown FirstJob=00/00/00 "
+              "LastJob=00/00/00 JobTotal=0 BlackLists=0 Planks=0 Desertions=0 LastOffence=None "
+              "AllDuty=False Guns=1 BNav=4 Sails=4 Rig=2 Carp=5 Bilge=6 Navi=3 Sword=8 Rumble=2 "
+              "LastUpdate=24/01/06");
 }

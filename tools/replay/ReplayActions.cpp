@@ -3,6 +3,7 @@
 #include "ReplayBooty.h"
 #include "ReplayTalk.h"
 #include "ReplayVessel.h"
+#include "ReplayWeb.h"
 #include "Session.h"
 
 #include "core/TextFile.h"
@@ -142,6 +143,10 @@ const QList<ReplayAction>& replayActions() {
          pressPayButton},
         {"dropfile", "MESSAGE",
          "another program leaves MESSAGE in DCMsg.txt for the next tick to queue", dropMessage},
+        {"loadstats", "NAME",
+         "the vessel list's Load Stats: queues NAME's stats page, read on the tick's pacing with "
+         "--web (the seven-day cool-down notice prints as a Close prompt)",
+         loadStats},
     };
     return actions;
 }

@@ -2,6 +2,7 @@
 
 #include "ReplayPanel.h"
 #include "ReplayPorts.h"
+#include "ReplayWeb.h"
 #include "ReplayTalk.h"
 
 #include "booty/BootyRecords.h"
@@ -49,6 +50,8 @@ struct Session {
     SecondLines lines;
     ChatSender sender;
     MonitorTick tick;
+    // The game's web pages, read only with --web (startWebReads).
+    std::unique_ptr<ReplayWeb> web;
     BootyRecords booty{ctx};
     // What happens aboard, attached to the tick once the pirate table is open.
     std::unique_ptr<VesselEvents> vessel;

@@ -27,7 +27,7 @@ constexpr int usageError = 2;
 void printHelp() {
     std::cout
         << "Usage: tallyhand-replay --folder DIR --pirate NAME --ocean OCEAN [--date YYYY-MM-DD] "
-           "[--x11] CHATLOG\n\n"
+           "[--x11] [--web TEMPLATE] CHATLOG\n\n"
            "Runs the chat monitor over CHATLOG as if NAME had signed in on OCEAN with the program\n"
            "folder DIR (Config.txt, Languages/, Users/, Data/; the pirate table is created when\n"
            "missing), one tick for every second of game time, and prints one event a line,\n"
@@ -46,7 +46,11 @@ void printHelp() {
            "--date is the day of the first time stamp (default today).\n"
            "--x11 also types every message into the X11 window titled as the game's for NAME\n"
            "and OCEAN (the game simulator, for one); while that window is missing the queue\n"
-           "waits.\n\n"
+           "waits.\n"
+           "--web reads the game's web pages from TEMPLATE, \"{ocean}\" standing for the ocean in\n"
+           "lower case (http://{ocean}.puzzlepirates.com is the game's own): queued pirates'\n"
+           "stats pages are read, one every 45 ticks, into the pirate table. Without --web no\n"
+           "page is read.\n\n"
            "A line beginning with \"#!\" is a user action, done right after the tick of the line\n"
            "before it, or, with a time stamp (\"#! [19:00:07] button second\"), just before the\n"
            "tick of that second. Actions:\n";
@@ -155,6 +159,7 @@ int main(int argc, char** argv) {
     QString pirate;
     QString ocean;
     QString chatLog;
+    QString webTemplate;
     QDate firstDay = QDate::currentDate();
     const QStringList args = app->arguments().mid(1);
     for (qsizetype i = 0; i < args.size(); ++i) {
@@ -168,7 +173,8 @@ int main(int argc, char** argv) {
         }
         const bool takesValue = arg == QLatin1String("--folder") ||
                                 arg == QLatin1String("--pirate") ||
-                                arg == QLatin1String("--ocean") || arg == QLatin1String("--date");
+                                arg == QLatin1String("--ocean") || arg == QLatin1String("--date") ||
+                                arg == QLatin1String("--web");
         if (takesValue && i + 1 >= args.size()) {
             return fail(arg + QStringLiteral(" needs a value (see --help)"));
         }
@@ -178,6 +184,8 @@ int main(int argc, char** argv) {
             pirate = args[++i];
         } else if (arg == QLatin1String("--ocean")) {
             ocean = args[++i];
+        } else if (arg == QLatin1String("--web")) {
+            webTemplate = args[++i];
         } else if (arg == QLatin1String("--date")) {
             firstDay = QDate::fromString(args[++i], Qt::ISODate);
             if (!firstDay.isValid()) {
@@ -211,6 +219,10 @@ int main(int argc, char** argv) {
                 return fail(QLatin1String(step.name) + QStringLiteral(": ") + error);
             }
         }
+    }
+
+    if (!webTemplate.isEmpty()) {
+        startWebReads(session, webTemplate);
     }
 
     const QDateTime start(firstDay, QTime(0, 0));

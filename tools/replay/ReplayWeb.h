@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/qt/QtWeb.h"
+#include "records/CrewRoster.h"
+#include "records/StatsReader.h"
+
+#include <QStringList>
+
+namespace th::replay {
+
+struct Session;
+
+// The game's web pages, read only with --web: the stats reader and the crew roster that the
+// tick paces.
+struct ReplayWeb {
+    explicit ReplayWeb(Session& session);
+
+    QtWeb web;
+    StatsReader stats;
+    CrewRoster crew;
+};
+
+// --web TEMPLATE: the game's web host ("{ocean}" for the ocean in lower case) and the readers on
+// the tick. Needs the pirate table open.
+void startWebReads(Session& session, const QString& webTemplate);
+
+// "#! loadstats NAME": the vessel list's Load Stats; its cool-down notice prints as a prompt.
+QString loadStats(Session& session, const QStringList& arguments);
+
+} // namespace th::replay
