@@ -91,6 +91,13 @@ MainWindow::MainWindow(Context& ctx, MainWindowPorts ports, MainWindowPlaces pla
       monitor_(ctx, ports.patterns, tail_, sender_, *this, *confirm_),
       clientLog_(ctx, *this, *confirm_) {
     monitor_.attachVessel(vessel_);
+    monitor_.attachClientLog(clientLog_);
+    if (ports.conversations) {
+        monitor_.attachConversations(*ports.conversations);
+    }
+    if (ports.stats && ports.crewRoster) {
+        monitor_.attachWebReaders(*ports.stats, *ports.crewRoster);
+    }
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tallyhand V") + places_.displayVersion);
     setFixedHeight(baseHeight);
@@ -950,7 +957,6 @@ void MainWindow::open() {
 
 void MainWindow::tick() {
     monitor_.run();
-    clientLog_.watch();
     render();
 }
 

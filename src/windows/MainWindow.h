@@ -1,8 +1,8 @@
 #pragma once
 
 #include "booty/BootyRecords.h"
-#include "core/Context.h"
 #include "bridge/ChatSender.h"
+#include "core/Context.h"
 #include "crew/ClientLogWatch.h"
 #include "crew/ListOperations.h"
 #include "crew/PanelActions.h"
@@ -31,6 +31,9 @@ class QMenu;
 namespace th {
 
 class ConfirmationPanel;
+class ConversationEvents;
+class CrewRoster;
+class StatsReader;
 class GameInput;
 class HotSpotPicture;
 class IconStrip;
@@ -68,6 +71,10 @@ struct MainWindowPorts {
     WindowSystem& windows;
     Shell& shell;
     SoundPlayer* sound = nullptr;
+    // Tick handlers that outlive the window; any may be null.
+    ConversationEvents* conversations = nullptr;
+    StatsReader* stats = nullptr;
+    CrewRoster* crewRoster = nullptr;
 };
 
 struct MainWindowPlaces {
