@@ -99,7 +99,7 @@ TEST_F(ReplayTest, HelpListsEveryAction) {
     }
 }
 
-TEST_F(ReplayTest, WebAddressLetsQueuedStatsPagesLandInTheTable) {
+TEST_F(ReplayTest, WebAddressLetsBoardersStatsPagesLandInTheTable) {
     test::YowebServer yoweb;
     yoweb.pirate("Bob", test::webFixture("pirate-crew-flag.html"));
     yoweb.pirate("Ann", test::webFixture("pirate-independent.html"));
@@ -109,10 +109,10 @@ TEST_F(ReplayTest, WebAddressLetsQueuedStatsPagesLandInTheTable) {
     auto [status, output] = replay(standardArguments(log));
     ASSERT_EQ(status, 0);
     EXPECT_TRUE(yoweb.requests().empty());
-    EXPECT_FALSE(output.contains("record\tEmerald-Bob"));
+    EXPECT_TRUE(output.contains("LastUpdate=00/00/00"));
 
-    // Ann was queued last, so first; Bob follows 45 ticks later. Ann, read a minute ago, is
-    // not queued again.
+    // Ann boarded last, so her page is read first, in the boarding tick; Bob's 45 ticks later.
+    // Ann, read half a minute ago, is not queued again. Both boarded in each run: two jobs.
     std::tie(status, output) =
         replay(QStringList{"--web", yoweb.address()} + standardArguments(log));
     ASSERT_EQ(status, 0);
@@ -128,14 +128,14 @@ TEST_F(ReplayTest, WebAddressLetsQueuedStatsPagesLandInTheTable) {
         }
         return QList<QByteArray>();
     };
-    EXPECT_EQ(recordOf("Emerald-Bob").join(' '),
-              "Rank=Captain Crew=Bob's Raiders Flag=Salty Dogs FirstJob=00/00/00 "
-              "LastJob=00/00/00 JobTotal=0 BlackLists=0 Planks=0 Desertions=0 LastOffence=None "
+    EXPECT_EQ(recordOf("Emerald-Bob").join(' ').toStdString(),
+              "Rank=Captain Crew=Bob's Raiders Flag=Salty Dogs FirstJob=24/01/06 "
+              "LastJob=24/01/06 JobTotal=2 BlackLists=0 Planks=0 Desertions=0 LastOffence=None "
               "AllDuty=False Guns=7 BNav=8 Sails=9 Rig=7 Carp=5 Bilge=6 Navi=4 Sword=5 Rumble=0 "
               "LastUpdate=24/01/06");
-    EXPECT_EQ(recordOf("Emerald-Ann").join(' '),
-              "Rank=Jobber Crew=Independent Pirate Flag=Unknown FirstJob=00/00/00 "
-              "LastJob=00/00/00 JobTotal=0 BlackLists=0 Planks=0 Desertions=0 LastOffence=None "
+    EXPECT_EQ(recordOf("Emerald-Ann").join(' ').toStdString(),
+              "Rank=Jobber Crew=Independent Pirate Flag=Unknown FirstJob=24/01/06 "
+              "LastJob=24/01/06 JobTotal=2 BlackLists=0 Planks=0 Desertions=0 LastOffence=None "
               "AllDuty=False Guns=1 BNav=4 Sails=4 Rig=2 Carp=5 Bilge=6 Navi=3 Sword=8 Rumble=2 "
               "LastUpdate=24/01/06");
 }

@@ -2,8 +2,8 @@
 
 #include "ReplayPanel.h"
 #include "ReplayPorts.h"
-#include "ReplayWeb.h"
 #include "ReplayTalk.h"
+#include "ReplayWeb.h"
 
 #include "booty/BootyRecords.h"
 #include "bridge/ChatSender.h"
