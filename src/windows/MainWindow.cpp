@@ -12,6 +12,7 @@
 #include "platform/Shell.h"
 #include "platform/SoundPlayer.h"
 #include "platform/WindowSystem.h"
+#include "startup/LogDiscovery.h"
 #include "windows/ConfirmationPanel.h"
 #include "windows/DamageCounterWindow.h"
 #include "windows/HotSpotPicture.h"
@@ -929,9 +930,7 @@ void MainWindow::open() {
     if (places_.firstInRun) {
         startVoyageRecords();
     }
-    const LogLocations& logs = ctx_.logs;
-    tail_.open(logs.chatLogFolder + ctx_.identity.name + QLatin1Char('_') + ctx_.identity.ocean +
-               logs.chatLogSuffix);
+    tail_.open(chatLogPath(ctx_.logs, ctx_.identity.name, ctx_.identity.ocean));
     clientLog_.restart();
     clientLog_.watch(true);
     if (!ctx_.vessel.fighting()) {
