@@ -36,6 +36,7 @@
 #include <QMessageBox>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QUrl>
 
 namespace {
@@ -68,6 +69,9 @@ int main(int argc, char** argv) {
     const QCommandLineOption folderOption(
         QStringLiteral("folder"), QStringLiteral("The program folder."), QStringLiteral("DIR"));
     parser.addOption(folderOption);
+    const QCommandLineOption signInOption(
+        QStringLiteral("sign-in"), QStringLiteral("Sign in at once on the chosen pirate (demo)."));
+    parser.addOption(signInOption);
     parser.process(app);
 
     const QString folder = programFolder(parser, folderOption);
@@ -148,5 +152,8 @@ int main(int argc, char** argv) {
     QObject::connect(&mainWindow, &th::MainWindows::pirateChangeRequested, &window,
                      [&] { window.bringBack(); });
     QObject::connect(&window, &th::SignInWindow::closed, &app, &QApplication::quit);
+    if (parser.isSet(signInOption)) {
+        QTimer::singleShot(0, &window, [&] { window.login(); });
+    }
     return app.exec();
 }
