@@ -190,6 +190,8 @@ void PirateLoader::readOwnCrew() {
 }
 
 void PirateLoader::fillRosters() {
+    // The crew page read just before already listed its members; the table holds them too.
+    emptyRosters();
     if (!ctx_.ownCrew.known()) {
         return;
     }

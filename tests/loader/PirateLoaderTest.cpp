@@ -2,6 +2,7 @@
 #include "core/Prompter.h"
 #include "monitor/ConversationEvents.h"
 #include "monitor/PatternTable.h"
+#include "platform/qt/QtWeb.h"
 #include "records/CrewRoster.h"
 #include "records/StatsReader.h"
 #include "records/WebAddress.h"
@@ -14,6 +15,7 @@
 #include "FakeWeb.h"
 #include "FakeWindows.h"
 #include "TempFolder.h"
+#include "YowebServer.h"
 
 #include <QFile>
 
@@ -243,4 +245,69 @@ TEST_F(PirateLoaderTest, DisabledClientLogAndEmptyChoice) {
     windows.calls.clear();
     load("", "Emerald");
     EXPECT_TRUE(windows.calls.isEmpty());
+}
+
+namespace {
+
+// The game's web host on 127.0.0.1, read by the real web client; the readers outlive the load.
+class PirateLoaderWebTest : public PirateLoaderTest {
+protected:
+    PirateLoaderWebTest() { ctx.webAddress = yoweb.address(); }
+    ~PirateLoaderWebTest() override { realWeb.dropConnections(); }
+
+    void loadFromServer(const QString& pirate) {
+        ctx.identity = identityFor(pirate, "Emerald");
+        LoaderPorts ports;
+        ports.stats = &stats;
+        ports.crew = &crew;
+        PirateLoader(ctx, *table, patterns, ports).load({"2.5.BETA-1"});
+    }
+    PirateRecord record(const QString& name) const {
+        return table->lookUp("Emerald", name).value_or(PirateRecord{});
+    }
+
+    test::YowebServer yoweb;
+    QtWeb realWeb{webUserAgent("2.5.BETA-1"), 10000};
+    StatsReader stats{ctx, *table, realWeb, prompts};
+    CrewRoster crew{ctx, *table, realWeb};
+};
+
+} // namespace
+
+TEST_F(PirateLoaderWebTest, OwnPageLinksTheCrewWhosePageFillsEachRosterOnce) {
+    yoweb.pirate("Zegelstein", test::webFixture("pirate-own.html"));
+    yoweb.crew("5000123", test::webFixture("crew-raiders.html"));
+    ctx.options.general.set(10, true);
+    ctx.options.general.set(11, true);
+    stats.setPacing(30);
+    loadFromServer("zegelstein");
+
+    EXPECT_EQ(yoweb.requests(), (std::vector<std::string>{"Zegelstein", "5000123"}));
+    EXPECT_EQ(ctx.loadNotice, "");
+    EXPECT_EQ(stats.pacing(), 0);
+    EXPECT_EQ(dir.read("Users/Zegelstein_Emerald/CrewName.txt"),
+              "Bob's Raiders\r\nSalty Dogs\r\n5000123\r\n");
+    QStringList rosters;
+    for (const QStringList& roster : ctx.ownCrew.rankRosters) {
+        rosters << roster.join(',');
+    }
+    EXPECT_EQ(rosters.join('|').toStdString(), "Bob|Ivy||Mo,Zegelstein|Edda,Gus,Hal|Tim||||");
+    EXPECT_EQ(record("Mo").crew, "Bob's Raiders");
+    // Listed after the jobbing heading: no crew member.
+    EXPECT_FALSE(table->lookUp("Emerald", "Dave").has_value());
+}
+
+TEST_F(PirateLoaderWebTest, PirateMissingFromItsCrewPageIsUnlinked) {
+    yoweb.crew("5000123", test::webFixture("crew-raiders.html"));
+    ctx.options.general.set(10, false);
+    ctx.options.general.set(11, true);
+    dir.write("Users/Quill_Emerald/CrewName.txt", crlf({"Bob's Raiders", "Salty Dogs", "5000123"}));
+    loadFromServer("Quill");
+
+    EXPECT_EQ(ctx.loadNotice, "Your pirate is no longer in your nominated crew. Your crew has "
+                              "been set to Unknown status.");
+    EXPECT_EQ(dir.read("Users/Quill_Emerald/CrewName.txt"), "\r\n\r\n\r\n");
+    for (const QStringList& roster : ctx.ownCrew.rankRosters) {
+        EXPECT_TRUE(roster.isEmpty());
+    }
 }
