@@ -307,7 +307,7 @@ void MonitorTick::answerTellRequests(ChatLine& line) {
     }
 }
 
-// Slots that the client log and stats features fill in place.
+// The watch over the game client's own log.
 void MonitorTick::watchClientLog() {
     if (clientLog_) {
         clientLog_->watch();
