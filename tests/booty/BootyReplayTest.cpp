@@ -12,15 +12,26 @@ namespace {
 
 const QString emptySlots = QStringLiteral("0000000^").repeated(9);
 
+// A program folder with the shipped reference data, its booty split set to `splitPercent`, and
+// the English patterns.
 class BootyReplayTest : public ::testing::Test {
 protected:
     void SetUp() override {
         for (const char* file : {"Config.txt", "Languages/English.txt"}) {
             QFile shipped(QStringLiteral(TALLYHAND_SHARE_DIR "/") + QLatin1String(file));
             ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
-            folder.write(QLatin1String(file), shipped.readAll());
+            QByteArray bytes = shipped.readAll();
+            if (QLatin1String(file) == QLatin1String("Config.txt")) {
+                const qsizetype split = bytes.indexOf("BOOTY SPLIT %");
+                ASSERT_GE(split, 0);
+                const qsizetype value = bytes.indexOf("100", split);
+                ASSERT_GT(value, split);
+                bytes.replace(value, 3, splitPercent);
+            }
+            folder.write(QLatin1String(file), bytes);
         }
     }
+    static constexpr const char* splitPercent = "70";
     // The prompt, totals and pillage lines of a replay of the fixture log.
     QStringList replay(const char* log) {
         QProcess process;
@@ -67,4 +78,16 @@ TEST_F(BootyReplayTest, ActionsChangeTheTableAndRestoreReadsThePreviousSignIn) {
                   "pillage\tSmithjr~~~~~~~~~~~~~^00^00^00^0050000^0033333^" + emptySlots.mid(8),
               }));
     EXPECT_TRUE(folder.read("Users/PillageBU2.txt").contains("\r\nCid~~~"));
+}
+
+TEST_F(BootyReplayTest, ABattleWonThenLostFillsTheTableTheChestAndMyPay) {
+    // Won: 1,001 into the chest at 70% is 700 (700.7, fraction dropped); the second chest line
+    // has no win before it and takes 100 away; after the lost battle 300 more go.
+    EXPECT_EQ(replay("battle-booty.log"),
+              QStringList({
+                  "totals\tvictories=1\tbattles=2\tpay=1637\tchest=300",
+                  "pillage\tAnn~~~~~~~~~~~~~~~~~^01^01^00^0033333^" + emptySlots,
+                  "pillage\tBob~~~~~~~~~~~~~~~~~^01^00^01^0033333^" + emptySlots,
+                  "pillage\tMe~~~~~~~~~~~~~~~~~~^01^00^00^0033333^" + emptySlots,
+              }));
 }
