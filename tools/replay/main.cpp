@@ -2,6 +2,7 @@
 // what the program would have done.
 #include "ReplayActions.h"
 #include "ReplayBooty.h"
+#include "ReplayClientLog.h"
 #include "ReplayInput.h"
 #include "Session.h"
 
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <limits>
 #include <memory>
 #include <string_view>
 
@@ -27,7 +29,7 @@ constexpr int usageError = 2;
 void printHelp() {
     std::cout
         << "Usage: tallyhand-replay --folder DIR --pirate NAME --ocean OCEAN [--date YYYY-MM-DD] "
-           "[--x11] [--web TEMPLATE] CHATLOG\n\n"
+           "[--x11] [--web TEMPLATE] [--client-log FILE] CHATLOG\n\n"
            "Runs the chat monitor over CHATLOG as if NAME had signed in on OCEAN with the program\n"
            "folder DIR (Config.txt, Languages/, Users/, Data/; the pirate table is created when\n"
            "missing), one tick for every second of game time, and prints one event a line,\n"
@@ -37,6 +39,8 @@ void printHelp() {
            "  prompt ACTIONCODE MESSAGE  a confirmation panel prompt\n"
            "  sound  FILE              a sound played\n"
            "  payment MESSAGE          a new message of the payment window\n"
+           "  state  VESSELSTATE on|off  a change of the vessel state or Atlantis (--client-log)\n"
+           "  ship   SHIPTYPE VESSELNAME  the ship the client log watch selected (--client-log)\n"
            "then, once the chat queue is empty:\n"
            "  list   NAME ENTRY        every entry of the seven pirate lists\n"
            "  state  VESSELSTATE on|off  the vessel state and Atlantis\n"
@@ -50,7 +54,12 @@ void printHelp() {
            "--web reads the game's web pages from TEMPLATE, \"{ocean}\" standing for the ocean in\n"
            "lower case (http://{ocean}.puzzlepirates.com is the game's own): queued pirates'\n"
            "stats pages are read, one every 45 ticks, into the pirate table. Without --web no\n"
-           "page is read.\n\n"
+           "page is read.\n"
+           "--client-log plays FILE, a game client log (\"yohoho_*.log\"), into the client log\n"
+           "of a temporary game folder that the client log watch follows: each line is appended\n"
+           "at the tick of its own time of day (the day counted from the first line's date),\n"
+           "lines stamped before the first tick are there when the main window opens, lines\n"
+           "stamped after the last tick never arrive.\n\n"
            "A line beginning with \"#!\" is a user action, done right after the tick of the line\n"
            "before it, or, with a time stamp (\"#! [19:00:07] button second\"), just before the\n"
            "tick of that second. Actions:\n";
@@ -58,8 +67,8 @@ void printHelp() {
         std::cout << "  #! " << action.name << ' ' << action.arguments << "\n      " << action.help
                   << '\n';
     }
-    std::cout << "\nExit status: 0 done, 2 a missing folder or chat log, a pirate table that "
-                 "cannot be opened, or a wrong command line.\n";
+    std::cout << "\nExit status: 0 done, 2 a missing folder, chat log or client log, a pirate "
+                 "table that cannot be opened, or a wrong command line.\n";
 }
 
 int fail(const QString& message) {
@@ -124,8 +133,7 @@ void printFinalState(Session& s) {
             s.printer.print({QStringLiteral("list"), QLatin1String(name), entry});
         }
     }
-    s.printer.print({QStringLiteral("state"), s.ctx.vessel.state,
-                     s.ctx.vessel.atlantis ? QStringLiteral("on") : QStringLiteral("off")});
+    printVesselState(s.printer, s.ctx.vessel);
     for (const PirateRecord& record : s.table->records()) {
         printRecord(s.printer, record);
     }
@@ -160,6 +168,7 @@ int main(int argc, char** argv) {
     QString ocean;
     QString chatLog;
     QString webTemplate;
+    QString clientLogPath;
     QDate firstDay = QDate::currentDate();
     const QStringList args = app->arguments().mid(1);
     for (qsizetype i = 0; i < args.size(); ++i) {
@@ -171,10 +180,10 @@ int main(int argc, char** argv) {
         if (arg == QLatin1String("--x11")) {
             continue;
         }
-        const bool takesValue = arg == QLatin1String("--folder") ||
-                                arg == QLatin1String("--pirate") ||
-                                arg == QLatin1String("--ocean") || arg == QLatin1String("--date") ||
-                                arg == QLatin1String("--web");
+        const bool takesValue =
+            arg == QLatin1String("--folder") || arg == QLatin1String("--pirate") ||
+            arg == QLatin1String("--ocean") || arg == QLatin1String("--date") ||
+            arg == QLatin1String("--web") || arg == QLatin1String("--client-log");
         if (takesValue && i + 1 >= args.size()) {
             return fail(arg + QStringLiteral(" needs a value (see --help)"));
         }
@@ -186,6 +195,8 @@ int main(int argc, char** argv) {
             ocean = args[++i];
         } else if (arg == QLatin1String("--web")) {
             webTemplate = args[++i];
+        } else if (arg == QLatin1String("--client-log")) {
+            clientLogPath = args[++i];
         } else if (arg == QLatin1String("--date")) {
             firstDay = QDate::fromString(args[++i], Qt::ISODate);
             if (!firstDay.isValid()) {
@@ -209,6 +220,11 @@ int main(int argc, char** argv) {
     if (!input) {
         return fail(QStringLiteral("cannot read the chat log ") + chatLog);
     }
+    const auto clientLines =
+        clientLogPath.isEmpty() ? std::optional<QStringList>() : textfile::readLines(clientLogPath);
+    if (!clientLogPath.isEmpty() && !clientLines) {
+        return fail(QStringLiteral("cannot read the client log ") + clientLogPath);
+    }
 
     QTextStream out(stdout);
     out.setEncoding(QStringConverter::Latin1);
@@ -225,9 +241,20 @@ int main(int argc, char** argv) {
         startWebReads(session, webTemplate);
     }
 
+    const QList<GameSecond> seconds = splitIntoSeconds(*input);
+    std::unique_ptr<ReplayClientLog> clientLog;
+    if (clientLines) {
+        clientLog = ReplayClientLog::start(session, *clientLines,
+                                           seconds.isEmpty() ? std::numeric_limits<qint64>::max()
+                                                             : seconds.first().second);
+        if (!clientLog) {
+            return fail(QStringLiteral("cannot make a temporary game folder"));
+        }
+    }
+
     const QDateTime start(firstDay, QTime(0, 0));
     qint64 lastSecond = 0;
-    for (const GameSecond& second : splitIntoSeconds(*input)) {
+    for (const GameSecond& second : seconds) {
         session.clock.set(start.addSecs(second.second));
         lastSecond = second.second;
         if (!runActions(session, second.before)) {
@@ -237,6 +264,9 @@ int main(int argc, char** argv) {
             break;
         }
         session.lines.next = second.lines;
+        if (clientLog) {
+            clientLog->appendUntil(second.second);
+        }
         session.tick.run();
         if (!runActions(session, second.after)) {
             return usageError;
@@ -250,6 +280,9 @@ int main(int argc, char** argv) {
                         extra < 3 * ChatQueue::slotCount;
          ++extra) {
         session.clock.set(start.addSecs(++lastSecond));
+        if (clientLog) {
+            clientLog->appendUntil(lastSecond);
+        }
         session.tick.run();
     }
     printFinalState(session);
