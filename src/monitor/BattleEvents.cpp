@@ -4,6 +4,7 @@
 #include "core/Context.h"
 #include "core/Prompter.h"
 #include "crew/ActionPrompts.h"
+#include "crew/CrewmateStats.h"
 #include "crew/ListEntries.h"
 #include "crew/NewShipPrompt.h"
 #include "crew/RecordCursor.h"
@@ -19,9 +20,7 @@ namespace th {
 
 namespace {
 
-constexpr int statsQueueSize = 21;
 constexpr int autoPlank = 3;
-constexpr int staleStatsDays = 7;
 
 // Character position (counted from 1, stamp included) as an index.
 constexpr qsizetype at(int position) {
@@ -239,7 +238,7 @@ void BattleEvents::battleResult(ChatLine& line) {
             rebuildFromRoster(names);
         }
     }
-    queueCrewmateRefresh();
+    queueStaleCrewmates(ctx_, table_);
     ctx_.vessel.battleRoster.fill({});
     post(QStringLiteral("- Crew List Fully Updated"));
     BoardingState& b = ctx_.boarding;
@@ -265,13 +264,15 @@ void BattleEvents::rebuildFromWinners(QStringList names) {
             names.removeAll(leaver);
         }
     }
+    // Every winner shares in the victory, also one already aboard from an earlier Atlantis
+    // battle: only adding him to the vessel list again is skipped.
     QStringList roster;
     for (const QString& name : std::as_const(names)) {
         if (!ctx_.lists.vesselList.contains(name)) {
             addToVesselList(ctx_, table_, name, QStringLiteral("Jobber"), false);
-            if (!hasBlank(name)) {
-                roster << name;
-            }
+        }
+        if (!hasBlank(name) && !roster.contains(name)) {
+            roster << name;
         }
     }
     finishVesselList();
@@ -300,30 +301,6 @@ void BattleEvents::rebuildFromRoster(const QStringList& names) {
 
 void BattleEvents::finishVesselList() {
     lists::sortVesselList(ctx_.lists);
-}
-
-void BattleEvents::queueCrewmateRefresh() {
-    QStringList& queue = ctx_.statsQueue;
-    const QDate today = QDate::fromString(QStringLiteral("20") + ctx_.todayStamp, u"yyyy/MM/dd");
-    for (const QString& name : std::as_const(ctx_.lists.vesselList)) {
-        const bool crewmate =
-            std::any_of(ctx_.ownCrew.rankRosters.begin(), ctx_.ownCrew.rankRosters.end(),
-                        [&](const QStringList& roster) { return roster.contains(name); });
-        if (!crewmate || queue.size() >= statsQueueSize ||
-            queue.contains(QLatin1Char('+') + name) || queue.contains(QLatin1Char('-') + name)) {
-            continue;
-        }
-        const auto record = table_.lookUp(ctx_.identity.ocean, name);
-        QDate last =
-            record ? QDate::fromString(QStringLiteral("20") + record->lastUpdate, u"yyyy/MM/dd")
-                   : QDate();
-        if (!last.isValid()) {
-            last = QDate(2000, 1, 1);
-        }
-        if (last.daysTo(today) >= staleStatsDays && name != ctx_.identity.name) {
-            queue << QLatin1Char('-') + name;
-        }
-    }
 }
 
 void BattleEvents::bootyChest(ChatLine& line) {

@@ -48,7 +48,6 @@ private:
     void rebuildFromWinners(QStringList winners);
     void rebuildFromRoster(const QStringList& winners);
     void finishVesselList();
-    void queueCrewmateRefresh();
     void outOfBattleNotice();
     void post(const QString& text);
     void play(int soundOption, const char* file);

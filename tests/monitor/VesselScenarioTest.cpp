@@ -280,7 +280,8 @@ TEST_F(VesselScenarioTest, AnAtlantisWinAddsToTheVesselList) {
     EXPECT_TRUE(ctx.vessel.atlantis);
     replay("won-battle.log");
     EXPECT_EQ(ctx.lists.vesselList, QStringList({"Ann", "Bob", "Feisty Agatha", "Zegelstein"}));
-    EXPECT_EQ(ctx.pillage.lastBattleRoster, QStringList({"Ann"}));
+    // Zegelstein was aboard before the battle and won it too: he shares in the victory.
+    EXPECT_EQ(ctx.pillage.lastBattleRoster, QStringList({"Zegelstein", "Ann"}));
     EXPECT_EQ(record("Ann").rank, "Jobber");
 }
 

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 using namespace th;
 
 namespace {
@@ -143,6 +146,7 @@ TEST_F(VesselReplayTest, AWonBattleRebuildsTheVesselListUnlessAtlantisIsOn) {
          "Agatha\nlist\tVesselList\tMe\n",
          "state\tsailing\ton\n"},
     };
+    std::vector<std::string> pillage;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const QStringList lines = replay("won-battle.log", c.before);
@@ -151,7 +155,13 @@ TEST_F(VesselReplayTest, AWonBattleRebuildsTheVesselListUnlessAtlantisIsOn) {
         EXPECT_EQ(only(lines, {"list\tPayCutList"}), "list\tPayCutList\tCarl (Deserter)\n");
         EXPECT_EQ(only(lines, {"state"}), c.state);
         EXPECT_EQ(only(lines, {"totals"}), "totals\tvictories=1\tbattles=1\tpay=0\tchest=0\n");
+        pillage.push_back(only(lines, {"pillage\tAnn", "pillage\tDan"}));
     }
+    // The winners aboard before an Atlantis battle share in it as after any other victory;
+    // Dan, aboard but not among the winners, does not.
+    ASSERT_EQ(pillage.size(), 2u);
+    EXPECT_NE(pillage[0].find("pillage\tAnn"), std::string::npos);
+    EXPECT_EQ(pillage[1], pillage[0]);
 }
 
 TEST_F(VesselReplayTest, ThePirateChangeResetsTheTickedDataAndStops) {
