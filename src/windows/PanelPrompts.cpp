@@ -42,15 +42,6 @@ Prompt clearList(ListView view) {
     return {};
 }
 
-Prompt ptbOn() {
-    return {QStringLiteral("PTBOn"),
-            QStringLiteral("PTB and AutoPlank enabled! Pirates boarding without PTB will be "
-                           "planked. Would you like to wipe all current permissions Captain?"),
-            QStringLiteral("Wipe"),
-            QStringLiteral("Keep"),
-            {}};
-}
-
 Prompt crewReload() {
     return {QStringLiteral("CrewReload"),
             QStringLiteral("Note : To reload your vessel crew list you need to be standing on the "

@@ -10,8 +10,6 @@ namespace panelprompts {
 
 // The clear button's question for the list view shown.
 Prompt clearList(ListView view);
-// Permission to board was switched on ("PTBOn").
-Prompt ptbOn();
 // The update crew button ("CrewReload").
 Prompt crewReload();
 // A notice with the single button "Close".
