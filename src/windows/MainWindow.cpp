@@ -8,11 +8,14 @@
 #include "crew/ListEntries.h"
 #include "crew/ListFiles.h"
 #include "crew/Permissions.h"
+#include "monitor/ConversationEvents.h"
 #include "monitor/PatternTable.h"
 #include "platform/Shell.h"
 #include "platform/SoundPlayer.h"
 #include "platform/WindowSystem.h"
 #include "startup/LogDiscovery.h"
+#include "windows/AutoChatButtons.h"
+#include "windows/AutoChatPanel.h"
 #include "windows/ConfirmationPanel.h"
 #include "windows/DamageCounterWindow.h"
 #include "windows/HotSpotPicture.h"
@@ -115,6 +118,9 @@ MainWindow::MainWindow(Context& ctx, MainWindowPorts ports, MainWindowPlaces pla
     buildRightColumn();
     buildButtonBar();
     buildContextMenu();
+    if (ports.conversations) {
+        buildAutoChat(ports.conversations->autoChat);
+    }
 
     confirm_->move(10, 196);
     reset_->move(10, 200);
@@ -365,6 +371,23 @@ void MainWindow::buildRightColumn() {
     shipFigures_->move(0, 305);
     connect(shipFigures_, &ShipFiguresPanel::shipTypePicked, this,
             [this](const QString& type) { ctx_.vessel.shipType = type; });
+}
+
+void MainWindow::buildAutoChat(AutoChatTables& tables) {
+    autoChatButtons_ = new AutoChatButtons(tables, ctx_.chatQueue, images_, rightColumn_);
+    autoChatPanel_ = new AutoChatPanel(tables, this);
+    autoChatPanel_->move(10, 28);
+    connect(autoChatButtons_, &AutoChatButtons::settingsPressed, this,
+            [this] { autoChatPanel_->open(listfiles::listFolder(ctx_)); });
+    connect(autoChatButtons_, &AutoChatButtons::buttonSaid, this, [this] {
+        if (const WindowId game = ports_.windows.findByTitle(ports_.patterns.gameWindowTitle())) {
+            ports_.gameInput.bringToFront(game);
+        }
+    });
+    connect(autoChatPanel_, &AutoChatPanel::tablesChanged, autoChatButtons_,
+            &AutoChatButtons::refresh);
+    connect(autoChatPanel_, &AutoChatPanel::opened, this, [this] { setPanelUp(true); });
+    connect(autoChatPanel_, &AutoChatPanel::closed, this, [this] { setPanelUp(false); });
 }
 
 void MainWindow::buildButtonBar() {
@@ -661,10 +684,11 @@ void MainWindow::renderPermission() {
 }
 
 void MainWindow::setPanelUp(bool up) {
-    const bool anyUp = confirm_->isVisibleTo(this) || reset_->isVisibleTo(this);
+    const bool anyUp = confirm_->isVisibleTo(this) || reset_->isVisibleTo(this) ||
+                       (autoChatPanel_ && autoChatPanel_->isVisibleTo(this));
     for (QObject* child : children()) {
         auto* widget = qobject_cast<QWidget*>(child);
-        if (widget && widget != confirm_ && widget != reset_) {
+        if (widget && widget != confirm_ && widget != reset_ && widget != autoChatPanel_) {
             widget->setEnabled(!(up || anyUp));
         }
     }
@@ -878,6 +902,9 @@ void MainWindow::returnToSignIn() {
 
 void MainWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    if (autoChatButtons_) {
+        autoChatButtons_->refresh();
+    }
     if (!opened_) {
         opened_ = true;
         open();

@@ -30,6 +30,9 @@ class QMenu;
 
 namespace th {
 
+class AutoChatButtons;
+class AutoChatTables;
+class AutoChatPanel;
 class ConfirmationPanel;
 class ConversationEvents;
 class CrewRoster;
@@ -158,6 +161,7 @@ private:
     void buildRightColumn();
     void buildButtonBar();
     void buildContextMenu();
+    void buildAutoChat(AutoChatTables& tables);
     void open();
     void resetVoyage();
     void startVoyageRecords();
@@ -235,6 +239,9 @@ private:
     QLabel* alertPicture_ = nullptr;
     QLabel* alertLines_[2] = {nullptr, nullptr};
     ShipFiguresPanel* shipFigures_ = nullptr;
+    // Only with the conversation handlers, which hold the AutoChat tables.
+    AutoChatButtons* autoChatButtons_ = nullptr;
+    AutoChatPanel* autoChatPanel_ = nullptr;
     QString shownState_;
     IconStripLayout drawnLayout_;
 };
