@@ -68,7 +68,7 @@ private:
 class NoTyping final : public MessageTyper {
 public:
     bool gameWindowPresent() const override { return true; }
-    void type(const QString&) override {}
+    bool type(const QString&) override { return true; }
 };
 
 class StillGameWindow final : public GameWindowPort {

@@ -17,10 +17,9 @@ void ChatSender::step() {
     if (waiting && !queue_.paused() && typer_.gameWindowPresent()) {
         // A copy: handlers running while the typer waits may enqueue behind it.
         const QString message = queue_.slot(1);
-        if (!message.isEmpty()) {
-            typer_.type(message);
+        if (message.isEmpty() || typer_.type(message)) {
+            queue_.shift();
         }
-        queue_.shift();
     }
     queue_.updateBar();
 }

@@ -15,10 +15,10 @@ bool GameTyper::gameWindowPresent() const {
     return !title_.isEmpty() && input_.windows().findByTitle(title_) != 0;
 }
 
-void GameTyper::type(const QString& message) {
+bool GameTyper::type(const QString& message) {
     const WindowId game = title_.isEmpty() ? 0 : input_.windows().findByTitle(title_);
     if (game == 0 || !input_.bringToFront(game)) {
-        return;
+        return false;
     }
     Clock& clock = input_.clock();
     clock.wait(settleMs);
@@ -65,6 +65,7 @@ void GameTyper::type(const QString& message) {
     if (escape) {
         input_.press(Key::Escape);
     }
+    return true;
 }
 
 } // namespace th

@@ -22,7 +22,7 @@ public:
     bool gameWindowPresent() const override;
     // Types nothing when the game window is missing or does not take the focus, so no key can
     // land in another program.
-    void type(const QString& message) override;
+    bool type(const QString& message) override;
 
 private:
     GameInput& input_;

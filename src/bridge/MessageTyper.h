@@ -12,7 +12,9 @@ public:
     virtual ~MessageTyper() = default;
     // False while the game window is missing: nothing may be typed then, and the queue waits.
     virtual bool gameWindowPresent() const = 0;
-    virtual void type(const QString& message) = 0;
+    // False when nothing was typed (the game window is gone or would not take the focus): the
+    // message then stays first in the queue for the next send step.
+    virtual bool type(const QString& message) = 0;
 };
 
 } // namespace th

@@ -60,7 +60,14 @@ TEST_F(ChatSenderTest, PausedOrWithoutGameWindowTheQueueWaits) {
     EXPECT_TRUE(typer.typed.isEmpty());
     EXPECT_EQ(queue.barWidth(), 10);
 
+    // A game window that will not take the focus types nothing, and the message is kept.
     typer.present = true;
+    typer.focusTaken = false;
+    sender.step();
+    EXPECT_TRUE(typer.typed.isEmpty());
+    EXPECT_EQ(queue.barWidth(), 10);
+
+    typer.focusTaken = true;
     sender.step();
     sender.step();
     EXPECT_EQ(typer.typed, (QStringList{"/plank Zed", "/tell Zed Sorry mate"}));

@@ -105,7 +105,7 @@ TEST_F(Typing, NothingIsTypedWhileTheGameWindowIsMissing) {
     windows.add("Terminal", {0, 0, 800, 600});
     windows.focused = windows.findByTitle("Terminal");
     EXPECT_FALSE(typer.gameWindowPresent());
-    typer.type("/plank Bob");
+    EXPECT_FALSE(typer.type("/plank Bob"));
     EXPECT_TRUE(log.raw().isEmpty());
     EXPECT_EQ(clipboard.content, "user text");
 }
@@ -113,7 +113,8 @@ TEST_F(Typing, NothingIsTypedWhileTheGameWindowIsMissing) {
 TEST_F(Typing, NothingIsTypedWhenTheGameWindowNeverTakesTheFocus) {
     windows.focusFollows = false;
     EXPECT_TRUE(typer.gameWindowPresent());
-    typer.type("/plank Bob");
+    // Reported as not typed, so the send step keeps the message for the next tick.
+    EXPECT_FALSE(typer.type("/plank Bob"));
     EXPECT_EQ(log.actions(), (QStringList{"not topmost 7", "activate 7"}));
     EXPECT_GE(clock.waitedMs(), 1000);
 }
@@ -127,7 +128,7 @@ TEST_F(Typing, ClipboardWithoutTextIsLeftHoldingTheMessage) {
 
 TEST_F(Typing, BusyClipboardIsRetriedFiveTimesAtMost) {
     clipboard.ignoredWrites = 2;
-    typer.type("\rhi");
+    EXPECT_TRUE(typer.type("\rhi"));
     EXPECT_EQ(clipboard.writes, 3 + 1); // three for the message, one to restore
     EXPECT_TRUE(log.actions().contains("paste \rhi"));
 

@@ -10,10 +10,18 @@ namespace th::test {
 class RecordingTyper final : public MessageTyper {
 public:
     bool gameWindowPresent() const override { return present; }
-    void type(const QString& message) override { typed << message; }
+    bool type(const QString& message) override {
+        if (!focusTaken) {
+            return false;
+        }
+        typed << message;
+        return true;
+    }
 
     QStringList typed;
     bool present = true;
+    // False: the game window is there but will not take the focus, so nothing gets typed.
+    bool focusTaken = true;
 };
 
 } // namespace th::test

@@ -14,7 +14,7 @@ void EventPrinter::print(const QStringList& fields) {
     out_.flush();
 }
 
-void PrintingTyper::type(const QString& message) {
+bool PrintingTyper::type(const QString& message) {
     QString text = message;
     if (text.startsWith(QLatin1Char('~'))) {
         text.remove(0, 1);
@@ -24,6 +24,7 @@ void PrintingTyper::type(const QString& message) {
         queue_.returnFocus = true;
     }
     printer_.print({QStringLiteral("typed"), text});
+    return true;
 }
 
 void PrintingSoundPlayer::play(const QString& path) {

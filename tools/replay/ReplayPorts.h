@@ -43,7 +43,7 @@ class PrintingTyper final : public MessageTyper {
 public:
     PrintingTyper(EventPrinter& printer, ChatQueue& queue) : printer_(printer), queue_(queue) {}
     bool gameWindowPresent() const override { return present; }
-    void type(const QString& message) override;
+    bool type(const QString& message) override;
 
     bool present = true;
 

@@ -13,10 +13,9 @@ bool X11Typing::gameWindowPresent() const {
     return typer_.gameWindowPresent();
 }
 
-void X11Typing::type(const QString& message) {
+bool X11Typing::type(const QString& message) {
     typer_.setGameWindowTitle(patterns_.gameWindowTitle());
-    typer_.type(message);
-    printing_.type(message);
+    return typer_.type(message) && printing_.type(message);
 }
 
 } // namespace th::replay

@@ -22,7 +22,7 @@ public:
               ChatQueue& queue);
 
     bool gameWindowPresent() const override;
-    void type(const QString& message) override;
+    bool type(const QString& message) override;
 
 private:
     MessageTyper& printing_;
