@@ -8,8 +8,7 @@
 namespace th {
 
 // Switches numbered from 1 as in Options.txt; entry 0 is unused so indexes read as written.
-template <int N>
-class Switches {
+template <int N> class Switches {
 public:
     static constexpr int size = N;
     bool operator[](int entry) const { return entry >= 1 && entry <= N && on_[entry]; }
@@ -25,8 +24,7 @@ private:
 };
 
 // Numbered integers (1-based), as the IconPos and IconLevel sections hold them.
-template <int N>
-class Numbers {
+template <int N> class Numbers {
 public:
     static constexpr int size = N;
     int operator[](int entry) const { return entry >= 1 && entry <= N ? values_[entry] : 0; }
