@@ -6,7 +6,8 @@ namespace th::test {
 
 GameSimProcess::GameSimProcess(const QString& pirate, const QString& ocean, const QString& folder,
                                const QStringList& extra)
-    : folder_(folder) {
+    : folder_(folder), chatLog_(folder + QLatin1Char('/') + pirate + QLatin1Char('_') +
+                                ocean.toLower() + QStringLiteral("_chat.log")) {
     process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process_.start(TALLYHAND_GAMESIM,
                    QStringList{"--pirate", pirate, "--ocean", ocean, "--chat-log", chatLogPath(),

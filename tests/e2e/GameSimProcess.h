@@ -18,13 +18,15 @@ public:
 
     // Waits (event loop running) until the window titled `title` exists.
     WindowId waitForWindow(WindowSystem& windows, Clock& clock, const QString& title);
-    QString chatLogPath() const { return folder_ + "/chat.log"; }
+    // The chat log as the game names it in `folder` for a chat log chosen as `folder`/chat.log.
+    QString chatLogPath() const { return chatLog_; }
     QString typedOutPath() const { return folder_ + "/typed.txt"; }
     // Lines typed into the simulator so far.
     QStringList typed() const;
 
 private:
     QString folder_;
+    QString chatLog_;
     QProcess process_;
 };
 
