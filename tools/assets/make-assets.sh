@@ -333,8 +333,8 @@ toggle() { # out, fill, draw...
 }
 list=()
 n=0
-for spec in "H:rectangle 4,7 18,12" "V:rectangle 9,3 14,16" "T0:T" "T1:T" "F0:L" "F1:L" "U:@"; do
-    key="${spec%%:*}"; what="${spec#*:}"
+for glyph in "H:rectangle 4,7 18,12" "V:rectangle 9,3 14,16" "T0:T" "T1:T" "F0:L" "F1:L" "U:@"; do
+    key="${glyph%%:*}"; what="${glyph#*:}"
     for pressed in 0 1; do
         [[ $pressed == 0 ]] && fill="$sea" || fill="$navy"
         case $key in
