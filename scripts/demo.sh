@@ -25,6 +25,16 @@ XML
 : >"$chatlog"
 # The last sign-in was Zegel of the Emerald ocean, so the pickers show them.
 printf 'Zegel\r\nEmerald\r\n' >"$folder/Users/all.txt"
+# The simulated pirates have no pages on the game's web site: switch off "Load My Pirate on Start
+# Up" and "Load My Crew on Start Up" (General 10 and 11) and "Auto Load Stats" (Pillage 13), so no
+# failed read covers the main window with its notice.
+awk 'BEGIN { ORS = "\n" }
+     /^==/ { section = $0; sub(/\r$/, "", section); n = 0; print; next }
+     /^[+-]\r?$/ { n++
+         if ((section == "==General==" && (n == 10 || n == 11)) ||
+             (section == "==Pillage==" && n == 13)) { sub(/^[+-]/, "-") } }
+     { print }' "$folder/Users/Options.txt" >"$demo/options.txt"
+mv "$demo/options.txt" "$folder/Users/Options.txt"
 
 "$build/tools/gamesim/tallyhand-gamesim" --pirate Zegel --ocean Emerald --chat-log "$chatlog" \
     --client-log "$demo/home/puzzlepirates/yohoho_1.log" \
