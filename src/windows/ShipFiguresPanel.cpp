@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFontMetrics>
 #include <QLabel>
 
 namespace th {
@@ -82,6 +83,17 @@ constexpr std::array<Place, ShipFiguresPanel::labelCount> monsterPlaces{{
     {537, 6, 70, L, 16},
 }};
 
+// A figure wider than its narrow label ("10.7" in a 14-pixel hit column) is drawn smaller rather
+// than clipped.
+void fitText(QLabel* label) {
+    QFont font = label->parentWidget()->font();
+    while (font.pixelSize() > 6 &&
+           QFontMetrics(font).horizontalAdvance(label->text()) > label->width()) {
+        font.setPixelSize(font.pixelSize() - 1);
+    }
+    label->setFont(font);
+}
+
 } // namespace
 
 ShipFiguresPanel::ShipFiguresPanel(const ReferenceData& reference, const QString& imagesFolder,
@@ -157,6 +169,7 @@ void ShipFiguresPanel::showFigures() {
         label->setAlignment(place.align);
         label->setVisible(place.field != 0);
         label->setText(place.field ? reference_.shipField(slot, place.field) : QString());
+        fitText(label);
         label->raise();
     }
     picture_->setPixmap(QPixmap(QDir(images_).filePath(reference_.shipField(slot, 3))));
