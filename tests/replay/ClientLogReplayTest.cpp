@@ -1,9 +1,6 @@
 // The game client's own log replayed beside the chat log: the watch sees each line at the tick of
 // its stamp and drives the vessel state, the ship and the new-ship prompt.
-#include "TempFolder.h"
-
-#include <QFile>
-#include <QProcess>
+#include "ReplayFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -11,28 +8,15 @@ using namespace th;
 
 namespace {
 
-// A program folder with the shipped reference data and English patterns; the pirate is Me of
-// Emerald.
-class ClientLogReplayTest : public ::testing::Test {
+class ClientLogReplayTest : public test::ReplayFixture {
 protected:
-    void SetUp() override {
-        for (const char* file : {"Config.txt", "Languages/English.txt"}) {
-            QFile shipped(QStringLiteral(TALLYHAND_SHARE_DIR "/") + QLatin1String(file));
-            ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
-            folder.write(QLatin1String(file), shipped.readAll());
-        }
-    }
-
     // Exit status and the events that tell the client log's effects apart from the chat's: the
     // vessel state, the ship, prompts and who came aboard, in order.
     std::pair<int, std::string> replay(const QString& chatLog, const QString& clientLog) {
-        QProcess process;
-        process.start(QStringLiteral(TALLYHAND_REPLAY),
-                      {"--folder", folder.path(), "--pirate", "me", "--ocean", "Emerald", "--date",
-                       "2024-01-06", "--client-log", clientLog, chatLog});
-        process.waitForFinished(60000);
+        const auto [status, output] =
+            runReplay(standardArguments(chatLog, {"--client-log", clientLog}));
         std::string kept;
-        for (const QByteArray& line : process.readAllStandardOutput().split('\n')) {
+        for (const QByteArray& line : output.split('\n')) {
             for (const char* prefix :
                  {"state\t", "ship\t", "prompt\t", "post\tTHLog\t- Crew Add"}) {
                 if (line.startsWith(prefix)) {
@@ -40,10 +24,8 @@ protected:
                 }
             }
         }
-        return {process.exitCode(), kept};
+        return {status, kept};
     }
-
-    test::TempFolder folder;
 };
 
 QString data(const char* relative) {

@@ -1,10 +1,9 @@
 #include "core/TextFile.h"
 
-#include "TempFolder.h"
+#include "ReplayFixture.h"
 #include "YowebServer.h"
 
 #include <QFile>
-#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -12,29 +11,11 @@ using namespace th;
 
 namespace {
 
-// A program folder with the shipped reference data and English patterns, nothing else.
-class ReplayTest : public ::testing::Test {
+class ReplayTest : public test::ReplayFixture {
 protected:
-    void SetUp() override {
-        for (const char* file : {"Config.txt", "Languages/English.txt"}) {
-            QFile shipped(QStringLiteral(TALLYHAND_SHARE_DIR "/") + QLatin1String(file));
-            ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
-            folder.write(QLatin1String(file), shipped.readAll());
-        }
+    std::pair<int, QByteArray> replay(const QStringList& arguments) const {
+        return runReplay(arguments);
     }
-    // Exit status, standard output.
-    std::pair<int, QByteArray> replay(const QStringList& arguments) {
-        QProcess process;
-        process.start(QStringLiteral(TALLYHAND_REPLAY), arguments);
-        process.waitForFinished(60000);
-        return {process.exitCode(), process.readAllStandardOutput()};
-    }
-    QStringList standardArguments(const QString& chatLog) const {
-        return {"--folder", folder.path(), "--pirate",   "me",   "--ocean",
-                "Emerald",  "--date",      "2024-01-06", chatLog};
-    }
-
-    test::TempFolder folder;
 };
 
 QString data(const char* relative) {

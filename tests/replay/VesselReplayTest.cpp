@@ -1,9 +1,8 @@
 // What happens aboard, replayed: boarding control, offences, battles, the lists and their files,
 // driven by chat lines and the main window's controls.
-#include "TempFolder.h"
+#include "ReplayFixture.h"
 
 #include <QFile>
-#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -14,18 +13,9 @@ using namespace th;
 
 namespace {
 
-// A program folder with the shipped reference data and English patterns; the pirate is Me of
-// Emerald, the lists live in the universal folder.
-class VesselReplayTest : public ::testing::Test {
+// The pirate is Me of Emerald; the lists live in the universal folder.
+class VesselReplayTest : public test::ReplayFixture {
 protected:
-    void SetUp() override {
-        for (const char* file : {"Config.txt", "Languages/English.txt"}) {
-            QFile shipped(QStringLiteral(TALLYHAND_SHARE_DIR "/") + QLatin1String(file));
-            ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
-            folder.write(QLatin1String(file), shipped.readAll());
-        }
-    }
-
     // Replays a log of tests/data/replay/vessel with `before` put ahead of it; the output lines.
     QStringList replay(const char* fixture, const QByteArray& before = {}) {
         QFile log(QStringLiteral(TALLYHAND_TEST_DATA "/replay/vessel/") + QLatin1String(fixture));
@@ -35,19 +25,12 @@ protected:
         EXPECT_EQ(status, 0) << fixture;
         return QString::fromLatin1(output).split('\n', Qt::SkipEmptyParts);
     }
-    std::pair<int, QByteArray> run(const QString& chatLog) {
-        QProcess process;
-        process.start(QStringLiteral(TALLYHAND_REPLAY),
-                      {"--folder", folder.path(), "--pirate", "me", "--ocean", "Emerald", "--date",
-                       "2024-01-06", chatLog});
-        process.waitForFinished(60000);
-        return {process.exitCode(), process.readAllStandardOutput()};
+    std::pair<int, QByteArray> run(const QString& chatLog) const {
+        return runReplay(standardArguments(chatLog));
     }
     QByteArray listFile(const char* name) const {
         return folder.read(QStringLiteral("Users/UniversalPirate_All/") + QLatin1String(name));
     }
-
-    test::TempFolder folder;
 };
 
 // The lines that begin with one of the prefixes, in order, each ended by a line feed (as text,
