@@ -4,16 +4,19 @@
 
 #include "battle/DamageCounter.h"
 #include "battle/VoyagePlanner.h"
+#include "platform/qt/QtVideoPlayer.h"
 #include "windows/ConfirmationPanel.h"
 #include "windows/MainWindow.h"
 
 #include <QObject>
+#include <QPointer>
 
 #include <memory>
 #include <optional>
 
 namespace th {
 
+class CourseEditorWindow;
 class GameTyper;
 
 // The loader's main window: a new MainWindow for every pirate loaded, with the side windows its
@@ -43,6 +46,9 @@ signals:
     void pirateChangeRequested();
 
 private:
+    QWidget* makeTrainer();
+    void openCourseEditor();
+
     Context& ctx_;
     std::optional<MainWindowPorts> ports_;
     GameTyper& typer_;
@@ -50,6 +56,8 @@ private:
     DamageCounter damage_;
     VoyagePlanner planner_;
     std::unique_ptr<MainWindow> window_;
+    QtVideoPlayer video_;
+    QPointer<CourseEditorWindow> courseEditor_;
 };
 
 } // namespace th
