@@ -12,6 +12,18 @@ QString archiveError(zip* archive) {
     return QString::fromLocal8Bit(zip_strerror(archive));
 }
 
+zip* openArchive(const QString& path, int flags, QString& error) {
+    int code = 0;
+    zip* archive = zip_open(QFile::encodeName(path).constData(), flags, &code);
+    if (!archive) {
+        zip_error_t e;
+        zip_error_init_with_code(&e, code);
+        error = QString::fromLocal8Bit(zip_error_strerror(&e));
+        zip_error_fini(&e);
+    }
+    return archive;
+}
+
 } // namespace
 
 ZipWriter::ZipWriter() = default;
@@ -22,13 +34,8 @@ ZipWriter::~ZipWriter() {
 
 bool ZipWriter::open(const QString& path) {
     discard();
-    int code = 0;
-    archive_ = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+    archive_ = openArchive(path, ZIP_CREATE | ZIP_TRUNCATE, error_);
     if (!archive_) {
-        zip_error_t e;
-        zip_error_init_with_code(&e, code);
-        error_ = QString::fromLocal8Bit(zip_error_strerror(&e));
-        zip_error_fini(&e);
         return false;
     }
     return true;
@@ -77,13 +84,8 @@ ZipReader::~ZipReader() {
 }
 
 bool ZipReader::open(const QString& path) {
-    int code = 0;
-    archive_ = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
+    archive_ = openArchive(path, ZIP_RDONLY | ZIP_CHECKCONS, error_);
     if (!archive_) {
-        zip_error_t e;
-        zip_error_init_with_code(&e, code);
-        error_ = QString::fromLocal8Bit(zip_error_strerror(&e));
-        zip_error_fini(&e);
         return false;
     }
     const zip_int64_t count = zip_get_num_entries(archive_, 0);

@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -139,6 +140,10 @@ CourseEditorWindow::CourseEditorWindow(const QString& programFolder, const QStri
     pages_ = new QTabWidget(body_);
     pages_->setObjectName(QStringLiteral("Pages"));
     pages_->setGeometry(4, 60, 302, 342);
+    // Four tabs side by side in the editor's narrow width.
+    pages_->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 4px 3px; }"));
+    pages_->tabBar()->setExpanding(false);
+    pages_->tabBar()->setUsesScrollButtons(false);
     pages_->addTab(scrolled(buildMainInfoPage()), QStringLiteral("1. Main Info"));
     pages_->addTab(scrolled(buildSpeechPage()), QStringLiteral("(A) Speech Text"));
     pages_->addTab(scrolled(buildTaskPage()), QStringLiteral("(B) Tasks"));
@@ -159,7 +164,6 @@ CourseEditorWindow::CourseEditorWindow(const QString& programFolder, const QStri
     const QStringList sets = editor_.characterSets();
     characterSet_->addItems(sets);
     characterSet_->setCurrentIndex(std::max(0, int(sets.indexOf(QStringLiteral("Default")))));
-    refillPortraits();
     fileName_->setText(editor_.document()[course::FileNameLine]);
     author_->setText(editor_.document()[course::AuthorLine]);
     mainInfoChanged();
@@ -220,6 +224,10 @@ QWidget* CourseEditorWindow::buildMainInfoPage() {
     connect(characterSet_, &QComboBox::activated, this, [this] {
         editor_.setCharacterSet(characterSet_->currentText());
         refillPortraits();
+        // A portrait the new set lacks becomes the set's first picture.
+        if (portraits_->currentText() != editor_.page().portrait) {
+            editor_.setPortrait(portraits_->currentText());
+        }
         mainInfoChanged();
     });
     return page;
@@ -244,7 +252,7 @@ QWidget* CourseEditorWindow::buildSpeechPage() {
     form->addRow(QStringLiteral("Sub-Title :"), subTitle_);
     form->addRow(QStringLiteral("Portrait :"), portraits_);
     grid->addLayout(form, 3, 0, 1, 2);
-    speech_ = textBox("SpeechText", 150);
+    speech_ = textBox("SpeechText", 120);
     grid->addWidget(speech_, 4, 0, 1, 2);
     grid->setRowStretch(5, 1);
 
@@ -302,7 +310,7 @@ QWidget* CourseEditorWindow::buildTaskPage() {
         caption->setStyleSheet(QStringLiteral("text-align: left; padding: 0px;"));
         row->addWidget(box);
         row->addWidget(caption, 1);
-        boxes->addLayout(row, (k + 1) / 2, (k + 1) % 2);
+        boxes->addLayout(row, k + 1, 0);
         achieve_[size_t(k)] = box;
         connect(box, &QCheckBox::clicked, this, [this, k] {
             switchCheckPanel(k);
@@ -353,6 +361,10 @@ QWidget* CourseEditorWindow::buildTaskPage() {
     lists->addWidget(secondListCaption_, 0, 1);
     lists->addWidget(firstList_, 1, 0);
     lists->addWidget(secondList_, 1, 1);
+    QFont listFont = firstList_->font();
+    listFont.setPixelSize(11);
+    firstList_->setFont(listFont);
+    secondList_->setFont(listFont);
     column->addWidget(checkPanel_);
 
     auto* failure = new QLabel(QStringLiteral("Response for Failure"));
@@ -497,15 +509,16 @@ void CourseEditorWindow::mainInfoChanged() {
 
 void CourseEditorWindow::refillPortraits() {
     const QStringList names = editor_.portraits(characterSet_->currentText());
-    for (QComboBox* box : {portraits_, failurePortraits_}) {
-        const QString chosen = box->currentText();
+    const course::StepPage page = editor_.page();
+    const auto refill = [&names](QComboBox* box, const QString& chosen, const QString& fallback) {
         box->clear();
         box->addItems(names);
-        box->setCurrentIndex(std::max(0, int(names.indexOf(chosen))));
-    }
-    if (!filling_ && !portraits_->currentText().isEmpty()) {
-        editor_.setPortrait(portraits_->currentText());
-    }
+        int i = names.indexOf(chosen);
+        i = i >= 0 ? i : names.indexOf(fallback);
+        box->setCurrentIndex(std::max(0, i));
+    };
+    refill(portraits_, page.portrait, QStringLiteral("Smile"));
+    refill(failurePortraits_, page.failurePortrait, QStringLiteral("Anger"));
     showPortraits();
 }
 
@@ -520,13 +533,7 @@ void CourseEditorWindow::showStepPage() {
     const course::StepPage page = editor_.page();
     counter_->setText(QStringLiteral("Step : %1/%2").arg(editor_.current()).arg(editor_.total()));
     subTitle_->setText(page.subTitle);
-    const auto select = [](QComboBox* box, const QString& name, const QString& fallback) {
-        int i = box->findText(name);
-        i = i >= 0 ? i : box->findText(fallback);
-        box->setCurrentIndex(std::max(0, i));
-    };
-    select(portraits_, page.portrait, QStringLiteral("Smile"));
-    select(failurePortraits_, page.failurePortrait, QStringLiteral("Anger"));
+    refillPortraits();
     speech_->setPlainText(page.speech.join(QLatin1Char('\n')));
     task_->setPlainText(page.task.join(QLatin1Char('\n')));
     failureText_->setPlainText(page.failureText);
@@ -547,7 +554,6 @@ void CourseEditorWindow::showStepPage() {
                      : choice_.experience ? ExperienceKind
                      : choice_.rank       ? RankKind
                                           : checkKind_);
-    showPortraits();
     mainInfoChanged();
 }
 
@@ -635,7 +641,6 @@ void CourseEditorWindow::load() {
     description_->setPlainText(doc[course::DescriptionLine]);
     characterSet_->setCurrentIndex(
         std::max(0, characterSet_->findText(doc[course::CharacterSetLine])));
-    refillPortraits();
     filling_ = false;
     pages_->setCurrentIndex(0);
     showStepPage();

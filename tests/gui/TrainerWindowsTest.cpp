@@ -1,10 +1,13 @@
 #include "FakeClock.h"
+#include "FakeWeb.h"
+#include "RecordingPrompter.h"
 #include "RecordingShell.h"
 #include "RecordingSoundPlayer.h"
 #include "RecordingVideoPlayer.h"
 #include "TempFolder.h"
 
 #include "core/Context.h"
+#include "records/StatsReader.h"
 #include "startup/PirateTable.h"
 #include "windows/CourseEditorWindow.h"
 #include "windows/TrainerWindow.h"
@@ -50,9 +53,9 @@ protected:
         }
     }
 
-    std::unique_ptr<TrainerWindow> trainer() {
-        auto window = std::make_unique<TrainerWindow>(
-            ctx, TrainerPorts{*table, shell, video, &sound, nullptr});
+    std::unique_ptr<TrainerWindow> trainer(StatsReader* stats = nullptr) {
+        auto window =
+            std::make_unique<TrainerWindow>(ctx, TrainerPorts{*table, shell, video, &sound, stats});
         window->setAttribute(Qt::WA_DeleteOnClose, false);
         window->show();
         return window;
@@ -118,6 +121,33 @@ TEST_F(TrainerWindowsTest, TheTrainerRunsAnInstalledCourse) {
     window = trainer();
     click(*window, "Start");
     EXPECT_EQ(text(*window, "StepCounter"), "4 / 5");
+}
+
+TEST_F(TrainerWindowsTest, TaskChecksWaitForAFreshStatsRead) {
+    test::FakeWeb web;
+    test::RecordingPrompter prompter;
+    StatsReader reader(ctx, *table, web, prompter);
+    reader.setPacing(30);
+    ctx.statsQueue = QStringList{"+Bob"};
+    auto window = trainer(&reader);
+    click(*window, "Start");
+    click(*window, "Next");
+    click(*window, "Next");
+    ASSERT_EQ(text(*window, "StepCounter"), "3 / 5");
+
+    click(*window, "Next");
+    EXPECT_EQ(text(*window, "MessageText"), "Checking yer stats...");
+    EXPECT_EQ(ctx.statsQueue, (QStringList{"-Zegel", "+Bob"}));
+    EXPECT_EQ(reader.pacing(), 0);
+    click(*window, "MessageButton1"); // "Cheat!"
+    EXPECT_EQ(text(*window, "MessageText"), "Cheating...");
+    EXPECT_EQ(text(*window, "StepCounter"), "3 / 5");
+
+    // The read fails (no page), but the cheat lets the pirate past.
+    reader.readNext();
+    EXPECT_TRUE(child(*window, "MessagePanel")->isHidden());
+    EXPECT_EQ(text(*window, "StepCounter"), "4 / 5");
+    EXPECT_TRUE(prompter.shown.isEmpty());
 }
 
 TEST_F(TrainerWindowsTest, ResetAsksFirstAndThenSaysSo) {
