@@ -23,6 +23,7 @@ bool MainWindows::create() {
         places_.firstInRun = false;
     }
     window_ = std::make_unique<MainWindow>(ctx_, *ports_, places_);
+    window_->voyage().attachDamageCounter(damage_);
     window_->setSideWindowOpener(SideWindow::Damage, [this]() -> QWidget* {
         return new DamageCounterWindow(ctx_, damage_, ctx_.vessel.shipType);
     });
@@ -71,13 +72,19 @@ void MainWindows::showPirate(const PirateIdentity& identity) {
 
 void MainWindows::show(const Prompt& prompt) {
     if (window_) {
-        window_->confirmationPanel().show(prompt);
+        window_->voyage().prompter().show(prompt);
     }
 }
 
 void MainWindows::hide() {
     if (window_) {
-        window_->confirmationPanel().dismiss();
+        window_->voyage().prompter().hide();
+    }
+}
+
+void MainWindows::retext(const QString& actionCode, const QString& message) {
+    if (window_) {
+        window_->voyage().prompter().retext(actionCode, message);
     }
 }
 

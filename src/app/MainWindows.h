@@ -30,12 +30,13 @@ public:
 
     bool create() override;
     void showPirate(const PirateIdentity& identity) override;
-    void resetVoyagePlanner() override {}
+    void resetVoyagePlanner() override { planner_.resetInputs(); }
     void show() override;
     void rememberChatLogWindow() override {}
     // Prompts of the handlers that outlive a main window go to the current one's panel.
     void show(const Prompt& prompt) override;
     void hide() override;
+    void retext(const QString& actionCode, const QString& message) override;
 
     MainWindow* window() const { return window_.get(); }
     // The handlers made after this object (they report through it) join the next window.
