@@ -55,6 +55,14 @@ QString titleProblem(const QString& title) {
     if (title.front() == QLatin1Char(' ') || title.back() == QLatin1Char(' ')) {
         return QStringLiteral("The course title begins or ends with a blank.");
     }
+    const QString folder = QString(title).replace(QLatin1Char(' '), QLatin1Char('-'));
+    for (const char* own : {"Characters", "SavedFiles", "Packages"}) {
+        if (folder.compare(QLatin1String(own), Qt::CaseInsensitive) == 0) {
+            return QStringLiteral("The course title would take the place of the trainer's own "
+                                  "folder \"%1\".")
+                .arg(QLatin1String(own));
+        }
+    }
     for (const QChar c : title) {
         if (!c.isLetterOrNumber() && c != QLatin1Char(' ') && c != QLatin1Char('-') &&
             c != QLatin1Char('\'')) {

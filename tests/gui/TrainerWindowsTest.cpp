@@ -172,6 +172,25 @@ TEST_F(TrainerWindowsTest, AnInvalidPreviewIsRefused) {
               "Tallyhand was unable to preview this training course.");
 }
 
+TEST_F(TrainerWindowsTest, APreviewPlaysItsVideoOnTheVideoPanel) {
+    QStringList doc{"Clip", "Clips", "Zegel of Emerald", "1", "Default", "A clip.", "", "", "", ""};
+    doc << course::stepTemplate(1) << "<<END-ALL>>";
+    doc.insert(doc.indexOf("<<VIDEO>>") + 1, "/videos/clip.avi");
+    auto window = trainer();
+    window->showPreview(doc);
+    EXPECT_EQ(window->windowTitle(), "TH Pirate Trainer - Clips");
+    EXPECT_FALSE(child(*window, "PlayAudio")->isEnabled());
+    click(*window, "PlayVideo");
+    EXPECT_EQ(video.played, QStringList{"/videos/clip.avi"});
+    EXPECT_TRUE(video.playing);
+    EXPECT_TRUE(child(*window, "VideoPanel")->isVisible());
+    EXPECT_FALSE(child(*window, "StepView")->isEnabled());
+    click(*window, "VideoClose");
+    EXPECT_FALSE(video.playing);
+    EXPECT_FALSE(child(*window, "VideoPanel")->isVisible());
+    EXPECT_TRUE(child(*window, "StepView")->isEnabled());
+}
+
 TEST_F(TrainerWindowsTest, TheEditorUnlocksStepsOnCompleteMainInfoAndPreviewsItsDocument) {
     CourseEditorWindow editor(folder.path(), "Zegel of Emerald");
     editor.setAttribute(Qt::WA_DeleteOnClose, false);

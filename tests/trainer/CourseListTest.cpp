@@ -82,6 +82,9 @@ TEST(TrainerFolders, TitlesBecomeFolderNamesOnlyWhenSafe) {
         {"Tab\there", false},
         {"Thirty one characters long abcd", false},
         {"Thirty characters long abcdefg", true},
+        {"Characters", false},
+        {"packages", false},
+        {"Saved Files", true},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(titleProblem(QString::fromLatin1(c.title)).isEmpty(), c.accepted) << c.title;
