@@ -3,6 +3,7 @@
 #include "Session.h"
 
 #include "core/Names.h"
+#include "startup/Versions.h"
 
 namespace th::replay {
 
@@ -14,8 +15,8 @@ constexpr int webTimeoutMs = 15000;
 } // namespace
 
 ReplayWeb::ReplayWeb(Session& s)
-    : web(webUserAgent(displayVersion()), webTimeoutMs), stats(s.ctx, *s.table, web, s.prompter),
-      crew(s.ctx, *s.table, web) {}
+    : web(webUserAgent(th::displayVersion()), webTimeoutMs),
+      stats(s.ctx, *s.table, web, s.prompter), crew(s.ctx, *s.table, web) {}
 
 void startWebReads(Session& s, const QString& webTemplate) {
     s.ctx.webAddress = webTemplate;

@@ -12,6 +12,7 @@
 #include "startup/ConfigReader.h"
 #include "startup/OptionsFile.h"
 #include "startup/SettingsFile.h"
+#include "startup/Versions.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -49,7 +50,7 @@ QString openPirateTable(Session& s) {
 // The sign-in's pirate loader without its window, web and desktop ports.
 QString loadPirate(Session& s) {
     PirateLoader loader(s.ctx, *s.table, s.patterns, {});
-    loader.load({displayVersion()});
+    loader.load({th::displayVersion()});
     s.listFolder = loader.listFolder();
     s.profileFolder = loader.profileFolder();
     return {};
@@ -92,10 +93,6 @@ QString addOwnNameToVessel(Session& s) {
 }
 
 } // namespace
-
-QString displayVersion() {
-    return QStringLiteral(TALLYHAND_VERSION);
-}
 
 Session::Session(const QString& folder, const PirateIdentity& identity, const QDate& firstDay,
                  QTextStream& out, bool typeIntoX11)

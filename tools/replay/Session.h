@@ -75,7 +75,4 @@ const QList<NamedStep>& loaderSteps();
 // The main window's opening steps, in their order.
 const QList<NamedStep>& openingSteps();
 
-// The program's version as the welcome line shows it.
-QString displayVersion();
-
 } // namespace th::replay
