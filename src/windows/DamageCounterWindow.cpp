@@ -8,6 +8,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFontMetrics>
 #include <QLabel>
 
 #include <algorithm>
@@ -26,6 +27,16 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, const QCol
     palette.setColor(QPalette::WindowText, colour);
     l->setPalette(palette);
     return l;
+}
+
+// A ship name as the narrow ship list shows it: whole when it fits, else its first word cut to an
+// initial ("War Frigate" as "W. Frigate"); the whole name stays in the item's tooltip.
+QString shortShipName(const QString& name, const QFontMetrics& metrics, int width) {
+    const qsizetype blank = name.indexOf(QLatin1Char(' '));
+    if (metrics.horizontalAdvance(name) <= width || blank < 1) {
+        return name;
+    }
+    return name.left(1) + QStringLiteral(".") + name.mid(blank);
 }
 
 } // namespace
@@ -127,8 +138,11 @@ void DamageCounterWindow::buildSide(Side side, int x) {
     c.ships->setToolTip(home ? QStringLiteral("Select your vessel type.")
                              : QStringLiteral("Select the enemy vessel type."));
     c.ships->setGeometry(home ? 2 : 147, 67, 64, 20);
+    // The room the closed box has for its text, beside the drop-down arrow.
+    const int textWidth = c.ships->width() - 24;
     for (const ShipEntry& ship : battleShips(ctx_.reference)) {
-        c.ships->addItem(ship.name, ship.slot);
+        c.ships->addItem(shortShipName(ship.name, c.ships->fontMetrics(), textWidth), ship.slot);
+        c.ships->setItemData(c.ships->count() - 1, ship.name, Qt::ToolTipRole);
     }
     connect(c.ships, &QComboBox::activated, this, [this, side, &c](int index) {
         counter_.chooseShip(side, c.ships->itemData(index).toInt());
@@ -137,7 +151,7 @@ void DamageCounterWindow::buildSide(Side side, int x) {
 
 void DamageCounterWindow::selectShip(Side side, const QString& type) {
     SideControls& c = side == Side::Home ? home_ : enemy_;
-    const int index = c.ships->findText(type);
+    const int index = c.ships->findData(type, Qt::ToolTipRole);
     if (index >= 0) {
         c.ships->setCurrentIndex(index);
         counter_.chooseShip(side, c.ships->itemData(index).toInt());
