@@ -30,9 +30,10 @@ namespace {
 constexpr int windowWidth = 400;
 constexpr int windowHeight = 300;
 // The log location panel: wide enough for a path and the hint on where Tallyhand looked.
-constexpr int panelWidth = 300;
-constexpr int panelHeight = 250;
-constexpr int panelButtonsY = 222;
+constexpr int panelWidth = 380;
+constexpr int panelHeight = 284;
+constexpr int panelButtonsY = 256;
+constexpr int fieldsTop = 156; // the first row of fields; the message and hint stand above
 
 QPixmap picture(const QString& images, const char* name) {
     return QPixmap(images + QLatin1Char('/') + QLatin1String(name));
@@ -56,8 +57,10 @@ QPushButton* panelButton(const QString& caption, QWidget* parent, int x) {
     return button;
 }
 
-// Paths break after their slashes, so a long one wraps inside its label instead of running out.
+// Paths under the home folder written from "~", and every path breakable after its slashes, so a
+// long one wraps inside its label instead of running out.
 QString breakablePaths(QString text) {
+    text.replace(QDir::homePath() + QLatin1Char('/'), QStringLiteral("~/"));
     return text.replace(QLatin1Char('/'), QStringLiteral("/\u200B"));
 }
 
@@ -207,10 +210,10 @@ void SignInWindow::buildLogPanel() {
         browse->setGeometry(panelWidth - 30, y, 24, 20);
         browse->setToolTip(QStringLiteral("Browse your computers drives for chat files."));
     };
-    row(QStringLiteral("Chat Log :"), "ChatLogField", 130, chatLogLabel_, chatLogField_,
+    row(QStringLiteral("Chat Log :"), "ChatLogField", fieldsTop, chatLogLabel_, chatLogField_,
         chatLogBrowse_);
-    row(QStringLiteral("Yohoho.log :"), "YohohoField", 154, clientLogLabel_, clientLogField_,
-        clientLogBrowse_);
+    row(QStringLiteral("Yohoho.log :"), "YohohoField", fieldsTop + 24, clientLogLabel_,
+        clientLogField_, clientLogBrowse_);
     clientLogField_->setPlaceholderText(notFound());
     // A path typed by hand counts like a picked one.
     connect(chatLogField_, &QLineEdit::textEdited, this, [this] { chatLogEdited_ = true; });
@@ -220,10 +223,10 @@ void SignInWindow::buildLogPanel() {
 
     disableParsing_ = new QCheckBox(QStringLiteral("Disable Yohoho.log Parsing"), logPanel_);
     disableParsing_->setObjectName(QStringLiteral("DisableParsing"));
-    disableParsing_->setGeometry(8, 178, panelWidth - 16, 17);
+    disableParsing_->setGeometry(8, fieldsTop + 48, panelWidth - 16, 17);
     remember_ = new QCheckBox(QStringLiteral("Remember Settings"), logPanel_);
     remember_->setObjectName(QStringLiteral("RememberSettings"));
-    remember_->setGeometry(8, 196, panelWidth - 16, 17);
+    remember_->setGeometry(8, fieldsTop + 66, panelWidth - 16, 17);
     remember_->setChecked(true);
     for (QCheckBox* box : {disableParsing_, remember_}) {
         // White captions on the dark panel; the tick keeps its dark colour on the white box.
@@ -362,7 +365,8 @@ void SignInWindow::placeLogPanel(bool fields) {
     // Without the fields the message and the hint have the panel down to the buttons.
     logMessage_->setGeometry(6, 4, panelWidth - 12, fields ? 40 : 90);
     logDetail_->setGeometry(6, logMessage_->y() + logMessage_->height() + 2, panelWidth - 12,
-                            (fields ? 126 : panelButtonsY - 4) - logMessage_->height() - 8);
+                            (fields ? fieldsTop - 4 : panelButtonsY - 4) - logMessage_->height() -
+                                8);
 }
 
 void SignInWindow::showLogPanel(const QString& message, const QString& detail, const QString& first,
