@@ -25,21 +25,46 @@ XML
 : >"$chatlog"
 # The last sign-in was Zegel of the Emerald ocean, so the pickers show them.
 printf 'Zegel\r\nEmerald\r\n' >"$folder/Users/all.txt"
-# The simulated pirates have no pages on the game's web site: switch off "Load My Pirate on Start
-# Up" and "Load My Crew on Start Up" (General 10 and 11) and "Auto Load Stats" (Pillage 13), so no
-# failed read covers the main window with its notice.
+# Scurvy is on Zegel's black list from an earlier voyage.
+mkdir -p "$folder/Users/Zegel_Emerald"
+printf 'Scurvy (Plank)\r\n' >"$folder/Users/Zegel_Emerald/BlackList.txt"
+# A plank message, and every crewmate immune to the plank (the lowest crew rank). The switches go
+# on with --switch-on below: "Black List Alert" and "Plank Splash" (Sounds 10, 14), "Enable Auto
+# Jobbing", "Auto-Plank" and "Auto Load Stats" (Pillage 1, 3, 13); Options.txt never carries the
+# first two over from one run to the next.
 awk 'BEGIN { ORS = "\n" }
      /^==/ { section = $0; sub(/\r$/, "", section); n = 0; print; next }
-     /^[+-]\r?$/ { n++
-         if ((section == "==General==" && (n == 10 || n == 11)) ||
-             (section == "==Pillage==" && n == 13)) { sub(/^[+-]/, "-") } }
+     section == "==PlankMsg==" && n++ == 0 {
+         print "Ye be on this vessel'"'"'s black list, matey. Off ye go!\r"; next }
+     section == "==ImmuneRank==" && n++ == 0 { print "Cabin Person\r"; next }
      { print }' "$folder/Users/Options.txt" >"$demo/options.txt"
 mv "$demo/options.txt" "$folder/Users/Options.txt"
 
+# The simulator serves the ocean's web pages on a free port of 127.0.0.1 and names it on its first
+# line; Tallyhand's web host setting points there, in the demo's own settings file.
 "$build/tools/gamesim/tallyhand-gamesim" --pirate Zegel --ocean Emerald --chat-log "$chatlog" \
-    --client-log "$demo/home/puzzlepirates/yohoho_1.log" \
-    --script "$root/tools/gamesim/demo-voyage.txt" --typed-out "$demo/typed.txt" &
+    --client-log "$demo/home/puzzlepirates/yohoho_1.log" --web-port 0 \
+    --script "$root/tools/gamesim/demo-voyage.txt" --typed-out "$demo/typed.txt" \
+    >"$demo/gamesim.out" &
 game=$!
 trap 'kill $game 2>/dev/null || true' EXIT
-sleep 1
-HOME="$demo/home" "$build/src/app/tallyhand" --folder "$folder" --sign-in
+for _ in $(seq 50); do
+    grep -q '^web ' "$demo/gamesim.out" 2>/dev/null && break
+    sleep 0.1
+done
+web=$(sed -n 's/^web //p' "$demo/gamesim.out")
+if [[ -z "$web" ]]; then
+    echo "demo.sh: the game simulator did not start its web pages" >&2
+    exit 1
+fi
+export XDG_CONFIG_HOME="$demo/home/.config"
+mkdir -p "$XDG_CONFIG_HOME/Tallyhand"
+printf '[Tallyhand]\nWebHost=%s\n' "$web" >"$XDG_CONFIG_HOME/Tallyhand/Tallyhand.ini"
+
+# The chat log viewer and the booty manager open beside the main window, where this build has them.
+open=()
+if QT_QPA_PLATFORM=offscreen "$build/src/app/tallyhand" --help 2>/dev/null | grep -q -- '--open'; then
+    open=(--open chat,booty)
+fi
+HOME="$demo/home" "$build/src/app/tallyhand" --folder "$folder" --sign-in \
+    --switch-on Sounds10,Sounds14,Pillage1,Pillage3,Pillage13 "${open[@]}"

@@ -1,9 +1,10 @@
 // Tallyhand: the entry. Finds the program folder, makes the desktop ports, opens the pirate table
 // and shows the sign-in window; a sign-in runs the pirate loader, which opens the main window.
 //
-// The program folder is, first found: --folder DIR, $TALLYHAND_HOME, the working directory. The
-// program's own settings (its install folder, the update server, the pirate table's key) live in
-// ~/.config/Tallyhand/Tallyhand.ini.
+// The program folder is, first found: --folder DIR, $TALLYHAND_HOME, the user's copy of an
+// installed program's shipped folder (~/.local/share/Tallyhand), the working directory. The
+// program's own settings (its install folder, the update server, the pirate table's key, the wiki
+// and the game's web host) live in ~/.config/Tallyhand/Tallyhand.ini.
 #include "MainWindows.h"
 #include "SignInLoaderWindows.h"
 
@@ -25,7 +26,10 @@
 #include "records/CrewRoster.h"
 #include "records/StatsReader.h"
 #include "startup/LogDiscovery.h"
+#include "startup/OptionSwitches.h"
 #include "startup/PirateTable.h"
+#include "startup/ProgramSettings.h"
+#include "startup/ShippedFolder.h"
 #include "startup/SignIn.h"
 #include "startup/Versions.h"
 #include "windows/SignInWindow.h"
@@ -33,8 +37,8 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFileInfo>
 #include <QMessageBox>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
@@ -53,7 +57,18 @@ QString programFolder(const QCommandLineParser& parser, const QCommandLineOption
         return QDir(parser.value(folder)).absolutePath();
     }
     const QString home = qEnvironmentVariable("TALLYHAND_HOME");
-    return home.isEmpty() ? QDir::currentPath() : QDir(home).absolutePath();
+    if (!home.isEmpty()) {
+        return QDir(home).absolutePath();
+    }
+    // An installed program works in the user's copy of its shipped folder, which gains what a
+    // newer package ships without losing anything of the user's.
+    const QString shipped = th::installedShippedFolder(QCoreApplication::applicationDirPath());
+    if (!shipped.isEmpty()) {
+        const QString own = th::userProgramFolder();
+        th::addMissingFiles(shipped, own);
+        return own;
+    }
+    return QDir::currentPath();
 }
 
 } // namespace
@@ -61,17 +76,24 @@ QString programFolder(const QCommandLineParser& parser, const QCommandLineOption
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tallyhand"));
+    QApplication::setApplicationVersion(th::displayVersion());
     QApplication::setQuitOnLastWindowClosed(false);
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Tallyhand, an officer's companion."));
     parser.addHelpOption();
+    parser.addVersionOption();
     const QCommandLineOption folderOption(
         QStringLiteral("folder"), QStringLiteral("The program folder."), QStringLiteral("DIR"));
     parser.addOption(folderOption);
     const QCommandLineOption signInOption(
         QStringLiteral("sign-in"), QStringLiteral("Sign in at once on the chosen pirate (demo)."));
     parser.addOption(signInOption);
+    const QCommandLineOption switchOnOption(
+        QStringLiteral("switch-on"),
+        QStringLiteral("Switch options on for this run, e.g. Pillage1,Pillage3 (demo)."),
+        QStringLiteral("LIST"));
+    parser.addOption(switchOnOption);
     parser.process(app);
 
     const QString folder = programFolder(parser, folderOption);
@@ -80,22 +102,19 @@ int main(int argc, char** argv) {
     }
     QDir::setCurrent(folder);
 
-    const QString settingsFile =
-        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-        QStringLiteral("/Tallyhand/Tallyhand.ini");
-    QSettings settings(settingsFile, QSettings::IniFormat);
-    const QString updateServer = settings
-                                     .value(QStringLiteral("Tallyhand/UpdateServer"),
-                                            QStringLiteral("https://updates.tallyhand.example.org"))
-                                     .toString();
-    const QString tableKey =
-        settings.value(QStringLiteral("Tallyhand/TableKey"), th::PirateTable::defaultKey())
-            .toString();
+    const QString settingsFile = th::programSettingsFile();
+    const th::ProgramSettings settings = th::readProgramSettings(settingsFile);
 
     th::SystemClock clock;
     th::Context ctx(th::ProgramFolder(folder), clock);
+    ctx.webAddress = settings.webHost;
 
-    auto opening = th::PirateTable::open(th::pirateTablePath(ctx.folder), tableKey);
+    // A first start in a program folder has no pirate table yet: an empty one is made.
+    const QString tablePath = th::pirateTablePath(ctx.folder);
+    const bool firstStart = !QFileInfo::exists(tablePath) &&
+                            QFileInfo::exists(ctx.folder.path(QStringLiteral("Config.txt")));
+    auto opening = !firstStart ? th::PirateTable::open(tablePath, settings.tableKey)
+                               : th::PirateTable::create(tablePath, settings.tableKey);
     if (!opening.table) {
         return fail(opening.error);
     }
@@ -109,7 +128,7 @@ int main(int argc, char** argv) {
     th::QtPreferences preferences(QDir::homePath(), settingsFile);
 
     th::SignIn signIn(ctx, {preferences, web, shell, windows, sound},
-                      {updateServer, th::gameInstallFolders(QDir::homePath()),
+                      {settings.updateServer, th::gameInstallFolders(QDir::homePath()),
                        QStandardPaths::findExecutable(QStringLiteral("java"))});
     signIn.recordInstallFolder();
 
@@ -119,18 +138,23 @@ int main(int argc, char** argv) {
     if (const auto error = window.prepare()) {
         return fail(*error);
     }
+    if (parser.isSet(switchOnOption)) {
+        const QStringList unknown =
+            th::switchOn(ctx.options, parser.value(switchOnOption).split(QLatin1Char(',')));
+        if (!unknown.isEmpty()) {
+            return fail(QStringLiteral("--switch-on: no such option: ") +
+                        unknown.join(QStringLiteral(", ")));
+        }
+    }
 
     th::PatternTable patterns;
     th::X11Input input(session);
     th::QtClipboard clipboard;
     th::GameInput gameInput(windows, input, clipboard, clock);
     th::GameTyper typer(gameInput, ctx.options, ctx.chatQueue);
-    const QString wiki = settings
-                             .value(QStringLiteral("Tallyhand/WikiAddress"),
-                                    QStringLiteral("https://yppedia.puzzlepirates.com"))
-                             .toString();
     th::MainWindowPorts mainPorts{table, patterns, typer, gameInput, windows, shell, &sound};
-    th::MainWindows mainWindow(ctx, mainPorts, typer, {wiki, th::displayVersion(), true});
+    th::MainWindows mainWindow(ctx, mainPorts, typer,
+                               {settings.wikiAddress, th::displayVersion(), true});
     th::SignInLoaderWindows loaderWindows(window, signIn, mainWindow);
     th::StatsReader stats(ctx, table, web, mainWindow);
     th::CrewRoster crew(ctx, table, web);

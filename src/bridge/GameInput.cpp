@@ -55,6 +55,17 @@ void GameInput::paste() {
     input_.keyUp(Key::V);
 }
 
+void GameInput::waitUntilPasted(int before) {
+    constexpr int pollMs = 10;
+    constexpr int timeoutMs = 1500;
+    if (before < 0) {
+        return;
+    }
+    for (int waited = 0; clipboard_.handedOut() <= before && waited < timeoutMs; waited += pollMs) {
+        clock_.wait(pollMs);
+    }
+}
+
 void GameInput::putOnClipboard(const QString& text) {
     for (int attempt = 0; attempt < clipboardAttempts; ++attempt) {
         clipboard_.setText(text);

@@ -41,6 +41,12 @@ public:
     // Up to five attempts, each: write, wait 50 ms, read back; stops at the first read-back that
     // equals `text`. A busy clipboard is not an error: after the fifth attempt typing goes on.
     void putOnClipboard(const QString& text);
+    // How often the clipboard's text has been handed out so far (see Clipboard::handedOut).
+    int clipboardHandedOut() const { return clipboard_.handedOut(); }
+    // After a paste: waits (events running) until the clipboard has handed its text out more
+    // often than `before`, so the game has it before the user's own text is put back; at most a
+    // second and a half. No wait for a clipboard that cannot tell.
+    void waitUntilPasted(int before);
 
 private:
     WindowSystem& windows_;

@@ -55,7 +55,9 @@ bool GameTyper::type(const QString& message) {
 
     const std::optional<QString> saved = input_.clipboardText();
     input_.putOnClipboard(text);
+    const int handedOut = input_.clipboardHandedOut();
     input_.paste();
+    input_.waitUntilPasted(handedOut);
     clock.wait(settleMs);
     input_.press(Key::Enter);
     if (saved) {

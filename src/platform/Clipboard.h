@@ -14,6 +14,9 @@ public:
     virtual std::optional<QString> text() const = 0;
     // False when the clipboard could not be written.
     virtual bool setText(const QString& text) = 0;
+    // How many times the text set last has been handed to a reader (another program pasting it,
+    // or this one reading it back); -1 for a clipboard that cannot tell.
+    virtual int handedOut() const { return -1; }
 };
 
 } // namespace th

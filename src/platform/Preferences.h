@@ -11,6 +11,8 @@ public:
     virtual ~Preferences() = default;
     // The chat log file the game client writes, as set in its options; empty when unknown.
     virtual QString gameChatLog() const = 0;
+    // Where gameChatLog() is read from, as a user would look for it.
+    virtual QString gameChatLogSource() const = 0;
     virtual QString installFolder() const = 0;
     virtual void setInstallFolder(const QString& folder) = 0;
 };

@@ -35,7 +35,8 @@ public:
     // Every top-level window, topmost first.
     virtual QList<WindowInfo> topLevelWindows() const = 0;
     virtual std::optional<WindowRect> rect(WindowId window) const = 0;
-    // Moves the window's outer frame so that its top-left corner lands at (left, top).
+    // Moves the window's outer frame, decorations included, so that its top-left corner lands at
+    // (left, top): a framed window keeps its title bar on screen.
     virtual void move(WindowId window, int left, int top) = 0;
     // Raises the window and asks for the keyboard focus; the focus may arrive a little later.
     virtual void activate(WindowId window) = 0;

@@ -47,6 +47,14 @@ LogDiscovery discoverLogLocations(const Preferences& prefs, const QStringList& i
     if (chatLog.size() < 2 || !takeChatLog(chatLog, found.logs)) {
         found.message = QStringLiteral(
             "Unable to locate your chat logs. Please specify the location manually.");
+        found.lookedFor =
+            (chatLog.size() < 2
+                 ? QStringLiteral("No chat log is set in %1 (key chat_log).")
+                       .arg(prefs.gameChatLogSource())
+                 : QStringLiteral("The chat log set in %1 is %2; its folder does not exist.")
+                       .arg(prefs.gameChatLogSource(), chatLog)) +
+            QStringLiteral(" Switch on chat logging in the game (Options, Chat, Chat Logging) "
+                           "or pick one of your chat logs with the first \"...\" button.");
     }
 
     found.logs.yohohoFolder = notFound();
@@ -63,6 +71,11 @@ LogDiscovery discoverLogLocations(const Preferences& prefs, const QStringList& i
                                  "location manually.")
                 : QStringLiteral("Unable to locate your chat logs or Yohoho log. Please specify "
                                  "both manually.");
+        found.lookedFor += (found.lookedFor.isEmpty() ? QString() : QStringLiteral("\n")) +
+                           QStringLiteral("No Yohoho.log or yohoho_<digits>.log in %1. Pick the "
+                                          "game's log with the second \"...\" button, or tick "
+                                          "\"Disable Yohoho.log Parsing\".")
+                               .arg(installFolders.join(QStringLiteral(", ")));
     }
     return found;
 }
@@ -70,7 +83,7 @@ LogDiscovery discoverLogLocations(const Preferences& prefs, const QStringList& i
 LogDiscovery findLogLocations(const QString& logLocPath, const Preferences& prefs,
                               const QStringList& installFolders) {
     if (auto manual = readManualLogLocations(logLocPath)) {
-        return {*manual, QString()};
+        return {*manual, QString(), QString()};
     }
     LogDiscovery found = discoverLogLocations(prefs, installFolders);
     LogLocations stored = found.logs;
@@ -97,6 +110,42 @@ QStringList piratesWithChatLogs(const LogLocations& logs) {
         }
     }
     return pirates;
+}
+
+QString oceanOfChatLog(const QString& fileName, const QString& suffix, const QStringList& oceans) {
+    if (!fileName.endsWith(suffix, Qt::CaseInsensitive)) {
+        return {};
+    }
+    const QString stem = fileName.left(fileName.size() - suffix.size());
+    const qsizetype underscore = stem.indexOf(QLatin1Char('_'));
+    if (underscore < 0) {
+        return {};
+    }
+    const QString ocean = stem.mid(underscore + 1);
+    for (const QString& listed : oceans) {
+        if (listed.compare(ocean, Qt::CaseInsensitive) == 0) {
+            return listed;
+        }
+    }
+    return {};
+}
+
+QString latestOceanOf(const LogLocations& logs, const QString& pirate, const QStringList& oceans) {
+    if (logs.chatLogFolder.isEmpty() || pirate.isEmpty()) {
+        return {};
+    }
+    // Newest first; the name filter is case-blind, as the pirate list is.
+    const QFileInfoList files =
+        QDir(logs.chatLogFolder)
+            .entryInfoList({pirate + QLatin1Char('_') + QLatin1Char('*') + logs.chatLogSuffix},
+                           QDir::Files, QDir::Time);
+    for (const QFileInfo& file : files) {
+        const QString ocean = oceanOfChatLog(file.fileName(), logs.chatLogSuffix, oceans);
+        if (!ocean.isEmpty()) {
+            return ocean;
+        }
+    }
+    return {};
 }
 
 QString chatLogPath(const LogLocations& logs, const QString& pirate, const QString& ocean) {

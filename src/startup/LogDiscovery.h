@@ -19,6 +19,8 @@ inline QString notFound() {
 struct LogDiscovery {
     LogLocations logs;
     QString message; // for the log location panel; empty when everything was found
+    // Beside the message: where each missing log was looked for and what the user can do.
+    QString lookedFor;
 };
 
 // Folders the game's Linux installer and usual hand installs put the client in, first hit wins:
@@ -42,6 +44,15 @@ LogDiscovery findLogLocations(const QString& logLocPath, const Preferences& pref
 // The pirates that have a chat log in the folder: for each file <folder>*<suffix>, the part
 // before the first "_". Duplicates differing only in case are listed once (the first kept).
 QStringList piratesWithChatLogs(const LogLocations& logs);
+
+// The ocean a chat log's file name gives (<Pirate>_<ocean><suffix>, the ocean being everything
+// between the first "_" and the suffix), as `oceans` lists it; letter case does not count. Empty
+// when the name gives none of them.
+QString oceanOfChatLog(const QString& fileName, const QString& suffix, const QStringList& oceans);
+
+// The ocean of the pirate's most recently written chat log in the chat log folder, as `oceans`
+// lists it; empty when he has none on a listed ocean.
+QString latestOceanOf(const LogLocations& logs, const QString& pirate, const QStringList& oceans);
 
 // The chat log of a pirate on an ocean: <folder><pirate>_<ocean><suffix>. The game writes the
 // ocean in lower case while the pickers show it capitalised, so an existing file whose name

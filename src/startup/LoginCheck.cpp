@@ -45,6 +45,19 @@ QString loginMessage(LoginCheck check) {
     return {};
 }
 
+QString missingLogHint(const LogLocations& logs, const QString& pirate, const QString& ocean) {
+    if (pirate.isEmpty() || ocean.isEmpty()) {
+        return QStringLiteral("Choose a pirate and an ocean first; the pirates listed are those "
+                              "with a chat log in %1.")
+            .arg(logs.chatLogFolder.isEmpty() ? QStringLiteral("the chat log folder")
+                                              : logs.chatLogFolder);
+    }
+    return QStringLiteral("Tallyhand looked for %1. Sign in to the game with this pirate on this "
+                          "ocean once with chat logging on, or set the chat log folder with the "
+                          "log location button.")
+        .arg(chatLogPath(logs, pirate, ocean));
+}
+
 PirateIdentity identityFor(const QString& pirate, const QString& ocean) {
     return {normaliseName(pirate), ocean};
 }

@@ -21,6 +21,10 @@ LoginCheck checkLogin(const LogLocations& logs, const QString& pirate, const QSt
 // The log location panel's text for a failed check; empty for Ready.
 QString loginMessage(LoginCheck check);
 
+// Beside the missing-log message: the file looked for and what to do, or that a pirate and an
+// ocean must be chosen first.
+QString missingLogHint(const LogLocations& logs, const QString& pirate, const QString& ocean);
+
 // The signed-in pirate as the pickers show it: the name normalised, the ocean as listed.
 PirateIdentity identityFor(const QString& pirate, const QString& ocean);
 

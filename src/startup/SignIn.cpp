@@ -13,6 +13,7 @@
 #include "startup/Versions.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace th {
 
@@ -48,6 +49,12 @@ std::optional<QString> SignIn::prepare() {
     lastPirate_ = last.pirate;
     listPirates();
     chosenOcean_ = ctx_.reference.oceans.contains(last.ocean) ? last.ocean : QString();
+    if (!chosenPirate_.isEmpty() &&
+        !QFileInfo::exists(chatLogPath(ctx_.logs, chosenPirate_, chosenOcean_))) {
+        if (const QString ocean = oceanFor(chosenPirate_); !ocean.isEmpty()) {
+            chosenOcean_ = ocean;
+        }
+    }
     readSettings(ctx_.folder.path(QStringLiteral("Users/Settings.txt")), ctx_.settings);
     ctx_.todayStamp = todayStamp(ctx_.clock.now().date());
     gameStarted_ = launchGameIfAsked(ctx_.options.general[openGameOnStartUp], ports_.windows,
@@ -59,12 +66,17 @@ void SignIn::openDownload() {
     ports_.shell.openAddress(QUrl(updateDownloadAddress(places_.updateServer)));
 }
 
+QString SignIn::oceanFor(const QString& pirate) const {
+    return latestOceanOf(ctx_.logs, pirate, ctx_.reference.oceans);
+}
+
 void SignIn::readLogLocations() {
     const LogDiscovery found =
         findLogLocations(ctx_.folder.path(QStringLiteral("Users/LogLoc.txt")), ports_.preferences,
                          places_.installFolders);
     ctx_.logs = found.logs;
     discoveryMessage_ = found.message;
+    discoveryLookedFor_ = found.lookedFor;
 }
 
 void SignIn::listPirates() {
@@ -94,6 +106,17 @@ void SignIn::applyLogLocations(const LogEdits& edits) {
         const qsizetype second = first < 0 ? -1 : file.indexOf(QLatin1Char('_'), first + 1);
         ctx_.logs.chatLogSuffix = second < 0 ? QString() : file.mid(second);
         listPirates();
+        const QString picked = file.left(first);
+        for (const QString& pirate : pirates_) {
+            if (pirate.compare(picked, Qt::CaseInsensitive) == 0) {
+                chosenPirate_ = pirate;
+            }
+        }
+        if (const QString ocean =
+                oceanOfChatLog(file, ctx_.logs.chatLogSuffix, ctx_.reference.oceans);
+            !ocean.isEmpty()) {
+            chosenOcean_ = ocean;
+        }
     }
     if (!edits.yohohoLog.isEmpty() && edits.yohohoLogEdited) {
         ctx_.logs.yohohoFolder = folderPart(edits.yohohoLog);

@@ -51,12 +51,17 @@ public:
     const UpdateStatus& update() const { return update_; }
     // The log location panel's message when discovery fell short; empty otherwise.
     const QString& discoveryMessage() const { return discoveryMessage_; }
+    // Where discovery looked for what it did not find, and what to do.
+    const QString& discoveryLookedFor() const { return discoveryLookedFor_; }
     const QStringList& pirates() const { return pirates_; }
     // The pirate and ocean to select: the last sign-in's when listed, else the first pirate
-    // (empty when there is none); the ocean is empty when it is not one of the oceans.
+    // (empty when there is none). When the pirate has no chat log on the last ocean, the ocean
+    // of his newest chat log; empty when that is not one of the oceans either.
     const QString& chosenPirate() const { return chosenPirate_; }
     const QString& chosenOcean() const { return chosenOcean_; }
     bool gameStarted() const { return gameStarted_; }
+    // The ocean to show when `pirate` is picked: that of his newest chat log; empty when none.
+    QString oceanFor(const QString& pirate) const;
     // DOWNLOAD: the update installer's page opened with the desktop's handler.
     void openDownload();
 
@@ -76,8 +81,8 @@ public:
         bool remember = true;
     };
     // "Apply": a picked chat log gives the folder and the suffix (after the pirate and ocean
-    // parts) and rebuilds the pirate list; a picked client log gives its folder. LogLoc.txt is
-    // written, "Manual" when remembered.
+    // parts), rebuilds the pirate list and chooses the pirate and ocean its name gives; a picked
+    // client log gives its folder. LogLoc.txt is written, "Manual" when remembered.
     void applyLogLocations(const LogEdits& edits);
 
     bool musicOn() const;
@@ -100,6 +105,7 @@ private:
     SignInPlaces places_;
     UpdateStatus update_;
     QString discoveryMessage_;
+    QString discoveryLookedFor_;
     QString lastPirate_;
     QStringList pirates_;
     QString chosenPirate_;

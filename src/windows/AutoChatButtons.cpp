@@ -2,6 +2,7 @@
 
 #include "crew/AutoChatTables.h"
 #include "windows/PictureButton.h"
+#include "windows/ToolTipStyle.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -79,8 +80,10 @@ AutoChatButtons::AutoChatButtons(const AutoChatTables& tables, ChatQueue& queue,
         caption->setGeometry(button->geometry());
         caption->setAlignment(Qt::AlignCenter);
         caption->setAttribute(Qt::WA_TransparentForMouseEvents);
-        caption->setStyleSheet(QStringLiteral(
-            "QLabel { color: white; font-weight: bold; } QLabel:disabled { color: gray; }"));
+        caption->setStyleSheet(
+            QStringLiteral(
+                "QLabel { color: white; font-weight: bold; } QLabel:disabled { color: gray; }") +
+            toolTipStyle());
         captions_[k] = caption;
     }
 

@@ -1,6 +1,7 @@
 #include "windows/AutoChatPanel.h"
 
 #include "crew/AutoChatTables.h"
+#include "windows/ToolTipStyle.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -102,7 +103,8 @@ AutoChatPanel::AutoChatPanel(AutoChatTables& tables, QWidget* parent)
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setAutoFillBackground(true);
     setStyleSheet(QStringLiteral("#AutoChatPanel { background: #101838; } QLabel { color: white; "
-                                 "background: none; }"));
+                                 "background: none; }") +
+                  toolTipStyle());
 
     auto* title = new QLabel(QStringLiteral("AutoChat Messages"), this);
     title->move(40, 4);

@@ -8,6 +8,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFontMetrics>
 #include <QLabel>
 
 #include <algorithm>
@@ -26,6 +27,16 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, const QCol
     palette.setColor(QPalette::WindowText, colour);
     l->setPalette(palette);
     return l;
+}
+
+// A ship name as the narrow ship list shows it: whole when it fits, else its first word cut to an
+// initial ("War Frigate" as "W. Frigate"); the whole name stays in the item's tooltip.
+QString shortShipName(const QString& name, const QFontMetrics& metrics, int width) {
+    const qsizetype blank = name.indexOf(QLatin1Char(' '));
+    if (metrics.horizontalAdvance(name) <= width || blank < 1) {
+        return name;
+    }
+    return name.left(1) + QStringLiteral(".") + name.mid(blank);
 }
 
 } // namespace
@@ -127,8 +138,11 @@ void DamageCounterWindow::buildSide(Side side, int x) {
     c.ships->setToolTip(home ? QStringLiteral("Select your vessel type.")
                              : QStringLiteral("Select the enemy vessel type."));
     c.ships->setGeometry(home ? 2 : 147, 67, 64, 20);
+    // The room the closed box has for its text, beside the drop-down arrow.
+    const int textWidth = c.ships->width() - 24;
     for (const ShipEntry& ship : battleShips(ctx_.reference)) {
-        c.ships->addItem(ship.name, ship.slot);
+        c.ships->addItem(shortShipName(ship.name, c.ships->fontMetrics(), textWidth), ship.slot);
+        c.ships->setItemData(c.ships->count() - 1, ship.name, Qt::ToolTipRole);
     }
     connect(c.ships, &QComboBox::activated, this, [this, side, &c](int index) {
         counter_.chooseShip(side, c.ships->itemData(index).toInt());
@@ -137,7 +151,7 @@ void DamageCounterWindow::buildSide(Side side, int x) {
 
 void DamageCounterWindow::selectShip(Side side, const QString& type) {
     SideControls& c = side == Side::Home ? home_ : enemy_;
-    const int index = c.ships->findText(type);
+    const int index = c.ships->findData(type, Qt::ToolTipRole);
     if (index >= 0) {
         c.ships->setCurrentIndex(index);
         counter_.chooseShip(side, c.ships->itemData(index).toInt());
@@ -170,11 +184,29 @@ QPoint DamageCounterWindow::openingPosition(const QRect& mainWindow, int screenH
     return {mainWindow.left(), std::min(mainWindow.top() + 625, screenHeight - 116)};
 }
 
-void DamageCounterWindow::dockBeside(const QRect& gameWindow, int mainWidth, int screenHeight) {
-    const int left = std::max(0, gameWindow.left() - mainWidth);
-    const int bottom = gameWindow.top() + gameWindow.height();
-    const int top = bottom + height() < screenHeight ? bottom : screenHeight - height();
-    move(left, top);
+void DamageCounterWindow::dockBeside(const QRect& gameWindow, const QRect& mainWindow,
+                                     const QSize& screen) {
+    // Below the game window in the main window's column, but never over the main window: below
+    // it when the main window reaches further down; else below the game window, else left of the
+    // main window; as a last resort at the screen's foot beside the main window.
+    const QSize size = frameGeometry().size();
+    const QRect screenRect(QPoint(0, 0), screen);
+    const int gameBottom = gameWindow.top() + gameWindow.height();
+    const QPoint candidates[] = {
+        {std::max(0, gameWindow.left() - mainWindow.width()),
+         std::max(gameBottom, mainWindow.bottom() + 1)},
+        {gameWindow.left(), gameBottom},
+        {mainWindow.left() - size.width(), gameWindow.top()},
+    };
+    for (const QPoint& corner : candidates) {
+        const QRect place(corner, size);
+        if (screenRect.contains(place) && !place.intersects(mainWindow)) {
+            move(corner);
+            return;
+        }
+    }
+    move(std::min(mainWindow.right() + 1, screen.width() - size.width()),
+         screen.height() - size.height());
 }
 
 } // namespace th

@@ -18,6 +18,7 @@
 #include "windows/PictureButton.h"
 #include "windows/ScrollListBox.h"
 #include "windows/ShipFiguresPanel.h"
+#include "windows/ToolTipStyle.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -96,7 +97,8 @@ MainWindow::MainWindow(Context& ctx, MainWindowPorts ports, MainWindowPlaces pla
     setMaximumWidth(baseWidth + extraWidth);
     resize(baseWidth, baseHeight);
     setAutoFillBackground(true);
-    setStyleSheet(QStringLiteral("#Form1 { background: #000080; } QLabel { background: none; }"));
+    setStyleSheet(QStringLiteral("#Form1 { background: #000080; } QLabel { background: none; }") +
+                  toolTipStyle());
     QFont small = font();
     small.setPixelSize(11);
     setFont(small);
@@ -128,7 +130,7 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::buildLeftColumn() {
     pirateName_ = label(this, QStringLiteral("PirateName"), 26, 0,
-                        QStringLiteral("color: #8b0000; font-weight: bold; font-size: 12px;"));
+                        QStringLiteral("color: #ff6b6b; font-weight: bold; font-size: 12px;"));
     pirateName_->setFixedWidth(110);
     oceanName_ = label(this, QStringLiteral("OceanName"), 50, 14, QStringLiteral("color: white;"));
     oceanName_->setFixedWidth(85);
@@ -236,7 +238,10 @@ void MainWindow::buildLeftColumn() {
 
     viewTitle_ = label(this, QStringLiteral("ViewTitle"), 4, 148);
     viewTitle_->setFixedWidth(68);
-    crewCount_ = label(this, QStringLiteral("CrewCount"), 40, 148, QStringLiteral("color: white;"));
+    // The count ends before the update button at 74, whatever its digits.
+    crewCount_ = label(this, QStringLiteral("CrewCount"), 38, 151,
+                       QStringLiteral("color: white; font-size: 10px;"));
+    crewCount_->setFixedWidth(35);
     crewCount_->setText(QStringLiteral("(000)"));
     auto* updateCrew = new PictureButton(QPixmap(images_ + QStringLiteral("/UpdateCrew.png")),
                                          QStringLiteral("Update your vessel's crew list."), this);
@@ -516,6 +521,14 @@ void MainWindow::viewSelected(ListView view) {
     } else if (view == ListView::Crews) {
         mainEntry_->setText(ctx_.vessel.vesselCrewName);
         upperEntry_->setText(ctx_.vessel.vesselCrewName);
+        // A long crew name shows from its start.
+        mainEntry_->setCursorPosition(0);
+        upperEntry_->setCursorPosition(0);
+    } else if (!ctx_.vessel.vesselCrewName.isEmpty() &&
+               mainEntry_->text() == ctx_.vessel.vesselCrewName) {
+        // The crew name the Crews view put there is no pirate name for the other lists.
+        mainEntry_->clear();
+        upperEntry_->clear();
     }
     placeListBoxes();
     mainList_->setEntries({});
@@ -715,6 +728,8 @@ void MainWindow::vesselCrewNamed(const QString& crew) {
     if (ctx_.lists.listView == ListView::Crews) {
         mainEntry_->setText(crew);
         upperEntry_->setText(crew);
+        mainEntry_->setCursorPosition(0);
+        upperEntry_->setCursorPosition(0);
     }
 }
 
@@ -764,7 +779,7 @@ void MainWindow::dockBeside(const Frame& game) {
     if (general[3]) { // "Dock Damage Counter"
         if (auto* counter = qobject_cast<DamageCounterWindow*>(damage)) {
             counter->dockBeside(QRect(QPoint(game.left, game.top), QPoint(game.right, game.bottom)),
-                                mainWidth, screen.height());
+                                frameGeometry(), screen);
         }
     }
 }

@@ -1,5 +1,7 @@
 #include "windows/ScrollListBox.h"
 
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -23,9 +25,22 @@ void ScrollListBox::setEntries(const QStringList& entries) {
     const int top = verticalScrollBar()->value();
     const QSignalBlocker quiet(verticalScrollBar());
     clear();
+    // An entry wider than the box (a list's "<<<Crew Gold List>>>" header in a narrow column) is
+    // drawn smaller rather than cut short, down to a still readable size.
+    constexpr int smallestPixels = 8;
+    const int room = viewport()->width() - 8;
     for (const QString& entry : entries) {
         auto* item = new QListWidgetItem(entry, this);
         item->setSizeHint(QSize(0, rowHeight));
+        QFont small = font();
+        small.setPixelSize(QFontInfo(small).pixelSize());
+        while (small.pixelSize() > smallestPixels &&
+               QFontMetrics(small).horizontalAdvance(entry) > room) {
+            small.setPixelSize(small.pixelSize() - 1);
+        }
+        if (small.pixelSize() != QFontInfo(font()).pixelSize()) {
+            item->setFont(small);
+        }
     }
     verticalScrollBar()->setValue(top);
 }

@@ -55,12 +55,13 @@ constexpr std::array<Place, ShipFiguresPanel::labelCount> normalPlaces{{
     {503, 63, 14, R, 14},
     {519, 32, 45, R, 15},
     {535, 32, 45, R, 16},
-    {567, 33, 14, R, 17},
-    {567, 48, 14, R, 18},
-    {567, 63, 14, R, 19},
-    {583, 33, 14, R, 20},
-    {583, 48, 14, R, 21},
-    {583, 63, 14, R, 22},
+    // The hit columns are centred, so neighbouring figures ("10 6.7 5") never run together.
+    {567, 33, 14, C, 17},
+    {567, 48, 14, C, 18},
+    {567, 63, 14, C, 19},
+    {583, 33, 14, C, 20},
+    {583, 48, 14, C, 21},
+    {583, 63, 14, C, 22},
 }};
 
 // A sea monster has other figures in the same labels; it carries no cargo mass.
@@ -84,11 +85,11 @@ constexpr std::array<Place, ShipFiguresPanel::labelCount> monsterPlaces{{
 }};
 
 // A figure wider than its narrow label ("10.7" in a 14-pixel hit column) is drawn smaller rather
-// than clipped.
+// than clipped, leaving a pixel free on each side to keep it apart from its neighbours.
 void fitText(QLabel* label) {
     QFont font = label->parentWidget()->font();
     while (font.pixelSize() > 6 &&
-           QFontMetrics(font).horizontalAdvance(label->text()) > label->width()) {
+           QFontMetrics(font).horizontalAdvance(label->text()) > label->width() - 2) {
         font.setPixelSize(font.pixelSize() - 1);
     }
     label->setFont(font);

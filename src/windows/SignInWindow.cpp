@@ -5,11 +5,14 @@
 #include "startup/SignIn.h"
 #include "startup/Versions.h"
 #include "windows/PictureButton.h"
+#include "windows/ToolTipStyle.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -18,14 +21,19 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <utility>
+
 namespace th {
 
 namespace {
 
 constexpr int windowWidth = 400;
 constexpr int windowHeight = 300;
-constexpr int panelWidth = 245;
-constexpr int panelHeight = 162;
+// The log location panel: wide enough for a path and the hint on where Tallyhand looked.
+constexpr int panelWidth = 380;
+constexpr int panelHeight = 284;
+constexpr int panelButtonsY = 256;
+constexpr int fieldsTop = 156; // the first row of fields; the message and hint stand above
 
 QPixmap picture(const QString& images, const char* name) {
     return QPixmap(images + QLatin1Char('/') + QLatin1String(name));
@@ -43,10 +51,27 @@ QString pickerStyle(const QString& listPicture) {
         .arg(listPicture);
 }
 
-QPushButton* panelButton(const QString& caption, QWidget* parent, int x, int y) {
+QPushButton* panelButton(const QString& caption, QWidget* parent, int x) {
     auto* button = new QPushButton(caption, parent);
-    button->setGeometry(x, y, 70, 20);
+    button->setGeometry(x, panelButtonsY, 80, 22);
     return button;
+}
+
+// Paths under the home folder written from "~", and every path breakable after its slashes, so a
+// long one wraps inside its label instead of running out.
+QString breakablePaths(QString text) {
+    text.replace(QDir::homePath() + QLatin1Char('/'), QStringLiteral("~/"));
+    return text.replace(QLatin1Char('/'), QStringLiteral("/\u200B"));
+}
+
+// The folder a file dialog starts in: the first of `folders` that exists, else the home folder.
+QString startFolder(const QStringList& folders) {
+    for (const QString& folder : folders) {
+        if (!folder.isEmpty() && QFileInfo(folder).isDir()) {
+            return folder;
+        }
+    }
+    return QDir::homePath();
 }
 
 } // namespace
@@ -60,8 +85,8 @@ SignInWindow::SignInWindow(Context& ctx, SignIn& signIn, const QString& imagesFo
                    Qt::WindowCloseButtonHint);
     setFixedSize(windowWidth, windowHeight);
     setWindowTitle(QStringLiteral("Tallyhand V") + displayVersion());
-    chooseFile_ = [this](const QString& caption, const QString& filter) {
-        return QFileDialog::getOpenFileName(this, caption, QString(), filter);
+    chooseFile_ = [this](const QString& caption, const QString& folder, const QString& filter) {
+        return QFileDialog::getOpenFileName(this, caption, folder, filter);
     };
 
     background_ = new QLabel(this);
@@ -86,18 +111,34 @@ void SignInWindow::buildPickers(const QString& images) {
         box->setEditable(false);
         box->setView(new QListView(box));
         box->setStyleSheet(pickerStyle(images + QLatin1Char('/') + QLatin1String(listPicture)));
-        box->setGeometry(30, y, 145, 24);
+        box->setGeometry(96, y, 145, 24);
         return box;
     };
     pirates_ = makePicker("PiratePicker", "PirateListBack.png", 112);
     oceans_ = makePicker("OceanPicker", "OceanListBack.png", 146);
+    const auto makeLabel = [this](const QString& caption, QComboBox* picker) {
+        auto* label = new QLabel(caption, this);
+        label->setGeometry(picker->x() - 62, picker->y(), 58, picker->height());
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        label->setStyleSheet(QStringLiteral("color: white; font: bold 13px Verdana;"));
+        label->setBuddy(picker);
+        return label;
+    };
+    pirateLabel_ = makeLabel(QStringLiteral("&Pirate"), pirates_);
+    oceanLabel_ = makeLabel(QStringLiteral("&Ocean"), oceans_);
+    // Picking a pirate shows the ocean of his newest chat log.
+    connect(pirates_, &QComboBox::activated, this, [this] {
+        if (const QString ocean = signIn_.oceanFor(pirates_->currentText()); !ocean.isEmpty()) {
+            oceans_->setCurrentIndex(oceans_->findText(ocean));
+        }
+    });
 
     universal_ = new PictureButton(picture(images, "UniversalOn.png"),
                                    QStringLiteral("Universal Pirate: share the lists of all your "
                                                   "pirates."),
                                    this);
     universal_->setObjectName(QStringLiteral("UniversalToggle"));
-    universal_->move(181, 114);
+    universal_->move(247, 114);
     connect(universal_, &QAbstractButton::clicked, this, [this] {
         ctx_.settings.universalPirate = !ctx_.settings.universalPirate;
         showUniversal();
@@ -145,13 +186,18 @@ void SignInWindow::buildLogPanel() {
         QStringLiteral("#LogLocPanel { background: #0b2239; border: 1px solid #6f9cc4; }"
                        "QLabel { color: white; font: 11px Arial; }"
                        "QCheckBox { font: 11px Arial; }"
-                       "QLineEdit { font: 11px Arial; }"));
+                       "QLineEdit { font: 11px Arial; }") +
+        toolTipStyle());
 
     logMessage_ = new QLabel(logPanel_);
     logMessage_->setObjectName(QStringLiteral("LogLocMessage"));
-    logMessage_->setGeometry(6, 4, panelWidth - 12, 46);
     logMessage_->setAlignment(Qt::AlignCenter);
     logMessage_->setWordWrap(true);
+    logDetail_ = new QLabel(logPanel_);
+    logDetail_->setObjectName(QStringLiteral("LogLocDetail"));
+    logDetail_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    logDetail_->setWordWrap(true);
+    logDetail_->setStyleSheet(QStringLiteral("color: #bfe0ff; font: 10px Arial;"));
 
     const auto row = [this](const QString& caption, const char* name, int y, QLabel*& label,
                             QLineEdit*& field, QPushButton*& browse) {
@@ -159,15 +205,15 @@ void SignInWindow::buildLogPanel() {
         label->setGeometry(6, y + 2, 66, 16);
         field = new QLineEdit(logPanel_);
         field->setObjectName(QLatin1String(name));
-        field->setGeometry(74, y, 140, 20);
+        field->setGeometry(74, y, panelWidth - 108, 20);
         browse = new QPushButton(QStringLiteral("..."), logPanel_);
-        browse->setGeometry(217, y, 22, 20);
+        browse->setGeometry(panelWidth - 30, y, 24, 20);
         browse->setToolTip(QStringLiteral("Browse your computers drives for chat files."));
     };
-    row(QStringLiteral("Chat Log :"), "ChatLogField", 52, chatLogLabel_, chatLogField_,
+    row(QStringLiteral("Chat Log :"), "ChatLogField", fieldsTop, chatLogLabel_, chatLogField_,
         chatLogBrowse_);
-    row(QStringLiteral("Yohoho.log :"), "YohohoField", 76, clientLogLabel_, clientLogField_,
-        clientLogBrowse_);
+    row(QStringLiteral("Yohoho.log :"), "YohohoField", fieldsTop + 24, clientLogLabel_,
+        clientLogField_, clientLogBrowse_);
     clientLogField_->setPlaceholderText(notFound());
     // A path typed by hand counts like a picked one.
     connect(chatLogField_, &QLineEdit::textEdited, this, [this] { chatLogEdited_ = true; });
@@ -177,10 +223,10 @@ void SignInWindow::buildLogPanel() {
 
     disableParsing_ = new QCheckBox(QStringLiteral("Disable Yohoho.log Parsing"), logPanel_);
     disableParsing_->setObjectName(QStringLiteral("DisableParsing"));
-    disableParsing_->setGeometry(8, 98, 230, 17);
+    disableParsing_->setGeometry(8, fieldsTop + 48, panelWidth - 16, 17);
     remember_ = new QCheckBox(QStringLiteral("Remember Settings"), logPanel_);
     remember_->setObjectName(QStringLiteral("RememberSettings"));
-    remember_->setGeometry(8, 116, 230, 17);
+    remember_->setGeometry(8, fieldsTop + 66, panelWidth - 16, 17);
     remember_->setChecked(true);
     for (QCheckBox* box : {disableParsing_, remember_}) {
         // White captions on the dark panel; the tick keeps its dark colour on the white box.
@@ -190,14 +236,14 @@ void SignInWindow::buildLogPanel() {
         box->setPalette(palette);
     }
 
-    firstButton_ = panelButton(QStringLiteral("Apply"), logPanel_, 8, 137);
+    firstButton_ = panelButton(QStringLiteral("Apply"), logPanel_, 12);
     firstButton_->setObjectName(QStringLiteral("PanelFirst"));
-    panelHelp_ = panelButton(QStringLiteral("Help"), logPanel_, 88, 137);
+    panelHelp_ = panelButton(QStringLiteral("Help"), logPanel_, (panelWidth - 80) / 2);
     panelHelp_->setObjectName(QStringLiteral("PanelHelp"));
     QFont bold = panelHelp_->font();
     bold.setBold(true);
     panelHelp_->setFont(bold);
-    thirdButton_ = panelButton(QStringLiteral("Close"), logPanel_, 167, 137);
+    thirdButton_ = panelButton(QStringLiteral("Close"), logPanel_, panelWidth - 92);
     thirdButton_->setObjectName(QStringLiteral("PanelThird"));
     connect(firstButton_, &QPushButton::clicked, this, &SignInWindow::firstPanelButton);
     connect(panelHelp_, &QPushButton::clicked, this, [this] {
@@ -244,13 +290,12 @@ std::optional<QString> SignInWindow::prepare() {
     showUpdateStatus();
     oceans_->clear();
     oceans_->addItems(ctx_.reference.oceans);
-    oceans_->setCurrentIndex(oceans_->findText(signIn_.chosenOcean()));
     fillPirates();
     chatLogEdited_ = false;
     clientLogEdited_ = false;
     if (!signIn_.discoveryMessage().isEmpty()) {
-        showLogPanel(signIn_.discoveryMessage(), QStringLiteral("Apply"), QStringLiteral("Close"),
-                     true);
+        showLogPanel(signIn_.discoveryMessage(), signIn_.discoveryLookedFor(),
+                     QStringLiteral("Apply"), QStringLiteral("Close"), true);
     }
     showUniversal();
     return std::nullopt;
@@ -260,6 +305,7 @@ void SignInWindow::fillPirates() {
     pirates_->clear();
     pirates_->addItems(signIn_.pirates());
     pirates_->setCurrentIndex(pirates_->findText(signIn_.chosenPirate()));
+    oceans_->setCurrentIndex(oceans_->findText(signIn_.chosenOcean()));
 }
 
 void SignInWindow::showUniversal() {
@@ -284,6 +330,11 @@ void SignInWindow::showUpdateStatus() {
 }
 
 void SignInWindow::showOverlay(QWidget* panel) {
+    QWidget* other = panel == logPanel_ ? static_cast<QWidget*>(updatePanel_) : logPanel_;
+    if (other->isVisible()) {
+        waitingPanel_ = panel;
+        return;
+    }
     for (QWidget* w : std::initializer_list<QWidget*>{pirates_, oceans_, universal_, music_,
                                                       loginButton_, logLocButton_, helpButton_}) {
         w->setEnabled(false);
@@ -294,6 +345,13 @@ void SignInWindow::showOverlay(QWidget* panel) {
 
 void SignInWindow::hideOverlay(QWidget* panel) {
     panel->hide();
+    if (waitingPanel_ == panel) {
+        waitingPanel_ = nullptr;
+    }
+    if (QWidget* waiting = std::exchange(waitingPanel_, nullptr)) {
+        showOverlay(waiting);
+        return;
+    }
     if (logPanel_->isVisible() || updatePanel_->isVisible()) {
         return;
     }
@@ -303,11 +361,20 @@ void SignInWindow::hideOverlay(QWidget* panel) {
     }
 }
 
-void SignInWindow::showLogPanel(const QString& message, const QString& first, const QString& third,
-                                bool fields) {
+void SignInWindow::placeLogPanel(bool fields) {
+    // Without the fields the message and the hint have the panel down to the buttons.
+    logMessage_->setGeometry(6, 4, panelWidth - 12, fields ? 40 : 90);
+    logDetail_->setGeometry(6, logMessage_->y() + logMessage_->height() + 2, panelWidth - 12,
+                            (fields ? fieldsTop - 4 : panelButtonsY - 4) - logMessage_->height() -
+                                8);
+}
+
+void SignInWindow::showLogPanel(const QString& message, const QString& detail, const QString& first,
+                                const QString& third, bool fields) {
     logMessage_->setText(message);
-    // Without the fields the message has the panel down to the buttons.
-    logMessage_->resize(logMessage_->width(), fields ? 46 : 128);
+    logDetail_->setText(breakablePaths(detail));
+    logDetail_->setVisible(!detail.isEmpty());
+    placeLogPanel(fields);
     for (QWidget* w : std::initializer_list<QWidget*>{
              chatLogLabel_, chatLogField_, chatLogBrowse_, clientLogLabel_, clientLogField_,
              clientLogBrowse_, disableParsing_, remember_}) {
@@ -325,7 +392,7 @@ void SignInWindow::showLogPanel(const QString& message, const QString& first, co
     thirdButton_->setText(third);
     thirdButton_->setVisible(true);
     // Alone, the close button sits in the middle.
-    thirdButton_->move(first.isEmpty() ? (panelWidth - thirdButton_->width()) / 2 : 167,
+    thirdButton_->move(first.isEmpty() ? (panelWidth - thirdButton_->width()) / 2 : panelWidth - 92,
                        thirdButton_->y());
     showOverlay(logPanel_);
 }
@@ -337,10 +404,13 @@ void SignInWindow::login() {
         emit signInAccepted();
         break;
     case LoginCheck::MissingLog:
-        showLogPanel(loginMessage(check), QString(), QStringLiteral("Close"), false);
+        showLogPanel(loginMessage(check),
+                     missingLogHint(ctx_.logs, pirates_->currentText(), oceans_->currentText()),
+                     QString(), QStringLiteral("Close"), false);
         break;
     case LoginCheck::OldLog:
-        showLogPanel(loginMessage(check), QStringLiteral("Cont."), QStringLiteral("Abort"), false);
+        showLogPanel(loginMessage(check), QString(), QStringLiteral("Cont."),
+                     QStringLiteral("Abort"), false);
         break;
     }
 }
@@ -348,7 +418,7 @@ void SignInWindow::login() {
 void SignInWindow::openLogLocations() {
     showLogPanel(QStringLiteral("Please enter the location of your Yohoho log and any one of "
                                 "your chat logs."),
-                 QStringLiteral("Apply"), QStringLiteral("Cancel"), true);
+                 QString(), QStringLiteral("Apply"), QStringLiteral("Cancel"), true);
 }
 
 void SignInWindow::firstPanelButton() {
@@ -370,7 +440,8 @@ void SignInWindow::closePanel() {
 }
 
 void SignInWindow::browseChatLog() {
-    const QString path = chooseFile_(QStringLiteral("Chat Log"), QString());
+    const QString path =
+        chooseFile_(QStringLiteral("Chat Log"), startFolder({ctx_.logs.chatLogFolder}), QString());
     if (!path.isEmpty()) {
         chatLogField_->setText(path);
         chatLogEdited_ = true;
@@ -378,8 +449,10 @@ void SignInWindow::browseChatLog() {
 }
 
 void SignInWindow::browseClientLog() {
-    const QString path =
-        chooseFile_(QStringLiteral("Yohoho.log"), QStringLiteral("Log Files (*.log)"));
+    QStringList folders{ctx_.logs.yohohoFolder};
+    folders += gameInstallFolders(QDir::homePath());
+    const QString path = chooseFile_(QStringLiteral("Yohoho.log"), startFolder(folders),
+                                     QStringLiteral("Log Files (*.log)"));
     if (!path.isEmpty()) {
         clientLogField_->setText(path);
         clientLogEdited_ = true;
@@ -388,7 +461,7 @@ void SignInWindow::browseClientLog() {
 
 void SignInWindow::showProgress(const QString& text) {
     logMessage_->setText(text);
-    logMessage_->resize(logMessage_->width(), panelHeight - 8);
+    logMessage_->setGeometry(6, 4, panelWidth - 12, panelHeight - 8);
     for (QWidget* w : logPanel_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         w->setVisible(w == logMessage_);
     }

@@ -25,8 +25,10 @@ class SignInWindow : public QWidget {
     Q_OBJECT
 
 public:
-    // Picks a file for a browse button: (caption, filter) -> path, empty when cancelled.
-    using FileChooser = std::function<QString(const QString& caption, const QString& filter)>;
+    // Picks a file for a browse button: (caption, start folder, filter) -> path, empty when
+    // cancelled.
+    using FileChooser = std::function<QString(const QString& caption, const QString& folder,
+                                              const QString& filter)>;
 
     SignInWindow(Context& ctx, SignIn& signIn, const QString& imagesFolder,
                  QWidget* parent = nullptr);
@@ -74,8 +76,9 @@ private:
     void buildButtons(const QString& images);
     void buildLogPanel();
     void buildUpdatePanel();
-    void showLogPanel(const QString& message, const QString& first, const QString& third,
-                      bool fields);
+    void showLogPanel(const QString& message, const QString& detail, const QString& first,
+                      const QString& third, bool fields);
+    void placeLogPanel(bool fields);
     void hideOverlay(QWidget* panel);
     void showOverlay(QWidget* panel);
     void fillPirates();
@@ -90,8 +93,12 @@ private:
     bool chatWindowCreated_ = false;
     bool chatLogEdited_ = false;
     bool clientLogEdited_ = false;
+    // A panel asked for while the other is up waits for it to close, so they never overlap.
+    QWidget* waitingPanel_ = nullptr;
 
     QLabel* background_;
+    QLabel* pirateLabel_;
+    QLabel* oceanLabel_;
     QComboBox* pirates_;
     QComboBox* oceans_;
     PictureButton* universal_;
@@ -102,6 +109,7 @@ private:
 
     QFrame* logPanel_;
     QLabel* logMessage_;
+    QLabel* logDetail_;
     QLabel* chatLogLabel_;
     QLineEdit* chatLogField_;
     QPushButton* chatLogBrowse_;

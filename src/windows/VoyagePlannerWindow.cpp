@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -20,6 +21,21 @@ QLabel* text(QWidget* parent, const QString& caption, const QRect& place,
         l->setObjectName(QLatin1String(name));
     }
     return l;
+}
+
+// A small filled triangle for the up-down buttons: drawn, so it shows whatever the style and
+// however small the button.
+QIcon arrowIcon(bool up) {
+    QPixmap pixmap(9, 5);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    const QPolygonF triangle = up ? QPolygonF({QPointF(0, 5), QPointF(9, 5), QPointF(4.5, 0)})
+                                  : QPolygonF({QPointF(0, 0), QPointF(9, 0), QPointF(4.5, 5)});
+    painter.drawPolygon(triangle);
+    return QIcon(pixmap);
 }
 
 // Keys that may change an input box: digits of the main row or the keypad, Delete, Backspace.
@@ -41,6 +57,11 @@ VoyagePlannerWindow::VoyagePlannerWindow(VoyagePlanner& planner, QWidget* parent
     palette.setColor(QPalette::Window, Qt::black);
     palette.setColor(QPalette::WindowText, Qt::white);
     setPalette(palette);
+    // One small font for every caption, so the longest ("Rum (Swill/Grog/Fine)", "Cannonballs
+    // (Medium)") fit their columns.
+    QFont small = font();
+    small.setPixelSize(11);
+    setFont(small);
 
     QFont heading = font();
     heading.setPixelSize(16);
@@ -53,12 +74,12 @@ VoyagePlannerWindow::VoyagePlannerWindow(VoyagePlanner& planner, QWidget* parent
     text(this, QStringLiteral("Voyage Length :"), QRect(8, 56, 96, 18));
     length_ = numberBox("length", QRect(106, 55, 40, 20),
                         [this](const QString& t) { planner_.setLength(t); });
-    upDown("length", QRect(146, 55, 14, 20), [this](int s) { planner_.stepLength(s); });
+    upDown("length", QRect(146, 55, 16, 20), [this](int s) { planner_.stepLength(s); });
     text(this, QStringLiteral("(in minutes)"), QRect(106, 75, 96, 14));
     text(this, QStringLiteral("Number of Crew :"), QRect(8, 94, 96, 18));
     crew_ = numberBox("crew", QRect(106, 93, 40, 20),
                       [this](const QString& t) { planner_.setCrew(t); });
-    upDown("crew", QRect(146, 93, 14, 20), [this](int s) { planner_.stepCrew(s); });
+    upDown("crew", QRect(146, 93, 16, 20), [this](int s) { planner_.stepCrew(s); });
     text(this, QStringLiteral("Vessel Type :"), QRect(8, 120, 96, 18));
     ships_ = new QComboBox(this);
     ships_->setObjectName(QStringLiteral("ships"));
@@ -78,20 +99,20 @@ VoyagePlannerWindow::VoyagePlannerWindow(VoyagePlanner& planner, QWidget* parent
     connect(go, &QPushButton::clicked, this, &VoyagePlannerWindow::calculate);
 
     text(this, QStringLiteral("Recommendations"), QRect(0, 180, 207, 18), Qt::AlignCenter);
-    text(this, QStringLiteral("Provisions"), QRect(8, 200, 120, 16));
-    text(this, QStringLiteral("Amount"), QRect(130, 200, 70, 16));
-    cannonballCaption_ = text(this, QStringLiteral("Cannonballs (med)"), QRect(8, 218, 120, 16),
+    text(this, QStringLiteral("Provisions"), QRect(6, 200, 124, 16));
+    text(this, QStringLiteral("Amount"), QRect(132, 200, 70, 16));
+    cannonballCaption_ = text(this, QStringLiteral("Cannonballs (med)"), QRect(6, 218, 124, 16),
                               Qt::AlignLeft | Qt::AlignVCenter, "cannonballCaption");
-    cannonballs_ = text(this, QString(), QRect(130, 218, 70, 16), Qt::AlignLeft | Qt::AlignVCenter,
+    cannonballs_ = text(this, QString(), QRect(132, 218, 72, 16), Qt::AlignLeft | Qt::AlignVCenter,
                         "cannonballs");
-    text(this, QStringLiteral("Rum (Swill/Grog/Fine)"), QRect(8, 236, 120, 16));
-    rum_ = text(this, QString(), QRect(130, 236, 75, 16), Qt::AlignLeft | Qt::AlignVCenter, "rum");
-    text(this, QStringLiteral("Reccomended Crew"), QRect(8, 254, 120, 16));
-    recommendedCrew_ = text(this, QString(), QRect(130, 254, 70, 16),
+    text(this, QStringLiteral("Rum (Swill/Grog/Fine)"), QRect(6, 236, 124, 16));
+    rum_ = text(this, QString(), QRect(132, 236, 73, 16), Qt::AlignLeft | Qt::AlignVCenter, "rum");
+    text(this, QStringLiteral("Reccomended Crew"), QRect(6, 254, 124, 16));
+    recommendedCrew_ = text(this, QString(), QRect(132, 254, 72, 16),
                             Qt::AlignLeft | Qt::AlignVCenter, "recommendedCrew");
-    text(this, QStringLiteral("Gunners"), QRect(8, 272, 120, 16));
+    text(this, QStringLiteral("Gunners"), QRect(6, 272, 124, 16));
     gunners_ =
-        text(this, QString(), QRect(130, 272, 70, 16), Qt::AlignLeft | Qt::AlignVCenter, "gunners");
+        text(this, QString(), QRect(132, 272, 72, 16), Qt::AlignLeft | Qt::AlignVCenter, "gunners");
     text(this, QStringLiteral("Above figures are approximations."), QRect(0, 292, 207, 16),
          Qt::AlignCenter);
 
@@ -148,11 +169,13 @@ void VoyagePlannerWindow::upDown(const char* name, const QRect& place,
     const QString base = QLatin1String(name);
     auto* up = new QToolButton(this);
     up->setObjectName(base + QStringLiteral("Up"));
-    up->setArrowType(Qt::UpArrow);
+    up->setIcon(arrowIcon(true));
+    up->setIconSize(QSize(9, 5));
     up->setGeometry(place.x(), place.y(), place.width(), place.height() / 2);
     auto* down = new QToolButton(this);
     down->setObjectName(base + QStringLiteral("Down"));
-    down->setArrowType(Qt::DownArrow);
+    down->setIcon(arrowIcon(false));
+    down->setIconSize(QSize(9, 5));
     down->setGeometry(place.x(), place.y() + place.height() / 2, place.width(), place.height() / 2);
     connect(up, &QToolButton::clicked, this, [this, step] {
         step(1);

@@ -1,7 +1,13 @@
 #include "GameClient.h"
 
+#include "WebHost.h"
+
 #include "core/TextFile.h"
 #include "monitor/PatternTable.h"
+#include "platform/qt/QtWeb.h"
+#include "records/CrewPage.h"
+#include "records/PageLines.h"
+#include "records/StatsPage.h"
 #include "startup/ConfigReader.h"
 
 #include "TempFolder.h"
@@ -24,7 +30,7 @@ protected:
         std::optional<GameSentences> sentences = GameSentences::load(languageFile);
         ASSERT_TRUE(sentences);
         client = std::make_unique<GameClient>(
-            std::move(*sentences), "Zegel",
+            std::move(*sentences), "Zegel", "Emerald",
             GameLogs(folder.file("chat.log"), folder.file("client.log")), folder.file("typed"));
         QObject::connect(client.get(), &GameClient::whoAnswer,
                          [this](const QString& answer) { who = answer; });
@@ -56,7 +62,11 @@ TEST_F(Simulator, ReactionsAreWordedAsTheMonitorRecognisesThem) {
         {"/pay Ann 120", "Ye have paid 120 pieces of eight to Ann.", 26},
         {"ahoy there", "Zegel says, \"ahoy there\"", 30},
         {"/crew all hands", "Zegel crew chats, \"all hands\"", 31},
+        {"/o hold fast", "Zegel officer chats, \"hold fast\"", 32},
         {"/tell Ann job me", "Ann is told by ye, \"job me\"", 35},
+        {"/job Bobby", "Ye have offered Bobby a job aboard the Cheap Mako.", 80},
+        // No slot of the pattern file: written as the other channels are.
+        {"/vessel [Hits Sustained] 3/10", "Zegel vessel chats, \"[Hits Sustained] 3/10\"", 0},
     };
     QStringList typed;
     for (const auto& c : cases) {
@@ -64,7 +74,7 @@ TEST_F(Simulator, ReactionsAreWordedAsTheMonitorRecognisesThem) {
         client->typed(c.typed);
         typed << c.typed;
         ASSERT_EQ(bodies().last(), c.body);
-        EXPECT_TRUE(patterns.matches(bodies().last(), c.slot));
+        EXPECT_TRUE(c.slot == 0 || patterns.matches(bodies().last(), c.slot));
     }
     EXPECT_EQ(textfile::readLines(folder.file("typed")), typed);
     EXPECT_EQ(patterns.gameWindowTitle(),
@@ -111,6 +121,57 @@ TEST_F(Simulator, DecksAreTheReferenceDatasShipDecks) {
     ReferenceData reference;
     ASSERT_FALSE(readReferenceData(QStringLiteral(TALLYHAND_SHARE_DIR "/Config.txt"), reference));
     EXPECT_TRUE(reference.shipDecks.contains(Vessel::firstDeck()));
+}
+
+// The simulator's pages, fetched over HTTP, read as the program reads the game's: its own page
+// with crew, flag and hearties, a crewmate's, an independent pirate's, a stranger's, and the
+// crew page with its ranks and jobbers.
+TEST_F(Simulator, WebPagesReadAsTheGamesPages) {
+    for (const char* step :
+         {"@crew 5000123 Zegel's Raiders|Salty Dogs", "@pirate Zegel|Captain|5000123|Ann,Bob",
+          "@pirate Ann|Senior Officer|5000123", "@pirate Bob|Cabin Person|5000123",
+          "@pirate Quill|Jobbing Pirate|5000123", "@pirate Bobby"}) {
+        client->play({0, step});
+    }
+    WebHost host(client->pages(), 0);
+    ASSERT_FALSE(host.address().isEmpty());
+    QtWeb web(webUserAgent("test"), 10000);
+    const auto page = [&](const QString& path) {
+        return splitPage(web.get(host.address() + path), 0, [] {});
+    };
+
+    const StatsPage own = parseStatsPage(page("/yoweb/pirate.wm?target=Zegel"), true);
+    EXPECT_EQ(own.rank, "Captain");
+    EXPECT_EQ(own.crew, "Zegel's Raiders");
+    EXPECT_EQ(own.crewId, "5000123");
+    EXPECT_EQ(own.flag, "Salty Dogs");
+    EXPECT_EQ(own.hearties, QStringList({"Ann", "Bob"}));
+    EXPECT_EQ(own.ownStandings.size(), 9);
+    // Every skill shows a standing the program knows (a rating from 1 up).
+    for (const int rating : own.ratings) {
+        EXPECT_GE(rating, 1);
+    }
+    EXPECT_EQ(parseStatsPage(page("/yoweb/pirate.wm?target=Ann"), false).rank, "Senior Officer");
+    const StatsPage independent = parseStatsPage(page("/yoweb/pirate.wm?target=Bobby"), false);
+    EXPECT_EQ(independent.crew, "Independent Pirate");
+    EXPECT_EQ(independent.flag, "Unknown");
+    const QStringList stranger = page("/yoweb/pirate.wm?target=Nobody");
+    EXPECT_TRUE(stranger.join('\n').contains("We have heard no tell of that pirate"));
+    EXPECT_EQ(parseStatsPage(stranger, false).crew, "");
+
+    const CrewPage crew = parseCrewPage(
+        page("/yoweb/crew/info.wm?crewid=5000123"),
+        {"Captain", "Senior Officer", "Fleet Officer", "Officer", "Pirate", "Cabin Person"},
+        "Zegel");
+    EXPECT_EQ(crew.crewName, "Zegel's Raiders");
+    EXPECT_EQ(crew.flagName, "Salty Dogs");
+    EXPECT_TRUE(crew.ownFound);
+    ASSERT_EQ(crew.members.size(), 3);
+    EXPECT_EQ(crew.members[1].name, "Ann");
+    EXPECT_EQ(crew.members[1].rank, "Senior Officer");
+    EXPECT_EQ(crew.members[2].name, "Bob");
+    EXPECT_TRUE(isShortPage(page("/yoweb/crew/info.wm?crewid=1")));
+    web.dropConnections();
 }
 
 TEST(Scenario, StepsAndTheirErrors) {

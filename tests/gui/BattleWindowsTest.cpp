@@ -35,7 +35,11 @@ void click(QWidget& window, const char* name) {
 
 void pick(QWidget& window, const char* name, const QString& item) {
     auto* box = child<QComboBox>(window, name);
-    const int index = box->findText(item);
+    // A narrow list shows a long name shortened, the whole name in the item's tooltip.
+    int index = box->findText(item);
+    if (index < 0) {
+        index = box->findData(item, Qt::ToolTipRole);
+    }
     ASSERT_GE(index, 0) << item.toStdString();
     box->setCurrentIndex(index);
     emit box->activated(index);
@@ -76,6 +80,8 @@ TEST_F(BattleWindowsTest, DamageCounterButtonsChangeTheFigures) {
     EXPECT_EQ(ctx.chatQueue.slot(2), "/vessel < Us > 2.0 : 0.5 < Them >");
 
     pick(window, "enemyShips", "War Frigate"); // large balls: 4 a hit
+    // Shortened to fit its narrow box rather than clipped.
+    EXPECT_EQ(child<QComboBox>(window, "enemyShips")->currentText(), "W. Frigate");
     EXPECT_EQ(text(window, "homeFigure"), "2.0");
     EXPECT_EQ(text(window, "enemyCapacity"), "Mx:30.0");
     click(window, "homeHit");

@@ -21,14 +21,15 @@ inline QByteArray webFixture(const QString& name) {
 }
 
 // The game's web host on 127.0.0.1: pirate pages by name and crew pages by id, each any bytes.
-// Anything else answers 404. Runs on its own thread for one test.
+// Anything else answers 404. Runs on its own thread for one test. With a `prefix` ("/emerald")
+// the pages live below that path, as for a host template "http://127.0.0.1:<port>/{ocean}".
 class YowebServer {
 public:
-    YowebServer() {
-        server_.Get("/yoweb/pirate.wm", [this](const auto& request, auto& response) {
+    explicit YowebServer(const std::string& prefix = {}) {
+        server_.Get(prefix + "/yoweb/pirate.wm", [this](const auto& request, auto& response) {
             answer(pirates_, request.get_param_value("target"), response);
         });
-        server_.Get("/yoweb/crew/info.wm", [this](const auto& request, auto& response) {
+        server_.Get(prefix + "/yoweb/crew/info.wm", [this](const auto& request, auto& response) {
             answer(crews_, request.get_param_value("crewid"), response);
         });
         port_ = server_.bind_to_any_port("127.0.0.1");

@@ -14,6 +14,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -51,7 +52,10 @@ protected:
 
     SignInWindow& open() {
         window = std::make_unique<SignInWindow>(ctx, signIn, program.file("Images"));
-        window->setFileChooser([this](const QString&, const QString&) { return picked; });
+        window->setFileChooser([this](const QString&, const QString& folder, const QString&) {
+            startedIn = folder;
+            return picked;
+        });
         const auto error = window->prepare();
         EXPECT_FALSE(error.has_value());
         window->show();
@@ -79,17 +83,22 @@ protected:
                   {"http://127.0.0.1:1", gameInstallFolders(home.path()), {}}};
     std::unique_ptr<SignInWindow> window;
     QString picked;
+    QString startedIn; // the folder the last file dialog started in
 };
 
 } // namespace
 
 TEST_F(SignInWindowTest, DiscoveredLogsFillThePickersWithoutThePanel) {
     setChatLogPreference(home.file("logs/chat.log"));
+    QFile older(home.file("logs/bob_cerulean_chat.log"));
+    older.open(QIODevice::ReadWrite);
+    older.setFileTime(QDateTime::currentDateTime().addDays(-1), QFileDevice::FileModificationTime);
     open();
     const auto* pirates = child<QComboBox>("PiratePicker");
     ASSERT_EQ(pirates->count(), 1);
     EXPECT_EQ(pirates->currentText(), "Bob");
-    EXPECT_EQ(child<QComboBox>("OceanPicker")->currentText(), "Midnight");
+    // No last sign-in: the ocean of Bob's newest chat log.
+    EXPECT_EQ(child<QComboBox>("OceanPicker")->currentText(), "Emerald");
     EXPECT_FALSE(logPanel()->isVisible());
     EXPECT_FALSE(child<QWidget>("UpdatePanel")->isVisible());
     EXPECT_EQ(window->windowTitle(), "Tallyhand V2.5.BETA-1");
@@ -103,14 +112,22 @@ TEST_F(SignInWindowTest, MissingLogsOpenThePanelAndApplyUsesThePickedChatLog) {
     EXPECT_FALSE(child<QComboBox>("PiratePicker")->isEnabled());
     EXPECT_EQ(child<QPushButton>("PanelFirst")->text(), "Apply");
 
+    // The hint names where the game's chat log setting was looked for.
+    EXPECT_TRUE(child<QLabel>("LogLocDetail")
+                    ->text()
+                    .remove(QChar(0x200B))
+                    .contains(home.file(".java/.userPrefs/rsrc/config/yohoho/client/prefs.xml")));
+
     picked = home.file("logs/bob_cerulean_chat.log");
     window->browseChatLog();
+    EXPECT_EQ(startedIn, QDir::homePath());
     EXPECT_EQ(child<QLineEdit>("ChatLogField")->text(), picked);
     window->firstPanelButton();
 
     EXPECT_FALSE(logPanel()->isVisible());
     EXPECT_TRUE(child<QComboBox>("PiratePicker")->isEnabled());
     EXPECT_EQ(child<QComboBox>("PiratePicker")->currentText(), "Bob");
+    EXPECT_EQ(child<QComboBox>("OceanPicker")->currentText(), "Cerulean");
     EXPECT_EQ(ctx.logs.chatLogSuffix, "_chat.log");
     EXPECT_TRUE(program.read("Users/LogLoc.txt").startsWith("Manual\r\n"));
 }
@@ -125,6 +142,10 @@ TEST_F(SignInWindowTest, LoginChecksShowTheirPanelsOrSignIn) {
     window->login();
     EXPECT_TRUE(logPanel()->isVisible());
     EXPECT_TRUE(logMessage().startsWith("Unable to locate your chat log for this pirate."));
+    EXPECT_TRUE(child<QLabel>("LogLocDetail")
+                    ->text()
+                    .remove(QChar(0x200B))
+                    .contains(home.file("logs/Bob_Obsidian_chat.log")));
     EXPECT_FALSE(child<QPushButton>("PanelFirst")->isVisible());
     EXPECT_FALSE(child<QLineEdit>("ChatLogField")->isVisible());
     EXPECT_EQ(child<QPushButton>("PanelThird")->text(), "Close");

@@ -64,6 +64,15 @@ TEST(LogDiscovery, FindsChatLogsFromGamePreferencesAndClientLogInInstallFolders)
         EXPECT_EQ(found.logs.yohohoFolder,
                   QString(c.yohoho) == "not found" ? QString(c.yohoho) : game.path(c.yohoho));
         EXPECT_EQ(found.message, c.message);
+        // What was not found is named with the place it was looked for.
+        const QString prefsFile = game.prefs.gameChatLogSource();
+        EXPECT_EQ(found.lookedFor.contains(prefsFile),
+                  c.message == chatLogsMissing || c.message == bothMissing);
+        EXPECT_EQ(found.lookedFor.contains(game.path("puzzlepirates")),
+                  c.message == clientLogMissing || c.message == bothMissing);
+        if (c.prefs == MissingFolder) {
+            EXPECT_TRUE(found.lookedFor.contains(game.path("gone/chat.log")));
+        }
     }
 }
 
@@ -120,4 +129,38 @@ TEST(LogDiscovery, ChatLogPathFindsTheGamesLowerCaseOcean) {
     logs.chatLogSuffix = "_chat.log";
     EXPECT_EQ(chatLogPath(logs, "Bob", "Emerald"), game.path("logs/Bob_emerald_chat.log"));
     EXPECT_EQ(chatLogPath(logs, "Ann", "Emerald"), game.path("logs/Ann_Emerald_chat.log"));
+}
+
+TEST(LogDiscovery, OceanComesFromTheChatLogsName) {
+    const QStringList oceans{"Cerulean", "Emerald", "Midnight"};
+    const struct {
+        const char* file;
+        const char* suffix;
+        const char* ocean;
+    } cases[] = {
+        {"Bob_emerald_chat.log", "_chat.log", "Emerald"},
+        {"bob_CERULEAN_talk_log.txt", "_talk_log.txt", "Cerulean"},
+        {"Bob_emerald_chat.log", "_talk.log", ""},  // another suffix: not one of these logs
+        {"Bob_atlantis_chat.log", "_chat.log", ""}, // no such ocean
+        {"Bob_chat.log", "_chat.log", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        EXPECT_EQ(oceanOfChatLog(c.file, c.suffix, oceans), c.ocean);
+    }
+}
+
+TEST(LogDiscovery, APiratesOceanIsThatOfHisNewestChatLog) {
+    GameHome game;
+    const QDateTime now = QDateTime::currentDateTime();
+    game.touch("logs/Bob_midnight_chat.log", now.addDays(-3));
+    game.touch("logs/bob_cerulean_chat.log", now.addDays(-1));
+    game.touch("logs/Bob_atlantis_chat.log", now); // not an ocean of the list
+    game.touch("logs/Bobby_emerald_chat.log", now);
+    LogLocations logs;
+    logs.chatLogFolder = game.path("logs") + "/";
+    logs.chatLogSuffix = "_chat.log";
+    const QStringList oceans{"Cerulean", "Emerald", "Midnight"};
+    EXPECT_EQ(latestOceanOf(logs, "Bob", oceans), "Cerulean");
+    EXPECT_EQ(latestOceanOf(logs, "Ann", oceans), "");
 }

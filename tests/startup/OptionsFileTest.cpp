@@ -1,4 +1,5 @@
 #include "startup/OptionsFile.h"
+#include "startup/OptionSwitches.h"
 
 #include "Lines.h"
 #include "TempFolder.h"
@@ -143,4 +144,19 @@ TEST(OptionsFile, ProgramEndWriterRoundTripsEveryValue) {
     store.alertKeywords.insert(1, QString()); // empty keywords are not written
     ASSERT_TRUE(writeOptions(dir.file(optionsFile), store));
     EXPECT_EQ(dir.read(optionsFile), custom);
+}
+
+TEST(OptionSwitches, NamedSwitchesTurnOnAndUnknownNamesAreReported) {
+    OptionStore options;
+    options.resetToDefaults();
+    const QStringList unknown =
+        switchOn(options, {"Pillage1", "Pillage3", "Sounds10", " General2 ", "Damage10",
+                           "Pillage16", "Pillage0", "Bogus3", "pillage5", "Pillage"});
+    EXPECT_TRUE(options.pillage[1]);
+    EXPECT_TRUE(options.pillage[3]);
+    EXPECT_TRUE(options.sounds[10]);
+    EXPECT_TRUE(options.general[2]);
+    EXPECT_TRUE(options.damage[10]);
+    EXPECT_FALSE(options.pillage[5]);
+    EXPECT_EQ(unknown, QStringList({"Pillage16", "Pillage0", "Bogus3", "pillage5", "Pillage"}));
 }

@@ -44,6 +44,16 @@ TEST(LoginCheck, ChatLogMustExistAndBeWrittenWithin750HoursOfTodaysStart) {
     }
 }
 
+TEST(LoginCheck, AMissingLogsHintNamesTheFileLookedFor) {
+    LogLocations logs;
+    logs.chatLogFolder = "/home/bob/logs/";
+    logs.chatLogSuffix = "_chat.log";
+    EXPECT_TRUE(
+        missingLogHint(logs, "Ann", "Emerald").contains("/home/bob/logs/Ann_Emerald_chat.log"));
+    EXPECT_TRUE(missingLogHint(logs, "", "Emerald").contains("/home/bob/logs/"));
+    EXPECT_TRUE(missingLogHint(logs, "Ann", "").startsWith("Choose a pirate and an ocean"));
+}
+
 TEST(UpdateCheck, OnlyTheExactReleaseVersionIsUpToDate) {
     const struct {
         std::optional<QString> answer; // nothing: the server cannot be reached

@@ -67,13 +67,16 @@ TEST_F(SignInFixture, PrepareChoosesTheLastPirateAndOceanAndStartsTheTheme) {
     EXPECT_EQ(ctx.todayStamp, "24/03/10");
 }
 
-TEST_F(SignInFixture, ShortLastPirateFallsBackToTheFirstPirateAndMidnight) {
+TEST_F(SignInFixture, WithoutALastChoiceThePiratesOwnChatLogGivesTheOcean) {
+    game.touch("logs/Ann_cerulean_chat.log", QDateTime::currentDateTime().addSecs(60));
     program.write("Users/all.txt", crlf({"Bob", "Emerald"}));
     SignIn signIn = makeSignIn();
     ASSERT_EQ(signIn.prepare(), std::nullopt);
-    // "Bob" is three characters: no last pirate, and the ocean becomes Midnight.
+    // "Bob" is three characters: no last pirate, and the ocean would be Midnight, where Ann has
+    // no chat log; her newest is on Cerulean.
     EXPECT_EQ(signIn.chosenPirate(), "Ann");
-    EXPECT_EQ(signIn.chosenOcean(), "Midnight");
+    EXPECT_EQ(signIn.chosenOcean(), "Cerulean");
+    EXPECT_EQ(signIn.oceanFor("Bob"), "Emerald");
 }
 
 TEST_F(SignInFixture, MissingConfigStopsTheSetUpWithTheFileError) {
@@ -113,7 +116,9 @@ TEST_F(SignInFixture, ApplyTakesFolderAndSuffixFromAPickedChatLog) {
     EXPECT_EQ(ctx.logs.chatLogSuffix, "_talk_log.txt");
     EXPECT_EQ(ctx.logs.yohohoFolder, game.path("pp2") + "/");
     EXPECT_EQ(signIn.pirates(), QStringList({"Cat", "Dan"}));
-    EXPECT_EQ(signIn.chosenPirate(), "Cat");
+    // The picked log's pirate and ocean are chosen.
+    EXPECT_EQ(signIn.chosenPirate(), "Dan");
+    EXPECT_EQ(signIn.chosenOcean(), "Cerulean");
     EXPECT_EQ(program.read("Users/LogLoc.txt"),
               crlf({"Manual", game.path("other") + "/", "_talk_log.txt", game.path("pp2") + "/"}));
 

@@ -8,6 +8,7 @@
 #include "startup/OptionsFile.h"
 #include "startup/PirateTable.h"
 #include "startup/SettingsFile.h"
+#include "startup/Versions.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -28,11 +29,13 @@ int fail(const QString& message) {
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tallyhand-check"));
+    QCoreApplication::setApplicationVersion(th::displayVersion());
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Checks a Tallyhand program folder the way start-up does."));
     parser.addHelpOption();
+    parser.addVersionOption();
     const QCommandLineOption folderOption(
         QStringLiteral("folder"), QStringLiteral("The program folder."), QStringLiteral("DIR"));
     const QCommandLineOption keyOption(QStringLiteral("key"),

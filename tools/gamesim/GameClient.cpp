@@ -10,9 +10,29 @@ constexpr int boardedSlot = 2;
 constexpr int leftSlot = 3;
 constexpr int paidSlot = 26;
 constexpr int saysSlot = 30;
-constexpr int crewChatSlot = 31;
-constexpr int officerChatSlot = 32;
+constexpr int jobOfferedSlot = 80;
 constexpr int toldSlot = 35;
+
+// Chat commands and the slot of the sentence the game echoes them with; 0 for a channel without
+// a slot, worded "<Pirate> <channel> chats, "<text>"" (the vessel chat's wording is unconfirmed).
+struct Channel {
+    const char* command;
+    int slot;
+    const char* name;
+};
+constexpr Channel channels[] = {
+    {"/crew", 31, "crew"},
+    {"/c", 31, "crew"},
+    {"/officer", 32, "officer"},
+    {"/o", 32, "officer"},
+    {"/fofficer", 33, "flag officer"},
+    {"/fo", 33, "flag officer"},
+    {"/royalty", 37, "royalty"},
+    {"/r", 37, "royalty"},
+    {"/greeter", 38, "greeter"},
+    {"/vessel", 0, "vessel"},
+    {"/v", 0, "vessel"},
+};
 
 QString word(const QString& text, int n) {
     return text.section(QLatin1Char(' '), n, n, QString::SectionSkipEmpty);
@@ -22,9 +42,11 @@ QString rest(const QString& text, int n) {
 }
 } // namespace
 
-GameClient::GameClient(GameSentences sentences, QString pirate, GameLogs logs, QString typedOut)
+GameClient::GameClient(GameSentences sentences, QString pirate, QString ocean, GameLogs logs,
+                       QString typedOut)
     : sentences_(std::move(sentences)), pirate_(std::move(pirate)), logs_(std::move(logs)),
-      typedOut_(std::move(typedOut)), vessel_(QStringLiteral("Cheap Mako")) {
+      typedOut_(std::move(typedOut)), vessel_(QStringLiteral("Cheap Mako")),
+      pages_(std::move(ocean)) {
     vessel_.board(pirate_);
 }
 
@@ -51,10 +73,25 @@ void GameClient::typed(const QString& line) {
         emit whoAnswer(vessel_.whoAnswer().join(QLatin1Char('\n')));
     } else if (command == QLatin1String("/tell") && !word(line, 1).isEmpty()) {
         sayIn(toldSlot, {word(line, 1), rest(line, 2)});
-    } else if (command == QLatin1String("/crew")) {
-        sayIn(crewChatSlot, {pirate_, rest(line, 1)});
-    } else if (command == QLatin1String("/o") || command == QLatin1String("/officer")) {
-        sayIn(officerChatSlot, {pirate_, rest(line, 1)});
+    } else if (command == QLatin1String("/job") && !word(line, 1).isEmpty()) {
+        sayIn(jobOfferedSlot, {word(line, 1), vessel_.name()});
+    } else {
+        echo(command, rest(line, 1));
+    }
+}
+
+void GameClient::echo(const QString& command, const QString& text) {
+    for (const Channel& channel : channels) {
+        if (command != QLatin1String(channel.command)) {
+            continue;
+        }
+        if (channel.slot > 0) {
+            sayIn(channel.slot, {pirate_, text});
+        } else {
+            say(QStringLiteral("%1 %2 chats, \"%3\"")
+                    .arg(pirate_, QLatin1String(channel.name), text));
+        }
+        return;
     }
 }
 
@@ -73,6 +110,14 @@ void GameClient::play(const ScenarioStep& step) {
         logs_.client(rest(step.text, 1));
     } else if (directive == QLatin1String("@slot")) {
         sayIn(word(step.text, 1).toInt(), rest(step.text, 2).split(QLatin1Char('|')));
+    } else if (directive == QLatin1String("@crew")) {
+        const QStringList fields = rest(step.text, 2).split(QLatin1Char('|'));
+        pages_.addCrew(word(step.text, 1), fields.value(0), fields.value(1));
+    } else if (directive == QLatin1String("@pirate")) {
+        const QStringList fields = rest(step.text, 1).split(QLatin1Char('|'));
+        const QString hearties = fields.value(3);
+        pages_.addPirate(fields.value(0), fields.value(1), fields.value(2),
+                         hearties.isEmpty() ? QStringList() : hearties.split(QLatin1Char(',')));
     } else {
         say(step.text);
     }

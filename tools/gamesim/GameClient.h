@@ -4,17 +4,21 @@
 #include "GameSentences.h"
 #include "Scenario.h"
 #include "Vessel.h"
+#include "YowebPages.h"
 
 #include <QObject>
 
 namespace th::gamesim {
 
 // What the stand-in game client does, without its window: it answers lines typed into its chat
-// input, plays a scenario into its logs and keeps the vessel's roster.
+// input, plays a scenario into its logs, keeps the vessel's roster and the ocean's web pages.
 class GameClient : public QObject {
     Q_OBJECT
 public:
-    GameClient(GameSentences sentences, QString pirate, GameLogs logs, QString typedOut);
+    GameClient(GameSentences sentences, QString pirate, QString ocean, GameLogs logs,
+               QString typedOut);
+
+    const YowebPages& pages() const { return pages_; }
 
     // Writes the technical log's opening lines (the pirate is aboard his vessel).
     void start();
@@ -32,6 +36,8 @@ signals:
 
 private:
     void say(const QString& line);
+    // A line said on a chat channel ("/crew", "/vessel", ...), as the game writes it back.
+    void echo(const QString& command, const QString& text);
     void sayIn(int slot, const QStringList& values);
 
     GameSentences sentences_;
@@ -39,6 +45,7 @@ private:
     GameLogs logs_;
     QString typedOut_;
     Vessel vessel_;
+    YowebPages pages_;
 };
 
 } // namespace th::gamesim

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 class QPlainTextEdit;
+class QStackedWidget;
 
 namespace th::gamesim {
 
@@ -20,12 +21,16 @@ protected:
 
 // The stand-in game window: chat history above, the chat input line along the bottom edge, where
 // the program clicks (200 pixels in from the left and 130 in from the right, 15 above the bottom).
+// The answer to "/who" takes the history's place until the next line is typed, so selecting all
+// there copies just the answer; the history goes on underneath.
 class GameWindow : public QWidget {
 public:
     GameWindow(GameClient& client, const QString& title);
 
 private:
+    QStackedWidget* chatPanel_;
     QPlainTextEdit* history_;
+    QPlainTextEdit* whoAnswer_;
     ChatInput* input_;
 };
 

@@ -16,6 +16,11 @@ namespace th::gamesim {
 //   0 @ship Cheap Mako        the vessel's name in the "/who" answer
 //   0 @client TEXT            a line of the technical log
 //   0 @slot 26 100|Ann        the sentence of pattern slot 26, wildcards filled in order
+//   0 @crew 5000123 Zegel's Raiders|Salty Dogs
+//                             a crew's page: id, name and flag (none when left out)
+//   0 @pirate Ann|Officer|5000123|Bob,Zed
+//                             a pirate's stats page: rank and crew id (independent without),
+//                             the hearties on his page (the signed-in pirate's own)
 struct ScenarioStep {
     int delayMs = 0;
     QString text;

@@ -1,22 +1,33 @@
 // tallyhand-gamesim: a stand-in for the game client, for demos and end-to-end tests.
 //
 //   tallyhand-gamesim --pirate NAME --ocean OCEAN --chat-log FILE [--client-log FILE]
-//                     [--script FILE] [--typed-out FILE]
+//                     [--script FILE] [--typed-out FILE] [--web-port PORT]
+//
+// With --web-port it also serves the ocean's web pages on 127.0.0.1 (0: any free port) and prints
+// "web http://127.0.0.1:<port>" as its first line on stdout.
 #include "GameClient.h"
 #include "GameWindow.h"
+#include "WebHost.h"
+
+#include "startup/ShippedFolder.h"
+#include "startup/Versions.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 
 #include <cstdio>
+#include <memory>
 
 using namespace th::gamesim;
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("tallyhand-gamesim"));
+    QApplication::setApplicationVersion(th::displayVersion());
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("A stand-in game client for Tallyhand."));
     parser.addHelpOption();
+    parser.addVersionOption();
     const QCommandLineOption pirate(QStringLiteral("pirate"), QStringLiteral("Pirate name."),
                                     QStringLiteral("NAME"));
     const QCommandLineOption ocean(QStringLiteral("ocean"), QStringLiteral("Ocean name."),
@@ -33,7 +44,11 @@ int main(int argc, char** argv) {
     const QCommandLineOption typedOut(QStringLiteral("typed-out"),
                                       QStringLiteral("File receiving every line typed in."),
                                       QStringLiteral("FILE"));
-    parser.addOptions({pirate, ocean, chatLog, clientLog, script, typedOut});
+    const QCommandLineOption webPort(QStringLiteral("web-port"),
+                                     QStringLiteral("Serve the ocean's web pages on this port of "
+                                                    "127.0.0.1 (0: any free port)."),
+                                     QStringLiteral("PORT"));
+    parser.addOptions({pirate, ocean, chatLog, clientLog, script, typedOut, webPort});
     parser.process(app);
 
     const auto fail = [](const QString& message) {
@@ -43,7 +58,12 @@ int main(int argc, char** argv) {
     if (!parser.isSet(pirate) || !parser.isSet(ocean) || !parser.isSet(chatLog)) {
         return fail(QStringLiteral("--pirate, --ocean and --chat-log are required"));
     }
-    const QString patterns = QStringLiteral(TALLYHAND_SHARE_DIR "/Languages/English.txt");
+    // The installed program's shipped folder, else the source tree's.
+    QString share = th::installedShippedFolder(QCoreApplication::applicationDirPath());
+    if (share.isEmpty()) {
+        share = QStringLiteral(TALLYHAND_SHARE_DIR);
+    }
+    const QString patterns = share + QStringLiteral("/Languages/English.txt");
     std::optional<GameSentences> sentences = GameSentences::load(patterns);
     if (!sentences) {
         return fail(QStringLiteral("cannot read ") + patterns);
@@ -57,9 +77,18 @@ int main(int argc, char** argv) {
     }
 
     const QString title = sentences->windowTitle(parser.value(pirate), parser.value(ocean));
-    GameClient client(std::move(*sentences), parser.value(pirate),
+    GameClient client(std::move(*sentences), parser.value(pirate), parser.value(ocean),
                       GameLogs(parser.value(chatLog), parser.value(clientLog)),
                       parser.value(typedOut));
+    std::unique_ptr<WebHost> web;
+    if (parser.isSet(webPort)) {
+        web = std::make_unique<WebHost>(client.pages(), parser.value(webPort).toInt());
+        if (web->address().isEmpty()) {
+            return fail(QStringLiteral("cannot serve web pages on port ") + parser.value(webPort));
+        }
+        std::printf("web %s\n", qPrintable(web->address()));
+        std::fflush(stdout);
+    }
     GameWindow window(client, title);
     window.show();
     client.start();

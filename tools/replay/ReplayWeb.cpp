@@ -3,6 +3,7 @@
 #include "Session.h"
 
 #include "core/Names.h"
+#include "startup/Versions.h"
 
 namespace th::replay {
 
@@ -14,7 +15,7 @@ constexpr int webTimeoutMs = 15000;
 } // namespace
 
 ReplayWeb::ReplayWeb(Session& s)
-    : web(webUserAgent(displayVersion()), webTimeoutMs), stats(s.ctx, *s.table, web, s.panel),
+    : web(webUserAgent(th::displayVersion()), webTimeoutMs), stats(s.ctx, *s.table, web, s.panel),
       crew(s.ctx, *s.table, web) {}
 
 void startWebReads(Session& s, const QString& webTemplate) {

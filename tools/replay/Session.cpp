@@ -11,6 +11,7 @@
 #include "startup/ConfigReader.h"
 #include "startup/OptionsFile.h"
 #include "startup/SettingsFile.h"
+#include "startup/Versions.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -51,7 +52,7 @@ QString openPirateTable(Session& s) {
 QString loadPirate(Session& s) {
     PirateLoader loader(s.ctx, *s.table, s.patterns,
                         {nullptr, nullptr, nullptr, s.talk.get(), nullptr});
-    loader.load({displayVersion(), false, s.signIns++ == 0, QString()});
+    loader.load({th::displayVersion(), false, s.signIns++ == 0, QString()});
     s.listFolder = loader.listFolder();
     s.profileFolder = loader.profileFolder();
     return {};
@@ -77,10 +78,6 @@ QString openVoyage(Session& s) {
 }
 
 } // namespace
-
-QString displayVersion() {
-    return QStringLiteral(TALLYHAND_VERSION);
-}
 
 Session::Session(const QString& folder, const PirateIdentity& identity, const QDate& firstDay,
                  QTextStream& out, bool typeIntoX11)

@@ -92,7 +92,4 @@ const QList<NamedStep>& openingSteps();
 // NAME of OCEAN on the same program folder.
 QString signInAgain(Session& session, const QStringList& arguments);
 
-// The program's version as the welcome line shows it.
-QString displayVersion();
-
 } // namespace th::replay

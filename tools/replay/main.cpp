@@ -7,6 +7,7 @@
 #include "Session.h"
 
 #include "core/TextFile.h"
+#include "startup/Versions.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -28,7 +29,8 @@ constexpr int usageError = 2;
 
 void printHelp() {
     std::cout
-        << "Usage: tallyhand-replay --folder DIR --pirate NAME --ocean OCEAN [--date YYYY-MM-DD] "
+        << "Usage: tallyhand-replay --version\n"
+           "       tallyhand-replay --folder DIR --pirate NAME --ocean OCEAN [--date YYYY-MM-DD] "
            "[--x11] [--web TEMPLATE] [--client-log FILE] CHATLOG\n\n"
            "Runs the chat monitor over CHATLOG as if NAME had signed in on OCEAN with the program\n"
            "folder DIR (Config.txt, Languages/, Users/, Data/; the pirate table is created when\n"
@@ -180,6 +182,10 @@ int main(int argc, char** argv) {
         const QString& arg = args[i];
         if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
             printHelp();
+            return 0;
+        }
+        if (arg == QLatin1String("--version")) {
+            std::cout << "tallyhand-replay " << displayVersion().toStdString() << '\n';
             return 0;
         }
         if (arg == QLatin1String("--x11")) {

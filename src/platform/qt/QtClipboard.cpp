@@ -6,6 +6,26 @@
 
 namespace th {
 
+namespace {
+
+// Text that counts how often its data is handed out: under X11 a program pasting it asks this
+// program for it, later than the paste keys were sent.
+class CountedText final : public QMimeData {
+public:
+    explicit CountedText(std::shared_ptr<int> count) : count_(std::move(count)) {}
+
+protected:
+    QVariant retrieveData(const QString& mimeType, QMetaType type) const override {
+        ++*count_;
+        return QMimeData::retrieveData(mimeType, type);
+    }
+
+private:
+    std::shared_ptr<int> count_;
+};
+
+} // namespace
+
 std::optional<QString> QtClipboard::text() const {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     if (data == nullptr || !data->hasText()) {
@@ -15,7 +35,10 @@ std::optional<QString> QtClipboard::text() const {
 }
 
 bool QtClipboard::setText(const QString& text) {
-    QGuiApplication::clipboard()->setText(text);
+    handedOut_ = std::make_shared<int>(0);
+    auto* data = new CountedText(handedOut_);
+    data->setText(text);
+    QGuiApplication::clipboard()->setMimeData(data);
     return true;
 }
 

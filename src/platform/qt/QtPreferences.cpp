@@ -8,8 +8,12 @@ namespace th {
 QtPreferences::QtPreferences(QString home, const QString& settingsFile)
     : home_(std::move(home)), settings_(settingsFile, QSettings::IniFormat) {}
 
+QString QtPreferences::gameChatLogSource() const {
+    return home_ + QStringLiteral("/.java/.userPrefs/rsrc/config/yohoho/client/prefs.xml");
+}
+
 QString QtPreferences::gameChatLog() const {
-    QFile file(home_ + QStringLiteral("/.java/.userPrefs/rsrc/config/yohoho/client/prefs.xml"));
+    QFile file(gameChatLogSource());
     if (!file.open(QIODevice::ReadOnly)) {
         return {};
     }

@@ -12,6 +12,7 @@ class QtPreferences final : public Preferences {
 public:
     QtPreferences(QString home, const QString& settingsFile);
     QString gameChatLog() const override;
+    QString gameChatLogSource() const override;
     QString installFolder() const override;
     void setInstallFolder(const QString& folder) override;
 

@@ -178,12 +178,34 @@ std::optional<XRect> XSession::frameRect(XWindow window) const {
 }
 
 void XSession::move(XWindow window, int left, int top) {
-    if (!connected()) {
+    if (!connected() || window == 0) {
         return;
     }
-    // With the default north-west gravity a window manager places the frame's corner here.
-    XMoveWindow(state_->display, window, left, top);
-    XFlush(state_->display);
+    State& s = *state_;
+    std::vector<unsigned long> extents = cardinals(s.display, window, s.frameExtents, XA_CARDINAL);
+    if (extents.size() < 4 || !s.windowManagerActivates()) {
+        // No frame: the window's own corner is the frame's.
+        XMoveWindow(s.display, window, left, top);
+        XFlush(s.display);
+        return;
+    }
+    // Window managers read a plain move of a client with the default gravity either as the
+    // frame's corner or as the client area's, and a framed window placed by its client area
+    // loses its title bar above the screen. Asked with static gravity, the position is that of
+    // the client area without doubt: the frame's corner then lands at (left, top).
+    constexpr long staticGravity = 10;
+    constexpr long xAndY = (1L << 8) | (1L << 9);
+    constexpr long fromPager = 2L << 12; // a request of the user's tools, honoured as asked
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = s.atom("_NET_MOVERESIZE_WINDOW");
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = staticGravity | xAndY | fromPager;
+    event.xclient.data.l[1] = left + static_cast<long>(extents[0]);
+    event.xclient.data.l[2] = top + static_cast<long>(extents[2]);
+    XSendEvent(s.display, s.root, False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    XFlush(s.display);
 }
 
 void XSession::activate(XWindow window) {

@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# Takes the README's pictures on a private X display: the sign-in window, the main window beside
+# the game simulator in the demo, and the side windows the main window opens (voyage planner,
+# damage counter). Writes small palette PNGs to docs/images/ (or the folder given).
+#   scripts/screenshots.sh [OUTPUT_FOLDER]
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+out=${1:-$root/docs/images}
+if [[ -z "${TALLYHAND_SHOTS_INNER:-}" ]]; then
+    mkdir -p "$out"
+    exec env TALLYHAND_SHOTS_INNER=1 "$root/scripts/with-display.sh" "$0" "$(cd "$out" && pwd)"
+fi
+build=${TALLYHAND_BUILD_DIR:-$root/build}
+export TALLYHAND_DEMO=${TALLYHAND_DEMO:-/tmp/tallyhand-shots}
+
+# A window's picture, shrunk to a few dozen colours to keep the file small.
+shoot() { # WINDOW-ID FILE
+    import -window "$1" "$2.full.png"
+    convert "$2.full.png" -colors 96 "PNG8:$2"
+    rm -f "$2.full.png"
+}
+window() { # TITLE-PATTERN: the newest visible window whose title matches, waiting up to 20 s
+    for _ in $(seq 100); do
+        if id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | tail -1) && [[ -n "$id" ]]; then
+            echo "$id"
+            return
+        fi
+        sleep 0.2
+    done
+    echo "screenshots.sh: no window titled $1" >&2
+    return 1
+}
+
+# The demo: the simulator and Tallyhand side by side, a few seconds into the voyage.
+# In a session of its own, so the simulator and Tallyhand end with it.
+setsid "$root/scripts/demo.sh" >/dev/null 2>&1 &
+demo=$!
+trap 'kill -- -$demo 2>/dev/null || true' EXIT
+window '^Puzzle Pirates - ' >/dev/null
+sleep 16
+# The sign-in window has gone by now; the main window has the same title.
+main=$(window '^Tallyhand V')
+import -window root "$out/demo.full.png"
+# The two windows stand together at the screen's top left.
+convert "$out/demo.full.png" -crop 1025x628+0+0 +repage -colors 128 "PNG8:$out/demo.png"
+rm -f "$out/demo.full.png"
+
+# The side windows, opened with the main window's picture buttons: the right column (80 pixels
+# wide at the window's right edge) holds them 16 pixels apart, the planner's at 144, the damage
+# counter's at 160.
+eval "$(xdotool getwindowgeometry --shell "$main")"
+for shot in "planner 144 TH Voyage Planner" "damage 160 TH Damage Counter"; do
+    read -r name y title <<<"$shot"
+    xdotool mousemove --window "$main" $((WIDTH - 80 + 35)) $((y + 7)) click 1
+    shoot "$(window "^$title\$")" "$out/$name.png"
+done
+
+# The sign-in window, on the demo's folder without signing in.
+kill -- -$demo 2>/dev/null || true
+wait $demo 2>/dev/null || true
+trap - EXIT
+HOME="$TALLYHAND_DEMO/home" XDG_CONFIG_HOME="$TALLYHAND_DEMO/home/.config" \
+    "$build/src/app/tallyhand" --folder "$TALLYHAND_DEMO/folder" >/dev/null 2>&1 &
+signin=$!
+trap 'kill $signin 2>/dev/null || true' EXIT
+sleep 2
+shoot "$(window '^Tallyhand V')" "$out/sign-in.png"
+kill $signin 2>/dev/null || true
+ls -l "$out"

@@ -1,0 +1,42 @@
+#include "startup/ProgramSettings.h"
+
+#include "startup/PirateTable.h"
+
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace th {
+
+namespace {
+
+QString valueOrDefault(QSettings& settings, const QString& key, const QString& fallback) {
+    const QString name = QStringLiteral("Tallyhand/") + key;
+    if (!settings.contains(name)) {
+        settings.setValue(name, fallback);
+    }
+    return settings.value(name).toString();
+}
+
+} // namespace
+
+ProgramSettings readProgramSettings(const QString& iniFile) {
+    QSettings settings(iniFile, QSettings::IniFormat);
+    ProgramSettings out;
+    out.updateServer = valueOrDefault(settings, QStringLiteral("UpdateServer"),
+                                      QStringLiteral("https://updates.tallyhand.example.org"));
+    // The key is not written out: a key of the user's own is his to put there.
+    out.tableKey =
+        settings.value(QStringLiteral("Tallyhand/TableKey"), PirateTable::defaultKey()).toString();
+    out.wikiAddress = valueOrDefault(settings, QStringLiteral("WikiAddress"),
+                                     QStringLiteral("https://yppedia.puzzlepirates.com"));
+    out.webHost = valueOrDefault(settings, QStringLiteral("WebHost"),
+                                 QStringLiteral("http://{ocean}.puzzlepirates.com"));
+    return out;
+}
+
+QString programSettingsFile() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/Tallyhand/Tallyhand.ini");
+}
+
+} // namespace th

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+namespace th {
+
+// Tooltips take the style sheet of the widget they belong to, so a sheet that gives labels white
+// text or no background would give its tooltips the same on a dark or missing ground. Appended
+// after such a rule, this keeps them dark on pale yellow.
+inline QString toolTipStyle() {
+    return QStringLiteral(" QToolTip { color: black; background: #ffffe1;"
+                          " border: 1px solid #606060; padding: 1px; }");
+}
+
+} // namespace th
