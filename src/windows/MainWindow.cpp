@@ -710,6 +710,10 @@ void MainWindow::openSideWindow(SideWindow which) {
         }
         window->setAttribute(Qt::WA_DeleteOnClose);
         sideWindows_[which] = window;
+        if (which == SideWindow::Damage) {
+            window->move(DamageCounterWindow::openingPosition(
+                frameGeometry(), ports_.windows.screenSize().height()));
+        }
         window->show();
     }
     if (which == SideWindow::Damage) {

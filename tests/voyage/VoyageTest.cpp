@@ -275,4 +275,30 @@ TEST_F(VoyageTest, TheDamageCounterSailsTheShipTypeChosen) {
     EXPECT_EQ(counter.ship(Side::Home).slot, ctx.reference.shipSlot(QStringLiteral("War Brig")));
 }
 
+TEST_F(VoyageTest, TheIconStripFollowsTheVesselListAndItsView) {
+    open();
+    EXPECT_EQ(voyage->iconStrip().rowTops.size(), 1);
+    voyage->addByName(QStringLiteral("Bob"));
+    EXPECT_EQ(voyage->iconStrip().rowTops.size(), 2);
+    ctx.statsQueue = {QStringLiteral("+Bob")};
+    EXPECT_EQ(voyage->iconStrip().icons.size(), 3); // two ranks and Bob's waiting marker
+    voyage->selectView(ListView::Paycut);
+    EXPECT_TRUE(voyage->iconStrip().rowTops.isEmpty());
+}
+
+TEST_F(VoyageTest, RelogChangesThePirateWithEveryBoxTicked) {
+    open();
+    voyage->addByName(QStringLiteral("Bob"));
+    voyage->prompter().show({QStringLiteral("Relog"),
+                             QStringLiteral("?"),
+                             QStringLiteral("Relog"),
+                             QStringLiteral("Ignore"),
+                             {}});
+    voyage->pressFirst({});
+    EXPECT_EQ(view.signIns, 1);
+    EXPECT_TRUE(voyage->ended());
+    EXPECT_FALSE(voyage->panel().isUp());
+    EXPECT_EQ(ctx.lists.vesselList, QStringList({"Zegel"}));
+}
+
 } // namespace
