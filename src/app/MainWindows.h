@@ -4,6 +4,8 @@
 
 #include "battle/DamageCounter.h"
 #include "battle/VoyagePlanner.h"
+#include "records/HeartyAssist.h"
+#include "records/PirateDetails.h"
 #include "windows/ConfirmationPanel.h"
 #include "windows/MainWindow.h"
 
@@ -17,7 +19,7 @@ namespace th {
 class GameTyper;
 
 // The loader's main window: a new MainWindow for every pirate loaded, with the side windows its
-// buttons open (those that exist so far).
+// buttons open (those that exist so far). The chat log viewer opens with it.
 class MainWindows final : public QObject, public MainWindowOpener, public Prompter {
     Q_OBJECT
 
@@ -43,6 +45,11 @@ signals:
     void pirateChangeRequested();
 
 private:
+    QWidget* openChatLog();
+    QWidget* openCrew();
+    QWidget* openPirates();
+    QWidget* openHearty();
+
     Context& ctx_;
     std::optional<MainWindowPorts> ports_;
     GameTyper& typer_;
@@ -50,6 +57,10 @@ private:
     DamageCounter damage_;
     VoyagePlanner planner_;
     std::unique_ptr<MainWindow> window_;
+    // The pirate details window's crews and flags, new at every sign-in.
+    CrewFlagPicks picks_;
+    // The hearty assist window's sort and online-only choices, kept for the run.
+    HeartyChoices hearty_;
 };
 
 } // namespace th

@@ -1,10 +1,12 @@
 // Tallyhand: the entry. Finds the program folder, makes the desktop ports, opens the pirate table
 // and shows the sign-in window; a sign-in runs the pirate loader, which opens the main window.
 //
-// The program folder is, first found: --folder DIR, $TALLYHAND_HOME, the working directory. The
+// --open NAMES opens side windows after the sign-in (an unknown name ends the program with status
+// 2). The program folder is, first found: --folder DIR, $TALLYHAND_HOME, the working directory. The
 // program's own settings (its install folder, the update server, the pirate table's key) live in
 // ~/.config/Tallyhand/Tallyhand.ini.
 #include "MainWindows.h"
+#include "OpenOption.h"
 #include "SignInLoaderWindows.h"
 
 #include "bridge/GameInput.h"
@@ -39,6 +41,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <cstdio>
+
 namespace {
 
 constexpr int webTimeoutMs = 15000;
@@ -72,7 +76,19 @@ int main(int argc, char** argv) {
     const QCommandLineOption signInOption(
         QStringLiteral("sign-in"), QStringLiteral("Sign in at once on the chosen pirate (demo)."));
     parser.addOption(signInOption);
+    const QCommandLineOption openOption(
+        QStringLiteral("open"),
+        QStringLiteral("After the sign-in, open these side windows (a comma list of chat, crew, "
+                       "pirates, hearty, damage, planner, booty, payment, options, help, "
+                       "trainer)."),
+        QStringLiteral("NAMES"));
+    parser.addOption(openOption);
     parser.process(app);
+    const th::OpenRequest openRequest = th::parseOpenNames(parser.values(openOption).join(','));
+    if (!openRequest.error.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(openRequest.error));
+        return 2;
+    }
 
     const QString folder = programFolder(parser, folderOption);
     if (!QDir(folder).exists()) {
@@ -144,6 +160,11 @@ int main(int argc, char** argv) {
         th::PirateLoader loader(ctx, table, patterns,
                                 {&loaderWindows, &stats, &crew, &talk, &windows});
         loader.load({th::displayVersion(), window.disableClientLog(), firstLoad});
+        if (firstLoad && mainWindow.window()) {
+            for (const QString& note : th::openNamedWindows(*mainWindow.window(), openRequest)) {
+                std::fprintf(stderr, "%s\n", qPrintable(note));
+            }
+        }
         firstLoad = false;
     });
     QObject::connect(&window, &th::SignInWindow::helpRequested, &window,

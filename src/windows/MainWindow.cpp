@@ -14,6 +14,7 @@
 #include "platform/SoundPlayer.h"
 #include "platform/WindowSystem.h"
 #include "startup/LogDiscovery.h"
+#include "startup/PirateTable.h"
 #include "windows/AutoChatButtons.h"
 #include "windows/AutoChatPanel.h"
 #include "windows/ConfirmationPanel.h"
@@ -91,7 +92,13 @@ MainWindow::MainWindow(Context& ctx, MainWindowPorts ports, MainWindowPlaces pla
       confirm_(new ConfirmationPanel(images_, this)), reset_(new PirateChangePanel(this)),
       lists_(ctx, ports.table, *confirm_), actions_(ctx, ports.table, *confirm_, *this),
       booty_(ctx), vessel_(ctx, ports.patterns, ports.table, booty_, *confirm_, ports.sound),
-      sender_(ctx.chatQueue, ports.typer),
+      sender_(ctx.chatQueue, ports.typer,
+              [this] {
+                  if (QWidget* chat = sideWindow(SideWindow::ChatLog)) {
+                      chat->raise();
+                      chat->activateWindow();
+                  }
+              }),
       monitor_(ctx, ports.patterns, tail_, sender_, *this, *confirm_),
       clientLog_(ctx, *this, *confirm_) {
     monitor_.attachVessel(vessel_);
@@ -363,6 +370,7 @@ void MainWindow::buildRightColumn() {
         button->move(5, y);
         const SideWindow which = b.window;
         connect(button, &PictureButton::clicked, this, [this, which] { openSideWindow(which); });
+        addSideButton(which, button);
         y += 16;
     }
 
@@ -402,30 +410,53 @@ void MainWindow::buildButtonBar() {
         button->setGeometry(x, 4, 20, 20);
         return button;
     };
-    connect(barButton("ChatButton", "Open or locate the TH chat window.", 1),
-            &PictureButton::clicked, this, [this] {
-                if (QWidget* chat = sideWindow(SideWindow::ChatLog)) {
-                    chat->move(x() + 20, y() + 500);
-                    chat->raise();
-                    chat->activateWindow();
-                } else {
-                    openSideWindow(SideWindow::ChatLog);
-                }
-            });
+    PictureButton* chatButton = barButton("ChatButton", "Open or locate the TH chat window.", 1);
+    addSideButton(SideWindow::ChatLog, chatButton);
+    connect(chatButton, &PictureButton::clicked, this, [this] {
+        if (QWidget* chat = sideWindow(SideWindow::ChatLog)) {
+            chat->move(x() + 20, y() + 500);
+            chat->raise();
+            chat->activateWindow();
+        } else {
+            openSideWindow(SideWindow::ChatLog);
+        }
+    });
     connect(barButton("ChangePirateButton",
                       "Log in to a different pirate or change your online status.", 24),
             &PictureButton::clicked, this,
             [this] { reset_->open(QStringLiteral("Pirate Change")); });
-    connect(barButton("HelpSmallButton", "View Tallyhand help files.", 47), &PictureButton::clicked,
-            this, [this] { openSideWindow(SideWindow::Help); });
-    connect(barButton("OptionsButton", "Set you TH program options here.", 70),
-            &PictureButton::clicked, this, [this] { openSideWindow(SideWindow::Options); });
+    PictureButton* help = barButton("HelpSmallButton", "View Tallyhand help files.", 47);
+    addSideButton(SideWindow::Help, help);
+    connect(help, &PictureButton::clicked, this, [this] { openSideWindow(SideWindow::Help); });
+    PictureButton* options = barButton("OptionsButton", "Set you TH program options here.", 70);
+    addSideButton(SideWindow::Options, options);
+    connect(options, &PictureButton::clicked, this,
+            [this] { openSideWindow(SideWindow::Options); });
 
     auto* hearty =
         new PictureButton(QPixmap(images_ + QStringLiteral("/HeartyButton.png")), {}, this);
     hearty->setObjectName(QStringLiteral("HeartyButton"));
     hearty->setGeometry(122, 107, 13, 13);
     connect(hearty, &PictureButton::clicked, this, [this] { openSideWindow(SideWindow::Hearty); });
+    addSideButton(SideWindow::Hearty, hearty);
+}
+
+void MainWindow::addSideButton(SideWindow which, QAbstractButton* button) {
+    sideButtons_[which] = {button, button->toolTip()};
+    showSideButton(which);
+}
+
+void MainWindow::showSideButton(SideWindow which) {
+    const auto [button, hint] = sideButtons_.value(which);
+    if (!button) {
+        return;
+    }
+    const bool available = openers_.contains(which);
+    button->setEnabled(available);
+    const QString missing = QStringLiteral("This window is not available yet.");
+    button->setToolTip(available        ? hint
+                       : hint.isEmpty() ? missing
+                                        : hint + QLatin1Char('\n') + missing);
 }
 
 void MainWindow::buildContextMenu() {
@@ -498,9 +529,21 @@ void MainWindow::runMenuItem(MenuItem item) {
     case MenuItem::Tell:
         tellCommand(ports_.gameInput, title, entry);
         break;
-    case MenuItem::Edit:
-        openSideWindow(SideWindow::Pirates);
+    case MenuItem::Edit: {
+        // The pirate is the entry up to its first blank; an open details window follows the
+        // record found, as it shows the table's current record.
+        const QString name = entry.section(QLatin1Char(' '), 0, 0);
+        if (!ports_.table.find(ctx_.identity.ocean, name)) {
+            confirm_->show(panelprompts::notice(QStringLiteral("The pirate \"") + name +
+                                                QStringLiteral("\" was not found in your "
+                                                               "Tallyhand Pirate Database.")));
+        } else if (QWidget* details = sideWindow(SideWindow::Pirates)) {
+            details->raise();
+        } else {
+            openSideWindow(SideWindow::Pirates);
+        }
         break;
+    }
     }
     render();
 }
@@ -741,6 +784,7 @@ void MainWindow::searchWiki() {
 
 void MainWindow::setSideWindowOpener(SideWindow which, std::function<QWidget*()> opener) {
     openers_[which] = std::move(opener);
+    showSideButton(which);
 }
 
 QWidget* MainWindow::sideWindow(SideWindow which) const {

@@ -22,6 +22,7 @@
 #include <functional>
 #include <memory>
 
+class QAbstractButton;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -110,6 +111,7 @@ public:
     // A side window's maker; the made window deletes itself when closed.
     void setSideWindowOpener(SideWindow which, std::function<QWidget*()> opener);
     QWidget* sideWindow(SideWindow which) const;
+    bool sideWindowAvailable(SideWindow which) const { return openers_.contains(which); }
     void openSideWindow(SideWindow which);
 
     ConfirmationPanel& confirmationPanel() const { return *confirm_; }
@@ -162,6 +164,10 @@ private:
     void buildButtonBar();
     void buildContextMenu();
     void buildAutoChat(AutoChatTables& tables);
+    // A side window's button is enabled once the window has an opener; until then its hint says
+    // the window is not available yet.
+    void addSideButton(SideWindow which, QAbstractButton* button);
+    void showSideButton(SideWindow which);
     void open();
     void resetVoyage();
     void startVoyageRecords();
@@ -208,6 +214,7 @@ private:
 
     QMap<SideWindow, std::function<QWidget*()>> openers_;
     QMap<SideWindow, QPointer<QWidget>> sideWindows_;
+    QMap<SideWindow, QPair<QAbstractButton*, QString>> sideButtons_;
 
     // Left column.
     QLabel* pirateName_ = nullptr;
