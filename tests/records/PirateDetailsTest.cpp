@@ -68,7 +68,8 @@ TEST_F(PirateDetailsTest, PickersStoreTheirChoices) {
         {6, &PirateRecord::bilge}, {7, &PirateRecord::sword}, {8, &PirateRecord::rumble}};
     for (const auto& p : pickers) {
         details.setRating(p.picker, p.picker + 1);
-        EXPECT_EQ(current().*(p.field), p.picker + 1) << PirateDetails::ratingLabels()[p.picker];
+        EXPECT_EQ(current().*(p.field), p.picker + 1)
+            << PirateDetails::ratingLabels()[p.picker].toStdString();
     }
     details.setRating(3, 2); // "Sails :" "Proficient"
     EXPECT_EQ(current().sails, 2);
