@@ -133,6 +133,9 @@ ChatLogWindow::ChatLogWindow(Context& ctx, Ports ports, QWidget* parent)
     entry_ = new QLineEdit(strip_);
     entry_->setObjectName(QStringLiteral("ChatEntry"));
     entry_->setMaxLength(ChatLogView::entryLimit);
+    entry_->setPlaceholderText(QStringLiteral("Say something in this channel"));
+    entry_->setStyleSheet(QStringLiteral("QLineEdit { background: #1c2733; color: white; "
+                                         "border: 1px solid #4a6a8a; }"));
     connect(stripButton_, &QPushButton::clicked, this, &ChatLogWindow::toggleStrip);
     connect(entry_, &QLineEdit::returnPressed, this, [this] {
         view_.type(entry_->text());

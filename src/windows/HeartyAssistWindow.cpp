@@ -83,7 +83,7 @@ HeartyAssistWindow::HeartyAssistWindow(Context& ctx, PirateTable& table, HeartyC
 
     // The online-only picture and the sort boxes, each above its column.
     auto* header = new QWidget(body_);
-    header->setFixedHeight(24);
+    header->setFixedHeight(36);
     onlineOnly_ =
         new PictureButton(QPixmap(), QStringLiteral("List only the hearties online."), header);
     onlineOnly_->setObjectName(QStringLiteral("onlineOnly"));
@@ -103,12 +103,23 @@ HeartyAssistWindow::HeartyAssistWindow(Context& ctx, PirateTable& table, HeartyC
     };
     const int gridLeft = 1 + 9; // the grid's frame and the body's margin
     sortBox(1, gridLeft + markerWidth + 4, QStringLiteral("Sort by name."));
+    // Each rating column is named under its box by the first two letters of its table field.
+    QFont tiny = font();
+    tiny.setPixelSize(9);
+    auto* nameTitle = new QLabel(QStringLiteral("Name"), header);
+    nameTitle->setFont(tiny);
+    nameTitle->move(gridLeft + markerWidth + 4, 22);
     for (int k = 0; k < 9; ++k) {
-        sortBox(k + 3, gridLeft + markerWidth + nameWidth + k * ratingWidth + 3,
-                QStringLiteral("Sort by %1.").arg(QLatin1String(puzzles()[std::size_t(k)].skill)));
+        const QString skill = QLatin1String(puzzles()[std::size_t(k)].skill);
+        const int x = gridLeft + markerWidth + nameWidth + k * ratingWidth;
+        sortBox(k + 3, x + 3, QStringLiteral("Sort by %1.").arg(skill));
+        auto* title = new QLabel(QLatin1String(puzzles()[std::size_t(k)].field).left(2), header);
+        title->setFont(tiny);
+        title->setAlignment(Qt::AlignCenter);
+        title->setGeometry(x, 22, ratingWidth, 12);
     }
     auto* notesTitle = new QLabel(QStringLiteral("Notes"), header);
-    notesTitle->move(gridLeft + markerWidth + nameWidth + 9 * ratingWidth + 8, 4);
+    notesTitle->move(gridLeft + markerWidth + nameWidth + 9 * ratingWidth + 8, 10);
     connect(sortBoxes_, &QButtonGroup::idClicked, this, [this](int column) {
         assist_.setSortColumn(column);
         fill();
