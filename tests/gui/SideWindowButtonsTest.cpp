@@ -2,6 +2,7 @@
 #include "MainWindowFixture.h"
 
 #include "app/MainWindows.h"
+#include "app/OpenOption.h"
 #include "bridge/GameInput.h"
 #include "bridge/GameTyper.h"
 #include "core/Context.h"
@@ -135,4 +136,28 @@ TEST_F(SideWindowButtons, EditShowsTheListedPirateInTheDetailsWindow) {
     runEdit("Ann");
     EXPECT_EQ(main->window()->sideWindow(SideWindow::Pirates), details);
     EXPECT_EQ(details->findChild<QLabel*>("pirateName")->text(), "Ann");
+}
+
+TEST_F(SideWindowButtons, OpenOptionOpensKnownWindowsAndNotesTheMissingOnes) {
+    const struct {
+        const char* list;
+        int windows;
+        bool error;
+    } lists[] = {{"", 0, false},
+                 {"chat, crew,,Pirates", 3, false},
+                 {"booty,payment", 2, false},
+                 {"chat,bogus", 0, true}};
+    for (const auto& l : lists) {
+        const OpenRequest request = parseOpenNames(l.list);
+        EXPECT_EQ(request.windows.size(), l.windows) << l.list;
+        EXPECT_EQ(request.error.contains("unknown window"), l.error) << l.list;
+    }
+
+    const QStringList notes =
+        openNamedWindows(*main->window(), parseOpenNames("pirates,booty,payment,hearty"));
+    EXPECT_EQ(notes, QStringList({"tallyhand: --open: the booty window is not available yet",
+                                  "tallyhand: --open: the payment window is not available yet"}));
+    EXPECT_NE(main->window()->sideWindow(SideWindow::Pirates), nullptr);
+    EXPECT_NE(main->window()->sideWindow(SideWindow::Hearty), nullptr);
+    EXPECT_EQ(main->window()->sideWindow(SideWindow::Booty), nullptr);
 }
