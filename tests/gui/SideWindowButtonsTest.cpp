@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -160,4 +161,18 @@ TEST_F(SideWindowButtons, OpenOptionOpensKnownWindowsAndNotesTheMissingOnes) {
     EXPECT_NE(main->window()->sideWindow(SideWindow::Pirates), nullptr);
     EXPECT_NE(main->window()->sideWindow(SideWindow::Hearty), nullptr);
     EXPECT_EQ(main->window()->sideWindow(SideWindow::Booty), nullptr);
+}
+
+TEST_F(SideWindowButtons, CrewUpdateYesOpensTheCrewWindow) {
+    // The crew membership handler asks through the program's prompter.
+    main->show(Prompt{QStringLiteral("CrewUpdate"),
+                      QStringLiteral("You have joined a new crew."),
+                      QStringLiteral("Yes"),
+                      QStringLiteral("No"),
+                      {}});
+    QTest::mouseClick(main->window()->findChild<QPushButton*>("Button20"), Qt::LeftButton);
+    QWidget* crewWindow = main->window()->sideWindow(SideWindow::Crew);
+    ASSERT_NE(crewWindow, nullptr);
+    EXPECT_TRUE(crewWindow->isVisible());
+    EXPECT_EQ(shown("TForm11"), 1);
 }
