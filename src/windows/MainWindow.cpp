@@ -24,6 +24,7 @@
 #include "windows/ListViewTabs.h"
 #include "windows/PanelPrompts.h"
 #include "windows/PictureButton.h"
+#include "windows/PirateDetailsWindow.h"
 #include "windows/ScrollListBox.h"
 #include "windows/ShipFiguresPanel.h"
 
@@ -530,14 +531,15 @@ void MainWindow::runMenuItem(MenuItem item) {
         tellCommand(ports_.gameInput, title, entry);
         break;
     case MenuItem::Edit: {
-        // The pirate is the entry up to its first blank; an open details window follows the
-        // record found, as it shows the table's current record.
+        // The pirate is the entry up to its first blank; an open details window looks it up.
         const QString name = entry.section(QLatin1Char(' '), 0, 0);
         if (!ports_.table.find(ctx_.identity.ocean, name)) {
             confirm_->show(panelprompts::notice(QStringLiteral("The pirate \"") + name +
                                                 QStringLiteral("\" was not found in your "
                                                                "Tallyhand Pirate Database.")));
-        } else if (QWidget* details = sideWindow(SideWindow::Pirates)) {
+        } else if (auto* details =
+                       qobject_cast<PirateDetailsWindow*>(sideWindow(SideWindow::Pirates))) {
+            details->findPirate(name, ctx_.identity.ocean);
             details->raise();
         } else {
             openSideWindow(SideWindow::Pirates);

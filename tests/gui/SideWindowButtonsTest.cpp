@@ -15,6 +15,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -137,6 +138,7 @@ TEST_F(SideWindowButtons, EditShowsTheListedPirateInTheDetailsWindow) {
     runEdit("Ann");
     EXPECT_EQ(main->window()->sideWindow(SideWindow::Pirates), details);
     EXPECT_EQ(details->findChild<QLabel*>("pirateName")->text(), "Ann");
+    EXPECT_EQ(details->findChild<QLineEdit*>("lookUpName")->text(), "Ann");
 }
 
 TEST_F(SideWindowButtons, OpenOptionOpensKnownWindowsAndNotesTheMissingOnes) {
