@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Demo mode: the game simulator plays a short scripted voyage (tools/gamesim/demo-voyage.txt) for
 # the pirate Zegel of the Emerald ocean, and Tallyhand signs in on it. Everything lives in a fresh
-# folder ($TALLYHAND_DEMO or /tmp/tallyhand-demo); your own program folder is not touched.
+# folder ($TALLYHAND_DEMO or /tmp/tallyhand-demo); your own program folder is not touched. Any
+# arguments go on to Tallyhand, e.g. --open chat,crew.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${TALLYHAND_BUILD_DIR:-$root/build}
@@ -67,4 +68,4 @@ if QT_QPA_PLATFORM=offscreen "$build/src/app/tallyhand" --help 2>/dev/null | gre
     open=(--open chat,booty)
 fi
 HOME="$demo/home" "$build/src/app/tallyhand" --folder "$folder" --sign-in \
-    --switch-on Sounds10,Sounds14,Pillage1,Pillage3,Pillage13 "${open[@]}"
+    --switch-on Sounds10,Sounds14,Pillage1,Pillage3,Pillage13 "${open[@]}" "$@"

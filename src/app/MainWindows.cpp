@@ -1,11 +1,24 @@
 #include "MainWindows.h"
 
+#include "bridge/GameInput.h"
 #include "bridge/GameTyper.h"
+#include "crew/IconCodes.h"
+#include "crew/ListFiles.h"
+#include "monitor/ConversationEvents.h"
 #include "monitor/PatternTable.h"
+#include "platform/WindowSystem.h"
+#include "records/CrewDialogue.h"
+#include "startup/LogDiscovery.h"
+#include "windows/ChatLogWindow.h"
 #include "windows/CourseEditorWindow.h"
+#include "windows/CrewWindow.h"
 #include "windows/DamageCounterWindow.h"
+#include "windows/HeartyAssistWindow.h"
+#include "windows/PirateDetailsWindow.h"
 #include "windows/TrainerWindow.h"
 #include "windows/VoyagePlannerWindow.h"
+
+#include <QDir>
 
 namespace th {
 
@@ -24,6 +37,7 @@ bool MainWindows::create() {
     }
     window_ = std::make_unique<MainWindow>(ctx_, *ports_, places_);
     window_->voyage().attachDamageCounter(damage_);
+    picks_ = {};
     window_->setSideWindowOpener(SideWindow::Damage, [this]() -> QWidget* {
         return new DamageCounterWindow(ctx_, damage_, ctx_.vessel.shipType);
     });
@@ -35,10 +49,64 @@ bool MainWindows::create() {
             courseEditor_->close();
         }
     });
+    window_->setSideWindowOpener(SideWindow::ChatLog, [this] { return openChatLog(); });
+    window_->setSideWindowOpener(SideWindow::Pirates, [this] { return openPirates(); });
+    window_->setSideWindowOpener(SideWindow::Hearty, [this] { return openHearty(); });
+    if (ports_->crewRoster) {
+        window_->setSideWindowOpener(SideWindow::Crew, [this] { return openCrew(); });
+    }
     connect(window_.get(), &MainWindow::closedDown, this, &MainWindows::closedDown);
     connect(window_.get(), &MainWindow::pirateChangeRequested, this,
             &MainWindows::pirateChangeRequested);
-    return false;
+    return true;
+}
+
+QWidget* MainWindows::openChatLog() {
+    ConversationEvents* talk = ports_->conversations;
+    ChatLogWindow::Ports ports{ports_->shell, nullptr, {}, {}, {}};
+    if (talk) {
+        ports.autoChat = &talk->autoChat;
+        ports.lastTeller = [talk] { return talk->jobs.lastTeller(); };
+    }
+    ports.raiseGame = [this] {
+        if (const WindowId game = ports_->windows.findByTitle(ports_->patterns.gameWindowTitle())) {
+            ports_->gameInput.bringToFront(game);
+        }
+    };
+    ports.mainTopLeft = [this] { return window_ ? window_->pos() : QPoint(); };
+    return new ChatLogWindow(ctx_, std::move(ports));
+}
+
+QWidget* MainWindows::openPirates() {
+    auto* window = new PirateDetailsWindow(ctx_, ports_->table, picks_, window_->pos());
+    // Ratings and ranks may have changed: the vessel list's icons follow.
+    connect(window, &QObject::destroyed, this, [this] {
+        icons::rebuildIconCodes(ctx_, ports_->table);
+        if (window_) {
+            window_->render();
+        }
+    });
+    return window;
+}
+
+QWidget* MainWindows::openHearty() {
+    return new HeartyAssistWindow(
+        ctx_, ports_->table, hearty_,
+        QDir(listfiles::listFolder(ctx_)).filePath(QStringLiteral("HeartyNotes.txt")), [this] {
+            if (QWidget* details = window_->sideWindow(SideWindow::Pirates)) {
+                details->raise();
+            } else {
+                window_->openSideWindow(SideWindow::Pirates);
+            }
+        });
+}
+
+QWidget* MainWindows::openCrew() {
+    auto* dialogue = new CrewDialogue(ctx_, ports_->table, *ports_->crewRoster,
+                                      gameInstallFolders(QDir::homePath()));
+    auto* window = new CrewWindow(ctx_, ports_->table, *dialogue, window_->pos());
+    dialogue->setParent(window);
+    return window;
 }
 
 QWidget* MainWindows::makeTrainer() {
@@ -91,6 +159,7 @@ void MainWindows::retext(const QString& actionCode, const QString& message) {
 void MainWindows::show() {
     typer_.setGameWindowTitle(ports_->patterns.gameWindowTitle());
     window_->show();
+    window_->openSideWindow(SideWindow::ChatLog);
 }
 
 } // namespace th

@@ -5,6 +5,8 @@
 #include "battle/DamageCounter.h"
 #include "battle/VoyagePlanner.h"
 #include "platform/qt/QtVideoPlayer.h"
+#include "records/HeartyAssist.h"
+#include "records/PirateDetails.h"
 #include "windows/ConfirmationPanel.h"
 #include "windows/MainWindow.h"
 
@@ -20,7 +22,7 @@ class CourseEditorWindow;
 class GameTyper;
 
 // The loader's main window: a new MainWindow for every pirate loaded, with the side windows its
-// buttons open (those that exist so far).
+// buttons open (those that exist so far). The chat log viewer opens with it.
 class MainWindows final : public QObject, public MainWindowOpener, public Prompter {
     Q_OBJECT
 
@@ -49,6 +51,10 @@ signals:
 private:
     QWidget* makeTrainer();
     void openCourseEditor();
+    QWidget* openChatLog();
+    QWidget* openCrew();
+    QWidget* openPirates();
+    QWidget* openHearty();
 
     Context& ctx_;
     std::optional<MainWindowPorts> ports_;
@@ -59,6 +65,10 @@ private:
     std::unique_ptr<MainWindow> window_;
     QtVideoPlayer video_;
     QPointer<CourseEditorWindow> courseEditor_;
+    // The pirate details window's crews and flags, new at every sign-in.
+    CrewFlagPicks picks_;
+    // The hearty assist window's sort and online-only choices, kept for the run.
+    HeartyChoices hearty_;
 };
 
 } // namespace th

@@ -4,8 +4,10 @@
 // The program folder is, first found: --folder DIR, $TALLYHAND_HOME, the user's copy of an
 // installed program's shipped folder (~/.local/share/Tallyhand), the working directory. The
 // program's own settings (its install folder, the update server, the pirate table's key, the wiki
-// and the game's web host) live in ~/.config/Tallyhand/Tallyhand.ini.
+// and the game's web host) live in ~/.config/Tallyhand/Tallyhand.ini. --open NAMES opens side
+// windows after the sign-in (an unknown name ends the program with status 2).
 #include "MainWindows.h"
+#include "OpenOption.h"
 #include "SignInLoaderWindows.h"
 
 #include "bridge/GameInput.h"
@@ -42,6 +44,8 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
+
+#include <cstdio>
 
 namespace {
 
@@ -94,7 +98,19 @@ int main(int argc, char** argv) {
         QStringLiteral("Switch options on for this run, e.g. Pillage1,Pillage3 (demo)."),
         QStringLiteral("LIST"));
     parser.addOption(switchOnOption);
+    const QCommandLineOption openOption(
+        QStringLiteral("open"),
+        QStringLiteral("After the sign-in, open these side windows (a comma list of chat, crew, "
+                       "pirates, hearty, damage, planner, booty, payment, options, help, "
+                       "trainer)."),
+        QStringLiteral("NAMES"));
+    parser.addOption(openOption);
     parser.process(app);
+    const th::OpenRequest openRequest = th::parseOpenNames(parser.values(openOption).join(','));
+    if (!openRequest.error.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(openRequest.error));
+        return 2;
+    }
 
     const QString folder = programFolder(parser, folderOption);
     if (!QDir(folder).exists()) {
@@ -169,6 +185,11 @@ int main(int argc, char** argv) {
                                 {&loaderWindows, &stats, &crew, &talk, &windows});
         loader.load(
             {th::displayVersion(), window.disableClientLog(), firstLoad, signIn.signedInAs()});
+        if (firstLoad && mainWindow.window()) {
+            for (const QString& note : th::openNamedWindows(*mainWindow.window(), openRequest)) {
+                std::fprintf(stderr, "%s\n", qPrintable(note));
+            }
+        }
         firstLoad = false;
     });
     QObject::connect(&window, &th::SignInWindow::helpRequested, &window,

@@ -103,6 +103,9 @@ void ChannelLogs::clear() {
         lines.clear();
     }
     links_.fill(LinkSlot{});
+    if (viewer_ != nullptr) {
+        viewer_->logsCleared();
+    }
 }
 
 void ChannelLogs::welcome(const QString& displayVersion) {

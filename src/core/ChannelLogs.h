@@ -24,6 +24,8 @@ public:
     virtual void markUnread(const QString& log, int tabPicture) = 0;
     virtual void appendShown(const QString& text) = 0;
     virtual void refreshLinks() = 0;
+    // Every log was emptied.
+    virtual void logsCleared() {}
 };
 
 // One caught address: "[ speaker ] : address", the address, and "green" (web) or "yellow" (e-mail).
@@ -68,6 +70,12 @@ public:
     // Into the first free slot; when all five are full the oldest leaves and the new one is last.
     void addLink(const QString& speaker, const QString& address, const QString& colour);
     const std::array<LinkSlot, linkSlotCount>& links() const { return links_; }
+    // A web address once opened is drawn "red".
+    void setLinkColour(int slot, const QString& colour) {
+        if (slot >= 0 && slot < linkSlotCount) {
+            links_[std::size_t(slot)].colour = colour;
+        }
+    }
 
     // Ports set by the application; any may be null.
     void setSoundPlayer(SoundPlayer* player) { sound_ = player; }

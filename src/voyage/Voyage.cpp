@@ -32,7 +32,7 @@ Voyage::Voyage(Context& ctx, VoyagePorts ports, VoyageView& view, bool firstInRu
     : ctx_(ctx), ports_(ports), view_(view), firstInRun_(firstInRun), panel_(ports.panel),
       lists_(ctx, ports.table, panel_), actions_(ctx, ports.table, panel_, *this), booty_(ctx),
       vessel_(ctx, ports.patterns, ports.table, booty_, panel_, ports.sound),
-      sender_(ctx.chatQueue, ports.typer),
+      sender_(ctx.chatQueue, ports.typer, [this] { view_.raiseChatLogWindow(); }),
       monitor_(ctx, ports.patterns, ports.lines ? *ports.lines : tail_, sender_, ports.gameWindow,
                panel_),
       clientLog_(ctx, *this, panel_) {

@@ -67,6 +67,8 @@ public:
     virtual void returnedToSignIn() {}
     // The voyage's view of the lists changed to this one (the entry boxes follow).
     virtual void viewSelected(ListView /*view*/) {}
+    // A line typed in the chat log viewer went to the game: the viewer comes back to the front.
+    virtual void raiseChatLogWindow() {}
 };
 
 // Everything that runs between a sign-in and the close or the next pirate: the chat log tail and

@@ -4,6 +4,7 @@
 #include "records/CrewDialogue.h"
 #include "records/Puzzles.h"
 #include "startup/PirateTable.h"
+#include "windows/BoldLabel.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -24,15 +25,6 @@ QPushButton* button(const QString& caption, const char* name, QWidget* parent) {
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(QLatin1String(name));
     return b;
-}
-
-QLabel* boldLabel(const char* name, QWidget* parent) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QLatin1String(name));
-    QFont font = label->font();
-    font.setBold(true);
-    label->setFont(font);
-    return label;
 }
 
 } // namespace

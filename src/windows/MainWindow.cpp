@@ -2,12 +2,14 @@
 
 #include "bridge/GameInput.h"
 #include "core/Context.h"
+#include "crew/ListEntries.h"
 #include "crew/ListFiles.h"
 #include "crew/PanelPrompts.h"
 #include "monitor/ConversationEvents.h"
 #include "monitor/PatternTable.h"
 #include "platform/Shell.h"
 #include "platform/WindowSystem.h"
+#include "startup/PirateTable.h"
 #include "windows/AutoChatButtons.h"
 #include "windows/AutoChatPanel.h"
 #include "windows/ConfirmationPanel.h"
@@ -16,6 +18,7 @@
 #include "windows/IconStrip.h"
 #include "windows/ListViewTabs.h"
 #include "windows/PictureButton.h"
+#include "windows/PirateDetailsWindow.h"
 #include "windows/ScrollListBox.h"
 #include "windows/ShipFiguresPanel.h"
 #include "windows/ToolTipStyle.h"
@@ -370,6 +373,7 @@ void MainWindow::buildRightColumn() {
         button->move(5, y);
         const SideWindow which = b.window;
         connect(button, &PictureButton::clicked, this, [this, which] { openSideWindow(which); });
+        addSideButton(which, button);
         y += 16;
     }
 
@@ -409,30 +413,53 @@ void MainWindow::buildButtonBar() {
         button->setGeometry(x, 4, 20, 20);
         return button;
     };
-    connect(barButton("ChatButton", "Open or locate the TH chat window.", 1),
-            &PictureButton::clicked, this, [this] {
-                if (QWidget* chat = sideWindow(SideWindow::ChatLog)) {
-                    chat->move(x() + 20, y() + 500);
-                    chat->raise();
-                    chat->activateWindow();
-                } else {
-                    openSideWindow(SideWindow::ChatLog);
-                }
-            });
+    PictureButton* chatButton = barButton("ChatButton", "Open or locate the TH chat window.", 1);
+    addSideButton(SideWindow::ChatLog, chatButton);
+    connect(chatButton, &PictureButton::clicked, this, [this] {
+        if (QWidget* chat = sideWindow(SideWindow::ChatLog)) {
+            chat->move(x() + 20, y() + 500);
+            chat->raise();
+            chat->activateWindow();
+        } else {
+            openSideWindow(SideWindow::ChatLog);
+        }
+    });
     connect(barButton("ChangePirateButton",
                       "Log in to a different pirate or change your online status.", 24),
             &PictureButton::clicked, this,
             [this] { reset_->open(QStringLiteral("Pirate Change")); });
-    connect(barButton("HelpSmallButton", "View Tallyhand help files.", 47), &PictureButton::clicked,
-            this, [this] { openSideWindow(SideWindow::Help); });
-    connect(barButton("OptionsButton", "Set you TH program options here.", 70),
-            &PictureButton::clicked, this, [this] { openSideWindow(SideWindow::Options); });
+    PictureButton* help = barButton("HelpSmallButton", "View Tallyhand help files.", 47);
+    addSideButton(SideWindow::Help, help);
+    connect(help, &PictureButton::clicked, this, [this] { openSideWindow(SideWindow::Help); });
+    PictureButton* options = barButton("OptionsButton", "Set you TH program options here.", 70);
+    addSideButton(SideWindow::Options, options);
+    connect(options, &PictureButton::clicked, this,
+            [this] { openSideWindow(SideWindow::Options); });
 
     auto* hearty =
         new PictureButton(QPixmap(images_ + QStringLiteral("/HeartyButton.png")), {}, this);
     hearty->setObjectName(QStringLiteral("HeartyButton"));
     hearty->setGeometry(122, 107, 13, 13);
     connect(hearty, &PictureButton::clicked, this, [this] { openSideWindow(SideWindow::Hearty); });
+    addSideButton(SideWindow::Hearty, hearty);
+}
+
+void MainWindow::addSideButton(SideWindow which, QAbstractButton* button) {
+    sideButtons_[which] = {button, button->toolTip()};
+    showSideButton(which);
+}
+
+void MainWindow::showSideButton(SideWindow which) {
+    const auto [button, hint] = sideButtons_.value(which);
+    if (!button) {
+        return;
+    }
+    const bool available = openers_.contains(which);
+    button->setEnabled(available);
+    const QString missing = QStringLiteral("This window is not available yet.");
+    button->setToolTip(available        ? hint
+                       : hint.isEmpty() ? missing
+                                        : hint + QLatin1Char('\n') + missing);
 }
 
 void MainWindow::buildContextMenu() {
@@ -470,11 +497,37 @@ QString MainWindow::selectedEntry(ListBox box) const {
 
 void MainWindow::runMenuItem(MenuItem item) {
     if (item == MenuItem::Edit) {
-        openSideWindow(SideWindow::Pirates);
+        editPirate(selectedEntry(menuBox_));
         return;
     }
     voyage_.runMenuItem(item, menuBox_, selectedEntry(menuBox_));
     render();
+}
+
+void MainWindow::raiseChatLogWindow() {
+    if (QWidget* chat = sideWindow(SideWindow::ChatLog)) {
+        chat->raise();
+        chat->activateWindow();
+    }
+}
+
+void MainWindow::editPirate(const QString& entry) {
+    if (entry.isEmpty() || lists::isHeader(entry)) {
+        return;
+    }
+    // The pirate is the entry up to its first blank; an open details window looks it up.
+    const QString name = entry.section(QLatin1Char(' '), 0, 0);
+    if (!ports_.table.find(ctx_.identity.ocean, name)) {
+        voyage_.prompter().show(panelprompts::notice(
+            QStringLiteral("The pirate \"") + name +
+            QStringLiteral("\" was not found in your Tallyhand Pirate Database.")));
+    } else if (auto* details =
+                   qobject_cast<PirateDetailsWindow*>(sideWindow(SideWindow::Pirates))) {
+        details->findPirate(name, ctx_.identity.ocean);
+        details->raise();
+    } else {
+        openSideWindow(SideWindow::Pirates);
+    }
 }
 
 void MainWindow::addFromMainEntry() {
@@ -692,6 +745,7 @@ void MainWindow::searchWiki() {
 
 void MainWindow::setSideWindowOpener(SideWindow which, std::function<QWidget*()> opener) {
     openers_[which] = std::move(opener);
+    showSideButton(which);
 }
 
 QWidget* MainWindow::sideWindow(SideWindow which) const {

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "core/Context.h"
+#include "crew/IconStripLayout.h"
 #include "crew/ListOperations.h"
 #include "monitor/GameWindowPort.h"
 #include "platform/WindowSystem.h"
 #include "voyage/Voyage.h"
-#include "crew/IconStripLayout.h"
 #include "windows/PirateChangePanel.h"
 
 #include <QMap>
@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 
+class QAbstractButton;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -101,6 +102,7 @@ public:
     // A side window's maker; the made window deletes itself when closed.
     void setSideWindowOpener(SideWindow which, std::function<QWidget*()> opener);
     QWidget* sideWindow(SideWindow which) const;
+    bool sideWindowAvailable(SideWindow which) const { return openers_.contains(which); }
     void openSideWindow(SideWindow which);
 
     Voyage& voyage() { return voyage_; }
@@ -134,6 +136,7 @@ protected:
 private:
     // VoyageView
     void ticked() override { render(); }
+    void raiseChatLogWindow() override;
     void shipSelected(const QString& shipType) override;
     void vesselCrewNamed(const QString& crew) override;
     void vesselStateRead() override { renderVesselState(); }
@@ -151,6 +154,10 @@ private:
     void buildButtonBar();
     void buildContextMenu();
     void buildAutoChat(AutoChatTables& tables);
+    // A side window's button is enabled once the window has an opener; until then its hint says
+    // the window is not available yet.
+    void addSideButton(SideWindow which, QAbstractButton* button);
+    void showSideButton(SideWindow which);
     void open();
     void placeListBoxes();
     void renderLists();
@@ -165,6 +172,8 @@ private:
     void addFromMainEntry();
     void addFromUpperEntry();
     void runMenuItem(MenuItem item);
+    // The list menu's Edit: the pirate details window on the entry's pirate.
+    void editPirate(const QString& entry);
     void confirmFirst(const QString& code);
     void confirmSecond();
     QString selectedEntry(ListBox box) const;
@@ -183,6 +192,7 @@ private:
 
     QMap<SideWindow, std::function<QWidget*()>> openers_;
     QMap<SideWindow, QPointer<QWidget>> sideWindows_;
+    QMap<SideWindow, QPair<QAbstractButton*, QString>> sideButtons_;
 
     // Left column.
     QLabel* pirateName_ = nullptr;

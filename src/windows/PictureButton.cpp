@@ -26,6 +26,9 @@ void PictureButton::paintEvent(QPaintEvent*) {
         return;
     }
     QPainter painter(this);
+    if (!isEnabled()) {
+        painter.setOpacity(0.35);
+    }
     if (picture_.isNull()) {
         painter.fillRect(rect().adjusted(0, 0, -1, -1), Qt::darkGray);
     } else {

@@ -6,8 +6,8 @@
 namespace th {
 
 // A button drawn as a picture. It vanishes while the left mouse button is held on it (the
-// pressed look) and acts when the button is released over it. A checked button gets a thin
-// frame, so a pair of them can show which mode is on.
+// pressed look) and acts when the button is released over it; a disabled one is drawn faint. A
+// checked button gets a thin frame, so a pair of them can show which mode is on.
 class PictureButton : public QAbstractButton {
     Q_OBJECT
 public:

@@ -1,6 +1,7 @@
 #include "GameSimProcess.h"
 
 #include "app/MainWindows.h"
+#include "app/OpenOption.h"
 #include "app/SignInLoaderWindows.h"
 #include "bridge/GameInput.h"
 #include "bridge/GameTyper.h"
@@ -19,6 +20,7 @@
 #include "startup/PirateTable.h"
 #include "startup/SignIn.h"
 #include "startup/Versions.h"
+#include "windows/ChatLogWindow.h"
 #include "windows/SignInWindow.h"
 
 #include "FakeWeb.h"
@@ -26,10 +28,15 @@
 #include "RecordingSoundPlayer.h"
 #include "TempFolder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QListWidget>
+#include <QPlainTextEdit>
+
+#include <memory>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -58,76 +65,128 @@ bool listHolds(const MainWindows& main, const QString& name) {
     return list && !list->findItems(name, Qt::MatchExactly).isEmpty();
 }
 
-TEST(SignInOnTheGame, AScriptedBoardingReachesTheVesselListAndTheThLog) {
-    x11::XSession session;
-    if (!session.connected()) {
-        GTEST_SKIP() << "no X display";
+// Tallyhand wired as the program wires it, on a copy of the shipped program folder, signing in
+// on the game simulator, which plays `voyage` (a script of the simulator).
+class SignedInOnTheGame : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!session.connected()) {
+            GTEST_SKIP() << "no X display";
+        }
+        copyShipped(program);
+        program.write("Users/all.txt", "Zegel\r\nEmerald\r\n");
+        // The game's side: its preferences name chat/chat.log, so the game writes
+        // chat/Zegel_emerald_chat.log.
+        home.write(".java/.userPrefs/rsrc/config/yohoho/client/prefs.xml",
+                   "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<map MAP_XML_VERSION=\"1.0\">\n"
+                   "  <entry key=\"chat_log\" value=\"" +
+                       home.file("chat/chat.log").toUtf8() + "\"/>\n</map>\n");
+        home.write("puzzlepirates/Yohoho.log", "");
+        home.write("chat/Zegel_emerald_chat.log", "");
     }
+
+    // Starts the game on `voyage`, signs in and opens the side windows named as --open does.
+    void signIn(const QByteArray& voyage, const QString& open = {}) {
+        home.write("voyage.txt", voyage);
+        game.emplace("Zegel", "Emerald", home.file("chat"),
+                     QStringList{"--script", home.file("voyage.txt")});
+        ASSERT_NE(game->waitForWindow(windows, clock, title), 0u);
+
+        auto opened = PirateTable::create(pirateTablePath(ctx.folder));
+        ASSERT_TRUE(opened.table) << opened.error.toStdString();
+        table = std::move(opened.table);
+        signInLogic.emplace(ctx, SignInPorts{preferences, web, shell, windows, sound},
+                            SignInPlaces{QStringLiteral("http://127.0.0.1:1"),
+                                         gameInstallFolders(home.path()),
+                                         {}});
+        signInLogic->recordInstallFolder();
+        signInWindow.emplace(ctx, *signInLogic, ctx.folder.path(QStringLiteral("Images")));
+        signInWindow->show();
+        const auto error = signInWindow->prepare();
+        ASSERT_FALSE(error.has_value()) << error->toStdString();
+
+        MainWindowPorts ports{*table, patterns, typer, gameInput, windows, shell, &sound};
+        main.emplace(ctx, ports, typer,
+                     MainWindowPlaces{QStringLiteral("https://wiki.test"), displayVersion(), true});
+        loaderWindows.emplace(*signInWindow, *signInLogic, *main);
+        stats.emplace(ctx, *table, web, *main);
+        crew.emplace(ctx, *table, web);
+        talk.emplace(ctx, patterns, *table, *main, &sound);
+        ports.conversations = &*talk;
+        ports.stats = &*stats;
+        ports.crewRoster = &*crew;
+        main->setPorts(ports);
+        const OpenRequest request = parseOpenNames(open);
+        ASSERT_TRUE(request.error.isEmpty()) << request.error.toStdString();
+        QObject::connect(
+            &*signInWindow, &SignInWindow::signInAccepted, &*signInWindow, [&, request] {
+                PirateLoader loader(ctx, *table, patterns,
+                                    {&*loaderWindows, &*stats, &*crew, &*talk, &windows});
+                loader.load({displayVersion(), signInWindow->disableClientLog(), true});
+                if (main->window()) {
+                    openNamedWindows(*main->window(), request);
+                }
+            });
+        signInWindow->login();
+        ASSERT_NE(main->window(), nullptr) << "no main window after the sign-in";
+    }
+
+    void TearDown() override {
+        // Closing the main window closes the side windows it opened; they go before the records.
+        if (main && main->window()) {
+            main->window()->close();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    QString thLog() const { return ctx.channels.lines(QStringLiteral("THLog")).join(" / "); }
+
+    x11::XSession session;
     X11WindowSystem windows{session};
     X11Input input{session};
     QtClipboard clipboard;
     SystemClock clock;
-
     test::TempFolder program;
-    copyShipped(program);
-    program.write("Users/all.txt", "Zegel\r\nEmerald\r\n");
-
-    // The game's side: its preferences name chat/chat.log, so the game writes
-    // chat/Zegel_emerald_chat.log, where Bob comes aboard a few seconds into the voyage.
     test::TempFolder home;
-    home.write(".java/.userPrefs/rsrc/config/yohoho/client/prefs.xml",
-               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<map MAP_XML_VERSION=\"1.0\">\n"
-               "  <entry key=\"chat_log\" value=\"" +
-                   home.file("chat/chat.log").toUtf8() + "\"/>\n</map>\n");
-    home.write("puzzlepirates/Yohoho.log", "");
-    home.write("chat/Zegel_emerald_chat.log", "");
-    home.write("voyage.txt", "4000 @board Bob\n");
-    test::GameSimProcess game("Zegel", "Emerald", home.file("chat"),
-                              {"--script", home.file("voyage.txt")});
-    ASSERT_NE(game.waitForWindow(windows, clock, title), 0u);
-
-    Context ctx(ProgramFolder(program.path()), clock);
-    auto opened = PirateTable::create(pirateTablePath(ctx.folder));
-    ASSERT_TRUE(opened.table) << opened.error.toStdString();
-    PirateTable& table = *opened.table;
-    QtPreferences preferences(home.path(), home.file("tallyhand.ini"));
+    std::optional<test::GameSimProcess> game;
+    Context ctx{ProgramFolder(program.path()), clock};
+    std::unique_ptr<PirateTable> table;
+    QtPreferences preferences{home.path(), home.file("tallyhand.ini")};
     test::FakeWeb web;
     test::RecordingShell shell;
     test::RecordingSoundPlayer sound;
-    SignIn signIn(ctx, {preferences, web, shell, windows, sound},
-                  {QStringLiteral("http://127.0.0.1:1"), gameInstallFolders(home.path()), {}});
-    signIn.recordInstallFolder();
-    SignInWindow window(ctx, signIn, ctx.folder.path(QStringLiteral("Images")));
-    window.show();
-    const auto error = window.prepare();
-    ASSERT_FALSE(error.has_value()) << error->toStdString();
-
     PatternTable patterns;
-    GameInput gameInput(windows, input, clipboard, clock);
-    GameTyper typer(gameInput, ctx.options, ctx.chatQueue);
-    MainWindowPorts ports{table, patterns, typer, gameInput, windows, shell, &sound};
-    MainWindows main(ctx, ports, typer,
-                     {QStringLiteral("https://wiki.test"), displayVersion(), true});
-    SignInLoaderWindows loaderWindows(window, signIn, main);
-    StatsReader stats(ctx, table, web, main);
-    CrewRoster crew(ctx, table, web);
-    ConversationEvents talk(ctx, patterns, table, main, &sound);
-    ports.conversations = &talk;
-    ports.stats = &stats;
-    ports.crewRoster = &crew;
-    main.setPorts(ports);
-    QObject::connect(&window, &SignInWindow::signInAccepted, &window, [&] {
-        PirateLoader loader(ctx, table, patterns, {&loaderWindows, &stats, &crew, &talk, &windows});
-        loader.load({displayVersion(), window.disableClientLog(), true});
-    });
+    GameInput gameInput{windows, input, clipboard, clock};
+    GameTyper typer{gameInput, ctx.options, ctx.chatQueue};
+    std::optional<SignIn> signInLogic;
+    std::optional<SignInWindow> signInWindow;
+    std::optional<MainWindows> main;
+    std::optional<SignInLoaderWindows> loaderWindows;
+    std::optional<StatsReader> stats;
+    std::optional<CrewRoster> crew;
+    std::optional<ConversationEvents> talk;
+};
 
-    window.login();
-
-    ASSERT_NE(main.window(), nullptr) << "no main window after the sign-in";
-    EXPECT_TRUE(test::waitUntil(clock, 20000, [&] { return listHolds(main, "Bob"); }))
-        << ctx.channels.lines(QStringLiteral("THLog")).join(" / ").toStdString();
+TEST_F(SignedInOnTheGame, AScriptedBoardingReachesTheVesselListAndTheThLog) {
+    ASSERT_NO_FATAL_FAILURE(signIn("4000 @board Bob\n"));
+    EXPECT_TRUE(test::waitUntil(clock, 20000, [&] { return listHolds(*main, "Bob"); }))
+        << thLog().toStdString();
     EXPECT_TRUE(ctx.channels.lines(QStringLiteral("THLog")).contains("- Crew Add: Bob"));
     EXPECT_EQ(ctx.identity.name, "Zegel");
+}
+
+TEST_F(SignedInOnTheGame, OpenedWithTheChatWindowTheBoardingLineAppearsInItsThLog) {
+    ASSERT_NO_FATAL_FAILURE(signIn("4000 @board Bob\n", QStringLiteral("chat")));
+    auto* chat = qobject_cast<ChatLogWindow*>(main->window()->sideWindow(SideWindow::ChatLog));
+    ASSERT_NE(chat, nullptr);
+    EXPECT_TRUE(chat->isVisible());
+    EXPECT_EQ(chat->view().viewCode(), "THLog");
+    auto* text = chat->findChild<QPlainTextEdit*>(QStringLiteral("LogText"));
+    ASSERT_NE(text, nullptr);
+    EXPECT_TRUE(text->toPlainText().contains("- Ready for duty Captain!"));
+    EXPECT_TRUE(test::waitUntil(clock, 20000, [&] {
+        return text->toPlainText().contains("- Crew Add: Bob");
+    })) << thLog().toStdString();
 }
 
 } // namespace

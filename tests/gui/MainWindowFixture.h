@@ -24,11 +24,12 @@
 
 namespace th::test {
 
-// A main window for the pirate Zegel of the Emerald ocean on a temporary program folder that
-// borrows the shipped pictures; every desktop port is a fake.
-class MainWindowFixture : public ::testing::Test {
+// The pirate Zegel of the Emerald ocean signed in on a temporary program folder that borrows the
+// shipped pictures, with an empty chat log, an empty pirate table and the English chat patterns;
+// every desktop port is a fake.
+class ZegelFixture : public ::testing::Test {
 protected:
-    MainWindowFixture() {
+    ZegelFixture() {
         QDir().mkpath(folder.file("Users/Zegel_Emerald"));
         QFile::link(QStringLiteral(TALLYHAND_SHARE_DIR "/Images"), folder.file("Images"));
         folder.write("chat/Zegel_emerald_chat.log", "");
@@ -37,18 +38,9 @@ protected:
         ctx.logs.chatLogSuffix = QStringLiteral("_chat.log");
         ctx.logs.yohohoFolder = QStringLiteral("not found");
         ctx.settings.universalPirate = false;
-        ctx.ownCrew.name = QStringLiteral("Scurvy Dogs");
         table = std::move(PirateTable::create(folder.file("Data/NewTHData.db")).table);
         patterns.load(QStringLiteral(TALLYHAND_SHARE_DIR "/Languages/English.txt"),
                       ctx.identity.name, ctx.identity.ocean);
-        window = std::make_unique<MainWindow>(
-            ctx, MainWindowPorts{*table, patterns, typer, gameInput, windows, shell},
-            MainWindowPlaces{QStringLiteral("https://wiki.test"), QStringLiteral("2.4"), true});
-        window->show();
-    }
-
-    template <typename T> T* find(const char* name) const {
-        return window->findChild<T*>(QLatin1String(name));
     }
 
     TempFolder folder;
@@ -59,10 +51,27 @@ protected:
     FakeClipboard clipboard;
     FakeInput input{log, &clipboard};
     GameInput gameInput{windows, input, clipboard, clock};
-    RecordingTyper typer;
     RecordingShell shell;
     std::unique_ptr<PirateTable> table;
     PatternTable patterns;
+};
+
+// A main window for Zegel (above), its typing recorded.
+class MainWindowFixture : public ZegelFixture {
+protected:
+    MainWindowFixture() {
+        ctx.ownCrew.name = QStringLiteral("Scurvy Dogs");
+        window = std::make_unique<MainWindow>(
+            ctx, MainWindowPorts{*table, patterns, typer, gameInput, windows, shell},
+            MainWindowPlaces{QStringLiteral("https://wiki.test"), QStringLiteral("2.4"), true});
+        window->show();
+    }
+
+    template <typename T> T* find(const char* name) const {
+        return window->findChild<T*>(QLatin1String(name));
+    }
+
+    RecordingTyper typer;
     std::unique_ptr<MainWindow> window;
 };
 

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace th {
+
+// HeartyNotes.txt of the list folder: one free note per hearty, each line ":" + name + ":" + note.
+// Lines of any other shape are kept as they are, so a damaged or foreign line is never lost.
+class HeartyNotes {
+public:
+    // Reads the file (Latin-1, LF or CR LF); a missing file is created empty. False when it could
+    // neither be read nor created.
+    bool load(const QString& path);
+    // Rewrites the file whole and atomically, lines ended by CR LF.
+    bool save() const;
+
+    // The note of the first line for `name`; empty when there is none.
+    QString note(const QString& name) const;
+    // Replaces the first line for `name`, or appends one.
+    void setNote(const QString& name, const QString& text);
+    // Deletes the lines for `name` whose note is empty.
+    void dropEmpty(const QString& name);
+
+    const QStringList& lines() const { return lines_; }
+
+private:
+    QString path_;
+    QStringList lines_;
+};
+
+} // namespace th

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "startup/PirateRecord.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+namespace th {
+
+class PirateTable;
+struct Context;
+
+// The crews and flags typed in the pirate details window, side by side: flag i is the flag last
+// seen with crew i. Kept for one sign-in.
+struct CrewFlagPicks {
+    QStringList crews;
+    QStringList flags;
+};
+
+// What the pirate details window does with the pirate table's current record, without the
+// widgets: the rank and rating pickers, the offence counts (the part of BlackLists that planks
+// and desertions do not explain is the "unknown" count), the crew and flag pick lists, Find
+// Pirate and New Pirate. Every change is stored into the current record at once.
+class PirateDetails {
+public:
+    static const QStringList& ranks();
+    // "BNav :" ... "Rmble :", in the order of puzzles().
+    static const QStringList& ratingLabels();
+
+    // What a record shows beside its bound fields.
+    struct Shown {
+        int rank = -1; // index in ranks(); -1 shows nothing
+        QString crew;
+        QString flag;
+        int unknownOffences = 0;
+    };
+
+    PirateDetails(Context& ctx, PirateTable& table, CrewFlagPicks& picks);
+
+    const PirateRecord* record() const;
+    // Shows the current record: a BlackLists count below planks + desertions is raised to it.
+    // A rank outside the list shows "Unknown", or nothing when the window has just opened.
+    std::optional<Shown> show(bool justOpened = false);
+    int unknownOffences() const { return unknown_; }
+
+    void setRank(int index);
+    void setRating(int picker, int rating);
+    void setJobTotal(const QString& text);
+    void setLastOffence(const QString& text);
+    void setShips(const QString& text);
+    void setNotes(const QString& text);
+    // Leaving an offence field: the field's text as it stays, BlackLists = planks + desertions
+    // + unknown stored. An empty count is 0; the unknown count keeps only its digits.
+    QString setPlanks(const QString& text);
+    QString setDesertions(const QString& text);
+    QString setUnknown(const QString& text);
+
+    // Leaving the crew or flag box (with the other box's text): the text the box keeps.
+    QString leaveCrew(const QString& crew, const QString& flag);
+    QString leaveFlag(const QString& flag, const QString& crew);
+    // The flag last seen with a crew of the pick list; nothing for any other crew.
+    std::optional<QString> flagOf(const QString& crew) const;
+    // The boxes' items: the pick list and "Unknown", sorted, without repeats.
+    QStringList crewItems() const;
+    QStringList flagItems() const;
+
+    // Find Pirate and New Pirate: `name` is rewritten as a typed name; the message to show,
+    // empty when the record became current.
+    QString findPirate(QString& name, const QString& ocean);
+    QString newPirate(QString& name, const QString& ocean);
+
+private:
+    // Edits the current record and stores it; false when there is none.
+    bool change(const std::function<void(PirateRecord&)>& edit);
+    QString setCount(int PirateRecord::*count, const QString& text);
+    void placeInRoster(const PirateRecord& record);
+
+    Context& ctx_;
+    PirateTable& table_;
+    CrewFlagPicks& picks_;
+    int unknown_ = 0;
+};
+
+} // namespace th

@@ -1,0 +1,180 @@
+#include "FakeWeb.h"
+#include "MainWindowFixture.h"
+
+#include "app/MainWindows.h"
+#include "app/OpenOption.h"
+#include "bridge/GameInput.h"
+#include "bridge/GameTyper.h"
+#include "core/Context.h"
+#include "monitor/PatternTable.h"
+#include "records/CrewRoster.h"
+#include "startup/PirateTable.h"
+#include "windows/ConfirmationPanel.h"
+#include "windows/ScrollListBox.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+using namespace th;
+using namespace th::test;
+
+namespace {
+
+// The program's main window as the loader makes it, with the side windows the program registers;
+// every desktop port is a fake.
+class SideWindowButtons : public ZegelFixture {
+protected:
+    SideWindowButtons() {
+        ctx.reference.oceans = {"Emerald", "Meridian"};
+        MainWindowPorts ports{*table, patterns, typer, gameInput, windows, shell};
+        ports.crewRoster = &crew;
+        main.emplace(ctx, ports, typer, MainWindowPlaces{{}, QStringLiteral("2.4"), true});
+        main->create();
+        main->show();
+    }
+    ~SideWindowButtons() override {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w != main->window()) {
+                w->close();
+            }
+        }
+        main->window()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    QAbstractButton* button(const char* name) const {
+        return main->window()->findChild<QAbstractButton*>(QLatin1String(name));
+    }
+    int shown(const QString& objectName) const {
+        int n = 0;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            n += w->isVisible() && w->objectName() == objectName ? 1 : 0;
+        }
+        return n;
+    }
+    void runEdit(const QString& entry) {
+        ctx.lists.vesselList << entry;
+        main->window()->render();
+        auto* list = main->window()->findChild<ScrollListBox*>(QStringLiteral("ListBox100"));
+        list->setCurrentRow(int(ctx.lists.vesselList.indexOf(entry)));
+        QMenu* menu = main->window()->prepareContextMenu(ListBox::Main);
+        menu->actions().last()->trigger(); // "Edit"
+    }
+
+    GameTyper typer{gameInput, ctx.options, ctx.chatQueue};
+    FakeWeb web;
+    CrewRoster crew{ctx, *table, web};
+    std::optional<MainWindows> main;
+};
+
+} // namespace
+
+TEST_F(SideWindowButtons, TheChatLogViewerOpensWithTheMainWindow) {
+    EXPECT_EQ(shown("ChatLogWindow"), 1);
+    EXPECT_EQ(ctx.channels.viewer() != nullptr, true);
+}
+
+TEST_F(SideWindowButtons, EachButtonOpensItsWindowOnceAndASecondPressFindsIt) {
+    const struct {
+        const char* button;
+        SideWindow window;
+        const char* objectName;
+    } buttons[] = {
+        {"ChatButton", SideWindow::ChatLog, "ChatLogWindow"},
+        {"CrewButton", SideWindow::Crew, "TForm11"},
+        {"PiratesButton", SideWindow::Pirates, "TForm5"},
+        {"HeartyButton", SideWindow::Hearty, "TForm15"},
+        {"DamageButton", SideWindow::Damage, "DamageCounterWindow"},
+        {"PlannerButton", SideWindow::Planner, "VoyagePlannerWindow"},
+    };
+    for (const auto& b : buttons) {
+        SCOPED_TRACE(b.button);
+        ASSERT_NE(button(b.button), nullptr);
+        EXPECT_TRUE(button(b.button)->isEnabled());
+        QTest::mouseClick(button(b.button), Qt::LeftButton);
+        QWidget* first = main->window()->sideWindow(b.window);
+        ASSERT_NE(first, nullptr);
+        EXPECT_TRUE(first->isVisible());
+        QTest::mouseClick(button(b.button), Qt::LeftButton);
+        EXPECT_EQ(main->window()->sideWindow(b.window), first);
+        EXPECT_EQ(shown(first->objectName()), 1);
+    }
+    // The chat button finds the viewer and puts it under the main window.
+    QWidget* chat = main->window()->sideWindow(SideWindow::ChatLog);
+    EXPECT_EQ(chat->pos(), main->window()->pos() + QPoint(20, 500));
+}
+
+TEST_F(SideWindowButtons, ButtonsOfWindowsNotMadeYetAreDisabledWithAHint) {
+    for (const char* name : {"TrainerButton", "BootyButton", "HelpSmallButton", "OptionsButton"}) {
+        ASSERT_NE(button(name), nullptr) << name;
+        EXPECT_FALSE(button(name)->isEnabled()) << name;
+        EXPECT_TRUE(button(name)->toolTip().endsWith("This window is not available yet.")) << name;
+    }
+    EXPECT_EQ(button("PiratesButton")->toolTip(), "View and edit pirates in your pirate database.");
+}
+
+TEST_F(SideWindowButtons, EditShowsTheListedPirateInTheDetailsWindow) {
+    runEdit("Bob");
+    EXPECT_EQ(main->window()->confirmationPanel().message(),
+              "The pirate \"Bob\" was not found in your Tallyhand Pirate Database.");
+    EXPECT_EQ(main->window()->sideWindow(SideWindow::Pirates), nullptr);
+    main->window()->confirmationPanel().dismiss();
+
+    table->create(PirateRecord::make("Emerald", "Bob"));
+    table->create(PirateRecord::make("Emerald", "Ann"));
+    runEdit("Bob (Plank)");
+    QWidget* details = main->window()->sideWindow(SideWindow::Pirates);
+    ASSERT_NE(details, nullptr);
+    EXPECT_EQ(details->findChild<QLabel*>("pirateName")->text(), "Bob");
+    runEdit("Ann");
+    EXPECT_EQ(main->window()->sideWindow(SideWindow::Pirates), details);
+    EXPECT_EQ(details->findChild<QLabel*>("pirateName")->text(), "Ann");
+    EXPECT_EQ(details->findChild<QLineEdit*>("lookUpName")->text(), "Ann");
+}
+
+TEST_F(SideWindowButtons, OpenOptionOpensKnownWindowsAndNotesTheMissingOnes) {
+    const struct {
+        const char* list;
+        int windows;
+        bool error;
+    } lists[] = {{"", 0, false},
+                 {"chat, crew,,Pirates", 3, false},
+                 {"booty,payment", 2, false},
+                 {"chat,bogus", 0, true}};
+    for (const auto& l : lists) {
+        const OpenRequest request = parseOpenNames(l.list);
+        EXPECT_EQ(request.windows.size(), l.windows) << l.list;
+        EXPECT_EQ(request.error.contains("unknown window"), l.error) << l.list;
+    }
+
+    const QStringList notes =
+        openNamedWindows(*main->window(), parseOpenNames("pirates,booty,payment,hearty"));
+    EXPECT_EQ(notes, QStringList({"tallyhand: --open: the booty window is not available yet",
+                                  "tallyhand: --open: the payment window is not available yet"}));
+    EXPECT_NE(main->window()->sideWindow(SideWindow::Pirates), nullptr);
+    EXPECT_NE(main->window()->sideWindow(SideWindow::Hearty), nullptr);
+    EXPECT_EQ(main->window()->sideWindow(SideWindow::Booty), nullptr);
+}
+
+TEST_F(SideWindowButtons, CrewUpdateYesOpensTheCrewWindow) {
+    // The crew membership handler asks through the program's prompter.
+    main->show(Prompt{QStringLiteral("CrewUpdate"),
+                      QStringLiteral("You have joined a new crew."),
+                      QStringLiteral("Yes"),
+                      QStringLiteral("No"),
+                      {}});
+    QTest::mouseClick(main->window()->findChild<QPushButton*>("Button20"), Qt::LeftButton);
+    QWidget* crewWindow = main->window()->sideWindow(SideWindow::Crew);
+    ASSERT_NE(crewWindow, nullptr);
+    EXPECT_TRUE(crewWindow->isVisible());
+    EXPECT_EQ(shown("TForm11"), 1);
+}
