@@ -1,8 +1,12 @@
 #include "MainWindows.h"
 
 #include "bridge/GameTyper.h"
+#include "monitor/ConversationEvents.h"
 #include "monitor/PatternTable.h"
+#include "startup/HelpLinks.h"
 #include "windows/DamageCounterWindow.h"
+#include "windows/HelpWindow.h"
+#include "windows/OptionsWindow.h"
 #include "windows/VoyagePlannerWindow.h"
 
 namespace th {
@@ -26,6 +30,25 @@ bool MainWindows::create() {
     });
     window_->setSideWindowOpener(
         SideWindow::Planner, [this]() -> QWidget* { return new VoyagePlannerWindow(planner_); });
+    window_->setSideWindowOpener(SideWindow::Options, [this]() -> QWidget* {
+        if (!ports_->conversations) {
+            return nullptr;
+        }
+        auto* options = new OptionsWindow(
+            ctx_,
+            {ports_->conversations->jobs, damage_, [this] {
+                 if (help_) {
+                     help_->openOn(helpPage(ctx_.folder.root(), QStringLiteral("Options.html")));
+                 }
+             }});
+        options->move(window_->geometry().topLeft() + QPoint(40, 80));
+        // Changed icon options show on the vessel list at once.
+        connect(options, &QObject::destroyed, window_.get(),
+                [window = window_.get()] { window->render(); });
+        return options;
+    });
+    window_->setSideWindowOpener(SideWindow::Help,
+                                 [this]() -> QWidget* { return help_ ? help_->open() : nullptr; });
     connect(window_.get(), &MainWindow::closedDown, this, &MainWindows::closedDown);
     connect(window_.get(), &MainWindow::pirateChangeRequested, this,
             &MainWindows::pirateChangeRequested);

@@ -28,6 +28,7 @@
 #include "startup/PirateTable.h"
 #include "startup/SignIn.h"
 #include "startup/Versions.h"
+#include "windows/HelpWindow.h"
 #include "windows/SignInWindow.h"
 
 #include <QApplication>
@@ -37,7 +38,6 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTimer>
-#include <QUrl>
 
 namespace {
 
@@ -139,6 +139,8 @@ int main(int argc, char** argv) {
     mainPorts.stats = &stats;
     mainPorts.crewRoster = &crew;
     mainWindow.setPorts(mainPorts);
+    th::HelpDesk help(folder, shell);
+    mainWindow.setHelp(help);
     bool firstLoad = true;
     QObject::connect(&window, &th::SignInWindow::signInAccepted, &window, [&] {
         th::PirateLoader loader(ctx, table, patterns,
@@ -147,7 +149,7 @@ int main(int argc, char** argv) {
         firstLoad = false;
     });
     QObject::connect(&window, &th::SignInWindow::helpRequested, &window,
-                     [&](const QString& page) { shell.openAddress(QUrl::fromLocalFile(page)); });
+                     [&](const QString& page) { help.openOn(page); });
     QObject::connect(&mainWindow, &th::MainWindows::closedDown, &window, [&] { window.close(); });
     QObject::connect(&mainWindow, &th::MainWindows::pirateChangeRequested, &window,
                      [&] { window.bringBack(); });

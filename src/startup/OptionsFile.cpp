@@ -241,8 +241,8 @@ bool readOptions(const QString& path, OptionStore& store) {
     return textfile::writeLines(path, lines);
 }
 
-bool writeOptions(const QString& path, const OptionStore& store) {
-    return textfile::writeLines(path, optionsLines(store));
+bool writeOptions(const QString& path, const OptionStore& store, QString* error) {
+    return textfile::writeLines(path, optionsLines(store), error);
 }
 
 } // namespace th

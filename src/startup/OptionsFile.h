@@ -22,6 +22,7 @@ QStringList optionsLines(const OptionStore& store);
 // The lines read are saved back; false when that save failed (the store is filled regardless).
 bool readOptions(const QString& path, OptionStore& store);
 
-bool writeOptions(const QString& path, const OptionStore& store);
+// False when the file could not be written, with the system's reason in `error` when given.
+bool writeOptions(const QString& path, const OptionStore& store, QString* error = nullptr);
 
 } // namespace th
