@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -51,13 +52,22 @@ OptionsWindow::OptionsWindow(Context& ctx, OptionsWindowPorts ports, QWidget* pa
     setWindowTitle(QStringLiteral("TH Options"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(358, 383);
-    QFont arial(QStringLiteral("Arial"));
+    // Arial, or a font of the same widths where Arial is not installed.
+    QFont arial;
+    for (const char* family : {"Arial", "Liberation Sans", "Nimbus Sans", "Helvetica"}) {
+        if (QFontDatabase::hasFamily(QLatin1String(family))) {
+            arial.setFamily(QLatin1String(family));
+            break;
+        }
+    }
     arial.setPixelSize(11);
     setFont(arial);
     // An enabled text box is white, a disabled one silver.
-    setStyleSheet(QStringLiteral("QLineEdit, QPlainTextEdit { background: white; }"
-                                 "QLineEdit:disabled, QPlainTextEdit:disabled "
-                                 "{ background: silver; }"));
+    QPalette boxes = palette();
+    boxes.setColor(QPalette::Active, QPalette::Base, Qt::white);
+    boxes.setColor(QPalette::Inactive, QPalette::Base, Qt::white);
+    boxes.setColor(QPalette::Disabled, QPalette::Base, QColor(0xc0, 0xc0, 0xc0));
+    setPalette(boxes);
 
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("Tabs"));
@@ -180,6 +190,9 @@ void OptionsWindow::buildSounds() {
         QLabel* l = text(sounds, caption, place);
         l->setWordWrap(true);
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        QFont small = l->font();
+        small.setPixelSize(10);
+        l->setFont(small);
     };
     wrapped(QStringLiteral("    Enter words or phrases you wish to recieve audio alerts for in PP "
                            "chat. "),
