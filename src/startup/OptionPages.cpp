@@ -1,5 +1,7 @@
 #include "startup/OptionPages.h"
 
+#include "startup/OptionsFile.h"
+
 #include <algorithm>
 #include <array>
 
@@ -243,37 +245,13 @@ void moveIcon(OptionStore& store, int row, int position, int held) {
 }
 
 void restoreDefaultOptions(OptionStore& store) {
-    const auto setRange = [](auto& switches, int first, int last, bool on) {
-        for (int e = first; e <= last; ++e) {
-            switches.set(e, on);
-        }
-    };
-    store.general.clear();
-    setRange(store.general, 1, 5, true);
-    setRange(store.general, 9, 11, true);
-
-    store.sounds.clear();
-    store.sounds.set(3, true);
-    setRange(store.sounds, 9, 14, true);
-    store.sounds.set(16, !keywordLines(store.alertKeywords).isEmpty());
-
-    store.pillage.clear();
-    setRange(store.pillage, 4, 10, true);
-    store.pillage.set(12, true);
-    store.pillage.set(15, true);
-
-    store.damage.clear();
-    store.damage.set(1, true);
-    store.damage.set(3, true);
-    store.damage.set(8, true);
-
-    for (int r = 1; r <= 13; ++r) {
-        store.iconPositions.set(r, r);
-        store.iconLevels.set(r, r <= 4 ? 0 : 5);
-    }
-    store.blackListDays = QStringLiteral("60");
-    store.blackListOffences = QStringLiteral("3");
-    store.immuneRank = QStringLiteral("Officer");
+    OptionStore defaults = newFileOptions();
+    defaults.pillage.set(13, false); // "Auto Load Stats" ends off here, unlike in a new file
+    defaults.sounds.set(16, !keywordLines(store.alertKeywords).isEmpty());
+    defaults.alertKeywords = store.alertKeywords;
+    defaults.plankMessage = store.plankMessage;
+    defaults.damageScoreMessage = store.damageScoreMessage;
+    store = defaults;
 }
 
 } // namespace th

@@ -9,6 +9,9 @@ namespace th {
 
 // Users/Options.txt: every option of the options window, in twelve "==Name==" sections.
 
+// The options a new file holds.
+OptionStore newFileOptions();
+
 // The content written when the file is missing or too short to be a real options file.
 QStringList newOptionsLines();
 

@@ -359,6 +359,12 @@ void OptionsWindow::fill() {
     // Shown, auto jobbing forgets whom it jobbed last; shown off, it takes third-party requests
     // down with it.
     ports_.jobs.setAutoJobbing(ctx_.options.pillage[1]);
+    showStore();
+    tabs_->setCurrentIndex(0);
+    refreshPreview();
+}
+
+void OptionsWindow::showStore() {
     showSwitches();
     plankMessage_->setText(ctx_.options.plankMessage);
     customMessage_->setText(ctx_.options.damageScoreMessage);
@@ -368,8 +374,6 @@ void OptionsWindow::fill() {
     keywords_->setPlainText(keywordLines(ctx_.options.alertKeywords).join(QLatin1Char('\n')));
     showEnabledStates();
     showIconRows();
-    tabs_->setCurrentIndex(0);
-    refreshPreview();
 }
 
 void OptionsWindow::showSwitches() {
@@ -435,13 +439,7 @@ void OptionsWindow::restoreDefaults() {
     storeTexts();
     restoreDefaultOptions(ctx_.options);
     ports_.jobs.setAutoJobbing(false);
-    showSwitches();
-    days_->setText(ctx_.options.blackListDays);
-    offences_->setText(ctx_.options.blackListOffences);
-    immuneRank_->setCurrentIndex(immuneRank_->findText(ctx_.options.immuneRank));
-    keywords_->setPlainText(keywordLines(ctx_.options.alertKeywords).join(QLatin1Char('\n')));
-    showEnabledStates();
-    showIconRows();
+    showStore();
     ports_.damage.optionsChanged();
     refreshPreview();
 }

@@ -61,6 +61,8 @@ private:
     void buildIconRows(QWidget* page);
     void buildDamage();
     void fill();
+    // Every control from the store.
+    void showStore();
     void showSwitches();
     void showEnabledStates();
     void showIconRows();
