@@ -4,16 +4,19 @@
 
 #include "battle/DamageCounter.h"
 #include "battle/VoyagePlanner.h"
+#include "platform/qt/QtVideoPlayer.h"
 #include "windows/ConfirmationPanel.h"
 #include "windows/MainWindow.h"
 
 #include <QObject>
+#include <QPointer>
 
 #include <memory>
 #include <optional>
 
 namespace th {
 
+class CourseEditorWindow;
 class GameTyper;
 class HelpDesk;
 
@@ -28,12 +31,13 @@ public:
 
     bool create() override;
     void showPirate(const PirateIdentity& identity) override;
-    void resetVoyagePlanner() override {}
+    void resetVoyagePlanner() override { planner_.resetInputs(); }
     void show() override;
     void rememberChatLogWindow() override {}
     // Prompts of the handlers that outlive a main window go to the current one's panel.
     void show(const Prompt& prompt) override;
     void hide() override;
+    void retext(const QString& actionCode, const QString& message) override;
 
     MainWindow* window() const { return window_.get(); }
     // The handlers made after this object (they report through it) join the next window.
@@ -46,6 +50,9 @@ signals:
     void pirateChangeRequested();
 
 private:
+    QWidget* makeTrainer();
+    void openCourseEditor();
+
     Context& ctx_;
     std::optional<MainWindowPorts> ports_;
     GameTyper& typer_;
@@ -54,6 +61,8 @@ private:
     VoyagePlanner planner_;
     HelpDesk* help_ = nullptr;
     std::unique_ptr<MainWindow> window_;
+    QtVideoPlayer video_;
+    QPointer<CourseEditorWindow> courseEditor_;
 };
 
 } // namespace th

@@ -38,6 +38,11 @@ public:
     void setAutoJobbing(bool on);
     // "Allow 3rd party requests" switched; off forgets the invitations.
     void setThirdPartyRequests(bool on);
+    // A main window opens: nobody invited yet, nobody jobbed yet.
+    void startVoyage() {
+        invitedList_.clear();
+        lastJobbed_.clear();
+    }
 
 private:
     bool onBlackLists(const QString& name) const;
