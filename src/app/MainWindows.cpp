@@ -8,12 +8,15 @@
 #include "monitor/PatternTable.h"
 #include "platform/WindowSystem.h"
 #include "records/CrewDialogue.h"
+#include "startup/HelpLinks.h"
 #include "startup/LogDiscovery.h"
 #include "windows/ChatLogWindow.h"
 #include "windows/CourseEditorWindow.h"
 #include "windows/CrewWindow.h"
 #include "windows/DamageCounterWindow.h"
 #include "windows/HeartyAssistWindow.h"
+#include "windows/HelpWindow.h"
+#include "windows/OptionsWindow.h"
 #include "windows/PirateDetailsWindow.h"
 #include "windows/TrainerWindow.h"
 #include "windows/VoyagePlannerWindow.h"
@@ -43,6 +46,25 @@ bool MainWindows::create() {
     });
     window_->setSideWindowOpener(
         SideWindow::Planner, [this]() -> QWidget* { return new VoyagePlannerWindow(planner_); });
+    window_->setSideWindowOpener(SideWindow::Options, [this]() -> QWidget* {
+        if (!ports_->conversations) {
+            return nullptr;
+        }
+        auto* options = new OptionsWindow(
+            ctx_,
+            {ports_->conversations->jobs, damage_, [this] {
+                 if (help_) {
+                     help_->openOn(helpPage(ctx_.folder.root(), QStringLiteral("Options.html")));
+                 }
+             }});
+        options->move(window_->geometry().topLeft() + QPoint(40, 80));
+        // Changed icon options show on the vessel list at once.
+        connect(options, &QObject::destroyed, window_.get(),
+                [window = window_.get()] { window->render(); });
+        return options;
+    });
+    window_->setSideWindowOpener(SideWindow::Help,
+                                 [this]() -> QWidget* { return help_ ? help_->open() : nullptr; });
     window_->setSideWindowOpener(SideWindow::Trainer, [this] { return makeTrainer(); });
     connect(window_.get(), &MainWindow::closedDown, this, [this] {
         if (courseEditor_) {

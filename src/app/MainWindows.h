@@ -20,6 +20,7 @@ namespace th {
 
 class CourseEditorWindow;
 class GameTyper;
+class HelpDesk;
 
 // The loader's main window: a new MainWindow for every pirate loaded, with the side windows its
 // buttons open (those that exist so far). The chat log viewer opens with it.
@@ -43,6 +44,8 @@ public:
     MainWindow* window() const { return window_.get(); }
     // The handlers made after this object (they report through it) join the next window.
     void setPorts(const MainWindowPorts& ports) { ports_.emplace(ports); }
+    // The one help window the help and options windows open.
+    void setHelp(HelpDesk& help) { help_ = &help; }
 
 signals:
     void closedDown();
@@ -62,6 +65,7 @@ private:
     MainWindowPlaces places_;
     DamageCounter damage_;
     VoyagePlanner planner_;
+    HelpDesk* help_ = nullptr;
     std::unique_ptr<MainWindow> window_;
     QtVideoPlayer video_;
     QPointer<CourseEditorWindow> courseEditor_;

@@ -34,6 +34,7 @@
 #include "startup/ShippedFolder.h"
 #include "startup/SignIn.h"
 #include "startup/Versions.h"
+#include "windows/HelpWindow.h"
 #include "windows/SignInWindow.h"
 
 #include <QApplication>
@@ -43,7 +44,6 @@
 #include <QMessageBox>
 #include <QStandardPaths>
 #include <QTimer>
-#include <QUrl>
 
 #include <cstdio>
 
@@ -179,6 +179,8 @@ int main(int argc, char** argv) {
     mainPorts.stats = &stats;
     mainPorts.crewRoster = &crew;
     mainWindow.setPorts(mainPorts);
+    th::HelpDesk help(folder, shell);
+    mainWindow.setHelp(help);
     bool firstLoad = true;
     QObject::connect(&window, &th::SignInWindow::signInAccepted, &window, [&] {
         th::PirateLoader loader(ctx, table, patterns,
@@ -193,7 +195,7 @@ int main(int argc, char** argv) {
         firstLoad = false;
     });
     QObject::connect(&window, &th::SignInWindow::helpRequested, &window,
-                     [&](const QString& page) { shell.openAddress(QUrl::fromLocalFile(page)); });
+                     [&](const QString& page) { help.openOn(page); });
     QObject::connect(&mainWindow, &th::MainWindows::closedDown, &window, [&] { window.close(); });
     QObject::connect(&mainWindow, &th::MainWindows::pirateChangeRequested, &window,
                      [&] { window.bringBack(); });

@@ -34,26 +34,38 @@ std::optional<QStringList> readLines(const QString& path) {
     return splitLines(file.readAll());
 }
 
-bool writeBytes(const QString& path, const QByteArray& bytes) {
+bool writeBytes(const QString& path, const QByteArray& bytes, QString* error) {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    const auto failed = [&] {
+        if (error) {
+            *error = file.errorString();
+        }
         return false;
+    };
+    if (!file.open(QIODevice::WriteOnly)) {
+        return failed();
     }
     if (file.write(bytes) != bytes.size()) {
+        const bool result = failed();
         file.cancelWriting();
-        return false;
+        return result;
     }
-    return file.commit();
+    return file.commit() || failed();
 }
 
-bool writeLines(const QString& path, const QStringList& lines) {
+bool writeLines(const QString& path, const QStringList& lines, QString* error) {
     QByteArray bytes;
     for (const QString& line : lines) {
         bytes += line.toLatin1();
         bytes += "\r\n";
     }
-    return writeBytes(path, bytes);
+    return writeBytes(path, bytes, error);
+}
+
+QString writeFailure(const QString& path, const QString& reason) {
+    return QStringLiteral("%1 could not be written: %2")
+        .arg(QDir::toNativeSeparators(path), reason);
 }
 
 } // namespace th::textfile

@@ -14,10 +14,14 @@ std::optional<QStringList> readLines(const QString& path);
 QStringList splitLines(const QByteArray& bytes);
 
 // Writes every line followed by CR LF, replacing the file atomically (temporary file, then rename),
-// so a crash never leaves half a list. Creates missing parent folders. False when it failed.
-bool writeLines(const QString& path, const QStringList& lines);
+// so a crash never leaves half a list. Creates missing parent folders. False when it failed, with
+// the system's reason in `error` when given.
+bool writeLines(const QString& path, const QStringList& lines, QString* error = nullptr);
 
 // Same atomic replacement with exact bytes.
-bool writeBytes(const QString& path, const QByteArray& bytes);
+bool writeBytes(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+
+// What the user is told when a file could not be written: the file and the system's reason.
+QString writeFailure(const QString& path, const QString& reason);
 
 } // namespace th::textfile

@@ -36,6 +36,21 @@ bool JobRequests::onBlackLists(const QString& name) const {
     return false;
 }
 
+void JobRequests::setAutoJobbing(bool on) {
+    ctx_.options.pillage.set(autoJobbing, on);
+    lastJobbed_.clear();
+    if (!on) {
+        setThirdPartyRequests(false);
+    }
+}
+
+void JobRequests::setThirdPartyRequests(bool on) {
+    ctx_.options.pillage.set(thirdPartyJobs, on);
+    if (!on) {
+        invitedList_.clear();
+    }
+}
+
 void JobRequests::doNotDisturb(ChatLine& line) {
     if (!patterns_.matches(line.body, 25)) {
         return;

@@ -33,8 +33,11 @@ public:
     const QString& lastTeller() const { return lastTeller_; }
     // Pirates already offered a job on somebody else's request.
     const QStringList& invitedList() const { return invitedList_; }
-    // "Enable Auto Jobbing" was switched off.
-    void clearInvited() { invitedList_.clear(); }
+    // "Enable Auto Jobbing" switched (or shown) by the options window: the last jobbed pirate is
+    // forgotten; off also switches "Allow 3rd party requests" off and forgets the invitations.
+    void setAutoJobbing(bool on);
+    // "Allow 3rd party requests" switched; off forgets the invitations.
+    void setThirdPartyRequests(bool on);
     // A main window opens: nobody invited yet, nobody jobbed yet.
     void startVoyage() {
         invitedList_.clear();

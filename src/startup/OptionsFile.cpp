@@ -1,8 +1,10 @@
 #include "startup/OptionsFile.h"
 
 #include "core/TextFile.h"
+#include "startup/OptionPages.h"
 
 #include <array>
+#include <optional>
 
 namespace th {
 
@@ -123,28 +125,24 @@ bool forcedOffPillage(int entry) {
     return entry == 1 || entry == 3 || entry == 14;
 }
 
-void setSwitch(OptionStore& store, Section section, int entry, bool on) {
+// The switch sections as the option pages name them; none for the text and number sections.
+std::optional<OptionSection> switchSection(Section section) {
     switch (section) {
     case Section::General:
-        store.general.set(entry, on);
-        break;
+        return OptionSection::General;
     case Section::Sounds:
-        store.sounds.set(entry, on);
-        break;
+        return OptionSection::Sounds;
     case Section::Pillage:
-        store.pillage.set(entry, on);
-        break;
+        return OptionSection::Pillage;
     case Section::DmgCounter:
-        store.damage.set(entry, on);
-        break;
+        return OptionSection::Damage;
     default:
-        break;
+        return std::nullopt;
     }
 }
 
 bool isSwitchSection(Section section) {
-    return section == Section::General || section == Section::Sounds ||
-           section == Section::Pillage || section == Section::DmgCounter;
+    return switchSection(section).has_value();
 }
 
 void setValue(OptionStore& store, Section section, int entry, const QString& line) {
@@ -198,7 +196,8 @@ void applyLines(QStringList& lines, OptionStore& store) {
                 if (section == Section::Pillage && forcedOffPillage(counter)) {
                     line = QStringLiteral("-");
                 }
-                setSwitch(store, section, counter, line == QLatin1String("+"));
+                setOptionSwitch(store, *switchSection(section), counter,
+                                line == QLatin1String("+"));
                 ++counter;
             }
         } else if (section != Section::None && !line.startsWith(QLatin1String("==")) &&
@@ -211,7 +210,7 @@ void applyLines(QStringList& lines, OptionStore& store) {
 
 } // namespace
 
-QStringList newOptionsLines() {
+OptionStore newFileOptions() {
     OptionStore store;
     setAll(store.general, {1, 2, 3, 4, 5, 9, 10, 11});
     setAll(store.sounds, {3, 9, 10, 11, 12, 13, 14});
@@ -224,7 +223,11 @@ QStringList newOptionsLines() {
     store.blackListDays = QStringLiteral("60");
     store.blackListOffences = QStringLiteral("3");
     store.immuneRank = QStringLiteral("Officer");
-    return layout(store, 2);
+    return store;
+}
+
+QStringList newOptionsLines() {
+    return layout(newFileOptions(), 2);
 }
 
 QStringList optionsLines(const OptionStore& store) {
@@ -241,8 +244,8 @@ bool readOptions(const QString& path, OptionStore& store) {
     return textfile::writeLines(path, lines);
 }
 
-bool writeOptions(const QString& path, const OptionStore& store) {
-    return textfile::writeLines(path, optionsLines(store));
+bool writeOptions(const QString& path, const OptionStore& store, QString* error) {
+    return textfile::writeLines(path, optionsLines(store), error);
 }
 
 } // namespace th

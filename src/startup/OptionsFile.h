@@ -9,6 +9,9 @@ namespace th {
 
 // Users/Options.txt: every option of the options window, in twelve "==Name==" sections.
 
+// The options a new file holds.
+OptionStore newFileOptions();
+
 // The content written when the file is missing or too short to be a real options file.
 QStringList newOptionsLines();
 
@@ -22,6 +25,7 @@ QStringList optionsLines(const OptionStore& store);
 // The lines read are saved back; false when that save failed (the store is filled regardless).
 bool readOptions(const QString& path, OptionStore& store);
 
-bool writeOptions(const QString& path, const OptionStore& store);
+// False when the file could not be written, with the system's reason in `error` when given.
+bool writeOptions(const QString& path, const OptionStore& store, QString* error = nullptr);
 
 } // namespace th

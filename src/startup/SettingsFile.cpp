@@ -50,7 +50,8 @@ bool readSettings(const QString& path, WindowSettings& settings) {
     return stored;
 }
 
-bool writeSettings(const QString& path, const WindowSettings& settings, bool saveGeometry) {
+bool writeSettings(const QString& path, const WindowSettings& settings, bool saveGeometry,
+                   QString* error) {
     QStringList lines = textfile::readLines(path).value_or(QStringList());
     const QStringList defaults = newSettingsLines();
     while (lines.size() < defaults.size()) {
@@ -63,7 +64,7 @@ bool writeSettings(const QString& path, const WindowSettings& settings, bool sav
         lines[3] = settings.chatWindowGeometry;
     }
     lines[4] = switchText(settings.universalPirate);
-    return textfile::writeLines(path, lines);
+    return textfile::writeLines(path, lines, error);
 }
 
 } // namespace th

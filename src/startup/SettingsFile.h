@@ -19,7 +19,9 @@ bool readSettings(const QString& path, WindowSettings& settings);
 
 // Rewrites lines 1, 2, 3 and 5 from `settings`, and line 4 only when `saveGeometry` (the chat log
 // window existed in this run); every other line is kept. Lines a short or missing file lacks are
-// taken from the new-file content.
-bool writeSettings(const QString& path, const WindowSettings& settings, bool saveGeometry);
+// taken from the new-file content. False when the file could not be written, with the system's
+// reason in `error` when given.
+bool writeSettings(const QString& path, const WindowSettings& settings, bool saveGeometry,
+                   QString* error = nullptr);
 
 } // namespace th

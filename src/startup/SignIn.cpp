@@ -1,5 +1,6 @@
 #include "startup/SignIn.h"
 
+#include "core/TextFile.h"
 #include "platform/Preferences.h"
 #include "platform/Shell.h"
 #include "platform/SoundPlayer.h"
@@ -149,11 +150,19 @@ void SignIn::stopMusic() {
     }
 }
 
-void SignIn::close(bool chatWindowCreated) {
-    writeSettings(ctx_.folder.path(QStringLiteral("Users/Settings.txt")), ctx_.settings,
-                  chatWindowCreated);
-    writeOptions(ctx_.folder.path(QStringLiteral("Users/Options.txt")), ctx_.options);
+QStringList SignIn::close(bool chatWindowCreated) {
+    QStringList problems;
+    QString reason;
+    const QString settings = ctx_.folder.path(QStringLiteral("Users/Settings.txt"));
+    if (!writeSettings(settings, ctx_.settings, chatWindowCreated, &reason)) {
+        problems << textfile::writeFailure(settings, reason);
+    }
+    const QString options = ctx_.folder.path(QStringLiteral("Users/Options.txt"));
+    if (!writeOptions(options, ctx_.options, &reason)) {
+        problems << textfile::writeFailure(options, reason);
+    }
     QFile::remove(ctx_.folder.path(QStringLiteral("DCData.txt")));
+    return problems;
 }
 
 } // namespace th

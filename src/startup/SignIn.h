@@ -92,8 +92,10 @@ public:
     void stopMusic();
 
     // Ends the run: Settings.txt (the chat window geometry only when that window was made) and
-    // Options.txt are written, the damage counter's DCData.txt is deleted.
-    void close(bool chatWindowCreated);
+    // Options.txt are written, the damage counter's DCData.txt is deleted. Returns a notice for
+    // each file that could not be written, naming the file and the reason; empty when all went
+    // well.
+    QStringList close(bool chatWindowCreated);
 
 private:
     void readLogLocations();

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 
@@ -165,7 +166,7 @@ void SignInWindow::buildButtons(const QString& images) {
     helpButton_->setObjectName(QStringLiteral("HelpButton"));
     helpButton_->move(274, 252);
     connect(helpButton_, &QAbstractButton::clicked, this, [this] {
-        emit helpRequested(ctx_.folder.path(QStringLiteral("HelpProject/index.html")));
+        emit helpRequested(ctx_.folder.path(QStringLiteral("HelpProject/BeforeStart.html")));
     });
 
     music_ = new PictureButton(picture(images, "MusicOn.png"), QString(), this);
@@ -490,7 +491,10 @@ bool SignInWindow::disableClientLog() const {
 }
 
 void SignInWindow::closeEvent(QCloseEvent* event) {
-    signIn_.close(chatWindowCreated_);
+    // Nothing is lost silently: a file that could not be saved is named with the reason.
+    if (const QStringList problems = signIn_.close(chatWindowCreated_); !problems.isEmpty()) {
+        QMessageBox::warning(this, QStringLiteral("Tallyhand"), problems.join(QLatin1Char('\n')));
+    }
     event->accept();
     emit closed();
 }

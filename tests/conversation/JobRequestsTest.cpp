@@ -58,11 +58,32 @@ TEST_F(JobRequestsTest, AFriendIsJobbedOnceOnRequest) {
                            "/tell Ann Sorry mate, but Zed is currently on my blacklist."}));
     EXPECT_EQ(p.talk->jobs.invitedList(), QStringList({"Bob"}));
 
-    // Switching auto jobbing off forgets the invitations.
-    p.talk->jobs.clearInvited();
+    // Switching auto jobbing off forgets the invitations and third-party requests; switched
+    // on again, a friend is jobbed once more when third-party requests are allowed again.
+    p.talk->jobs.setAutoJobbing(false);
+    EXPECT_FALSE(p.ctx.options.pillage[14]);
+    EXPECT_TRUE(p.talk->jobs.invitedList().isEmpty());
+    p.talk->jobs.setAutoJobbing(true);
+    EXPECT_FALSE(p.ctx.options.pillage[14]);
+    p.talk->jobs.setThirdPartyRequests(true);
     p.typer.typed.clear();
     p.run({"[19:01:00] Ann says, \"job bob\""});
     EXPECT_EQ(p.typer.typed, QStringList({"/job Bob"}));
+
+    // Third-party requests alone switched off also forget them.
+    p.talk->jobs.setThirdPartyRequests(false);
+    EXPECT_TRUE(p.talk->jobs.invitedList().isEmpty());
+}
+
+TEST_F(JobRequestsTest, SwitchingAutoJobbingForgetsTheLastJobbedPirate) {
+    p.replay("job-me.log");
+    ASSERT_EQ(p.talk->jobs.lastJobbed(), "Bob");
+    p.talk->jobs.setAutoJobbing(true);
+    EXPECT_TRUE(p.talk->jobs.lastJobbed().isEmpty());
+    // A DND refusal then has nobody to tell.
+    p.typer.typed.clear();
+    p.run({"[19:02:00] Bob has Do Not Disturb on and cannot be offered a job."});
+    EXPECT_TRUE(p.typer.typed.isEmpty());
 }
 
 TEST(AutoResponsesFile, TakesOnlyWellFormedRecordsBetweenBeginAndEnd) {

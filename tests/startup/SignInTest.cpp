@@ -10,6 +10,7 @@
 #include "RecordingShell.h"
 #include "RecordingSoundPlayer.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -143,7 +144,7 @@ TEST_F(SignInFixture, MusicToggleFlipsNoMusicAndCloseSavesTheFiles) {
     signIn.toggleMusic();
     program.write("DCData.txt", "1\r\n");
     QFile::remove(program.file("Users/Options.txt"));
-    signIn.close(false);
+    EXPECT_TRUE(signIn.close(false).isEmpty());
     EXPECT_FALSE(program.exists("DCData.txt"));
     EXPECT_TRUE(program.read("Users/Options.txt").size() > 0);
 
@@ -152,4 +153,19 @@ TEST_F(SignInFixture, MusicToggleFlipsNoMusicAndCloseSavesTheFiles) {
     ASSERT_EQ(next.prepare(), std::nullopt);
     EXPECT_FALSE(next.musicOn());
     EXPECT_EQ(sound.played.size(), 2);
+}
+
+TEST_F(SignInFixture, CloseNamesEveryFileItCouldNotWrite) {
+    SignIn signIn = makeSignIn();
+    ASSERT_EQ(signIn.prepare(), std::nullopt);
+    // A folder where the file should be cannot be replaced by the file.
+    QFile::remove(program.file("Users/Options.txt"));
+    ASSERT_TRUE(QDir().mkpath(program.file("Users/Options.txt/x")));
+    const QStringList problems = signIn.close(false);
+    ASSERT_EQ(problems.size(), 1);
+    EXPECT_TRUE(
+        problems[0].startsWith(program.file("Users/Options.txt") + " could not be written: "))
+        << problems[0].toStdString();
+    EXPECT_GT(problems[0].size(),
+              (program.file("Users/Options.txt") + " could not be written: ").size());
 }

@@ -367,12 +367,12 @@ for i in "${!iconnums[@]}"; do
 done
 pic "$img/OptionsIcons.png" -size 181x304 xc:"$navy" "${args[@]}" \
     -font "$font" -pointsize 9 -fill "$sky" -gravity northwest -annotate +8+2 "Icon"
-pic "$img/OptionsDamage.png" -size 307x202 gradient:"$navy"-"#06101f" \
-    -draw "image over 40,30 36,36 '$img/WarBrigDC.bmp'" -draw "image over 230,30 36,36 '$img/SloopDC.bmp'" \
-    -draw "image over 90,20 25,60 '$img/SwordBoard.png'" -draw "image over 190,20 25,60 '$img/SwordBoard.png'" \
-    -fill "$red" -draw "rectangle 191,64 214,78" -fill "$red" -draw "rectangle 91,74 114,78" \
-    -font "$font" -pointsize 12 -fill "$sky" -gravity north -annotate +0+110 "< Us > 2.5/7.5 : 6.0/7.5 < Them >" \
-    -font "$fontr" -pointsize 10 -fill "$sand" -annotate +0+140 "Every hit, rock and ram is tallied" -annotate +0+156 "and the score goes to vessel chat."
+# Three framed panels, one behind each group of the "Dmg Counter" page's boxes (battle kind, display
+# kind with the custom message, score format with the preview line), so no text lies under them.
+pic "$img/OptionsDamage.png" -size 307x202 gradient:"$navy"-"#06101f" -stroke "$sea" -fill "#14304f" \
+    -draw "roundrectangle 26,16 292,48 5,5" -draw "roundrectangle 26,72 300,158 5,5" \
+    -draw "roundrectangle 6,160 300,198 5,5" -stroke none -fill "$gold" \
+    -draw "rectangle 40,58 266,59" -draw "rectangle 40,62 266,62"
 
 echo "Pirate trainer"
 pic "$img/TrainerBanner.png" -size 120x120 gradient:"$sky"-"$sea" -fill "$navy" -draw "rectangle 0,90 119,119" \
