@@ -1,7 +1,9 @@
 #include "MainWindows.h"
 
 #include "bridge/GameTyper.h"
+#include "monitor/ConversationEvents.h"
 #include "monitor/PatternTable.h"
+#include "windows/BootyManagerWindow.h"
 #include "windows/DamageCounterWindow.h"
 #include "windows/VoyagePlannerWindow.h"
 
@@ -23,6 +25,17 @@ bool MainWindows::create() {
     window_ = std::make_unique<MainWindow>(ctx_, *ports_, places_);
     window_->setSideWindowOpener(SideWindow::Damage, [this]() -> QWidget* {
         return new DamageCounterWindow(ctx_, damage_, ctx_.vessel.shipType);
+    });
+    window_->setSideWindowOpener(SideWindow::Booty, [this]() -> QWidget* {
+        return new BootyManagerWindow(
+            ctx_, ports_->conversations ? &ports_->conversations->payment : nullptr, bootyPlace_,
+            [this] {
+                const WindowId game =
+                    ports_->windows.findByTitle(ports_->patterns.gameWindowTitle());
+                if (game != 0) {
+                    ports_->windows.setNotTopmost(game);
+                }
+            });
     });
     window_->setSideWindowOpener(
         SideWindow::Planner, [this]() -> QWidget* { return new VoyagePlannerWindow(planner_); });

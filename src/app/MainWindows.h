@@ -49,6 +49,8 @@ private:
     MainWindowPlaces places_;
     DamageCounter damage_;
     VoyagePlanner planner_;
+    // Where the booty manager opens: its start place, then where it was last closed.
+    QRect bootyPlace_{80, 40, 215, 643};
     std::unique_ptr<MainWindow> window_;
 };
 
