@@ -65,6 +65,9 @@ BootyManagerWindow::BootyManagerWindow(Context& ctx, PaymentRun* run, QRect& pla
     palette.setColor(QPalette::Window, Qt::black);
     palette.setColor(QPalette::WindowText, Qt::white);
     setPalette(palette);
+    QFont small = font();
+    small.setPixelSize(11);
+    setFont(small);
 
     body_ = new QWidget(this);
     body_->setObjectName(QStringLiteral("body"));
@@ -195,10 +198,12 @@ void BootyManagerWindow::buildTop() {
     grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     grid_->horizontalHeader()->setMinimumSectionSize(kbWidth);
     grid_->horizontalHeader()->setFixedHeight(rowHeight + 2);
-    QFont small = font();
-    small.setPixelSize(11);
-    grid_->setFont(small);
-    grid_->horizontalHeader()->setFont(small);
+    // The titles must fit the narrow count columns.
+    QFont titles = font();
+    titles.setPixelSize(10);
+    grid_->horizontalHeader()->setFont(titles);
+    grid_->horizontalHeader()->setStyleSheet(
+        QStringLiteral("QHeaderView::section { padding: 0; }"));
     connect(grid_, &QTableView::customContextMenuRequested, this, &BootyManagerWindow::showMenu);
 }
 
