@@ -4,6 +4,7 @@
 #include "booty/PillageTable.h"
 #include "core/Context.h"
 #include "windows/PaymentWindow.h"
+#include "windows/SideWindowLook.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -30,17 +31,6 @@ constexpr int countWidth = 25;
 constexpr int kbWidth = 19;
 constexpr int rowHeight = 18;
 
-QLabel* text(QWidget* parent, const QString& caption, const QRect& place,
-             Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter, const char* name = nullptr) {
-    auto* l = new QLabel(caption, parent);
-    l->setGeometry(place);
-    l->setAlignment(align);
-    if (name) {
-        l->setObjectName(QLatin1String(name));
-    }
-    return l;
-}
-
 QPushButton* button(QWidget* parent, const QString& caption, const char* name, const QRect& place,
                     const QString& hint = {}) {
     auto* b = new QPushButton(caption, parent);
@@ -56,15 +46,8 @@ BootyManagerWindow::BootyManagerWindow(Context& ctx, PaymentRun* run, QRect& pla
                                        std::function<void()> lowerGameWindow, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint), ctx_(ctx), run_(run), place_(place),
       lowerGameWindow_(std::move(lowerGameWindow)), desk_(ctx, run), model_(ctx.pillage) {
-    setObjectName(QStringLiteral("BootyManagerWindow"));
-    setWindowTitle(QStringLiteral("TH Booty Manager"));
-    setAttribute(Qt::WA_DeleteOnClose);
+    lookLikeSideWindow(*this, "BootyManagerWindow", QStringLiteral("TH Booty Manager"));
     setMinimumSize(215, 450);
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Qt::black);
-    palette.setColor(QPalette::WindowText, Qt::white);
-    setPalette(palette);
     QFont small = font();
     small.setPixelSize(11);
     setFont(small);
@@ -100,13 +83,13 @@ void BootyManagerWindow::buildTop() {
     QFont heading = font();
     heading.setPixelSize(16);
     heading.setBold(true);
-    QLabel* title = text(body_, QStringLiteral("Booty Manager"), QRect(0, 4, 215, 22),
-                         Qt::AlignCenter, "heading");
+    QLabel* title = placedLabel(body_, QStringLiteral("Booty Manager"), QRect(0, 4, 215, 22),
+                                Qt::AlignCenter, "heading");
     title->setFont(heading);
     title->installEventFilter(this);
 
-    victories_ = text(body_, QString(), QRect(6, 30, 140, 20), Qt::AlignLeft | Qt::AlignVCenter,
-                      "victoryCount");
+    victories_ = placedLabel(body_, QString(), QRect(6, 30, 140, 20),
+                             Qt::AlignLeft | Qt::AlignVCenter, "victoryCount");
     victories_->setToolTip(QStringLiteral("Displays the number of battles won this pillage."));
     connect(button(body_, QStringLiteral("Reset"), "reset", QRect(150, 28, 59, 23)),
             &QPushButton::clicked, this, [this] {
@@ -114,8 +97,8 @@ void BootyManagerWindow::buildTop() {
                 renderPanel();
             });
 
-    text(body_, QStringLiteral("My pay so far..."), QRect(6, 54, 98, 16));
-    text(body_, QStringLiteral("Booty Chest Total"), QRect(111, 54, 98, 16));
+    placedLabel(body_, QStringLiteral("My pay so far..."), QRect(6, 54, 98, 16));
+    placedLabel(body_, QStringLiteral("Booty Chest Total"), QRect(111, 54, 98, 16));
     myPay_ = numberBox("myPay",
                        QStringLiteral("The total amount you have been paid so far on the pillage."),
                        QRect(6, 70, 98, 21));
@@ -131,13 +114,13 @@ void BootyManagerWindow::buildTop() {
 
     QFont bold = font();
     bold.setBold(true);
-    text(body_, QStringLiteral("Foraging"), QRect(6, 98, 98, 16))->setFont(bold);
-    text(body_, QStringLiteral("Kraken Blood"), QRect(111, 98, 98, 16))->setFont(bold);
-    payPerUnit_ = text(body_, QStringLiteral("Pay per unit."), QRect(6, 116, 98, 18));
+    placedLabel(body_, QStringLiteral("Foraging"), QRect(6, 98, 98, 16))->setFont(bold);
+    placedLabel(body_, QStringLiteral("Kraken Blood"), QRect(111, 98, 98, 16))->setFont(bold);
+    payPerUnit_ = placedLabel(body_, QStringLiteral("Pay per unit."), QRect(6, 116, 98, 18));
     payPerUnit_->installEventFilter(this);
-    text(body_, QStringLiteral("Fruit :"), QRect(6, 139, 40, 20));
-    text(body_, QStringLiteral("Gold :"), QRect(6, 163, 40, 20));
-    text(body_, QStringLiteral("1 KB ="), QRect(111, 117, 40, 20));
+    placedLabel(body_, QStringLiteral("Fruit :"), QRect(6, 139, 40, 20));
+    placedLabel(body_, QStringLiteral("Gold :"), QRect(6, 163, 40, 20));
+    placedLabel(body_, QStringLiteral("1 KB ="), QRect(111, 117, 40, 20));
     fruitValue_ = numberBox(
         "fruitValue", QStringLiteral("Set the amount to be paid for each unit of fruit foraged."),
         QRect(46, 138, 58, 21));
@@ -164,7 +147,7 @@ void BootyManagerWindow::buildTop() {
                 desk_.addKrakenBlood();
                 renderPanel();
             });
-    text(body_, QStringLiteral("Add to :"), QRect(155, 140, 54, 20));
+    placedLabel(body_, QStringLiteral("Add to :"), QRect(155, 140, 54, 20));
     everyone_ = new QCheckBox(QStringLiteral("Everyone"), body_);
     everyone_->setObjectName(QStringLiteral("everyone"));
     everyone_->setGeometry(121, 164, 88, 18);
@@ -182,8 +165,8 @@ void BootyManagerWindow::buildTop() {
         });
     }
 
-    count_ = text(body_, QString(), QRect(6, 205, 203, 16), Qt::AlignLeft | Qt::AlignVCenter,
-                  "pirateCount");
+    count_ = placedLabel(body_, QString(), QRect(6, 205, 203, 16), Qt::AlignLeft | Qt::AlignVCenter,
+                         "pirateCount");
 
     grid_ = new QTableView(body_);
     grid_->setObjectName(QStringLiteral("grid"));
@@ -250,7 +233,8 @@ void BootyManagerWindow::buildPanel() {
     palette.setColor(QPalette::WindowText, Qt::white);
     panel_->setPalette(palette);
 
-    panelMessage_ = text(panel_, QString(), QRect(8, 8, 183, 96), Qt::AlignCenter, "message");
+    panelMessage_ =
+        placedLabel(panel_, QString(), QRect(8, 8, 183, 96), Qt::AlignCenter, "message");
     panelMessage_->setWordWrap(true);
     const char* itemNames[] = {"payFruit", "payGold", "payKrakenBlood"};
     const QString itemCaptions[] = {QStringLiteral("Fruit"), QStringLiteral("Gold Ore"),

@@ -1,5 +1,7 @@
 #include "windows/PaymentWindow.h"
 
+#include "windows/SideWindowLook.h"
+
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,20 +12,10 @@ namespace th {
 PaymentWindow::PaymentWindow(PaymentRun& run, std::function<void()> closeBox, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint), run_(run),
       closeBox_(std::move(closeBox)) {
-    setObjectName(QStringLiteral("PaymentWindow"));
-    setWindowTitle(QStringLiteral("TH Payment Window"));
-    setAttribute(Qt::WA_DeleteOnClose);
+    lookLikeSideWindow(*this, "PaymentWindow", QStringLiteral("TH Payment Window"));
     setFixedSize(169, 157);
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Qt::black);
-    palette.setColor(QPalette::WindowText, Qt::white);
-    setPalette(palette);
 
-    message_ = new QLabel(this);
-    message_->setObjectName(QStringLiteral("message"));
-    message_->setGeometry(6, 6, 157, 116);
-    message_->setAlignment(Qt::AlignCenter);
+    message_ = placedLabel(this, QString(), QRect(6, 6, 157, 116), Qt::AlignCenter, "message");
     message_->setWordWrap(true);
 
     const char* names[] = {"left", "middle", "right"};

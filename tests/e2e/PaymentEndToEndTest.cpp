@@ -9,15 +9,12 @@
 #include "core/TextFile.h"
 #include "monitor/ConversationEvents.h"
 #include "monitor/PatternTable.h"
-#include "platform/qt/QtClipboard.h"
-#include "platform/x11/X11Input.h"
-#include "platform/x11/X11WindowSystem.h"
-#include "platform/x11/XSession.h"
 #include "startup/PirateTable.h"
 #include "windows/BootyManagerWindow.h"
 #include "windows/PaymentWindow.h"
 #include "windows/PictureButton.h"
 
+#include "RealDesktop.h"
 #include "RecordingShell.h"
 #include "TempFolder.h"
 
@@ -55,14 +52,11 @@ BootyManagerWindow* bootyManager() {
 // and types into its window, as the program does. The booty manager pays two foragers their fruit
 // through the payment window.
 TEST(PayingOnTheGame, EachPayCommandIsTypedOnceAndConfirmedByTheGame) {
-    x11::XSession session;
-    if (!session.connected()) {
+    test::RealDesktop desktop;
+    if (!desktop.session.connected()) {
         GTEST_SKIP() << "no X display";
     }
-    X11WindowSystem windows{session};
-    X11Input input{session};
-    QtClipboard clipboard;
-    SystemClock clock;
+    SystemClock& clock = desktop.clock;
 
     test::TempFolder program;
     QDir().mkpath(program.file("Users"));
@@ -70,7 +64,7 @@ TEST(PayingOnTheGame, EachPayCommandIsTypedOnceAndConfirmedByTheGame) {
     test::TempFolder home;
     home.write("Zegel_emerald_chat.log", "");
     test::GameSimProcess game("Zegel", "Emerald", home.path());
-    ASSERT_NE(game.waitForWindow(windows, clock, title), 0u);
+    ASSERT_NE(game.waitForWindow(desktop.windows, clock, title), 0u);
 
     Context ctx(ProgramFolder(program.path()), clock);
     ctx.identity = {QStringLiteral("Zegel"), QStringLiteral("Emerald")};
@@ -82,10 +76,10 @@ TEST(PayingOnTheGame, EachPayCommandIsTypedOnceAndConfirmedByTheGame) {
     PatternTable patterns;
     patterns.load(QStringLiteral(TALLYHAND_SHARE_DIR "/Languages/English.txt"), ctx.identity.name,
                   ctx.identity.ocean);
-    GameInput gameInput(windows, input, clipboard, clock);
+    GameInput gameInput(desktop.windows, desktop.input, desktop.clipboard, clock);
     GameTyper typer(gameInput, ctx.options, ctx.chatQueue);
     test::RecordingShell shell;
-    MainWindowPorts ports{*opened.table, patterns, typer, gameInput, windows, shell};
+    MainWindowPorts ports{*opened.table, patterns, typer, gameInput, desktop.windows, shell};
     MainWindows main(ctx, ports, typer, {QStringLiteral("https://wiki.test"), "2.4", true});
     ConversationEvents talk(ctx, patterns, *opened.table, main, nullptr);
     ports.conversations = &talk;
