@@ -4,7 +4,9 @@
 #include "monitor/ConversationEvents.h"
 #include "monitor/PatternTable.h"
 #include "windows/BootyManagerWindow.h"
+#include "windows/CourseEditorWindow.h"
 #include "windows/DamageCounterWindow.h"
+#include "windows/TrainerWindow.h"
 #include "windows/VoyagePlannerWindow.h"
 
 namespace th {
@@ -23,6 +25,7 @@ bool MainWindows::create() {
         places_.firstInRun = false;
     }
     window_ = std::make_unique<MainWindow>(ctx_, *ports_, places_);
+    window_->voyage().attachDamageCounter(damage_);
     window_->setSideWindowOpener(SideWindow::Damage, [this]() -> QWidget* {
         return new DamageCounterWindow(ctx_, damage_, ctx_.vessel.shipType);
     });
@@ -39,10 +42,41 @@ bool MainWindows::create() {
     });
     window_->setSideWindowOpener(
         SideWindow::Planner, [this]() -> QWidget* { return new VoyagePlannerWindow(planner_); });
+    window_->setSideWindowOpener(SideWindow::Trainer, [this] { return makeTrainer(); });
+    connect(window_.get(), &MainWindow::closedDown, this, [this] {
+        if (courseEditor_) {
+            courseEditor_->close();
+        }
+    });
     connect(window_.get(), &MainWindow::closedDown, this, &MainWindows::closedDown);
     connect(window_.get(), &MainWindow::pirateChangeRequested, this,
             &MainWindows::pirateChangeRequested);
     return false;
+}
+
+QWidget* MainWindows::makeTrainer() {
+    auto* trainer = new TrainerWindow(
+        ctx_, {ports_->table, ports_->shell, video_, ports_->sound, ports_->stats});
+    trainer->move(window_->pos() + QPoint(55, 110));
+    trainer->setEditorOpener([this] { openCourseEditor(); });
+    return trainer;
+}
+
+void MainWindows::openCourseEditor() {
+    if (courseEditor_) {
+        return;
+    }
+    courseEditor_ = new CourseEditorWindow(
+        ctx_.folder.root(), ctx_.identity.name + QStringLiteral(" of ") + ctx_.identity.ocean);
+    courseEditor_->move(window_->pos() + QPoint(45, 90));
+    courseEditor_->setPreviewer([this](const QStringList& document) {
+        window_->openSideWindow(SideWindow::Trainer);
+        if (auto* trainer =
+                qobject_cast<TrainerWindow*>(window_->sideWindow(SideWindow::Trainer))) {
+            trainer->showPreview(document);
+        }
+    });
+    courseEditor_->show();
 }
 
 void MainWindows::showPirate(const PirateIdentity& identity) {
@@ -51,13 +85,19 @@ void MainWindows::showPirate(const PirateIdentity& identity) {
 
 void MainWindows::show(const Prompt& prompt) {
     if (window_) {
-        window_->confirmationPanel().show(prompt);
+        window_->voyage().prompter().show(prompt);
     }
 }
 
 void MainWindows::hide() {
     if (window_) {
-        window_->confirmationPanel().dismiss();
+        window_->voyage().prompter().hide();
+    }
+}
+
+void MainWindows::retext(const QString& actionCode, const QString& message) {
+    if (window_) {
+        window_->voyage().prompter().retext(actionCode, message);
     }
 }
 

@@ -4,16 +4,19 @@
 
 #include "battle/DamageCounter.h"
 #include "battle/VoyagePlanner.h"
+#include "platform/qt/QtVideoPlayer.h"
 #include "windows/ConfirmationPanel.h"
 #include "windows/MainWindow.h"
 
 #include <QObject>
+#include <QPointer>
 
 #include <memory>
 #include <optional>
 
 namespace th {
 
+class CourseEditorWindow;
 class GameTyper;
 
 // The loader's main window: a new MainWindow for every pirate loaded, with the side windows its
@@ -27,12 +30,13 @@ public:
 
     bool create() override;
     void showPirate(const PirateIdentity& identity) override;
-    void resetVoyagePlanner() override {}
+    void resetVoyagePlanner() override { planner_.resetInputs(); }
     void show() override;
     void rememberChatLogWindow() override {}
     // Prompts of the handlers that outlive a main window go to the current one's panel.
     void show(const Prompt& prompt) override;
     void hide() override;
+    void retext(const QString& actionCode, const QString& message) override;
 
     MainWindow* window() const { return window_.get(); }
     // The handlers made after this object (they report through it) join the next window.
@@ -43,6 +47,9 @@ signals:
     void pirateChangeRequested();
 
 private:
+    QWidget* makeTrainer();
+    void openCourseEditor();
+
     Context& ctx_;
     std::optional<MainWindowPorts> ports_;
     GameTyper& typer_;
@@ -52,6 +59,8 @@ private:
     // Where the booty manager opens: its start place, then where it was last closed.
     QRect bootyPlace_{80, 40, 215, 643};
     std::unique_ptr<MainWindow> window_;
+    QtVideoPlayer video_;
+    QPointer<CourseEditorWindow> courseEditor_;
 };
 
 } // namespace th

@@ -143,7 +143,8 @@ int main(int argc, char** argv) {
     QObject::connect(&window, &th::SignInWindow::signInAccepted, &window, [&] {
         th::PirateLoader loader(ctx, table, patterns,
                                 {&loaderWindows, &stats, &crew, &talk, &windows});
-        loader.load({th::displayVersion(), window.disableClientLog(), firstLoad});
+        loader.load(
+            {th::displayVersion(), window.disableClientLog(), firstLoad, signIn.signedInAs()});
         firstLoad = false;
     });
     QObject::connect(&window, &th::SignInWindow::helpRequested, &window,

@@ -47,6 +47,12 @@ constexpr std::array<CrewRule, 7> crewRules{{
 
 VoyagePlanner::VoyagePlanner(const ReferenceData& reference) : reference_(reference) {}
 
+void VoyagePlanner::resetInputs() {
+    length_ = crew_ = QStringLiteral("0");
+    prices_.fill(QStringLiteral("0"));
+    shipIndex_ = 0;
+}
+
 bool VoyagePlanner::digitsOnly(const QString& text) {
     return std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }

@@ -56,6 +56,8 @@ public:
     // The up-downs: length in steps of 10 within 0-990, crew in steps of 1 within 0-maximum.
     void stepLength(int steps);
     void stepCrew(int steps);
+    // A new pirate signed in: every input back to "0", the first ship chosen.
+    void resetInputs();
 
     // Works out the plan from the inputs; figures without a rule keep their last value.
     const VoyagePlan& calculate();

@@ -25,6 +25,9 @@ public:
     virtual void show(const Prompt& prompt) = 0;
     // Closes the panel when a running entertainment ends by itself.
     virtual void hide() {}
+    // While the prompt with this ActionCode is up, its message becomes `message`; the buttons and
+    // the check boxes stay as they are.
+    virtual void retext(const QString& /*actionCode*/, const QString& /*message*/) {}
 };
 
 } // namespace th

@@ -12,6 +12,11 @@ Prompt bootyClear(qint64 pay) {
             {{QStringLiteral("Booty Totals"), true}, {QStringLiteral("Victory Count"), true}}};
 }
 
+QString bootyDivided(qint64 pay) {
+    return QStringLiteral("The booty has been divided. You have made ") + QString::number(pay) +
+           QStringLiteral(" PoE this voyage. Do ye wish to reset any data?");
+}
+
 Prompt ptbOn() {
     return {QStringLiteral("PTBOn"),
             QStringLiteral("PTB and AutoPlank enabled! Pirates boarding without PTB will be "

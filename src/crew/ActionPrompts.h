@@ -10,6 +10,8 @@ namespace th::prompts {
 
 // "BootyClear": the booty chest was emptied, with the pay made this voyage.
 Prompt bootyClear(qint64 pay);
+// The "BootyClear" panel's message once the share line arrived, with the new pay.
+QString bootyDivided(qint64 pay);
 // "PTBOn": permission to board was switched on.
 Prompt ptbOn();
 

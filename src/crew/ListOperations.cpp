@@ -85,6 +85,17 @@ void ListOperations::post(const QString& text) {
     ctx_.channels.post(QStringLiteral("THLog"), text);
 }
 
+// A pirate moved to the permanent black list leaves the gold and black lists, on disk as well:
+// otherwise he would be back on them at the next start.
+void ListOperations::takeOffGoldAndBlackLists(const QString& name) {
+    if (ctx_.lists.goldList.removeAll(name) > 0) {
+        listfiles::save(ctx_, StoredList::Gold);
+    }
+    if (lists::removeReasonForms(ctx_.lists.blackList, name)) {
+        listfiles::save(ctx_, StoredList::Black);
+    }
+}
+
 void ListOperations::rebuildIcons() {
     icons::rebuildIconCodes(ctx_, table_);
 }
@@ -185,9 +196,7 @@ void ListOperations::permBlackList(ListBox box, const QString& entry) {
     if (!takeable(name) || lists::containsIgnoringCase(lists.permBlackList, name)) {
         return;
     }
-    // The gold and black list files follow at their next save.
-    lists.goldList.removeAll(name);
-    lists::removeReasonForms(lists.blackList, name);
+    takeOffGoldAndBlackLists(name);
     lists.permBlackList << name;
     lists::sortList(lists.permBlackList);
     post(QStringLiteral("- Permanent Black List Add: ") + name);
@@ -262,8 +271,7 @@ bool ListOperations::addByName(const QString& text) {
         post(QStringLiteral("- Pay Cut: ") + lists::withReason(name, QStringLiteral("Unknown")));
         break;
     case ListView::Blacklist:
-        lists.goldList.removeAll(name);
-        lists::removeReasonForms(lists.blackList, name);
+        takeOffGoldAndBlackLists(name);
         lists.permBlackList << name;
         lists::sortList(lists.permBlackList);
         touchRecord(name, false);
@@ -317,8 +325,9 @@ bool ListOperations::addAbove(const QString& text) {
             return entry.startsWith(prefix, Qt::CaseInsensitive);
         });
     if (!listed) {
-        // The gold list file follows at its next save.
-        lists.goldList.removeAll(name);
+        if (lists.goldList.removeAll(name) > 0) {
+            listfiles::save(ctx_, StoredList::Gold);
+        }
         const QString entry = lists::withReason(name, QStringLiteral("Unknown"));
         lists.blackList << entry;
         const int blackLists = touchRecord(name, true);

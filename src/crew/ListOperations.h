@@ -65,6 +65,7 @@ public:
 private:
     void post(const QString& text);
     void rebuildIcons();
+    void takeOffGoldAndBlackLists(const QString& name);
     // Finds or creates the record of a pirate added by hand with LastOffence today, counting a
     // black listing when asked; gives the record's BlackLists.
     int touchRecord(const QString& name, bool blackListing);

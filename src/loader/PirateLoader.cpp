@@ -214,7 +214,8 @@ void PirateLoader::sortRosters() {
 
 void PirateLoader::rememberPirate() {
     writeLastPirate(ctx_.folder.path(QStringLiteral("Users/all.txt")),
-                    {ctx_.identity.name, ctx_.identity.ocean});
+                    {options_.pickedPirate.isEmpty() ? ctx_.identity.name : options_.pickedPirate,
+                     ctx_.identity.ocean});
 }
 
 void PirateLoader::loadLists() {

@@ -30,6 +30,9 @@ struct LoadOptions {
     bool disableClientLog = false;
     // The first load of the run: the channel logs start with the welcome lines.
     bool firstLoad = true;
+    // The pirate as the sign-in window's picker listed him, remembered for the next start so
+    // that it chooses him again; empty: the pirate's name.
+    QString pickedPirate = {};
 };
 
 // Prepares everything that belongs to the signed-in pirate (ctx.identity), in a fixed order, and

@@ -11,10 +11,8 @@
 #include "crew/VesselCrew.h"
 #include "monitor/ChatLine.h"
 #include "monitor/PatternTable.h"
-#include "platform/SoundPlayer.h"
+#include "monitor/SoundCue.h"
 #include "startup/PirateTable.h"
-
-#include <QDir>
 
 namespace th {
 
@@ -52,10 +50,7 @@ void BattleEvents::post(const QString& text) {
 }
 
 void BattleEvents::play(int soundOption, const char* file) {
-    if (!sound_ || !ctx_.options.sounds[soundOption] || sound_->isPlaying()) {
-        return;
-    }
-    sound_->play(QDir(ctx_.folder.path(QStringLiteral("Sounds"))).filePath(QLatin1String(file)));
+    playAlertSound(ctx_, sound_, soundOption, QLatin1String(file));
 }
 
 void BattleEvents::sinking(ChatLine& line) {
@@ -337,6 +332,7 @@ void BattleEvents::bootyShare(ChatLine& line) {
         return;
     }
     booty_.recordBootyShare(readBootyAmount(line.raw.mid(at(start))).value_or(0));
+    prompter_.retext(QStringLiteral("BootyClear"), prompts::bootyDivided(ctx_.pillage.myPay));
     line.recognised = true;
 }
 

@@ -8,10 +8,8 @@
 #include "crew/RecordCursor.h"
 #include "monitor/ChatLine.h"
 #include "monitor/PatternTable.h"
-#include "platform/SoundPlayer.h"
+#include "monitor/SoundCue.h"
 #include "startup/PirateTable.h"
-
-#include <QDir>
 
 #include <limits>
 
@@ -58,10 +56,7 @@ void BoardingControl::post(const QString& text) {
 }
 
 void BoardingControl::play(int soundOption, const char* file) {
-    if (!sound_ || !ctx_.options.sounds[soundOption] || sound_->isPlaying()) {
-        return;
-    }
-    sound_->play(QDir(ctx_.folder.path(QStringLiteral("Sounds"))).filePath(QLatin1String(file)));
+    playAlertSound(ctx_, sound_, soundOption, QLatin1String(file));
 }
 
 void BoardingControl::alert(const QString& text, const QString& colour) {

@@ -35,6 +35,11 @@ public:
     const QStringList& invitedList() const { return invitedList_; }
     // "Enable Auto Jobbing" was switched off.
     void clearInvited() { invitedList_.clear(); }
+    // A main window opens: nobody invited yet, nobody jobbed yet.
+    void startVoyage() {
+        invitedList_.clear();
+        lastJobbed_.clear();
+    }
 
 private:
     bool onBlackLists(const QString& name) const;

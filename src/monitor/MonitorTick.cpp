@@ -23,7 +23,10 @@ MonitorTick::MonitorTick(Context& ctx, const PatternTable& patterns, LineSource&
       prompter_(prompter), router_(ctx, patterns), linkCatcher_(ctx) {}
 
 void MonitorTick::prepareFirstTick() {
+    // Only the first opening of a run starts the queue running; later ones keep the pause.
+    const bool paused = ctx_.chatQueue.paused();
     ctx_.chatQueue.clear();
+    ctx_.chatQueue.setPaused(paused);
     ctx_.chatQueue.escapeFirst = false;
     ctx_.ignoreMissingClient = false;
     lastDocked_.reset();

@@ -31,8 +31,8 @@ public:
     MonitorTick(Context& ctx, const PatternTable& patterns, LineSource& lines, ChatSender& sender,
                 GameWindowPort& gameWindow, Prompter& prompter);
 
-    // The state the main window's opening leaves for the first tick: an empty chat queue,
-    // running, the missing-client notice allowed again, nothing docked yet.
+    // The state the main window's opening leaves for the first tick: an empty chat queue, the
+    // missing-client notice allowed again, nothing docked yet.
     void prepareFirstTick();
     // The handlers of what happens aboard (crew, boarding control, battles); without them the
     // tick leaves those lines alone.

@@ -13,4 +13,10 @@ void playSoundFile(const Context& ctx, SoundPlayer* player, const QString& file)
     }
 }
 
+void playAlertSound(const Context& ctx, SoundPlayer* player, int soundOption, const QString& file) {
+    if (player && ctx.options.sounds[soundOption] && !player->isPlaying()) {
+        playSoundFile(ctx, player, file);
+    }
+}
+
 } // namespace th

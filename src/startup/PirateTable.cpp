@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 // Result codes of the engine, kept out of the header.
 #define SQLITE_HAS_CODEC 1
 #include <sqlcipher/sqlite3.h>
@@ -286,15 +288,15 @@ qint64 PirateTable::count() const {
 }
 
 void PirateTable::holdDisplay(bool hold) {
-    held_ = hold;
-    if (!hold && changedWhileHeld_) {
+    holds_ = std::max(0, holds_ + (hold ? 1 : -1));
+    if (holds_ == 0 && changedWhileHeld_) {
         changedWhileHeld_ = false;
         emit currentChanged();
     }
 }
 
 void PirateTable::announce() {
-    if (held_) {
+    if (holds_ > 0) {
         changedWhileHeld_ = true;
     } else {
         emit currentChanged();

@@ -55,8 +55,9 @@ public:
     QList<PirateRecord> records() const;
     qint64 count() const;
 
-    // While held, changes of the current record are not announced; releasing announces once
-    // when anything changed meanwhile. Used around bulk work.
+    // While held, changes of the current record are not announced; the last release announces
+    // once when anything changed meanwhile. Holds nest: bulk work inside bulk work releases only
+    // its own hold.
     void holdDisplay(bool hold);
 
     // Why the last failed operation failed.
@@ -83,7 +84,7 @@ private:
     sql::Statement updateRow_;
     std::optional<PirateRecord> current_;
     qint64 currentRow_ = 0;
-    bool held_ = false;
+    int holds_ = 0;
     bool changedWhileHeld_ = false;
     mutable QString lastError_;
 };

@@ -82,6 +82,7 @@ LoginCheck SignIn::login(const QString& pirate, const QString& ocean) {
 
 void SignIn::proceed(const QString& pirate, const QString& ocean) {
     ctx_.identity = identityFor(pirate, ocean);
+    signedInAs_ = pirate;
 }
 
 void SignIn::applyLogLocations(const LogEdits& edits) {

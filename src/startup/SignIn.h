@@ -64,6 +64,8 @@ public:
     LoginCheck login(const QString& pirate, const QString& ocean);
     // "Cont." after the old-log notice: sign in regardless.
     void proceed(const QString& pirate, const QString& ocean);
+    // The pirate as the picker listed him at the last sign-in (the chat log's spelling).
+    const QString& signedInAs() const { return signedInAs_; }
 
     // The log location panel's fields as the user left them.
     struct LogEdits {
@@ -101,6 +103,7 @@ private:
     QString lastPirate_;
     QStringList pirates_;
     QString chosenPirate_;
+    QString signedInAs_;
     QString chosenOcean_;
     bool gameStarted_ = false;
 };

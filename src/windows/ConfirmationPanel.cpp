@@ -84,6 +84,12 @@ void ConfirmationPanel::dismiss() {
     emit closed();
 }
 
+void ConfirmationPanel::retext(const QString& actionCode, const QString& message) {
+    if (actionCode == code_) {
+        message_->setText(message);
+    }
+}
+
 QList<bool> ConfirmationPanel::ticks() const {
     QList<bool> ticks;
     for (int i = 0; i < boxesUsed_; ++i) {

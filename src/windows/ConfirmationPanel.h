@@ -29,6 +29,8 @@ public:
     void show(const Prompt& prompt) override;
     // Hides the panel and gives the window back.
     void dismiss();
+    void hide() override { dismiss(); }
+    void retext(const QString& actionCode, const QString& message) override;
 
     const QString& actionCode() const { return code_; }
     // The ticks of the shown check boxes, in order.

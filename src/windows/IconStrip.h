@@ -1,6 +1,6 @@
 #pragma once
 
-#include "windows/IconStripLayout.h"
+#include "crew/IconStripLayout.h"
 
 #include <QPixmap>
 #include <QWidget>

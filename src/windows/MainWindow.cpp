@@ -1,19 +1,13 @@
 #include "windows/MainWindow.h"
 
-#include "booty/PillageBackUp.h"
 #include "bridge/GameInput.h"
-#include "bridge/MenuCommands.h"
 #include "core/Context.h"
-#include "crew/CrewRefresh.h"
-#include "crew/ListEntries.h"
 #include "crew/ListFiles.h"
-#include "crew/Permissions.h"
+#include "crew/PanelPrompts.h"
 #include "monitor/ConversationEvents.h"
 #include "monitor/PatternTable.h"
 #include "platform/Shell.h"
-#include "platform/SoundPlayer.h"
 #include "platform/WindowSystem.h"
-#include "startup/LogDiscovery.h"
 #include "windows/AutoChatButtons.h"
 #include "windows/AutoChatPanel.h"
 #include "windows/ConfirmationPanel.h"
@@ -21,7 +15,6 @@
 #include "windows/HotSpotPicture.h"
 #include "windows/IconStrip.h"
 #include "windows/ListViewTabs.h"
-#include "windows/PanelPrompts.h"
 #include "windows/PictureButton.h"
 #include "windows/ScrollListBox.h"
 #include "windows/ShipFiguresPanel.h"
@@ -29,7 +22,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -46,8 +38,6 @@ constexpr int buttonBarWidth = 94;
 constexpr int coverLeft = 95;
 constexpr int coverAway = 400;
 constexpr int gaugePerEntry = 5;
-
-const char* const vesselStates[] = {"onland", "sailing", "pursuit", "inbattle", "grappled"};
 
 QString statePicture(const QString& state) {
     static const QMap<QString, QString> pictures{
@@ -89,18 +79,15 @@ MainWindow::MainWindow(Context& ctx, MainWindowPorts ports, MainWindowPlaces pla
     : QWidget(parent), ctx_(ctx), ports_(ports), places_(std::move(places)),
       images_(ctx.folder.path(QStringLiteral("Images"))),
       confirm_(new ConfirmationPanel(images_, this)), reset_(new PirateChangePanel(this)),
-      lists_(ctx, ports.table, *confirm_), actions_(ctx, ports.table, *confirm_, *this),
-      booty_(ctx), vessel_(ctx, ports.patterns, ports.table, booty_, *confirm_, ports.sound),
-      sender_(ctx.chatQueue, ports.typer),
-      monitor_(ctx, ports.patterns, tail_, sender_, *this, *confirm_),
-      clientLog_(ctx, *this, *confirm_) {
-    monitor_.attachVessel(vessel_);
-    monitor_.attachClientLog(clientLog_);
+      voyage_(ctx,
+              {ports.table, ports.patterns, ports.typer, *this, *confirm_, ports.sound,
+               &ports.gameInput, nullptr},
+              *this, places_.firstInRun) {
     if (ports.conversations) {
-        monitor_.attachConversations(*ports.conversations);
+        voyage_.attachConversations(*ports.conversations);
     }
     if (ports.stats && ports.crewRoster) {
-        monitor_.attachWebReaders(*ports.stats, *ports.crewRoster);
+        voyage_.attachWebReaders(*ports.stats, *ports.crewRoster);
     }
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tallyhand V") + places_.displayVersion);
@@ -131,10 +118,10 @@ MainWindow::MainWindow(Context& ctx, MainWindowPorts ports, MainWindowPlaces pla
     connect(reset_, &PirateChangePanel::opened, this, [this] { setPanelUp(true); });
     connect(reset_, &PirateChangePanel::closed, this, [this] { setPanelUp(false); });
     connect(reset_, &PirateChangePanel::proceedPressed, this,
-            [this](const PirateChangeChoice& choice) { actions_.proceed(choice); });
-
-    timer_.setInterval(1000);
-    connect(&timer_, &QTimer::timeout, this, &MainWindow::tick);
+            [this](const PirateChangeChoice& choice) {
+                voyage_.proceed(choice);
+                render();
+            });
 }
 
 MainWindow::~MainWindow() = default;
@@ -164,7 +151,10 @@ void MainWindow::buildLeftColumn() {
     ptbBox_->setObjectName(QStringLiteral("PTBCheck"));
     ptbBox_->setGeometry(3, 51, 14, 14);
     ptbBox_->setToolTip(QStringLiteral("Permission to board"));
-    connect(ptbBox_, &QCheckBox::clicked, this, &MainWindow::setPermissionToBoard);
+    connect(ptbBox_, &QCheckBox::clicked, this, [this](bool on) {
+        voyage_.setPermissionToBoard(on);
+        render();
+    });
     auto* ptbLabel =
         label(this, QStringLiteral("PTBLabel"), 19, 51, QStringLiteral("color: white;"));
     ptbLabel->setText(QStringLiteral("PTB"));
@@ -173,20 +163,26 @@ void MainWindow::buildLeftColumn() {
     speakers_->setGeometry(3, 66, 90, 20);
     speakers_->setEnabled(false);
     connect(speakers_, &QComboBox::activated, this, [this] {
-        ctx_.boarding.chosenSpeaker = speakers_->currentText();
-        ctx_.boarding.highlight = std::max(ctx_.boarding.highlight, 5);
+        voyage_.chooseSpeaker(speakers_->currentText());
+        render();
     });
 
     auto* grant = new PictureButton(QPixmap(images_ + QStringLiteral("/PTBGrant.png")),
                                     QStringLiteral("Grant permission to board."), this);
     grant->setObjectName(QStringLiteral("PTBGrant"));
     grant->move(95, 55);
-    connect(grant, &PictureButton::clicked, this, [this] { answerBoarder(&permissions::grant); });
+    connect(grant, &PictureButton::clicked, this, [this] {
+        voyage_.grant();
+        render();
+    });
     auto* deny = new PictureButton(QPixmap(images_ + QStringLiteral("/PTBDeny.png")),
                                    QStringLiteral("Deny permission to board."), this);
     deny->setObjectName(QStringLiteral("PTBDeny"));
     deny->move(113, 55);
-    connect(deny, &PictureButton::clicked, this, [this] { answerBoarder(&permissions::deny); });
+    connect(deny, &PictureButton::clicked, this, [this] {
+        voyage_.deny();
+        render();
+    });
     auto* inBattle = new PictureButton(
         QPixmap(images_ + QStringLiteral("/PTBInBattle.png")),
         QStringLiteral("Notify this pirate that your ship is in battle and allow them to come "
@@ -194,8 +190,10 @@ void MainWindow::buildLeftColumn() {
         this);
     inBattle->setObjectName(QStringLiteral("PTBInBattle"));
     inBattle->move(95, 68);
-    connect(inBattle, &PictureButton::clicked, this,
-            [this] { answerBoarder(&permissions::inBattle); });
+    connect(inBattle, &PictureButton::clicked, this, [this] {
+        voyage_.inBattle();
+        render();
+    });
     ptbCover_ = label(this, QStringLiteral("PTBCover"), coverLeft, 55);
     ptbCover_->setPixmap(QPixmap(images_ + QStringLiteral("/PTBCover.png")));
     ptbCover_->setFixedSize(36, 29);
@@ -222,7 +220,7 @@ void MainWindow::buildLeftColumn() {
     pause_->setObjectName(QStringLiteral("QueuePause"));
     pause_->move(110, 92);
     connect(pause_, &PictureButton::clicked, this, [this] {
-        ctx_.chatQueue.togglePause();
+        voyage_.togglePause();
         renderQueues();
     });
 
@@ -244,14 +242,12 @@ void MainWindow::buildLeftColumn() {
                                          QStringLiteral("Update your vessel's crew list."), this);
     updateCrew->setObjectName(QStringLiteral("UpdateCrew"));
     updateCrew->move(74, 147);
-    connect(updateCrew, &PictureButton::clicked, this,
-            [this] { confirm_->show(panelprompts::crewReload()); });
+    connect(updateCrew, &PictureButton::clicked, this, [this] { voyage_.askToReloadCrew(); });
     auto* clear = new PictureButton(QPixmap(images_ + QStringLiteral("/ClearList.png")),
                                     QStringLiteral("Clear all data from the list below."), this);
     clear->setObjectName(QStringLiteral("ClearList"));
     clear->move(94, 147);
-    connect(clear, &PictureButton::clicked, this,
-            [this] { confirm_->show(panelprompts::clearList(ctx_.lists.listView)); });
+    connect(clear, &PictureButton::clicked, this, [this] { voyage_.askToClearList(); });
 
     iconStrip_ = new IconStrip(images_, this);
     iconStrip_->setObjectName(QStringLiteral("IconStrip"));
@@ -318,13 +314,19 @@ void MainWindow::buildRightColumn() {
                           QStringLiteral("Click to step the vessel state."), rightColumn_);
     vesselState_->setObjectName(QStringLiteral("VesselState"));
     vesselState_->move(38, 30);
-    connect(vesselState_, &PictureButton::clicked, this, &MainWindow::stepVesselState);
+    connect(vesselState_, &PictureButton::clicked, this, [this] {
+        voyage_.stepVesselState();
+        renderVesselState();
+    });
     atlantis_ = new PictureButton(
         QPixmap(images_ + QStringLiteral("/AtlantisOff.png")),
         QStringLiteral("Click to manually toggle your vessels Atlantis status."), rightColumn_);
     atlantis_->setObjectName(QStringLiteral("Atlantis"));
     atlantis_->move(67, 30);
-    connect(atlantis_, &PictureButton::clicked, this, &MainWindow::toggleAtlantis);
+    connect(atlantis_, &PictureButton::clicked, this, [this] {
+        voyage_.toggleAtlantis();
+        renderVesselState();
+    });
 
     alertPicture_ = label(rightColumn_, QStringLiteral("AlertPicture"), 2, 51);
     alertPicture_->setFixedSize(76, 14);
@@ -370,7 +372,7 @@ void MainWindow::buildRightColumn() {
     shipFigures_->setObjectName(QStringLiteral("ShipFigures"));
     shipFigures_->move(0, 305);
     connect(shipFigures_, &ShipFiguresPanel::shipTypePicked, this,
-            [this](const QString& type) { ctx_.vessel.shipType = type; });
+            [this](const QString& type) { voyage_.pickShipType(type); });
 }
 
 void MainWindow::buildAutoChat(AutoChatTables& tables) {
@@ -462,65 +464,33 @@ QString MainWindow::selectedEntry(ListBox box) const {
 }
 
 void MainWindow::runMenuItem(MenuItem item) {
-    const QString entry = selectedEntry(menuBox_);
-    if (entry.isEmpty() || lists::isHeader(entry)) {
+    if (item == MenuItem::Edit) {
+        openSideWindow(SideWindow::Pirates);
         return;
     }
-    const QString& title = ports_.patterns.gameWindowTitle();
-    switch (item) {
-    case MenuItem::Remove:
-        lists_.remove(menuBox_, entry);
-        break;
-    case MenuItem::Plank:
-        lists_.plank(entry);
-        break;
-    case MenuItem::PayCut:
-        lists_.payCut(entry);
-        break;
-    case MenuItem::BlackList:
-        lists_.blackList(entry);
-        break;
-    case MenuItem::PermBlackList:
-        lists_.permBlackList(menuBox_, entry);
-        break;
-    case MenuItem::GoldList:
-        lists_.goldList(entry);
-        break;
-    case MenuItem::LoadStats:
-        if (!ctx_.statsQueue.contains(QLatin1Char('+') + entry) &&
-            !ctx_.statsQueue.contains(QLatin1Char('-') + entry)) {
-            ctx_.statsQueue << QLatin1Char('+') + entry;
-        }
-        break;
-    case MenuItem::Who:
-        whoCommand(ctx_.chatQueue, ports_.gameInput, title, entry);
-        break;
-    case MenuItem::Tell:
-        tellCommand(ports_.gameInput, title, entry);
-        break;
-    case MenuItem::Edit:
-        openSideWindow(SideWindow::Pirates);
-        break;
-    }
+    voyage_.runMenuItem(item, menuBox_, selectedEntry(menuBox_));
     render();
 }
 
 void MainWindow::addFromMainEntry() {
-    if (lists_.addByName(mainEntry_->text())) {
+    if (voyage_.addByName(mainEntry_->text())) {
         mainEntry_->clear();
     }
     render();
 }
 
 void MainWindow::addFromUpperEntry() {
-    if (lists_.addAbove(upperEntry_->text())) {
+    if (voyage_.addAbove(upperEntry_->text())) {
         upperEntry_->clear();
     }
     render();
 }
 
 void MainWindow::selectView(ListView view) {
-    ctx_.lists.listView = view;
+    voyage_.selectView(view);
+}
+
+void MainWindow::viewSelected(ListView view) {
     const ListViewStyle& style = listViewStyle(view);
     tabs_->setPixmap(QPixmap(images_ + QLatin1Char('/') + style.tabPicture));
     tabs_->update();
@@ -612,9 +582,9 @@ void MainWindow::renderLists() {
 }
 
 void MainWindow::renderIcons() {
-    IconStripLayout layout = layOutIconStrip(ctx_, ports_.table);
+    const IconStripLayout& layout = voyage_.iconStrip();
     if (layout.rowTops != drawnLayout_.rowTops || layout.icons != drawnLayout_.icons) {
-        drawnLayout_ = std::move(layout);
+        drawnLayout_ = layout;
         iconStrip_->draw(drawnLayout_);
     }
     lineUpIcons();
@@ -668,13 +638,12 @@ void MainWindow::renderPermission() {
     for (int i = 0; i < speakers_->count(); ++i) {
         shown << speakers_->itemText(i);
     }
+    const QSignalBlocker quiet(speakers_);
     if (shown != b.recentSpeakers) {
-        const QSignalBlocker quiet(speakers_);
-        const QString current = speakers_->currentText();
         speakers_->clear();
         speakers_->addItems(b.recentSpeakers);
-        speakers_->setCurrentIndex(b.ptbOn ? speakers_->findText(current) : -1);
     }
+    speakers_->setCurrentIndex(b.ptbOn ? speakers_->findText(b.chosenSpeaker) : -1);
     ptbBox_->setChecked(b.ptbOn);
     speakers_->setEnabled(b.ptbOn);
     speakers_->setStyleSheet(
@@ -692,37 +661,6 @@ void MainWindow::setPanelUp(bool up) {
             widget->setEnabled(!(up || anyUp));
         }
     }
-}
-
-void MainWindow::setPermissionToBoard(bool on) {
-    permissions::setPtb(ctx_, *confirm_, on);
-    render();
-}
-
-void MainWindow::answerBoarder(void (*answer)(Context&)) {
-    if (!ctx_.boarding.ptbOn) {
-        return;
-    }
-    ctx_.boarding.chosenSpeaker = speakers_->currentText();
-    answer(ctx_);
-    render();
-}
-
-void MainWindow::stepVesselState() {
-    const qsizetype at =
-        std::find(std::begin(vesselStates), std::end(vesselStates), ctx_.vessel.state) -
-        std::begin(vesselStates);
-    ctx_.vessel.state = QLatin1String(vesselStates[(at + 1) % std::size(vesselStates)]);
-    renderVesselState();
-}
-
-void MainWindow::toggleAtlantis() {
-    VesselStatus& v = ctx_.vessel;
-    v.atlantis = !v.atlantis;
-    if (v.atlantis && v.state != QLatin1String("grappled")) {
-        v.state = QStringLiteral("inbattle");
-    }
-    renderVesselState();
 }
 
 void MainWindow::searchWiki() {
@@ -768,12 +706,7 @@ void MainWindow::openSideWindow(SideWindow which) {
     }
 }
 
-bool MainWindow::confirmationShown() const {
-    return confirm_->isVisibleTo(this);
-}
-
 void MainWindow::shipSelected(const QString& shipType) {
-    ctx_.vessel.shipType = shipType;
     shipFigures_->selectShipType(shipType);
     shipFigures_->showFigures();
 }
@@ -783,10 +716,6 @@ void MainWindow::vesselCrewNamed(const QString& crew) {
         mainEntry_->setText(crew);
         upperEntry_->setText(crew);
     }
-}
-
-void MainWindow::showVesselState(bool /*stateChanged*/) {
-    renderVesselState();
 }
 
 bool MainWindow::locate(const QString& title) {
@@ -846,50 +775,24 @@ void MainWindow::confirmFirst(const QString& code) {
         reset_->setTitle(QStringLiteral("Pirate Change"));
         reset_->tickAll();
     }
-    if (actions_.first(code, confirm_->ticks())) {
-        confirm_->dismiss();
-    }
+    voyage_.pressFirst(confirm_->ticks());
     render();
 }
 
-void MainWindow::confirmSecond(const QString& code) {
-    actions_.second(code);
-    confirm_->dismiss();
+void MainWindow::confirmSecond() {
+    voyage_.pressSecond();
     render();
-}
-
-void MainWindow::clearPillageTable() {
-    PillageState& p = ctx_.pillage;
-    p.battles = p.victories = 0;
-    p.chest = p.myPay = 0;
-    p.table = QStringList{PillageState::header()};
-    pillage::saveAndShow(ctx_);
-}
-
-bool MainWindow::refreshCrew() {
-    // The refresh waits with the event loop running; no tick may start meanwhile.
-    timer_.stop();
-    CrewRefresh refresh(ctx_, ports_.table, ports_.gameInput, *confirm_);
-    const bool done = refresh.run(ports_.patterns.gameWindowTitle());
-    timer_.start();
-    return done;
 }
 
 void MainWindow::openCrewRoster() {
     openSideWindow(SideWindow::Crew);
 }
 
-void MainWindow::stopSingAlong() {
+void MainWindow::singAlongEnded() {
     confirm_->showSingAlong(false);
-    if (ports_.sound) {
-        ports_.sound->stop();
-    }
 }
 
-void MainWindow::endYarn() {}
-
-void MainWindow::returnToSignIn() {
-    timer_.stop();
+void MainWindow::returnedToSignIn() {
     reset_->dismiss();
     for (SideWindow w : {SideWindow::ChatLog, SideWindow::Booty, SideWindow::Planner}) {
         if (QWidget* window = sideWindow(w)) {
@@ -911,89 +814,25 @@ void MainWindow::showEvent(QShowEvent* event) {
     }
 }
 
-void MainWindow::resetVoyage() {
-    VesselStatus& v = ctx_.vessel;
-    v.state = QStringLiteral("onland");
-    v.atlantis = false;
-    v.battleRoster.fill({});
-    v.grappleLeavers.fill({});
-    v.vesselCrewName.clear();
-    v.lastShipName.clear();
-    v.shipType = QStringLiteral("Sloop");
-    BoardingState& b = ctx_.boarding;
-    b.ptbOn = false;
-    b.recentSpeakers.clear();
-    b.chosenSpeaker.clear();
-    b.permittedList.clear();
-    b.requestList.clear();
-    b.autoPlankedList.clear();
-    b.requestMemory = 0;
-    b.highlight = 0;
-    b.outOfBattleNotice = false;
-    b.currentAlert = {};
-    b.previousAlert = {};
-    b.warningPicture.clear();
-    b.plankMemory.fill({});
-    b.recordOffences = true;
-    ctx_.statsQueue.clear();
-    ctx_.lists.vesselList.clear();
-    ctx_.lists.iconCodeList.clear();
-    monitor_.prepareFirstTick();
-}
-
-void MainWindow::startVoyageRecords() {
-    PillageState& p = ctx_.pillage;
-    p.lastBattleRoster.clear();
-    p.table = QStringList{PillageState::header()};
-    p.battles = p.victories = 0;
-    pillage::saveAndShow(ctx_);
-    ctx_.chatQueue.setPaused(false);
-    ctx_.chatQueue.updateBar();
-    QFile::remove(ctx_.folder.path(QStringLiteral("DCMsg.txt")));
-}
-
 void MainWindow::open() {
-    resetVoyage();
-    if (places_.firstInRun) {
-        startVoyageRecords();
-    }
-    tail_.open(chatLogPath(ctx_.logs, ctx_.identity.name, ctx_.identity.ocean));
-    clientLog_.restart();
-    clientLog_.watch(true);
-    if (!ctx_.vessel.fighting()) {
-        ctx_.vessel.atlantis = false;
-    }
-    if (ctx_.vessel.state == QLatin1String("onland")) {
-        ctx_.vessel.lastShipName.clear();
-        ctx_.vessel.shipType = QStringLiteral("Sloop");
-    }
+    voyage_.open();
     shipFigures_->fill();
     shipFigures_->selectShipType(ctx_.vessel.shipType);
     shipFigures_->showFigures();
-
-    selectView(ListView::Vessel);
-    mainEntry_->setText(ctx_.identity.name);
-    addFromMainEntry();
-    timer_.start();
-    if (!ctx_.loadNotice.isEmpty()) {
-        confirm_->show(panelprompts::notice(ctx_.loadNotice));
-        ctx_.loadNotice.clear();
-    }
-}
-
-void MainWindow::tick() {
-    monitor_.run();
     render();
 }
 
+void MainWindow::tick() {
+    voyage_.tick();
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
-    timer_.stop();
+    voyage_.close();
     for (const QPointer<QWidget>& window : sideWindows_) {
         if (window) {
             window->close();
         }
     }
-    tail_.close();
     event->accept();
     emit closedDown();
 }

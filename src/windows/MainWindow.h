@@ -1,22 +1,15 @@
 #pragma once
 
-#include "booty/BootyRecords.h"
-#include "bridge/ChatSender.h"
 #include "core/Context.h"
-#include "crew/ClientLogWatch.h"
 #include "crew/ListOperations.h"
-#include "crew/PanelActions.h"
 #include "monitor/GameWindowPort.h"
-#include "monitor/LogTail.h"
-#include "monitor/MonitorTick.h"
-#include "monitor/VesselEvents.h"
 #include "platform/WindowSystem.h"
-#include "windows/IconStripLayout.h"
+#include "voyage/Voyage.h"
+#include "crew/IconStripLayout.h"
 #include "windows/PirateChangePanel.h"
 
 #include <QMap>
 #include <QPointer>
-#include <QTimer>
 #include <QWidget>
 
 #include <functional>
@@ -90,12 +83,10 @@ struct MainWindowPlaces {
 
 // The officer's dashboard while a pirate is loaded: the lists and their views, permission to
 // board, the queue gauges, the vessel state, the alert lines, the side window buttons and the
-// overlay panels. Showing it opens the chat log and starts the one-second monitor tick; it renders
-// the shared records after every tick and every operation.
-class MainWindow : public QWidget,
-                   private ClientLogView,
-                   private GameWindowPort,
-                   private PanelServices {
+// overlay panels. It draws the voyage it holds and forwards every click to it; showing it opens
+// the voyage, which starts the one-second monitor tick; it renders the shared records after every
+// tick and every operation.
+class MainWindow : public QWidget, private VoyageView, private GameWindowPort {
     Q_OBJECT
 
 public:
@@ -112,6 +103,7 @@ public:
     QWidget* sideWindow(SideWindow which) const;
     void openSideWindow(SideWindow which);
 
+    Voyage& voyage() { return voyage_; }
     ConfirmationPanel& confirmationPanel() const { return *confirm_; }
     PirateChangePanel& pirateChangePanel() const { return *reset_; }
 
@@ -126,7 +118,7 @@ public:
     void tick();
     // The wiki search of the search box.
     void searchWiki();
-    bool timerRunning() const { return timer_.isActive(); }
+    bool timerRunning() const { return voyage_.ticking(); }
 
 signals:
     // The pirate change's end: the window hid and stopped; sign in again.
@@ -140,18 +132,15 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // ClientLogView
-    bool confirmationShown() const override;
+    // VoyageView
+    void ticked() override { render(); }
     void shipSelected(const QString& shipType) override;
     void vesselCrewNamed(const QString& crew) override;
-    void showVesselState(bool stateChanged) override;
-    // PanelServices
-    void clearPillageTable() override;
-    bool refreshCrew() override;
+    void vesselStateRead() override { renderVesselState(); }
     void openCrewRoster() override;
-    void stopSingAlong() override;
-    void endYarn() override;
-    void returnToSignIn() override;
+    void singAlongEnded() override;
+    void returnedToSignIn() override;
+    void viewSelected(ListView view) override;
     // GameWindowPort
     bool locate(const QString& title) override;
     std::optional<Frame> frame() const override;
@@ -163,8 +152,6 @@ private:
     void buildContextMenu();
     void buildAutoChat(AutoChatTables& tables);
     void open();
-    void resetVoyage();
-    void startVoyageRecords();
     void placeListBoxes();
     void renderLists();
     void renderIcons();
@@ -178,12 +165,8 @@ private:
     void addFromMainEntry();
     void addFromUpperEntry();
     void runMenuItem(MenuItem item);
-    void setPermissionToBoard(bool on);
-    void answerBoarder(void (*answer)(Context&));
-    void stepVesselState();
-    void toggleAtlantis();
     void confirmFirst(const QString& code);
-    void confirmSecond(const QString& code);
+    void confirmSecond();
     QString selectedEntry(ListBox box) const;
 
     Context& ctx_;
@@ -193,15 +176,7 @@ private:
 
     ConfirmationPanel* confirm_;
     PirateChangePanel* reset_;
-    ListOperations lists_;
-    PanelActions actions_;
-    BootyRecords booty_;
-    VesselEvents vessel_;
-    LogTail tail_;
-    ChatSender sender_;
-    MonitorTick monitor_;
-    ClientLogWatch clientLog_;
-    QTimer timer_;
+    Voyage voyage_;
     std::optional<WindowId> gameWindow_;
     bool opened_ = false;
     ListBox menuBox_ = ListBox::Main;

@@ -225,5 +225,22 @@ TEST(VoyagePlanner, CrewFollowsTheShipsMaximum) {
     EXPECT_EQ(planner.price(RumKind::Fine), "990");
 }
 
+// The next pirate's planner starts from nothing, not from the previous pirate's voyage.
+TEST(VoyagePlanner, ANewPirateStartsFromZero) {
+    const ReferenceData ref = test::battleShipTable();
+    VoyagePlanner planner(ref);
+    planner.chooseShip(WarBrig);
+    planner.setLength("120");
+    planner.setCrew("12");
+    planner.setPrice(RumKind::Swill, "3");
+    planner.setPrice(RumKind::Grog, "4");
+    planner.setPrice(RumKind::Fine, "5");
+    planner.resetInputs();
+    EXPECT_EQ(planner.shipIndex(), 0);
+    EXPECT_EQ(QStringList({planner.length(), planner.crew(), planner.price(RumKind::Swill),
+                           planner.price(RumKind::Grog), planner.price(RumKind::Fine)}),
+              QStringList({"0", "0", "0", "0", "0"}));
+}
+
 } // namespace
 } // namespace th

@@ -12,6 +12,9 @@
 #include "startup/PirateTable.h"
 
 #include "FakeClock.h"
+#include "FakeGameWindow.h"
+#include "FedLines.h"
+#include "RecordingPrompter.h"
 #include "RecordingSoundPlayer.h"
 #include "RecordingTyper.h"
 #include "TempFolder.h"
@@ -21,31 +24,6 @@
 #include <memory>
 
 namespace th::test {
-
-class NextLines final : public LineSource {
-public:
-    QStringList readNewLines() override { return std::exchange(next, {}); }
-    QStringList next;
-};
-
-class PresentGameWindow final : public GameWindowPort {
-public:
-    bool locate(const QString&) override { return true; }
-    std::optional<Frame> frame() const override { return std::nullopt; }
-    void dockBeside(const Frame&) override {}
-};
-
-// The confirmation panel: what it shows now (empty code when closed) and every prompt shown.
-class Panel final : public Prompter {
-public:
-    void show(const Prompt& prompt) override {
-        shown << prompt;
-        showing = prompt.actionCode;
-    }
-    void hide() override { showing.clear(); }
-    QList<Prompt> shown;
-    QString showing;
-};
 
 // One signed-in program on a temporary folder, its monitor with the conversation handlers
 // attached, fed chat lines tick by tick; typed messages are recorded.
@@ -87,13 +65,13 @@ struct Program {
     Context ctx;
     PatternTable patterns;
     std::unique_ptr<PirateTable> table;
-    Panel panel;
+    RecordingPrompter panel;
     RecordingSoundPlayer sound;
     std::unique_ptr<ConversationEvents> talk;
-    NextLines source;
+    FedLines source;
     RecordingTyper typer;
     ChatSender sender{ctx.chatQueue, typer};
-    PresentGameWindow gameWindow;
+    FakeGameWindow gameWindow;
     MonitorTick tick{ctx, patterns, source, sender, gameWindow, panel};
     QStringList posts;
 };

@@ -33,7 +33,7 @@ protected:
 
     test::FakeClock clock;
     Program p{"Tally", clock};
-    test::Panel panel;
+    test::RecordingPrompter panel;
     YarnTeller teller{
         p.ctx, panel, {"002", "<<001>>", "never", "", "<<002>>", fortyFive, "short", ""}};
 };

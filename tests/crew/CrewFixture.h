@@ -5,6 +5,7 @@
 #include "startup/PirateTable.h"
 
 #include "FakeClock.h"
+#include "RecordingPrompter.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -12,19 +13,6 @@
 #include <memory>
 
 namespace th::test {
-
-class RecordingPrompts final : public Prompter {
-public:
-    void show(const Prompt& prompt) override { shown << prompt; }
-    QStringList codes() const {
-        QStringList out;
-        for (const Prompt& p : shown) {
-            out << p.actionCode;
-        }
-        return out;
-    }
-    QList<Prompt> shown;
-};
 
 // A signed-in pirate (Zegelstein of Emerald) on a temporary program folder with a fresh
 // encrypted pirate table; lists live in Users/UniversalPirate_All.
@@ -55,7 +43,7 @@ protected:
     FakeClock clock{QDateTime(QDate(2024, 3, 10), QTime(19, 0, 0))};
     Context ctx;
     std::unique_ptr<PirateTable> table;
-    RecordingPrompts prompts;
+    RecordingPrompter prompts;
 };
 
 } // namespace th::test

@@ -1,6 +1,6 @@
 #include "MainWindowFixture.h"
 
-#include "windows/IconStripLayout.h"
+#include "crew/IconStripLayout.h"
 
 using namespace th;
 using Icon = IconStripLayout::Icon;

@@ -74,6 +74,7 @@ protected:
 
     void load(const QString& pirate, const QString& ocean, LoadOptions options = {"2.5.BETA-1"}) {
         ctx.identity = identityFor(pirate, ocean);
+        options.pickedPirate = pirate;
         StatsReader stats(ctx, *table, web, prompts);
         CrewRoster crew(ctx, *table, web);
         PirateLoader loader(ctx, *table, patterns, {&windows, &stats, &crew, &talk, &desktop});
@@ -109,7 +110,8 @@ TEST_F(PirateLoaderTest, NewPirateGetsFolderStarterFilesRecordAndWelcome) {
     EXPECT_EQ(dir.read("Users/Bob_Cerulean/ChatBtns.txt").count("=\r\n"), 20);
     EXPECT_EQ(dir.read("Users/Bob_Cerulean/ChatBtns2.txt"), "1=\r\n2=\r\n3=\r\n4=\r\n");
     EXPECT_EQ(dir.read("Users/Bob_Cerulean/CrewName.txt"), "\r\n\r\n\r\n");
-    EXPECT_EQ(dir.read("Users/all.txt"), "Bob\r\nCerulean\r\n");
+    // As the picker showed him (his chat log is in lower case), so the next start finds him.
+    EXPECT_EQ(dir.read("Users/all.txt"), "bob\r\nCerulean\r\n");
     EXPECT_FALSE(dir.exists("Users/UniversalPirate_All"));
 
     const auto own = table->lookUp("Cerulean", "Bob");

@@ -13,6 +13,9 @@
 #include "startup/PirateTable.h"
 
 #include "FakeClock.h"
+#include "FakeGameWindow.h"
+#include "FedLines.h"
+#include "RecordingPrompter.h"
 #include "RecordingSoundPlayer.h"
 #include "RecordingTyper.h"
 #include "TempFolder.h"
@@ -25,33 +28,6 @@
 using namespace th;
 
 namespace {
-
-class QueuedLines final : public LineSource {
-public:
-    QStringList readNewLines() override { return std::exchange(next, {}); }
-    QStringList next;
-};
-
-class FakeGameWindow final : public GameWindowPort {
-public:
-    bool locate(const QString& title) override {
-        looked = title;
-        return present;
-    }
-    std::optional<Frame> frame() const override { return where; }
-    void dockBeside(const Frame& game) override { docked << game.top; }
-
-    bool present = true;
-    Frame where{100, 50, 900, 650};
-    QString looked;
-    QList<int> docked;
-};
-
-class RecordingPrompter final : public Prompter {
-public:
-    void show(const Prompt& prompt) override { shown << prompt; }
-    QList<Prompt> shown;
-};
 
 class ShowsSystemLog final : public ChannelViewer {
 public:
@@ -83,11 +59,11 @@ protected:
     test::FakeClock clock{QDateTime(QDate(2024, 1, 6), QTime(19, 0, 0))};
     Context ctx;
     PatternTable patterns;
-    QueuedLines source;
+    test::FedLines source;
     test::RecordingTyper typer;
     ChatSender sender{ctx.chatQueue, typer};
-    FakeGameWindow gameWindow;
-    RecordingPrompter prompter;
+    test::FakeGameWindow gameWindow;
+    test::RecordingPrompter prompter;
     MonitorTick tick{ctx, patterns, source, sender, gameWindow, prompter};
     QStringList posts;
 };

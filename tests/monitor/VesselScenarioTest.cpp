@@ -13,6 +13,9 @@
 #include "startup/PirateTable.h"
 
 #include "FakeClock.h"
+#include "FakeGameWindow.h"
+#include "FedLines.h"
+#include "RecordingPrompter.h"
 #include "RecordingSoundPlayer.h"
 #include "RecordingTyper.h"
 #include "TempFolder.h"
@@ -22,32 +25,6 @@
 using namespace th;
 
 namespace {
-
-class OneLineATick final : public LineSource {
-public:
-    QStringList readNewLines() override { return std::exchange(next, {}); }
-    QStringList next;
-};
-
-class PresentGameWindow final : public GameWindowPort {
-public:
-    bool locate(const QString&) override { return true; }
-    std::optional<Frame> frame() const override { return std::nullopt; }
-    void dockBeside(const Frame&) override {}
-};
-
-class Prompts final : public Prompter {
-public:
-    void show(const Prompt& prompt) override { shown << prompt; }
-    QStringList codes() const {
-        QStringList out;
-        for (const Prompt& p : shown) {
-            out << p.actionCode;
-        }
-        return out;
-    }
-    QList<Prompt> shown;
-};
 
 // The monitor with the handlers of what happens aboard, for Zegelstein of Emerald, fed chat
 // logs one line a tick.
@@ -103,13 +80,13 @@ protected:
     PatternTable patterns;
     std::unique_ptr<PirateTable> table;
     BootyRecords booty{ctx};
-    Prompts prompts;
+    test::RecordingPrompter prompts;
     test::RecordingSoundPlayer sound;
     std::unique_ptr<VesselEvents> vessel;
-    OneLineATick source;
+    test::FedLines source;
     test::RecordingTyper typer;
     ChatSender sender{ctx.chatQueue, typer};
-    PresentGameWindow gameWindow;
+    test::FakeGameWindow gameWindow;
     MonitorTick tick{ctx, patterns, source, sender, gameWindow, prompts};
     QStringList thLog;
 };

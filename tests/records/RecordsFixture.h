@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FakeClock.h"
+#include "RecordingPrompter.h"
 #include "TempFolder.h"
 #include "YowebServer.h"
 
@@ -16,13 +17,6 @@
 #include <memory>
 
 namespace th::test {
-
-// Records the prompts shown on the main window's panel.
-class RecordingPrompter final : public Prompter {
-public:
-    void show(const Prompt& prompt) override { shown.append(prompt); }
-    QList<Prompt> shown;
-};
 
 // Zegelstein on Emerald, signed in, with an empty pirate table on a temporary program folder and
 // the game's web host on 127.0.0.1.

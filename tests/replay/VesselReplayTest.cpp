@@ -165,11 +165,31 @@ TEST_F(VesselReplayTest, ThePirateChangeResetsTheTickedDataAndStops) {
     EXPECT_EQ(listFile("PermBlackList.txt"), "<<Permanent Black List>>\r\nBob\r\n");
 }
 
+// After the pirate change a new sign-in opens the next voyage on what the panel kept: the vessel
+// and pay cut lists were not ticked, so Bob and Zed are still there; Cid boarded while no pirate
+// was signed in. The booty chest's panel changes its text when the share arrives.
+TEST_F(VesselReplayTest, SigningInAgainKeepsWhatThePirateChangeKept) {
+    const QStringList lines = replay("sign-in-again.log");
+    EXPECT_EQ(only(lines, {"list\tVesselList", "list\tPayCutList"}),
+              "list\tVesselList\tAnn\nlist\tVesselList\tBob\nlist\tVesselList\tMe\n"
+              "list\tPayCutList\tZed (Unknown)\n");
+    EXPECT_EQ(only(lines, {"prompt"}),
+              "prompt\tBootyClear\tThe booty chest has been emptied. You have made 0 PoE this "
+              "voyage. Do ye wish to reset any data?\n"
+              "prompt\tBootyClear\tThe booty has been divided. You have made 1250 PoE this "
+              "voyage. Do ye wish to reset any data?\n");
+    EXPECT_EQ(only(lines, {"totals"}), "totals\tvictories=0\tbattles=0\tpay=1250\tchest=0\n");
+
+    folder.write("early.log", "[19:00:00] Ahoy.\r\n#! signin Me Emerald\r\n");
+    EXPECT_EQ(run(folder.file("early.log")).first, 2); // no pirate change before it
+}
+
 TEST_F(VesselReplayTest, MenuAndEntryBoxesWriteTheListFiles) {
     replay("list-menu.log");
     EXPECT_EQ(listFile("GoldList.txt"), "Ann\r\nBob\r\n");
-    // Moving Bob to the permanent list leaves the black list file for its next save.
-    EXPECT_EQ(listFile("BlackList.txt"), "Bob (Unknown)\r\n");
+    // Moving Bob to the permanent list takes him off the black list file as well, or he would
+    // be back on it at the next start.
+    EXPECT_EQ(listFile("BlackList.txt"), "");
     EXPECT_EQ(listFile("PermBlackList.txt"), "<<Permanent Black List>>\r\nBob\r\n");
     EXPECT_EQ(listFile("CrewGoldList.txt"), "<<<Crew Gold List>>>\r\nSalty Dogs\r\n");
     EXPECT_EQ(listFile("CrewBlackList.txt"), "<<<Crew Black List>>>\r\nThe Black Pearl\r\n");
@@ -196,7 +216,7 @@ TEST_F(VesselReplayTest, RefusesWhatTheWindowWouldNotAllow) {
     const QByteArray help = run("--help").second;
     for (const char* action :
          {"#! ptb", "#! speaker", "#! grant", "#! deny", "#! inbattle", "#! atlantis", "#! view",
-          "#! menu", "#! add ", "#! addupper", "#! panel"}) {
+          "#! menu", "#! add ", "#! addupper", "#! panel", "#! signin"}) {
         EXPECT_TRUE(help.contains(action)) << action;
     }
 }

@@ -179,6 +179,16 @@ TEST_F(PirateTableTest, HoldDisplayAnnouncesOnceAfterBulkWork) {
     table->lookUp("Emerald", "Ann");
     table->holdDisplay(false);
     EXPECT_EQ(announced, 2);
+
+    // A hold inside a hold (a departure's black listing rebuilding the icon codes) keeps the
+    // outer one: the display follows only when the outer work is done.
+    table->holdDisplay(true);
+    table->holdDisplay(true);
+    ASSERT_TRUE(table->update(*table->current()));
+    table->holdDisplay(false);
+    EXPECT_EQ(announced, 2);
+    table->holdDisplay(false);
+    EXPECT_EQ(announced, 3);
 }
 
 TEST(PirateTableOpening, FailuresNameTheFileAndTheCause) {

@@ -7,7 +7,6 @@
 #include "Session.h"
 
 #include "core/TextFile.h"
-#include "crew/PanelActions.h"
 
 namespace th::replay {
 
@@ -48,25 +47,18 @@ QString pressButton(Session& s, const QStringList& args) {
         (args[0] != QLatin1String("first") && args[0] != QLatin1String("second"))) {
         return QStringLiteral("button takes first or second");
     }
-    const QString code = std::exchange(s.prompter.pending, QString());
-    const bool first = args[0] == QLatin1String("first");
-    // The sing-along and yarn panels have only "Abort", the second button.
-    if (!first && s.talk && s.talk->abort(code)) {
-        return {};
-    }
-    PanelActions actions(s.ctx, *s.table, s.prompter, s.panelServices);
-    if (!first) {
-        actions.second(code);
+    if (args[0] == QLatin1String("second")) {
+        s.voyage->pressSecond();
         return {};
     }
     // The check boxes keep the ticks the prompt gave them.
     QList<bool> ticks;
-    for (const Prompt::Box& box : s.prompter.shown.boxes) {
-        ticks << box.ticked;
+    if (const auto& shown = s.voyage->panel().shown()) {
+        for (const Prompt::Box& box : shown->boxes) {
+            ticks << box.ticked;
+        }
     }
-    if (!actions.first(code, ticks) && s.prompter.pending.isEmpty()) {
-        s.prompter.pending = code;
-    }
+    s.voyage->pressFirst(ticks);
     return {};
 }
 
@@ -126,8 +118,12 @@ const QList<ReplayAction>& replayActions() {
          addInUpperBox},
         {"panel", "Proceed|Cancel VESSEL PAYCUT PILLAGE CHATLOGS",
          "the pirate change panel with its four boxes ticked y or n; Proceed ends the replay as "
-         "it returns to the sign-in window",
+         "it returns to the sign-in window, unless a signin action follows",
          pirateChange},
+        {"signin", "NAME OCEAN",
+         "after panel Proceed: sign in again on NAME of OCEAN with the same program folder, "
+         "through the pirate loader and the main window's opening, and go on",
+         signInAgain},
         {"booty", "add|pirate NAME|everyone|lastwin|restore|reset",
          "the booty manager: add a Kraken Blood, add a pirate by name, choose the split, Restore "
          "or Reset answered Yes (its notices print as prompts with no action code)",

@@ -6,11 +6,6 @@
 
 namespace th::replay {
 
-QString startPillageBackUp(Session& s) {
-    BootyManager(s.ctx).startNewBackUp(s.ctx.pillage.backUpNo);
-    return {};
-}
-
 QString runBootyAction(Session& s, const QStringList& args) {
     BootyManager manager(s.ctx);
     const QString what = args.value(0);

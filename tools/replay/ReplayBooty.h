@@ -16,9 +16,6 @@ struct Session;
 // notice of its message panel prints as a prompt line with no action code.
 QString runBootyAction(Session& session, const QStringList& arguments);
 
-// Opening step: this sign-in's empty pillage table in its back-up slot.
-QString startPillageBackUp(Session& session);
-
 // The final "totals" line, then one "pillage" line per pirate row in table order.
 void printPillage(EventPrinter& printer, const PillageState& state);
 

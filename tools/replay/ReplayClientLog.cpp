@@ -30,8 +30,7 @@ void printVesselState(EventPrinter& printer, const VesselStatus& vessel) {
 
 ReplayClientLog::ReplayClientLog(Session& session, const QStringList& lines)
     : session_(session), logPath_(folder_.filePath(QStringLiteral("yohoho.log"))),
-      watch_(session.ctx, *this, session.prompter), shownState_(session.ctx.vessel.state),
-      shownAtlantis_(session.ctx.vessel.atlantis) {
+      shownState_(session.ctx.vessel.state), shownAtlantis_(session.ctx.vessel.atlantis) {
     // A line's game second is its time of day, a day later for every date past the log's first
     // one. A line without a stamp (a stack trace) comes with the line before; lines before the
     // first stamp are there from the start.
@@ -57,10 +56,7 @@ std::unique_ptr<ReplayClientLog> ReplayClientLog::start(Session& session, const 
     }
     log->appendUntil(firstSecond - 1);
     session.ctx.logs.yohohoFolder = log->folder_.path();
-    session.tick.attachClientLog(log->watch_);
-    log->watch_.restart();
-    log->watch_.watch(true);
-    log->reportStateChange();
+    session.view.clientLog = log.get();
     return log;
 }
 
@@ -74,18 +70,8 @@ void ReplayClientLog::appendUntil(qint64 second) {
     }
 }
 
-bool ReplayClientLog::confirmationShown() const {
-    return !session_.prompter.pending.isEmpty();
-}
-
 void ReplayClientLog::shipSelected(const QString& shipType) {
     session_.printer.print({QStringLiteral("ship"), shipType, session_.ctx.vessel.lastShipName});
-}
-
-void ReplayClientLog::showVesselState(bool /*stateChanged*/) {
-    // The watch runs last among the tick's vessel changes, so comparing here also catches what
-    // the chat changed in the same tick.
-    reportStateChange();
 }
 
 void ReplayClientLog::reportStateChange() {

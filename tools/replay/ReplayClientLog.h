@@ -1,7 +1,5 @@
 #pragma once
 
-#include "crew/ClientLogWatch.h"
-
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -22,19 +20,23 @@ struct Session;
 void printVesselState(EventPrinter& printer, const VesselStatus& vessel);
 
 // --client-log FILE: the game client's own log played back into a temporary game folder, each
-// line appended at the game second of its stamp, while the client log watch follows it on the
-// tick. The watch's ship selections print as "ship" events, every change of the vessel state or
-// the Atlantis flag as a "state" event; the new-ship prompt goes to the session's prompter.
-class ReplayClientLog final : private ClientLogView {
+// line appended at the game second of its stamp, while the voyage's client log watch follows it
+// on the tick. The watch's ship selections print as "ship" events, every change of the vessel
+// state or the Atlantis flag as a "state" event.
+class ReplayClientLog final {
 public:
-    // Writes the lines stamped before `firstSecond` (the first tick), makes the folder the
-    // session's Yohoho folder, attaches the watch to the tick and runs it once as the main
-    // window's opening does. Null when no temporary folder could be made.
+    // Writes the lines stamped before `firstSecond` (the first tick) and makes the folder the
+    // session's Yohoho folder, for the main window's opening to find. Null when no temporary
+    // folder could be made.
     static std::unique_ptr<ReplayClientLog> start(Session& session, const QStringList& lines,
                                                   qint64 firstSecond);
 
     // Appends the lines stamped up to `second` of game time; called right before its tick.
     void appendUntil(qint64 second);
+
+    void shipSelected(const QString& shipType);
+    // Prints the state line when the vessel state or Atlantis differs from the one printed last.
+    void reportStateChange();
 
 private:
     struct StampedLine {
@@ -44,20 +46,11 @@ private:
 
     ReplayClientLog(Session& session, const QStringList& lines);
 
-    bool confirmationShown() const override;
-    void shipSelected(const QString& shipType) override;
-    // The replay has no entry boxes to show the crew in.
-    void vesselCrewNamed(const QString&) override {}
-    void showVesselState(bool stateChanged) override;
-
-    void reportStateChange();
-
     Session& session_;
     QTemporaryDir folder_;
     QString logPath_;
     QList<StampedLine> lines_;
     qsizetype written_ = 0;
-    ClientLogWatch watch_;
     QString shownState_;
     bool shownAtlantis_ = false;
 };

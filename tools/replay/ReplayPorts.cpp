@@ -32,9 +32,11 @@ void PrintingSoundPlayer::play(const QString& path) {
 }
 
 void PrintingPrompter::show(const Prompt& prompt) {
-    pending = prompt.actionCode;
-    shown = prompt;
     printer_.print({QStringLiteral("prompt"), prompt.actionCode, prompt.message});
+}
+
+void PrintingPrompter::retext(const QString& actionCode, const QString& message) {
+    printer_.print({QStringLiteral("prompt"), actionCode, message});
 }
 
 } // namespace th::replay

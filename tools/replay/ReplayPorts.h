@@ -65,16 +65,12 @@ private:
     EventPrinter& printer_;
 };
 
-// Prints each prompt and keeps it pending for the "button" action.
+// Prints each prompt, and the prompt again whenever its text changes while it is up.
 class PrintingPrompter final : public Prompter {
 public:
     explicit PrintingPrompter(EventPrinter& printer) : printer_(printer) {}
     void show(const Prompt& prompt) override;
-    void hide() override { pending.clear(); }
-    // The ActionCode waiting for a button; empty when the panel is hidden.
-    QString pending;
-    // The prompt last shown, for its buttons and the starting ticks of its boxes.
-    Prompt shown;
+    void retext(const QString& actionCode, const QString& message) override;
 
 private:
     EventPrinter& printer_;

@@ -15,12 +15,11 @@ void PrintingPaymentWindow::show(const PaymentScreen& screen) {
 }
 
 QString startConversations(Session& s) {
-    s.talk =
-        std::make_unique<ConversationEvents>(s.ctx, s.patterns, *s.table, s.prompter, &s.sound);
+    s.talk = std::make_unique<ConversationEvents>(s.ctx, s.patterns, *s.table, s.panel, &s.sound);
     s.talk->jobs.loadAutoResponses();
     s.talk->autoChat.load(s.listFolder);
     s.talk->payment.setView(&s.paymentWindow);
-    s.tick.attachConversations(*s.talk);
+    s.voyage->attachConversations(*s.talk);
     return {};
 }
 

@@ -3,8 +3,6 @@
 #include "Session.h"
 
 #include "crew/ListOperations.h"
-#include "crew/PanelActions.h"
-#include "crew/Permissions.h"
 
 #include <algorithm>
 #include <array>
@@ -13,18 +11,11 @@ namespace th::replay {
 
 namespace {
 
-ListOperations listOperations(Session& s) {
-    return ListOperations(s.ctx, *s.table, s.prompter);
-}
-
-QString answerBoarder(Session& s, const QStringList& args, void (*answer)(Context&)) {
+QString answerBoarder(Session& s, const QStringList& args, void (Voyage::*answer)()) {
     if (!args.isEmpty()) {
         return QStringLiteral("the permission buttons take no arguments");
     }
-    // The buttons sit under the PTB cover while permission to board is off.
-    if (s.ctx.boarding.ptbOn) {
-        answer(s.ctx);
-    }
+    (s.voyage.get()->*answer)();
     return {};
 }
 
@@ -39,7 +30,7 @@ QString switchPtb(Session& s, const QStringList& args) {
     if (args.size() != 1 || (args[0] != QLatin1String("on") && args[0] != QLatin1String("off"))) {
         return QStringLiteral("ptb takes on or off");
     }
-    permissions::setPtb(s.ctx, s.prompter, args[0] == QLatin1String("on"));
+    s.voyage->setPermissionToBoard(args[0] == QLatin1String("on"));
     return {};
 }
 
@@ -50,7 +41,7 @@ QString chooseSpeaker(Session& s, const QStringList& args) {
     if (!s.ctx.boarding.ptbOn) {
         return QStringLiteral("speaker: the recent speakers are disabled while PTB is off");
     }
-    if (!permissions::chooseSpeaker(s.ctx, args[0])) {
+    if (!s.voyage->chooseSpeaker(args[0])) {
         return QStringLiteral("speaker: %1 is not among the recent speakers (%2)")
             .arg(args[0], s.ctx.boarding.recentSpeakers.join(QStringLiteral(", ")));
     }
@@ -58,22 +49,22 @@ QString chooseSpeaker(Session& s, const QStringList& args) {
 }
 
 QString grantBoarding(Session& s, const QStringList& args) {
-    return answerBoarder(s, args, &permissions::grant);
+    return answerBoarder(s, args, &Voyage::grant);
 }
 
 QString denyBoarding(Session& s, const QStringList& args) {
-    return answerBoarder(s, args, &permissions::deny);
+    return answerBoarder(s, args, &Voyage::deny);
 }
 
 QString boardAfterBattle(Session& s, const QStringList& args) {
-    return answerBoarder(s, args, &permissions::inBattle);
+    return answerBoarder(s, args, &Voyage::inBattle);
 }
 
 QString toggleAtlantis(Session& s, const QStringList& args) {
     if (!args.isEmpty()) {
         return QStringLiteral("atlantis takes no arguments");
     }
-    s.ctx.vessel.toggleAtlantis();
+    s.voyage->toggleAtlantis();
     return {};
 }
 
@@ -87,7 +78,7 @@ QString selectView(Session& s, const QStringList& args) {
     }};
     for (const auto& [name, view] : views) {
         if (args.size() == 1 && args[0] == QLatin1String(name)) {
-            s.ctx.lists.listView = view;
+            s.voyage->selectView(view);
             return {};
         }
     }
@@ -119,41 +110,23 @@ QString runMenuItem(Session& s, const QStringList& args) {
     if (!ListOperations::enabled(*item, s.ctx.lists.listView, box)) {
         return QStringLiteral("menu: %1 is disabled here").arg(caption);
     }
-    ListOperations lists = listOperations(s);
     switch (*item) {
-    case MenuItem::Remove:
-        lists.remove(box, entry);
-        break;
-    case MenuItem::Plank:
-        lists.plank(entry);
-        break;
-    case MenuItem::PayCut:
-        lists.payCut(entry);
-        break;
-    case MenuItem::BlackList:
-        lists.blackList(entry);
-        break;
-    case MenuItem::PermBlackList:
-        lists.permBlackList(box, entry);
-        break;
-    case MenuItem::GoldList:
-        lists.goldList(entry);
-        break;
-    case MenuItem::LoadStats:
     case MenuItem::Who:
     case MenuItem::Tell:
     case MenuItem::Edit:
         return QStringLiteral("menu: %1 needs the game or a window the replay does not have")
             .arg(caption);
+    default:
+        s.voyage->runMenuItem(*item, box, entry);
+        return {};
     }
-    return {};
 }
 
 QString addInMainBox(Session& s, const QStringList& args) {
     if (args.isEmpty()) {
         return QStringLiteral("add takes a text");
     }
-    listOperations(s).addByName(joined(args));
+    s.voyage->addByName(joined(args));
     return {};
 }
 
@@ -164,7 +137,7 @@ QString addInUpperBox(Session& s, const QStringList& args) {
     if (ListOperations::shownList(s.ctx.lists, ListBox::Upper) == nullptr) {
         return QStringLiteral("addupper: the upper entry box is hidden in this view");
     }
-    listOperations(s).addAbove(joined(args));
+    s.voyage->addAbove(joined(args));
     return {};
 }
 
@@ -180,8 +153,7 @@ QString pirateChange(Session& s, const QStringList& args) {
         return QStringLiteral("panel takes Proceed or Cancel and four ticks y or n");
     }
     if (args[0] == QLatin1String("Proceed")) {
-        PanelActions(s.ctx, *s.table, s.prompter, s.panelServices)
-            .proceed({tick(1), tick(2), tick(3), tick(4)});
+        s.voyage->proceed({tick(1), tick(2), tick(3), tick(4)});
     }
     return {};
 }

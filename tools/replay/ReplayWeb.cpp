@@ -14,23 +14,20 @@ constexpr int webTimeoutMs = 15000;
 } // namespace
 
 ReplayWeb::ReplayWeb(Session& s)
-    : web(webUserAgent(displayVersion()), webTimeoutMs), stats(s.ctx, *s.table, web, s.prompter),
+    : web(webUserAgent(displayVersion()), webTimeoutMs), stats(s.ctx, *s.table, web, s.panel),
       crew(s.ctx, *s.table, web) {}
 
 void startWebReads(Session& s, const QString& webTemplate) {
     s.ctx.webAddress = webTemplate;
     s.web = std::make_unique<ReplayWeb>(s);
-    s.tick.attachWebReaders(s.web->stats, s.web->crew);
+    s.voyage->attachWebReaders(s.web->stats, s.web->crew);
 }
 
 QString loadStats(Session& s, const QStringList& args) {
     if (args.size() != 1) {
         return QStringLiteral("loadstats takes a pirate name");
     }
-    const QString notice = requestStats(s.ctx, *s.table, normaliseName(args[0]));
-    if (!notice.isEmpty()) {
-        s.prompter.show({QStringLiteral("Close"), notice, QString(), QStringLiteral("Close"), {}});
-    }
+    s.voyage->runMenuItem(MenuItem::LoadStats, ListBox::Main, normaliseName(args[0]));
     return {};
 }
 

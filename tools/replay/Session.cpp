@@ -1,14 +1,13 @@
 #include "Session.h"
 
-#include "ReplayBooty.h"
+#include "ReplayClientLog.h"
 #include "ReplayTalk.h"
+#include "ReplayWeb.h"
 
 #include "X11Typing.h"
 
 #include "core/Names.h"
-#include "crew/ListOperations.h"
 #include "loader/PirateLoader.h"
-#include "monitor/DropFile.h"
 #include "startup/ConfigReader.h"
 #include "startup/OptionsFile.h"
 #include "startup/SettingsFile.h"
@@ -43,13 +42,16 @@ QString openPirateTable(Session& s) {
         return opening.error;
     }
     s.table = std::move(opening.table);
+    s.startVoyage();
     return {};
 }
 
-// The sign-in's pirate loader without its window, web and desktop ports.
+// The sign-in's pirate loader without its window, web and desktop ports; at a sign-in after a
+// pirate change it reads the auto responses and AutoChat tables as the program's does.
 QString loadPirate(Session& s) {
-    PirateLoader loader(s.ctx, *s.table, s.patterns, {});
-    loader.load({displayVersion()});
+    PirateLoader loader(s.ctx, *s.table, s.patterns,
+                        {nullptr, nullptr, nullptr, s.talk.get(), nullptr});
+    loader.load({displayVersion(), false, s.signIns++ == 0, QString()});
     s.listFolder = loader.listFolder();
     s.profileFolder = loader.profileFolder();
     return {};
@@ -69,25 +71,8 @@ QString checkChatPatterns(Session& s) {
     return {};
 }
 
-QString attachVesselEvents(Session& s) {
-    s.vessel =
-        std::make_unique<VesselEvents>(s.ctx, s.patterns, *s.table, s.booty, s.prompter, &s.sound);
-    s.tick.attachVessel(*s.vessel);
-    return {};
-}
-
-// The context is fresh, so the vessel, boarding and list records already hold what the main
-// window's opening resets them to.
-QString resetVoyage(Session& s) {
-    s.ctx.vessel.shipType = QStringLiteral("Sloop");
-    s.tick.prepareFirstTick();
-    dropfile::discard(s.ctx);
-    return {};
-}
-
-QString addOwnNameToVessel(Session& s) {
-    s.ctx.lists.listView = ListView::Vessel;
-    ListOperations(s.ctx, *s.table, s.prompter).addByName(s.ctx.identity.name);
+QString openVoyage(Session& s) {
+    s.voyage->open(false);
     return {};
 }
 
@@ -103,9 +88,7 @@ Session::Session(const QString& folder, const PirateIdentity& identity, const QD
       gameTyper(typeIntoX11
                     ? std::make_unique<X11Typing>(typer, patterns, ctx.options, ctx.chatQueue)
                     : nullptr),
-      sound(printer), prompter(printer),
-      sender(ctx.chatQueue, gameTyper ? *gameTyper : static_cast<MessageTyper&>(typer)),
-      tick(ctx, patterns, lines, sender, gameWindow, prompter) {
+      sound(printer), prompter(printer) {
     clock.set(QDateTime(firstDay, QTime(0, 0)));
     ctx.todayStamp = todayStamp(firstDay);
     ctx.identity = {normaliseName(identity.name), identity.ocean};
@@ -114,6 +97,54 @@ Session::Session(const QString& folder, const PirateIdentity& identity, const QD
     ctx.channels.setPostObserver([this](const QString& log, const QString& text) {
         printer.print({QStringLiteral("post"), log, text});
     });
+}
+
+void Session::startVoyage() {
+    MessageTyper& messages = gameTyper ? *gameTyper : static_cast<MessageTyper&>(typer);
+    voyage = std::make_unique<Voyage>(
+        ctx, VoyagePorts{*table, patterns, messages, gameWindow, prompter, &sound, nullptr, &lines},
+        view, signIns == 0);
+    panel.setVoyage(voyage.get());
+    if (talk) {
+        voyage->attachConversations(*talk);
+    }
+    if (web) {
+        voyage->attachWebReaders(web->stats, web->crew);
+    }
+}
+
+void ReplayView::shipSelected(const QString& shipType) {
+    if (clientLog) {
+        clientLog->shipSelected(shipType);
+    }
+}
+
+void ReplayView::vesselStateRead() {
+    // The watch runs last among the tick's vessel changes, so comparing here also catches what
+    // the chat changed in the same tick.
+    if (clientLog) {
+        clientLog->reportStateChange();
+    }
+}
+
+QString signInAgain(Session& s, const QStringList& args) {
+    if (args.size() != 2) {
+        return QStringLiteral("signin takes a pirate name and an ocean");
+    }
+    if (!s.stopped()) {
+        return QStringLiteral("signin: the main window is still open (sign in again after "
+                              "\"panel Proceed\")");
+    }
+    s.ctx.identity = {normaliseName(args[0]), args[1]};
+    for (const Step step : {loadPirate, checkChatPatterns}) {
+        if (const QString error = step(s); !error.isEmpty()) {
+            return error;
+        }
+    }
+    s.startVoyage();
+    openVoyage(s);
+    s.view.vesselStateRead();
+    return {};
 }
 
 const QList<NamedStep>& loaderSteps() {
@@ -129,10 +160,7 @@ const QList<NamedStep>& loaderSteps() {
 
 const QList<NamedStep>& openingSteps() {
     static const QList<NamedStep> steps{
-        {"vessel handlers", attachVesselEvents},
-        {"voyage reset", resetVoyage},
-        {"new pillage back-up", startPillageBackUp},
-        {"own name aboard", addOwnNameToVessel},
+        {"main window opening", openVoyage},
     };
     return steps;
 }

@@ -1,19 +1,16 @@
 #pragma once
 
-#include "ReplayPanel.h"
 #include "ReplayPorts.h"
 #include "ReplayTalk.h"
 #include "ReplayWeb.h"
 
-#include "booty/BootyRecords.h"
-#include "bridge/ChatSender.h"
 #include "core/Context.h"
 #include "monitor/ConversationEvents.h"
 #include "monitor/LineSource.h"
-#include "monitor/MonitorTick.h"
 #include "monitor/PatternTable.h"
-#include "monitor/VesselEvents.h"
 #include "startup/PirateTable.h"
+#include "voyage/CurrentPanel.h"
+#include "voyage/Voyage.h"
 
 #include <memory>
 
@@ -26,8 +23,20 @@ public:
     QStringList next;
 };
 
-// Everything a signed-in program holds, run headless: the context, the monitor with its
-// printing ports and the pirate table.
+class ReplayClientLog;
+
+// What the main window draws, as the replay prints it: with --client-log, the ship the watch
+// selects and every change of the vessel state or Atlantis.
+class ReplayView final : public VoyageView {
+public:
+    void shipSelected(const QString& shipType) override;
+    void vesselStateRead() override;
+
+    ReplayClientLog* clientLog = nullptr;
+};
+
+// Everything a signed-in program holds, run headless: the context, the voyage with its printing
+// ports and the pirate table.
 struct Session {
     Session(const QString& folder, const PirateIdentity& identity, const QDate& firstDay,
             QTextStream& out, bool typeIntoX11 = false);
@@ -48,19 +57,24 @@ struct Session {
     QString listFolder;
     QString profileFolder;
     SecondLines lines;
-    ChatSender sender;
-    MonitorTick tick;
+    ReplayView view;
+    // The voyage of the signed-in pirate, made once the pirate table is open and anew at every
+    // sign-in after a pirate change.
+    std::unique_ptr<Voyage> voyage;
+    // Where the handlers that outlive a voyage prompt.
+    CurrentPanel panel;
     // The game's web pages, read only with --web (startWebReads).
     std::unique_ptr<ReplayWeb> web;
-    BootyRecords booty{ctx};
-    // What happens aboard, attached to the tick once the pirate table is open.
-    std::unique_ptr<VesselEvents> vessel;
     // What is said to and around the pirate, set up by the loader once the table is open.
     std::unique_ptr<ConversationEvents> talk;
     PrintingPaymentWindow paymentWindow{printer};
-    // The monitor timer was stopped (the pirate change returns to the sign-in window).
-    bool stopped = false;
-    ReplayPanelServices panelServices{ctx, stopped};
+    // Signed in this many times.
+    int signIns = 0;
+
+    // The voyage stopped: the pirate change returned to the sign-in window.
+    bool stopped() const { return voyage && voyage->ended(); }
+    // A new voyage for the signed-in pirate, with the handlers that outlive it attached.
+    void startVoyage();
 };
 
 // A step of the start-up; a non-empty result is an error that ends the replay.
@@ -74,6 +88,9 @@ struct NamedStep {
 const QList<NamedStep>& loaderSteps();
 // The main window's opening steps, in their order.
 const QList<NamedStep>& openingSteps();
+// "#! signin NAME OCEAN" after the pirate change: the loader and the opening steps again, for
+// NAME of OCEAN on the same program folder.
+QString signInAgain(Session& session, const QStringList& arguments);
 
 // The program's version as the welcome line shows it.
 QString displayVersion();

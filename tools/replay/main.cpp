@@ -36,7 +36,8 @@ void printHelp() {
            "tab-separated, in Latin-1:\n"
            "  typed  TEXT              a message typed into the game (carriage return as \\r)\n"
            "  post   LOG  TEXT         a line posted to a channel log (without time stamp)\n"
-           "  prompt ACTIONCODE MESSAGE  a confirmation panel prompt\n"
+           "  prompt ACTIONCODE MESSAGE  a confirmation panel prompt, again when its text "
+           "changes\n"
            "  sound  FILE              a sound played\n"
            "  payment MESSAGE          a new message of the payment window\n"
            "  state  VESSELSTATE on|off  a change of the vessel state or Atlantis (--client-log)\n"
@@ -140,9 +141,13 @@ void printFinalState(Session& s) {
     printPillage(s.printer, s.ctx.pillage);
 }
 
-// Runs each action of the list; false (after saying why) when one was refused.
+// Runs each action of the list; false (after saying why) when one was refused. Once the pirate
+// change returned to the sign-in window only a new sign-in is taken.
 bool runActions(Session& s, const QList<UserAction>& actions) {
     for (const UserAction& action : actions) {
+        if (s.stopped() && action.words.value(0) != QLatin1String("signin")) {
+            continue;
+        }
         if (const QString error = runAction(s, action.words); !error.isEmpty()) {
             fail(QStringLiteral("line %1: %2").arg(action.lineNumber).arg(error));
             return false;
@@ -229,16 +234,16 @@ int main(int argc, char** argv) {
     QTextStream out(stdout);
     out.setEncoding(QStringConverter::Latin1);
     Session session(QDir(folder).absolutePath(), {pirate, ocean}, firstDay, out, typeIntoX11);
-    for (const auto& steps : {loaderSteps(), openingSteps()}) {
+    const auto runSteps = [&](const QList<NamedStep>& steps) {
         for (const NamedStep& step : steps) {
             if (const QString error = step.run(session); !error.isEmpty()) {
                 return fail(QLatin1String(step.name) + QStringLiteral(": ") + error);
             }
         }
-    }
-
-    if (!webTemplate.isEmpty()) {
-        startWebReads(session, webTemplate);
+        return 0;
+    };
+    if (const int status = runSteps(loaderSteps()); status != 0) {
+        return status;
     }
 
     const QList<GameSecond> seconds = splitIntoSeconds(*input);
@@ -251,6 +256,15 @@ int main(int argc, char** argv) {
             return fail(QStringLiteral("cannot make a temporary game folder"));
         }
     }
+    if (!webTemplate.isEmpty()) {
+        startWebReads(session, webTemplate);
+    }
+    if (const int status = runSteps(openingSteps()); status != 0) {
+        return status;
+    }
+    if (clientLog) {
+        clientLog->reportStateChange();
+    }
 
     const QDateTime start(firstDay, QTime(0, 0));
     qint64 lastSecond = 0;
@@ -260,30 +274,26 @@ int main(int argc, char** argv) {
         if (!runActions(session, second.before)) {
             return usageError;
         }
-        if (session.stopped) {
-            break;
-        }
         session.lines.next = second.lines;
         if (clientLog) {
             clientLog->appendUntil(second.second);
         }
-        session.tick.run();
+        if (!session.stopped()) {
+            session.voyage->tick();
+        }
         if (!runActions(session, second.after)) {
             return usageError;
         }
-        if (session.stopped) {
-            break;
-        }
     }
     // Let the queue run dry; a paused queue or a missing game window never would.
-    for (int extra = 0; !session.stopped && queueHoldsMessages(session.ctx.chatQueue) &&
+    for (int extra = 0; !session.stopped() && queueHoldsMessages(session.ctx.chatQueue) &&
                         extra < 3 * ChatQueue::slotCount;
          ++extra) {
         session.clock.set(start.addSecs(++lastSecond));
         if (clientLog) {
             clientLog->appendUntil(lastSecond);
         }
-        session.tick.run();
+        session.voyage->tick();
     }
     printFinalState(session);
     return 0;

@@ -1,4 +1,4 @@
-#include "windows/IconStripLayout.h"
+#include "crew/IconStripLayout.h"
 
 #include "core/Context.h"
 #include "startup/PirateTable.h"

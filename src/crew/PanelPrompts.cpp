@@ -1,4 +1,4 @@
-#include "windows/PanelPrompts.h"
+#include "crew/PanelPrompts.h"
 
 namespace th::panelprompts {
 

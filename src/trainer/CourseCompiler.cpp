@@ -1,0 +1,116 @@
+#include "trainer/CourseCompiler.h"
+
+#include "trainer/CourseDocument.h"
+#include "trainer/ZipArchive.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+
+namespace th::course {
+
+namespace {
+
+CompileResult fail(CompileResult result, const QString& error,
+                   const std::function<void(const QString&)>& log) {
+    if (!result.packagePath.isEmpty()) {
+        QFile::remove(result.packagePath);
+    }
+    log(QStringLiteral("Terminated Before Completion!"));
+    log(QString());
+    log(error);
+    result.ok = false;
+    result.error = error;
+    return result;
+}
+
+} // namespace
+
+QString mainInfoProblem(const QStringList& document) {
+    for (int l = FileNameLine; l <= DescriptionLine; ++l) {
+        const QString value = line(document, l);
+        if (value.isEmpty() || value == QLatin1String(" ")) {
+            return QStringLiteral("The main info is incomplete.");
+        }
+    }
+    if (!isValid(document)) {
+        return QStringLiteral("This is not a training course document.");
+    }
+    if (!isValidFileName(document[FileNameLine])) {
+        return QStringLiteral(
+            "The file name may only hold letters and numbers, at most 12 of them.");
+    }
+    return titleProblem(document[TitleLine]);
+}
+
+CompileResult compileCourse(const TrainerFolders& folders, const QStringList& editable,
+                            const std::function<void(const QString&)>& log,
+                            const std::function<bool()>& aborted) {
+    CompileResult result;
+    const QStringList document = withMediaFrom(editable, folders.savedFiles());
+    const QString fileName = line(document, FileNameLine);
+    log(QStringLiteral("Compiling %1...").arg(fileName));
+    log(QStringLiteral("Configuring Course File..."));
+    if (const QString problem = mainInfoProblem(document); !problem.isEmpty()) {
+        return fail(result, QStringLiteral("ERROR : ") + problem, log);
+    }
+
+    const QString courseFile =
+        folders.savedFiles() + QLatin1Char('/') + fileName + QStringLiteral(".tht");
+    log(QStringLiteral("Saving course file: ") + courseFile);
+    if (!write(courseFile, compiled(document))) {
+        return fail(result, QStringLiteral("ERROR : Could not write \"%1\".").arg(courseFile), log);
+    }
+
+    result.packagePath = folders.packages() + QLatin1Char('/') + fileName + QStringLiteral(".zip");
+    log(QStringLiteral("Creating Course Package: ") + result.packagePath);
+    QFile::remove(result.packagePath);
+    ZipWriter zip;
+    QString error;
+    if (!QFileInfo(folders.packages()).isDir() && !QDir().mkpath(folders.packages())) {
+        error = QStringLiteral("ERROR : Could not create \"%1\".").arg(folders.packages());
+    } else if (!zip.open(result.packagePath)) {
+        error = QStringLiteral("ERROR : ") + zip.error();
+    } else {
+        log(QStringLiteral("Adding Course File: %1.tht").arg(fileName));
+        zip.add(courseFile, fileName + QStringLiteral(".tht"));
+        QSet<QString> added{fileName + QStringLiteral(".tht")};
+        for (const QString& media : mediaLines(document)) {
+            if (aborted && aborted()) {
+                error = QStringLiteral("Proccess Aborted by User.");
+                break;
+            }
+            if (!QFileInfo(media).isFile()) {
+                error = QStringLiteral("ERROR : Could not find file \"%1\".").arg(media);
+                break;
+            }
+            log(QStringLiteral("Adding File: ") + media);
+            const QString name = mediaFileName(media);
+            if (!added.contains(name) && !zip.add(media, name)) {
+                error = QStringLiteral("ERROR : ") + zip.error();
+                break;
+            }
+            added.insert(name);
+        }
+    }
+    if (error.isEmpty()) {
+        log(QStringLiteral("Delete from Disk: ") + courseFile);
+    }
+    if (error.isEmpty() && !zip.commit()) {
+        error = QStringLiteral("ERROR : ") + zip.error();
+    }
+    zip.discard();
+    QFile::remove(courseFile);
+    if (!error.isEmpty()) {
+        return fail(result, error, log);
+    }
+    log(QStringLiteral("Successful Completion!"));
+    log(QString());
+    log(QStringLiteral("%1.zip has been successfuly compiled and saved to %2")
+            .arg(fileName, result.packagePath));
+    result.ok = true;
+    return result;
+}
+
+} // namespace th::course

@@ -1,0 +1,26 @@
+#include "trainer/OwnStats.h"
+
+#include "core/Context.h"
+#include "records/StatsReader.h"
+#include "startup/PirateTable.h"
+
+namespace th::course {
+
+void requestOwnStats(Context& ctx, StatsReader& reader) {
+    if (ctx.statsQueue.size() > 20) {
+        ctx.statsQueue.removeAt(20);
+    }
+    ctx.statsQueue.prepend(QLatin1Char('-') + ctx.identity.name);
+    reader.setPacing(0);
+}
+
+PirateStanding ownStanding(const Context& ctx, const PirateTable& table) {
+    PirateStanding pirate{ctx.ownStandings, ctx.ownExperience, std::nullopt};
+    if (const std::optional<PirateRecord> own =
+            table.lookUp(ctx.identity.ocean, ctx.identity.name)) {
+        pirate.rank = own->rank;
+    }
+    return pirate;
+}
+
+} // namespace th::course

@@ -1,0 +1,362 @@
+#include "voyage/Voyage.h"
+
+#include "battle/DamageCounter.h"
+#include "booty/BootyManager.h"
+#include "bridge/GameInput.h"
+#include "bridge/MenuCommands.h"
+#include "core/Context.h"
+#include "crew/CrewRefresh.h"
+#include "crew/ListEntries.h"
+#include "crew/ListFiles.h"
+#include "crew/PanelPrompts.h"
+#include "crew/Permissions.h"
+#include "monitor/ConversationEvents.h"
+#include "monitor/DropFile.h"
+#include "monitor/PatternTable.h"
+#include "platform/SoundPlayer.h"
+#include "records/StatsReader.h"
+#include "startup/LogDiscovery.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace th {
+
+namespace {
+
+const char* const vesselStates[] = {"onland", "sailing", "pursuit", "inbattle", "grappled"};
+
+} // namespace
+
+Voyage::Voyage(Context& ctx, VoyagePorts ports, VoyageView& view, bool firstInRun)
+    : ctx_(ctx), ports_(ports), view_(view), firstInRun_(firstInRun), panel_(ports.panel),
+      lists_(ctx, ports.table, panel_), actions_(ctx, ports.table, panel_, *this), booty_(ctx),
+      vessel_(ctx, ports.patterns, ports.table, booty_, panel_, ports.sound),
+      sender_(ctx.chatQueue, ports.typer),
+      monitor_(ctx, ports.patterns, ports.lines ? *ports.lines : tail_, sender_, ports.gameWindow,
+               panel_),
+      clientLog_(ctx, *this, panel_) {
+    monitor_.attachVessel(vessel_);
+    monitor_.attachClientLog(clientLog_);
+    timer_.setInterval(1000);
+    connect(&timer_, &QTimer::timeout, this, &Voyage::tick);
+}
+
+Voyage::~Voyage() = default;
+
+void Voyage::attachConversations(ConversationEvents& talk) {
+    talk_ = &talk;
+    monitor_.attachConversations(talk);
+}
+
+void Voyage::attachWebReaders(StatsReader& stats, CrewRoster& crew) {
+    stats_ = &stats;
+    monitor_.attachWebReaders(stats, crew);
+}
+
+// The per-voyage records of the monitor; the lists stay as the loader or the pirate change
+// left them.
+void Voyage::resetVoyage() {
+    VesselStatus& v = ctx_.vessel;
+    v.state = QStringLiteral("onland");
+    v.atlantis = false;
+    v.battleRoster.fill({});
+    v.grappleLeavers.fill({});
+    v.vesselCrewName.clear();
+    v.lastShipName.clear();
+    v.shipType = QStringLiteral("Sloop");
+    BoardingState& b = ctx_.boarding;
+    b.ptbOn = false;
+    b.recentSpeakers.clear();
+    b.chosenSpeaker.clear();
+    b.permittedList.clear();
+    b.requestList.clear();
+    b.autoPlankedList.clear();
+    b.requestMemory = 0;
+    b.highlight = 0;
+    b.outOfBattleNotice = false;
+    b.currentAlert = {};
+    b.previousAlert = {};
+    b.warningPicture.clear();
+    b.plankMemory.fill({});
+    b.recordOffences = true;
+    ctx_.statsQueue.clear();
+    if (stats_) {
+        stats_->setPacing(0);
+    }
+    if (talk_) {
+        talk_->jobs.startVoyage();
+    }
+    monitor_.prepareFirstTick();
+}
+
+void Voyage::startVoyageRecords() {
+    BootyManager(ctx_).startNewBackUp(ctx_.pillage.backUpNo);
+    ctx_.chatQueue.setPaused(false);
+    ctx_.chatQueue.updateBar();
+    dropfile::discard(ctx_);
+}
+
+void Voyage::open(bool startTimer) {
+    resetVoyage();
+    if (firstInRun_) {
+        startVoyageRecords();
+    }
+    if (!ports_.lines) {
+        tail_.open(chatLogPath(ctx_.logs, ctx_.identity.name, ctx_.identity.ocean));
+    }
+    clientLog_.restart();
+    clientLog_.watch(true);
+    if (!ctx_.vessel.fighting()) {
+        ctx_.vessel.atlantis = false;
+    }
+    if (ctx_.vessel.state == QLatin1String("onland")) {
+        ctx_.vessel.lastShipName.clear();
+        ctx_.vessel.shipType = QStringLiteral("Sloop");
+    }
+    setShipType(ctx_.vessel.shipType);
+    if (damage_) {
+        damage_->resetShip(Side::Enemy);
+    }
+    selectView(ListView::Vessel);
+    lists_.addByName(ctx_.identity.name);
+    if (startTimer) {
+        timer_.start();
+    }
+    if (!ctx_.loadNotice.isEmpty()) {
+        panel_.show(panelprompts::notice(ctx_.loadNotice));
+        ctx_.loadNotice.clear();
+    }
+}
+
+void Voyage::tick() {
+    monitor_.run();
+    view_.ticked();
+}
+
+void Voyage::stop() {
+    timer_.stop();
+    tail_.close();
+    ended_ = true;
+}
+
+void Voyage::close() {
+    stop();
+    listfiles::saveAll(ctx_);
+}
+
+const IconStripLayout& Voyage::iconStrip() {
+    const PirateLists& lists = ctx_.lists;
+    QList<QStringList> inputs{
+        lists.vesselList,
+        lists.iconCodeList,
+        ctx_.statsQueue,
+        {ctx_.vessel.vesselCrewName, ctx_.ownCrew.name, QString::number(int(lists.listView))}};
+    if (inputs != iconInputs_) {
+        iconInputs_ = std::move(inputs);
+        iconStrip_ = layOutIconStrip(ctx_, ports_.table);
+    }
+    return iconStrip_;
+}
+
+void Voyage::selectView(ListView view) {
+    ctx_.lists.listView = view;
+    view_.viewSelected(view);
+}
+
+bool Voyage::addByName(const QString& text) {
+    return lists_.addByName(text);
+}
+
+bool Voyage::addAbove(const QString& text) {
+    return lists_.addAbove(text);
+}
+
+void Voyage::runMenuItem(MenuItem item, ListBox box, const QString& entry) {
+    if (entry.isEmpty() || lists::isHeader(entry)) {
+        return;
+    }
+    const QString& title = ports_.patterns.gameWindowTitle();
+    switch (item) {
+    case MenuItem::Remove:
+        lists_.remove(box, entry);
+        break;
+    case MenuItem::Plank:
+        lists_.plank(entry);
+        break;
+    case MenuItem::PayCut:
+        lists_.payCut(entry);
+        break;
+    case MenuItem::BlackList:
+        lists_.blackList(entry);
+        break;
+    case MenuItem::PermBlackList:
+        lists_.permBlackList(box, entry);
+        break;
+    case MenuItem::GoldList:
+        lists_.goldList(entry);
+        break;
+    case MenuItem::LoadStats:
+        if (const QString notice = requestStats(ctx_, ports_.table, entry); !notice.isEmpty()) {
+            panel_.show(panelprompts::notice(notice));
+        }
+        break;
+    case MenuItem::Who:
+        if (ports_.gameInput) {
+            whoCommand(ctx_.chatQueue, *ports_.gameInput, title, entry);
+        }
+        break;
+    case MenuItem::Tell:
+        if (ports_.gameInput) {
+            tellCommand(*ports_.gameInput, title, entry);
+        }
+        break;
+    case MenuItem::Edit:
+        break;
+    }
+}
+
+void Voyage::askToClearList() {
+    panel_.show(panelprompts::clearList(ctx_.lists.listView));
+}
+
+void Voyage::askToReloadCrew() {
+    panel_.show(panelprompts::crewReload());
+}
+
+void Voyage::setPermissionToBoard(bool on) {
+    permissions::setPtb(ctx_, panel_, on);
+}
+
+bool Voyage::chooseSpeaker(const QString& name) {
+    if (!ctx_.boarding.ptbOn || !permissions::chooseSpeaker(ctx_, name)) {
+        return false;
+    }
+    ctx_.boarding.highlight = std::max(ctx_.boarding.highlight, 5);
+    return true;
+}
+
+// The three buttons lie under the cover while permission to board is off.
+void Voyage::grant() {
+    if (ctx_.boarding.ptbOn) {
+        permissions::grant(ctx_);
+    }
+}
+
+void Voyage::deny() {
+    if (ctx_.boarding.ptbOn) {
+        permissions::deny(ctx_);
+    }
+}
+
+void Voyage::inBattle() {
+    if (ctx_.boarding.ptbOn) {
+        permissions::inBattle(ctx_);
+    }
+}
+
+void Voyage::stepVesselState() {
+    const auto at = std::find(std::begin(vesselStates), std::end(vesselStates), ctx_.vessel.state) -
+                    std::begin(vesselStates);
+    ctx_.vessel.state = QLatin1String(vesselStates[std::size_t(at + 1) % std::size(vesselStates)]);
+}
+
+void Voyage::toggleAtlantis() {
+    ctx_.vessel.toggleAtlantis();
+}
+
+void Voyage::togglePause() {
+    ctx_.chatQueue.togglePause();
+}
+
+void Voyage::pickShipType(const QString& shipType) {
+    setShipType(shipType);
+}
+
+void Voyage::setShipType(const QString& shipType) {
+    ctx_.vessel.shipType = shipType;
+    if (damage_) {
+        damage_->chooseShipType(Side::Home, shipType);
+    }
+}
+
+void Voyage::pressFirst(const QList<bool>& ticks) {
+    if (!panel_.shown()) {
+        return;
+    }
+    const QString code = panel_.shown()->actionCode;
+    const int showings = panel_.showings();
+    const bool done = actions_.first(code, ticks);
+    // An action that raised a prompt of its own leaves that one up.
+    if (done && panel_.showings() == showings && panel_.isUp()) {
+        panel_.hide();
+    }
+}
+
+void Voyage::pressSecond() {
+    if (!panel_.shown()) {
+        return;
+    }
+    const QString code = panel_.shown()->actionCode;
+    panel_.hide();
+    // The sing-along and the yarn stop at once, nothing more of them is typed.
+    if (talk_ && talk_->abort(code)) {
+        view_.singAlongEnded();
+        return;
+    }
+    actions_.second(code);
+}
+
+void Voyage::proceed(const PirateChangeChoice& choice) {
+    actions_.proceed(choice);
+}
+
+void Voyage::clearPillageTable() {
+    BootyManager(ctx_).clearEverything();
+}
+
+bool Voyage::refreshCrew() {
+    if (!ports_.gameInput) {
+        return false;
+    }
+    // The refresh waits with the event loop running; no tick may start meanwhile.
+    const bool wasTicking = timer_.isActive();
+    timer_.stop();
+    CrewRefresh refresh(ctx_, ports_.table, *ports_.gameInput, panel_);
+    const bool done = refresh.run(ports_.patterns.gameWindowTitle());
+    if (wasTicking) {
+        timer_.start();
+    }
+    return done;
+}
+
+void Voyage::openCrewRoster() {
+    view_.openCrewRoster();
+}
+
+void Voyage::stopSingAlong() {
+    if (ports_.sound) {
+        ports_.sound->stop();
+    }
+    view_.singAlongEnded();
+}
+
+void Voyage::returnToSignIn() {
+    stop();
+    view_.returnedToSignIn();
+}
+
+void Voyage::shipSelected(const QString& shipType) {
+    setShipType(shipType);
+    view_.shipSelected(shipType);
+}
+
+void Voyage::vesselCrewNamed(const QString& crew) {
+    view_.vesselCrewNamed(crew);
+}
+
+void Voyage::showVesselState(bool /*stateChanged*/) {
+    view_.vesselStateRead();
+}
+
+} // namespace th

@@ -1,0 +1,183 @@
+#pragma once
+
+#include "booty/BootyRecords.h"
+#include "bridge/ChatSender.h"
+#include "core/PirateLists.h"
+#include "crew/ClientLogWatch.h"
+#include "crew/IconStripLayout.h"
+#include "crew/ListOperations.h"
+#include "crew/PanelActions.h"
+#include "monitor/LogTail.h"
+#include "monitor/MonitorTick.h"
+#include "monitor/VesselEvents.h"
+#include "voyage/PanelRecord.h"
+
+#include <QObject>
+#include <QTimer>
+
+namespace th {
+
+class ConversationEvents;
+class CrewRoster;
+class DamageCounter;
+class GameInput;
+class GameWindowPort;
+class LineSource;
+class MessageTyper;
+class PatternTable;
+class PirateTable;
+class SoundPlayer;
+class StatsReader;
+struct Context;
+
+// What a voyage is given: the pirate table, the pattern table, the typing into the game and the
+// desktop pieces the window or the replay stands for.
+struct VoyagePorts {
+    PirateTable& table;
+    const PatternTable& patterns;
+    MessageTyper& typer;
+    // The game window found, and the windows docked beside it.
+    GameWindowPort& gameWindow;
+    // The confirmation panel that draws the prompts.
+    Prompter& panel;
+    SoundPlayer* sound = nullptr;
+    // The game's window input for the crew refresh, "/who" and "/tell"; without it the crew
+    // refresh fails and those two menu items do nothing.
+    GameInput* gameInput = nullptr;
+    // The chat lines of each tick; without it, the pirate's chat log file.
+    LineSource* lines = nullptr;
+};
+
+// What the window draws or opens for the voyage; every call has a do-nothing default.
+class VoyageView {
+public:
+    virtual ~VoyageView() = default;
+    // A tick ran: the shared records may have changed.
+    virtual void ticked() {}
+    // The client log watch chose this ship type (also given to the damage counter).
+    virtual void shipSelected(const QString& /*shipType*/) {}
+    // A vessel line named a crew other than the pirate's own.
+    virtual void vesselCrewNamed(const QString& /*crew*/) {}
+    // The client log watch read the log: the vessel state or Atlantis may have changed.
+    virtual void vesselStateRead() {}
+    virtual void openCrewRoster() {}
+    // The sing-along ended: its picture leaves the panel.
+    virtual void singAlongEnded() {}
+    // The pirate change ended: hide, close the side windows, show the sign-in window.
+    virtual void returnedToSignIn() {}
+    // The voyage's view of the lists changed to this one (the entry boxes follow).
+    virtual void viewSelected(ListView /*view*/) {}
+};
+
+// Everything that runs between a sign-in and the close or the next pirate: the chat log tail and
+// the one-second tick with its handlers, the chat sender, the client log watch, the web readers'
+// pacing, the Open, pirate change and Close steps and the saving of the lists. Every user action
+// of the main window and its panels is one call here; the window draws the records and
+// tallyhand-replay drives the very same calls.
+class Voyage final : public QObject, private PanelServices, private ClientLogView {
+    Q_OBJECT
+
+public:
+    Voyage(Context& ctx, VoyagePorts ports, VoyageView& view, bool firstInRun);
+    ~Voyage() override;
+
+    // The handlers that outlive a voyage; attached before open().
+    void attachConversations(ConversationEvents& talk);
+    void attachWebReaders(StatsReader& stats, CrewRoster& crew);
+    // The damage counter follows the ship type chosen or seen in the client log.
+    void attachDamageCounter(DamageCounter& counter) { damage_ = &counter; }
+
+    // The vessel list's icons as the strip draws them; laid out again only when the lists, the
+    // stats queue or the crews they depend on changed, not on every tick.
+    const IconStripLayout& iconStrip();
+
+    // The confirmation panel every part of the voyage prompts through.
+    Prompter& prompter() { return panel_; }
+    const PanelRecord& panel() const { return panel_; }
+
+    // The set-up at the first showing of the main window. With `startTimer` the voyage ticks
+    // once a second by itself; otherwise the caller calls tick().
+    void open(bool startTimer = true);
+    // One monitor tick.
+    void tick();
+    bool ticking() const { return timer_.isActive(); }
+    // The pirate change or the close ended this voyage.
+    bool ended() const { return ended_; }
+    // The close-down: the tick stops, the chat log is released, changed lists are written.
+    void close();
+
+    // The list boxes and entry boxes.
+    void selectView(ListView view);
+    // The main and upper entry boxes; true when the box is to be emptied.
+    bool addByName(const QString& text);
+    bool addAbove(const QString& text);
+    // A context-menu item over `entry` of `box`; nothing for an empty entry or a header line.
+    void runMenuItem(MenuItem item, ListBox box, const QString& entry);
+    // The clear button and the update crew button: their questions.
+    void askToClearList();
+    void askToReloadCrew();
+
+    // Permission to board.
+    void setPermissionToBoard(bool on);
+    // A recent speaker chosen in the drop-down; false when the name is not one of them.
+    bool chooseSpeaker(const QString& name);
+    void grant();
+    void deny();
+    void inBattle();
+
+    // The vessel state picture, the Atlantis picture, the queue's pause button, the ship type
+    // drop-down.
+    void stepVesselState();
+    void toggleAtlantis();
+    void togglePause();
+    void pickShipType(const QString& shipType);
+
+    // The confirmation panel's buttons, with the ticks of its check boxes in order.
+    void pressFirst(const QList<bool>& ticks);
+    void pressSecond();
+    // The pirate change panel's "Proceed".
+    void proceed(const PirateChangeChoice& choice);
+
+private:
+    // PanelServices
+    void clearPillageTable() override;
+    bool refreshCrew() override;
+    void openCrewRoster() override;
+    void stopSingAlong() override;
+    void endYarn() override {}
+    void returnToSignIn() override;
+    // ClientLogView
+    bool confirmationShown() const override { return panel_.isUp(); }
+    void shipSelected(const QString& shipType) override;
+    void vesselCrewNamed(const QString& crew) override;
+    void showVesselState(bool stateChanged) override;
+
+    void resetVoyage();
+    void setShipType(const QString& shipType);
+    void startVoyageRecords();
+    void stop();
+
+    Context& ctx_;
+    VoyagePorts ports_;
+    VoyageView& view_;
+    bool firstInRun_;
+    PanelRecord panel_;
+    ListOperations lists_;
+    PanelActions actions_;
+    BootyRecords booty_;
+    VesselEvents vessel_;
+    LogTail tail_;
+    ChatSender sender_;
+    MonitorTick monitor_;
+    ClientLogWatch clientLog_;
+    ConversationEvents* talk_ = nullptr;
+    StatsReader* stats_ = nullptr;
+    DamageCounter* damage_ = nullptr;
+    QTimer timer_;
+    bool ended_ = false;
+    // What the icon strip was laid out from.
+    QList<QStringList> iconInputs_;
+    IconStripLayout iconStrip_;
+};
+
+} // namespace th

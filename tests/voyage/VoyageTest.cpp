@@ -1,0 +1,278 @@
+// The voyage as the main window and the replay drive it: the opening, the panels' buttons, the
+// list menu and permission to board, each through the one call a click makes.
+#include "FakeClock.h"
+#include "FakeGameWindow.h"
+#include "FedLines.h"
+#include "RecordingPrompter.h"
+#include "RecordingSoundPlayer.h"
+#include "RecordingTyper.h"
+#include "TempFolder.h"
+
+#include "battle/DamageCounter.h"
+#include "core/Context.h"
+#include "core/Names.h"
+#include "core/TextFile.h"
+#include "crew/ListFiles.h"
+#include "monitor/ConversationEvents.h"
+#include "monitor/PatternTable.h"
+#include "startup/ConfigReader.h"
+#include "startup/PirateTable.h"
+#include "voyage/CurrentPanel.h"
+#include "voyage/Voyage.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace th;
+
+namespace {
+
+class RecordingView final : public VoyageView {
+public:
+    void shipSelected(const QString& shipType) override { ships << shipType; }
+    void openCrewRoster() override { ++rosters; }
+    void returnedToSignIn() override { ++signIns; }
+
+    QStringList ships;
+    int rosters = 0;
+    int signIns = 0;
+};
+
+// Zegel of Emerald signed in on 6 January 2024, on a temporary program folder with an empty
+// pirate table; the conversation handlers outlive each voyage as in the program.
+class VoyageTest : public ::testing::Test {
+protected:
+    VoyageTest() {
+        clock.set(QDateTime(QDate(2024, 1, 6), QTime(19, 0)));
+        ctx.todayStamp = todayStamp(clock.now().date());
+        ctx.identity = {QStringLiteral("Zegel"), QStringLiteral("Emerald")};
+        ctx.logs.yohohoFolder = QStringLiteral("not found");
+        ctx.options.general.set(4, true); // Easter Eggs: the yarns
+        patterns.load(QStringLiteral(TALLYHAND_SHARE_DIR "/Languages/English.txt"),
+                      ctx.identity.name, ctx.identity.ocean);
+        table = std::move(PirateTable::create(pirateTablePath(ctx.folder)).table);
+        listfiles::load(ctx, *table);
+    }
+
+    // A new voyage opened as the main window's first showing does.
+    Voyage& open(bool firstInRun = true, DamageCounter* counter = nullptr) {
+        voyage = std::make_unique<Voyage>(
+            ctx, VoyagePorts{*table, patterns, typer, gameWindow, panel, &sound, nullptr, &lines},
+            view, firstInRun);
+        current.setVoyage(voyage.get());
+        voyage->attachConversations(talk);
+        if (counter) {
+            voyage->attachDamageCounter(*counter);
+        }
+        voyage->open(false);
+        return *voyage;
+    }
+    void tick(const QStringList& chat = {}) {
+        clock.advanceSeconds(1);
+        lines.next = chat;
+        voyage->tick();
+    }
+    QStringList storedList(const char* file) const {
+        return textfile::readLines(QDir(listfiles::listFolder(ctx)).filePath(QLatin1String(file)))
+            .value_or(QStringList{QStringLiteral("<missing>")});
+    }
+
+    test::TempFolder dir;
+    test::FakeClock clock;
+    Context ctx{ProgramFolder(dir.path()), clock};
+    PatternTable patterns;
+    std::unique_ptr<PirateTable> table;
+    test::RecordingTyper typer;
+    test::FakeGameWindow gameWindow;
+    test::RecordingPrompter panel;
+    test::RecordingSoundPlayer sound;
+    test::FedLines lines;
+    RecordingView view;
+    // The handlers that outlive a voyage prompt on the voyage that runs.
+    CurrentPanel current;
+    ConversationEvents talk{ctx, patterns, *table, current, &sound};
+    std::unique_ptr<Voyage> voyage;
+};
+
+TEST_F(VoyageTest, OpeningPutsThePirateAboardAndShowsTheLoadNotice) {
+    ctx.loadNotice = QStringLiteral("Your crew page could not be read.");
+    open();
+    EXPECT_EQ(ctx.lists.listView, ListView::Vessel);
+    EXPECT_EQ(ctx.lists.vesselList, QStringList({"Zegel"}));
+    ASSERT_EQ(panel.codes(), QStringList({"Close"}));
+    EXPECT_EQ(panel.shown[0].message, "Your crew page could not be read.");
+    EXPECT_TRUE(ctx.loadNotice.isEmpty());
+}
+
+// A later opening (the next pirate) starts the monitor afresh but keeps what the pirate change
+// panel kept, and the queue's pause as the user left it.
+TEST_F(VoyageTest, ALaterOpeningKeepsTheListsAndThePause) {
+    open();
+    voyage->addByName(QStringLiteral("bob"));
+    ASSERT_EQ(ctx.lists.vesselList, QStringList({"Bob", "Zegel"}));
+    voyage->togglePause();
+    voyage->proceed({false, true, true, true});
+    ASSERT_EQ(view.signIns, 1);
+    ASSERT_TRUE(voyage->ended());
+    ctx.statsQueue = {QStringLiteral("+Ann")};
+
+    open(false);
+    EXPECT_EQ(ctx.lists.vesselList, QStringList({"Bob", "Zegel"}));
+    EXPECT_EQ(ctx.lists.iconCodeList.size(), 2);
+    EXPECT_TRUE(ctx.chatQueue.paused());
+    EXPECT_TRUE(ctx.statsQueue.isEmpty());
+}
+
+TEST_F(VoyageTest, OpeningForgetsWhoWasInvitedToAJob) {
+    ctx.options.pillage.set(14, true); // jobs asked for somebody else
+    open();
+    tick({"[19:00:01] Ann says, \"job Bob please\""});
+    ASSERT_EQ(talk.jobs.invitedList(), QStringList({"Bob"}));
+    open(false);
+    EXPECT_TRUE(talk.jobs.invitedList().isEmpty());
+}
+
+TEST_F(VoyageTest, LoadStatsQueuesAtTheFrontAndKeepsTheCoolDown) {
+    PirateRecord bob = PirateRecord::make("Emerald", "Bob");
+    bob.lastUpdate = "24/01/03"; // three days before today
+    ASSERT_TRUE(table->create(bob));
+    open();
+    ctx.statsQueue = {QStringLiteral("+Ann")};
+    voyage->runMenuItem(MenuItem::LoadStats, ListBox::Main, QStringLiteral("Cid"));
+    EXPECT_EQ(ctx.statsQueue, QStringList({"+Cid", "+Ann"}));
+
+    voyage->runMenuItem(MenuItem::LoadStats, ListBox::Main, QStringLiteral("Bob"));
+    EXPECT_EQ(ctx.statsQueue, QStringList({"+Cid", "+Ann"}));
+    ASSERT_EQ(panel.showing, "Close");
+    EXPECT_EQ(panel.shown.last().message,
+              "This pirate may not be updated again for another 4 days.");
+
+    ctx.statsQueue = QStringList(21, QStringLiteral("-Someone"));
+    voyage->runMenuItem(MenuItem::LoadStats, ListBox::Main, QStringLiteral("Dan"));
+    EXPECT_EQ(ctx.statsQueue.size(), 21);
+}
+
+TEST_F(VoyageTest, PermissionToBoardAnswersTheFirstRecentSpeakerAtOnce) {
+    open();
+    tick({"[19:00:01] Ann tells ye, \"can i come aboard\"", "[19:00:02] Bob tells ye, \"me too\""});
+    ASSERT_FALSE(ctx.boarding.recentSpeakers.isEmpty());
+    const QString first = ctx.boarding.recentSpeakers.first();
+
+    voyage->setPermissionToBoard(true);
+    EXPECT_EQ(panel.showing, "PTBOn");
+    EXPECT_EQ(ctx.boarding.chosenSpeaker, first);
+    voyage->grant();
+    EXPECT_TRUE(ctx.boarding.permittedList.contains(">" + first + ">"));
+
+    voyage->setPermissionToBoard(false);
+    EXPECT_TRUE(ctx.boarding.chosenSpeaker.isEmpty());
+    voyage->deny(); // under the cover: nothing
+    EXPECT_FALSE(voyage->chooseSpeaker(first));
+}
+
+TEST_F(VoyageTest, AbortStopsTheYarnAtOnce) {
+    open();
+    tick({"[19:00:01] Ann says, \"ZEGEL! Tell us a yarn mate\""});
+    ASSERT_EQ(panel.showing, "YarnTell");
+    voyage->pressSecond();
+    for (int i = 0; i < 40; ++i) {
+        tick();
+    }
+    EXPECT_EQ(typer.typed, QStringList({"\rAye mate, if ye like...",
+                                        "\rArrr, I will finish this one another time mates."}));
+    EXPECT_TRUE(panel.showing.isEmpty());
+}
+
+TEST_F(VoyageTest, TheBootyClearPanelTellsTheDividedBooty) {
+    open();
+    tick({"[19:04:05] The booty chest has been emptied."});
+    ASSERT_EQ(panel.showing, "BootyClear");
+    tick({"[19:04:07] You received 1,250 pieces of eight as yer share of the plunder!"});
+    EXPECT_EQ(panel.retexts, QStringList({"The booty has been divided. You have made 1250 PoE "
+                                          "this voyage. Do ye wish to reset any data?"}));
+    ASSERT_TRUE(voyage->panel().shown());
+    EXPECT_EQ(voyage->panel().shown()->message, panel.retexts.last());
+
+    // With the panel closed a share changes no prompt.
+    voyage->pressSecond();
+    tick({"[19:05:00] Ye received 387 pieces of eight as your initial cut of the booty!"});
+    EXPECT_EQ(panel.retexts.size(), 1);
+}
+
+TEST_F(VoyageTest, PanelButtonsActOnThePendingCode) {
+    open();
+    voyage->pressFirst({}); // nothing pending
+    panel.show({});
+    voyage->prompter().show({QStringLiteral("CrewUpdate"),
+                             QStringLiteral("?"),
+                             QStringLiteral("Yes"),
+                             QStringLiteral("No"),
+                             {}});
+    voyage->pressFirst({});
+    EXPECT_EQ(view.rosters, 1);
+    EXPECT_FALSE(voyage->panel().isUp());
+
+    // The crew refresh needs the game: it fails and the panel stays up.
+    voyage->askToReloadCrew();
+    voyage->pressFirst({});
+    EXPECT_TRUE(voyage->panel().isUp());
+}
+
+// A pirate moved off the gold or black list is off it on disk too, and closing writes every list
+// so nothing the user did is lost at the next start.
+TEST_F(VoyageTest, ListChangesSurviveARestart) {
+    open();
+    voyage->selectView(ListView::Goldlist);
+    ASSERT_TRUE(voyage->addByName(QStringLiteral("Bob")));
+    ASSERT_EQ(storedList("GoldList.txt"), QStringList({"Bob"}));
+    voyage->selectView(ListView::Blacklist);
+    ASSERT_TRUE(voyage->addAbove(QStringLiteral("Cid")));
+    voyage->selectView(ListView::Vessel);
+    voyage->addByName(QStringLiteral("Bob"));
+    voyage->addByName(QStringLiteral("Cid"));
+
+    voyage->runMenuItem(MenuItem::PermBlackList, ListBox::Main, QStringLiteral("Bob"));
+    voyage->runMenuItem(MenuItem::PermBlackList, ListBox::Main, QStringLiteral("Cid"));
+    EXPECT_EQ(storedList("GoldList.txt"), QStringList());
+    EXPECT_EQ(storedList("BlackList.txt"), QStringList());
+
+    ctx.lists.crewGoldList << QStringLiteral("Changed Crew"); // changed by another window
+    voyage->close();
+    EXPECT_TRUE(storedList("CrewGoldList.txt").contains("Changed Crew"));
+    listfiles::load(ctx, *table);
+    EXPECT_TRUE(ctx.lists.goldList.isEmpty());
+    EXPECT_TRUE(ctx.lists.permBlackList.contains("Bob"));
+    EXPECT_TRUE(ctx.lists.permBlackList.contains("Cid"));
+}
+
+TEST_F(VoyageTest, TheStatePictureStepsRoundAndAtlantisKeepsAGrapple) {
+    open();
+    QStringList states;
+    for (int i = 0; i < 5; ++i) {
+        voyage->stepVesselState();
+        states << ctx.vessel.state;
+    }
+    EXPECT_EQ(states, QStringList({"sailing", "pursuit", "inbattle", "grappled", "onland"}));
+    ctx.vessel.state = QStringLiteral("grappled");
+    voyage->toggleAtlantis();
+    EXPECT_TRUE(ctx.vessel.atlantis);
+    EXPECT_EQ(ctx.vessel.state, "grappled");
+}
+
+TEST_F(VoyageTest, TheDamageCounterSailsTheShipTypeChosen) {
+    ASSERT_FALSE(
+        readReferenceData(QStringLiteral(TALLYHAND_SHARE_DIR "/Config.txt"), ctx.reference));
+    DamageCounter counter(ctx.reference);
+    counter.chooseShipType(Side::Enemy, QStringLiteral("War Brig"));
+    ASSERT_NE(counter.ship(Side::Enemy).slot, 0);
+
+    open(true, &counter);
+    EXPECT_EQ(counter.ship(Side::Home).slot, ctx.reference.shipSlot(QStringLiteral("Sloop")));
+    EXPECT_EQ(counter.ship(Side::Enemy).slot, 0);
+    voyage->pickShipType(QStringLiteral("War Brig"));
+    EXPECT_EQ(ctx.vessel.shipType, "War Brig");
+    EXPECT_EQ(counter.ship(Side::Home).slot, ctx.reference.shipSlot(QStringLiteral("War Brig")));
+}
+
+} // namespace
