@@ -10,6 +10,7 @@
 #include "records/CrewDialogue.h"
 #include "startup/HelpLinks.h"
 #include "startup/LogDiscovery.h"
+#include "windows/BootyManagerWindow.h"
 #include "windows/ChatLogWindow.h"
 #include "windows/CourseEditorWindow.h"
 #include "windows/CrewWindow.h"
@@ -43,6 +44,17 @@ bool MainWindows::create() {
     picks_ = {};
     window_->setSideWindowOpener(SideWindow::Damage, [this]() -> QWidget* {
         return new DamageCounterWindow(ctx_, damage_, ctx_.vessel.shipType);
+    });
+    window_->setSideWindowOpener(SideWindow::Booty, [this]() -> QWidget* {
+        return new BootyManagerWindow(
+            ctx_, ports_->conversations ? &ports_->conversations->payment : nullptr, bootyPlace_,
+            [this] {
+                const WindowId game =
+                    ports_->windows.findByTitle(ports_->patterns.gameWindowTitle());
+                if (game != 0) {
+                    ports_->windows.setNotTopmost(game);
+                }
+            });
     });
     window_->setSideWindowOpener(
         SideWindow::Planner, [this]() -> QWidget* { return new VoyagePlannerWindow(planner_); });

@@ -66,6 +66,8 @@ private:
     DamageCounter damage_;
     VoyagePlanner planner_;
     HelpDesk* help_ = nullptr;
+    // Where the booty manager opens: its start place, then where it was last closed.
+    QRect bootyPlace_{80, 40, 215, 643};
     std::unique_ptr<MainWindow> window_;
     QtVideoPlayer video_;
     QPointer<CourseEditorWindow> courseEditor_;

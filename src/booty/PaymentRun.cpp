@@ -5,6 +5,7 @@
 #include "booty/PillageTable.h"
 #include "core/Context.h"
 
+#include <algorithm>
 #include <numeric>
 
 namespace th {
@@ -16,17 +17,42 @@ const QString retry = QStringLiteral("Retry");
 const QString abort = QStringLiteral("Abort");
 const QString oneMoment = QStringLiteral("One moment please...");
 
-// A value box holds a whole number above zero, or the item cannot be paid.
-bool validValue(const QString& text, qint64& value) {
-    bool ok = false;
-    value = text.trimmed().toLongLong(&ok);
-    return ok && value > 0;
-}
-
 QString missingValueNotice(const char* item) {
     return QStringLiteral("Please enter a valid amount higher than zero for the value of each "
                           "unit of %1 before paying.")
         .arg(QLatin1String(item));
+}
+
+// A value box holds a whole number above zero, or the item cannot be paid; one beyond what the
+// game can pay is refused too, which also keeps every amount well inside 64 bits.
+QString checkValue(const QString& text, const char* item, qint64& value) {
+    const QString digits = text.trimmed();
+    bool ok = false;
+    value = digits.toLongLong(&ok);
+    const bool allDigits =
+        !digits.isEmpty() && std::all_of(digits.begin(), digits.end(), [](QChar c) {
+            return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+        });
+    if ((ok && value > PaymentRun::payMax) || (!ok && allDigits)) {
+        return QStringLiteral("The value of each unit of %1 is more than the game can pay. Please "
+                              "enter an amount no higher than %2 before paying.")
+            .arg(QLatin1String(item))
+            .arg(PaymentRun::payMax);
+    }
+    return ok && value > 0 ? QString() : missingValueNotice(item);
+}
+
+QString payCommand(const QString& name, qint64 amount) {
+    return QStringLiteral("\r/pay ") + name + QLatin1Char(' ') + QString::number(amount);
+}
+
+bool queued(const ChatQueue& queue, const QString& message) {
+    for (int n = 1; n <= ChatQueue::slotCount; ++n) {
+        if (queue.slot(n) == message) {
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -39,21 +65,38 @@ void PaymentRun::preparePay() {
 QString PaymentRun::start(Items items, const QString& fruitValue, const QString& goldValue,
                           const QString& kbValue) {
     Values values;
-    if (items.fruit && !validValue(fruitValue, values.fruit)) {
-        return missingValueNotice("Fruit");
+    const struct {
+        bool ticked;
+        const QString& text;
+        const char* item;
+        qint64& value;
+    } boxes[] = {{items.fruit, fruitValue, "Fruit", values.fruit},
+                 {items.gold, goldValue, "Gold", values.gold},
+                 {items.krakenBlood, kbValue, "Kraken Blood", values.krakenBlood}};
+    for (const auto& box : boxes) {
+        if (box.ticked) {
+            if (QString refused = checkValue(box.text, box.item, box.value); !refused.isEmpty()) {
+                return refused;
+            }
+        } else {
+            box.value = 0;
+        }
     }
-    if (items.gold && !validValue(goldValue, values.gold)) {
-        return missingValueNotice("Gold");
-    }
-    if (items.krakenBlood && !validValue(kbValue, values.krakenBlood)) {
-        return missingValueNotice("Kraken Blood");
-    }
-    if (pillage::pirateCount(ctx_.pillage.table) == 0) {
+    const QStringList& table = ctx_.pillage.table;
+    if (pillage::pirateCount(table) == 0) {
         return {};
     }
+    for (int i = 1; i < table.size(); ++i) {
+        if (const qint64 due = amount(table[i], items, values); due > payMax) {
+            return QStringLiteral("%1's share comes to %2 poe, more than the game can pay at once "
+                                  "(%3). Please lower the values before paying.")
+                .arg(PillageRow::parse(table[i]).name)
+                .arg(due)
+                .arg(payMax);
+        }
+    }
     items_ = items;
-    values_ = {items.fruit ? values.fruit : 0, items.gold ? values.gold : 0,
-               items.krakenBlood ? values.krakenBlood : 0};
+    values_ = values;
     state_ = State::Idle;
     open_ = true;
     showScreen(QStringLiteral("Tallyhand will now proceed to payout the shares as specified. You "
@@ -126,9 +169,13 @@ void PaymentRun::press(Button button) {
             closeWindow();
         }
     } else if (button == Button::Middle) {
-        if (screen_.middle == retry) {
-            // The same pirate is picked again and his pay command queued once more.
-            state_ = State::Picking;
+        if (screen_.middle == retry && state_ == State::Waiting) {
+            // The same command once more, unless it still waits on the queue. The run keeps
+            // waiting, so an answer to the first one still counts.
+            const QString command = payCommand(payeeName_, payeeAmount_);
+            if (!queued(ctx_.chatQueue, command)) {
+                ctx_.chatQueue.enqueue(command);
+            }
             showScreen(oneMoment, screen_.left, screen_.middle, screen_.right);
         }
     } else {
@@ -140,9 +187,10 @@ void PaymentRun::press(Button button) {
             showScreen(QStringLiteral("Are you sure you wish to abort all remaining payments?"),
                        QStringLiteral("Resume"), {}, QStringLiteral("Aye"));
         } else if (caption == QLatin1String("Aye")) {
-            state_ = State::Idle;
+            stop();
             closeWindow();
         } else if (caption == skip) {
+            withdrawCommand();
             ++position_;
             payeeName_.clear();
             state_ = State::Picking;
@@ -156,13 +204,13 @@ QString PaymentRun::closeBox() {
         return {};
     }
     const bool wasActive = active();
-    state_ = State::Idle;
+    stop();
     closeWindow();
     return wasActive ? QStringLiteral("The current payment sequence has been aborted.") : QString();
 }
 
 void PaymentRun::bootyManagerClosed() {
-    state_ = State::Idle;
+    stop();
     if (open_) {
         closeWindow();
     }
@@ -174,11 +222,15 @@ void PaymentRun::step(const QString& raw, bool confirmation, bool refusal) {
     } else if (state_ == State::Waiting) {
         // The payee's name must stand on its own at the end: a payment to "Goldsmith" does not
         // confirm one to "Smith".
-        if (confirmation &&
-            raw.endsWith(QLatin1Char(' ') + payeeName_ + QLatin1Char('.'), Qt::CaseInsensitive)) {
+        // A refusal names its pirate the same way; one for another payment does not count.
+        const bool forPayee =
+            raw.endsWith(QLatin1Char(' ') + payeeName_ + QLatin1Char('.'), Qt::CaseInsensitive);
+        if (confirmation && forPayee) {
             answer(true);
-        } else if (refusal) {
+        } else if (refusal && forPayee) {
             answer(false);
+        } else if (screen_.message == oneMoment) {
+            showPayingButtons(payingMessage()); // after a Retry
         }
     }
 }
@@ -190,8 +242,7 @@ void PaymentRun::pick() {
             payeeName_ = PillageRow::parse(payList_[position_]).name.left(PillageRow::nameWidth);
             payeeAmount_ = due;
             showPayingButtons(payingMessage());
-            ctx_.chatQueue.enqueue(QStringLiteral("\r/pay ") + payeeName_ + QLatin1Char(' ') +
-                                   QString::number(due));
+            ctx_.chatQueue.enqueue(payCommand(payeeName_, due));
             state_ = State::Waiting;
             return;
         }
@@ -202,7 +253,19 @@ void PaymentRun::pick() {
                QStringLiteral("Clear"), {}, QStringLiteral("Keep"));
 }
 
+void PaymentRun::withdrawCommand() {
+    if (state_ == State::Waiting) {
+        ctx_.chatQueue.withdraw(payCommand(payeeName_, payeeAmount_));
+    }
+}
+
+void PaymentRun::stop() {
+    withdrawCommand();
+    state_ = State::Idle;
+}
+
 void PaymentRun::answer(bool paid) {
+    withdrawCommand(); // a Retry's copy not typed yet
     ++position_;
     payeeName_.clear();
     state_ = State::Picking;

@@ -32,6 +32,8 @@ public:
 class PaymentRun {
 public:
     enum class State { Idle, Picking, Waiting };
+    // The most the game pays in one "/pay": its purse counts pieces of eight in 32 bits.
+    static constexpr qint64 payMax = 2147483647;
     enum class Button { Left, Middle, Right };
 
     struct Items {
@@ -55,8 +57,8 @@ public:
     void preparePay();
     // "Cont..": checks the values of the ticked items (value texts as the boxes hold them) and
     // opens the window with the required total. Returns the notice for the booty manager's
-    // message panel when a value is missing; empty when the window opened or, with no pirate on
-    // the table, when nothing happened.
+    // message panel when a value is missing or beyond payMax, or when a pirate's amount would be;
+    // empty when the window opened or, with no pirate on the table, when nothing happened.
     QString start(Items items, const QString& fruitValue, const QString& goldValue,
                   const QString& kbValue);
 
@@ -85,6 +87,9 @@ public:
 
 private:
     void pick();
+    // A skipped or stopped payment's command comes off the queue if it has not been typed yet.
+    void withdrawCommand();
+    void stop();
     void answer(bool paid);
     void clearPaidShares();
     void showScreen(const QString& message, const QString& left, const QString& middle,

@@ -34,6 +34,19 @@ void ChatQueue::shift() {
     }
 }
 
+bool ChatQueue::withdraw(const QString& message) {
+    const auto at = std::find(slots_.begin(), slots_.end(), message);
+    if (message.isEmpty() || at == slots_.end()) {
+        return false;
+    }
+    std::move(at + 1, slots_.end(), at);
+    slots_.back().clear();
+    if (p_ > int(at - slots_.begin()) + 1) {
+        --p_;
+    }
+    return true;
+}
+
 void ChatQueue::clear() {
     for (auto& s : slots_) {
         s.clear();

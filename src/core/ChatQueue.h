@@ -24,6 +24,10 @@ public:
     int nextFree() const { return p_; }
     // Slots 1-20 take slots 2-21, slot 21 empties, p moves back by one.
     void shift();
+    // Takes a message that has not been typed yet back off the queue: the first slot holding
+    // exactly `message` empties, the slots behind it move up one and p moves back by one.
+    // False when no slot holds it.
+    bool withdraw(const QString& message);
     // Everything empty, p = 1, running.
     void clear();
 

@@ -57,6 +57,20 @@ TEST(ChatQueue, EmptyMessageLeavesNoHole) {
     EXPECT_EQ(queued(queue), QStringList{"x"});
 }
 
+TEST(ChatQueue, AWithdrawnMessageLeavesNoHole) {
+    ChatQueue queue;
+    for (const char* m : {"a", "pay", "b", "pay"}) {
+        queue.enqueue(m);
+    }
+    EXPECT_TRUE(queue.withdraw("pay"));
+    EXPECT_EQ(queued(queue), (QStringList{"a", "b", "pay"}));
+    EXPECT_EQ(queue.nextFree(), 4);
+    EXPECT_FALSE(queue.withdraw("gone"));
+    EXPECT_FALSE(queue.withdraw(""));
+    queue.enqueue("c");
+    EXPECT_EQ(queued(queue), (QStringList{"a", "b", "pay", "c"}));
+}
+
 TEST(ChatQueue, BarCountsWaitingMessages) {
     ChatQueue queue;
     queue.updateBar();

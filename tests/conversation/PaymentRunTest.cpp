@@ -187,3 +187,42 @@ TEST_F(PaymentRunTest, TheCloseBoxStopsARunningPayout) {
     EXPECT_EQ(run.closeBox(), "The current payment sequence has been aborted.");
     EXPECT_FALSE(run.active());
 }
+
+TEST_F(PaymentRunTest, NoRowIsPaidTwiceOrBehindTheRunsBack) {
+    p.ctx.pillage.table << row("Ann", 2, 0) << row("Bob", 1, 0) << row("Cid", 1, 0);
+    ASSERT_EQ(run.start({true, false, false}, "10", "", ""), "");
+    run.press(Button::Left); // Begin
+    p.run();                 // picks Ann and types her command
+    ASSERT_EQ(p.typer.typed, QStringList({"\r/pay Ann 20"}));
+
+    // Retry queues the command again, but never a second copy while one still waits.
+    p.ctx.chatQueue.setPaused(true);
+    run.press(Button::Middle);
+    run.press(Button::Middle);
+    EXPECT_EQ(p.ctx.chatQueue.slot(1), "\r/pay Ann 20");
+    EXPECT_EQ(p.ctx.chatQueue.slot(2), "");
+    // The first command's confirmation arrives: the waiting copy comes off the queue.
+    paid("Ye have paid 20 pieces of eight to Ann.");
+    EXPECT_EQ(p.ctx.chatQueue.slot(1), "");
+
+    // A refusal for another pirate does not count for Bob.
+    p.run();
+    EXPECT_EQ(window.last.message, paying("Bob", 10));
+    p.ctx.chatQueue.setPaused(false);
+    paid("Ye cannot afford to pay 20 pieces of eight to Ann.");
+    EXPECT_EQ(window.last.message, paying("Bob", 10));
+    paid("Ye have paid 10 pieces of eight to Bob.");
+
+    // Skipping Cid before his command is typed takes it back.
+    p.ctx.chatQueue.setPaused(true);
+    p.run();
+    ASSERT_EQ(p.ctx.chatQueue.slot(1), "\r/pay Cid 10");
+    run.press(Button::Left);  // Skip
+    run.press(Button::Right); // Skip, sure
+    EXPECT_EQ(p.ctx.chatQueue.slot(1), "");
+    p.ctx.chatQueue.setPaused(false);
+    p.run();
+    p.run();
+    EXPECT_EQ(p.typer.typed, QStringList({"\r/pay Ann 20", "\r/pay Bob 10"}));
+    EXPECT_EQ(window.last.left, "Clear");
+}

@@ -1,0 +1,156 @@
+#include "booty/BootyDesk.h"
+
+#include "booty/PillageBackUp.h"
+#include "core/Context.h"
+
+namespace th {
+
+namespace {
+const QString yes = QStringLiteral("Yes");
+const QString no = QStringLiteral("No");
+const QString close = QStringLiteral("Close");
+} // namespace
+
+BootyDesk::BootyDesk(Context& ctx, PaymentRun* run) : ctx_(ctx), run_(run), manager_(ctx) {}
+
+void BootyDesk::notice(const QString& message) {
+    question_ = Question::None;
+    panel_ = BootyPanel{message, {}, {}, close};
+}
+
+void BootyDesk::ask(Question question, const QString& message, bool yesOnLeft) {
+    question_ = question;
+    panel_ = yesOnLeft ? BootyPanel{message, yes, {}, no} : BootyPanel{message, {}, yes, no};
+}
+
+void BootyDesk::answer(PanelButton button, PaymentRun::Items ticks) {
+    if (!panel_) {
+        return;
+    }
+    const Question question = question_;
+    const QString caption = button == PanelButton::Left     ? panel_->left
+                            : button == PanelButton::Middle ? panel_->middle
+                                                            : panel_->right;
+    panel_.reset();
+    question_ = Question::None;
+    if (button == PanelButton::Right || caption.isEmpty()) {
+        return;
+    }
+    switch (question) {
+    case Question::RemoveAll:
+        manager_.removeAll();
+        break;
+    case Question::ClearAllShares:
+        manager_.clearAllShares();
+        break;
+    case Question::ResetTotals:
+        manager_.resetTotals();
+        break;
+    case Question::Restore:
+        notice(manager_.restore());
+        break;
+    case Question::PayItems:
+        startPayment(ticks);
+        break;
+    case Question::None:
+        break;
+    }
+}
+
+QString BootyDesk::addPirate(const QString& typed) {
+    if (typed.isEmpty()) {
+        return typed;
+    }
+    const QString refused = manager_.addPirate(typed);
+    if (!refused.isEmpty()) {
+        notice(refused);
+        return BootyManager::normaliseTypedName(typed);
+    }
+    return {};
+}
+
+void BootyDesk::addKrakenBlood() {
+    if (const QString refused = manager_.addKrakenBlood(); !refused.isEmpty()) {
+        notice(refused);
+    }
+}
+
+void BootyDesk::runMenu(PillageMenuEntry entry, int row, int column) {
+    if (entry == PillageMenuEntry::RemoveAll) {
+        ask(Question::RemoveAll,
+            QStringLiteral("Are you sure you wish to remove all pirates from the table?"), false);
+    } else if (entry == PillageMenuEntry::ClearAllShares) {
+        ask(Question::ClearAllShares,
+            QStringLiteral("Are you sure you wish to clear all shares from the table?"), false);
+    } else if (const QString refused = runPillageMenu(ctx_, entry, row, column);
+               !refused.isEmpty()) {
+        notice(refused);
+    }
+}
+
+void BootyDesk::askResetTotals() {
+    ask(Question::ResetTotals,
+        QStringLiteral(
+            "This will reset the battle, payment, and booty chest totals. Please use the "
+            "rightclick menu to reset the booty table. Do you wish to continue?"),
+        false);
+}
+
+void BootyDesk::askRestore() {
+    ask(Question::Restore,
+        QStringLiteral("Restoring will load the Pillage data table from your previous log in. This "
+                       "should only be done you have lost your data. Do you wish to continue?"),
+        true);
+}
+
+void BootyDesk::pay() {
+    if (!canPay()) {
+        return;
+    }
+    run_->preparePay();
+    question_ = Question::PayItems;
+    panel_ = BootyPanel{QStringLiteral("Please choose the items you wish to pay."),
+                        QStringLiteral("Cont.."),
+                        {},
+                        QStringLiteral("Cancel"),
+                        true};
+}
+
+void BootyDesk::startPayment(PaymentRun::Items ticks) {
+    if (const QString refused = run_->start(ticks, fruitValue, goldValue, kbValue);
+        !refused.isEmpty()) {
+        notice(refused);
+    }
+}
+
+QString BootyDesk::digitsOf(const QString& text) {
+    QString digits;
+    for (QChar c : text) {
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9') &&
+            !(digits.isEmpty() && c == QLatin1Char('0'))) {
+            digits += c;
+        }
+    }
+    return digits.isEmpty() ? QStringLiteral("0") : digits;
+}
+
+QString BootyDesk::setTotal(Total total, const QString& text) {
+    qint64& stored = total == Total::MyPay ? ctx_.pillage.myPay : ctx_.pillage.chest;
+    bool ok = false;
+    const qint64 value = digitsOf(text).toLongLong(&ok);
+    if (!ok) {
+        notice(QStringLiteral("That number is too large to keep Captain!"));
+    } else {
+        stored = value;
+        pillage::saveAndShow(ctx_);
+    }
+    return QString::number(stored);
+}
+
+void BootyDesk::paymentWindowClosed() {
+    if (const QString stopped = run_ ? run_->closeBox() : QString(); !stopped.isEmpty()) {
+        notice(stopped);
+    }
+}
+
+} // namespace th

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "booty/BootyDesk.h"
+#include "booty/PillageGridModel.h"
+#include "core/PillageState.h"
+#include "windows/PaymentWindow.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+
+namespace th {
+
+struct Context;
+
+// "TH Booty Manager": the pillage table as a grid with its context menu, the voyage totals, the
+// unit values, the Add buttons, Pay, Restore and a message panel for questions and notices. It
+// draws the shared pillage state after every change and forwards each click to the booty desk;
+// it keeps no copy of the table. `place` is where it opens and, when it closes, where it was;
+// `lowerGameWindow` takes the game window out of the always-on-top layer after a "/who".
+class BootyManagerWindow : public QWidget, private PillageView {
+    Q_OBJECT
+public:
+    BootyManagerWindow(Context& ctx, PaymentRun* run, QRect& place,
+                       std::function<void()> lowerGameWindow = {}, QWidget* parent = nullptr);
+    ~BootyManagerWindow() override;
+
+    PaymentWindow* paymentWindow() const { return payment_; }
+    // Draws everything from the table and the totals.
+    void redraw() override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildTop();
+    void buildBottom();
+    void buildPanel();
+    void showMenu(const QPoint& at);
+    void answer(BootyDesk::PanelButton button);
+    void openPaymentWindow();
+    void renderPanel();
+    QLineEdit* numberBox(const char* name, const QString& hint, const QRect& place);
+
+    Context& ctx_;
+    PaymentRun* run_;
+    QRect& place_;
+    std::function<void()> lowerGameWindow_;
+    BootyDesk desk_;
+    PillageGridModel model_;
+    QPointer<PaymentWindow> payment_;
+
+    QWidget* body_ = nullptr;
+    QLabel* victories_ = nullptr;
+    QLineEdit* myPay_ = nullptr;
+    QLineEdit* chest_ = nullptr;
+    QLineEdit* fruitValue_ = nullptr;
+    QLineEdit* goldValue_ = nullptr;
+    QLineEdit* kbValue_ = nullptr;
+    QLabel* payPerUnit_ = nullptr;
+    QCheckBox* everyone_ = nullptr;
+    QCheckBox* lastWin_ = nullptr;
+    QLabel* count_ = nullptr;
+    QTableView* grid_ = nullptr;
+    QLineEdit* nameBox_ = nullptr;
+    QPushButton* addName_ = nullptr;
+    QPushButton* pay_ = nullptr;
+    QPushButton* restore_ = nullptr;
+    QPushButton* close_ = nullptr;
+
+    QFrame* panel_ = nullptr;
+    QLabel* panelMessage_ = nullptr;
+    std::array<QCheckBox*, 3> payItems_{};
+    std::array<QPushButton*, 3> panelButtons_{};
+};
+
+} // namespace th

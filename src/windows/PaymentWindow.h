@@ -1,0 +1,55 @@
+#pragma once
+
+#include "booty/PaymentRun.h"
+
+#include <QWidget>
+
+#include <array>
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace th {
+
+// "TH Payment Window": a small black always-on-top window that shows the payment run's message
+// and its three buttons (a button without a caption is hidden) and forwards their clicks. Its
+// close box stops a running payment through `closeBox`.
+class PaymentWindow : public QWidget {
+    Q_OBJECT
+public:
+    PaymentWindow(PaymentRun& run, std::function<void()> closeBox, QWidget* parent = nullptr);
+    ~PaymentWindow() override;
+
+signals:
+    // The window closed, by the run or by its close box.
+    void closed();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // The run's view of this window.
+    class View final : public PaymentView {
+    public:
+        explicit View(PaymentWindow& window) : window_(window) {}
+        void show(const PaymentScreen& screen) override { window_.render(screen); }
+        void close() override { window_.close(); }
+
+    private:
+        PaymentWindow& window_;
+    };
+
+    void render(const PaymentScreen& screen);
+    void press(PaymentRun::Button button);
+
+    PaymentRun& run_;
+    std::function<void()> closeBox_;
+    View view_{*this};
+    QLabel* message_ = nullptr;
+    std::array<QPushButton*, 3> buttons_{};
+    QLineEdit* focusSink_ = nullptr;
+};
+
+} // namespace th
