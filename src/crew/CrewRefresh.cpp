@@ -66,9 +66,13 @@ bool CrewRefresh::run(const QString& gameWindowTitle) {
         }
         clock.wait(settleMs);
     }
-    const bool refreshed = answer && who::namesADeck(*answer, ctx_.reference.shipDecks);
+    // Only the answer's own lines count, and they must list the pirate himself.
+    const std::optional<who::Aboard> aboard =
+        answer ? who::parse(*answer, ctx_.reference.shipDecks) : std::nullopt;
+    const bool refreshed =
+        aboard && aboard->names.contains(ctx_.identity.name, Qt::CaseInsensitive);
     if (refreshed) {
-        rebuildVesselList(who::parse(*answer));
+        rebuildVesselList(*aboard);
     } else {
         fail();
     }
