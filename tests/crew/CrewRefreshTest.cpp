@@ -161,6 +161,23 @@ TEST_F(CrewRefreshTest, WithoutAMouseOnlyKeysAreSent) {
     EXPECT_EQ(clipboard.content, vesselAnswer);
 }
 
+TEST_F(CrewRefreshTest, FocusTakenAfterThePasteTypesNothingMore) {
+    const WindowId other = windows.add("Terminal", {0, 0, 800, 600});
+    input.onKey = [&](Key key, bool down) {
+        if (key == Key::V && !down) {
+            windows.focused = other;
+        }
+    };
+    ctx.lists.vesselList = {"Old"};
+    EXPECT_FALSE(refresh());
+    QStringList upToThePaste = typingWho();
+    upToThePaste.removeLast();
+    EXPECT_EQ(log.actions(), upToThePaste);
+    EXPECT_EQ(ctx.lists.vesselList, QStringList({"Old"}));
+    EXPECT_EQ(clipboard.content, "the user's own text");
+    EXPECT_EQ(prompted().last(), "CrewReload | " + failureNotice + " | Close");
+}
+
 TEST_F(CrewRefreshTest, WithTheGameWindowMissingNothingIsTyped) {
     windows.remove(game);
     ctx.lists.vesselList = {"Old"};
