@@ -29,6 +29,7 @@ QPushButton* button(const QString& caption, const char* name, QWidget* parent) {
 QLabel* boldLabel(const char* name, QWidget* parent) {
     auto* label = new QLabel(parent);
     label->setObjectName(QLatin1String(name));
+    label->setTextFormat(Qt::PlainText); // names from web pages
     QFont font = label->font();
     font.setBold(true);
     label->setFont(font);
@@ -112,6 +113,7 @@ CrewWindow::CrewWindow(const Context& ctx, PirateTable& table, CrewDialogue& dia
     auto* panelLayout = new QVBoxLayout(panel_);
     message_ = new QLabel(panel_);
     message_->setObjectName(QStringLiteral("message"));
+    message_->setTextFormat(Qt::PlainText); // crew names from web pages
     message_->setWordWrap(true);
     message_->setAlignment(Qt::AlignCenter);
     panelLayout->addWidget(message_);

@@ -149,6 +149,7 @@ void SignInWindow::buildLogPanel() {
 
     logMessage_ = new QLabel(logPanel_);
     logMessage_->setObjectName(QStringLiteral("LogLocMessage"));
+    logMessage_->setTextFormat(Qt::PlainText); // may show folder names
     logMessage_->setGeometry(6, 4, panelWidth - 12, 46);
     logMessage_->setAlignment(Qt::AlignCenter);
     logMessage_->setWordWrap(true);
