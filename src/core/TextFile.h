@@ -14,7 +14,8 @@ std::optional<QStringList> readLines(const QString& path);
 QStringList splitLines(const QByteArray& bytes);
 
 // Writes every line followed by CR LF, replacing the file atomically (temporary file, then rename),
-// so a crash never leaves half a list. Creates missing parent folders. False when it failed.
+// so a crash never leaves half a list, and durably (file and folder synced to the disk), so a
+// power cut never brings the old list back. Creates missing parent folders. False when it failed.
 bool writeLines(const QString& path, const QStringList& lines);
 
 // Same atomic replacement with exact bytes.
