@@ -15,6 +15,7 @@
 #include "core/Clock.h"
 #include "core/Context.h"
 #include "loader/PirateLoader.h"
+#include "loader/StartupFiles.h"
 #include "monitor/ConversationEvents.h"
 #include "monitor/PatternTable.h"
 #include "platform/qt/QtClipboard.h"
@@ -52,7 +53,9 @@ namespace {
 constexpr int webTimeoutMs = 15000;
 
 int fail(const QString& message) {
-    QMessageBox::critical(nullptr, QStringLiteral("Tallyhand"), message);
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Tallyhand"), message);
+    box.setTextFormat(Qt::PlainText); // paths and names are shown as they are
+    box.exec();
     return 1;
 }
 
@@ -124,6 +127,10 @@ int main(int argc, char** argv) {
     th::SystemClock clock;
     th::Context ctx(th::ProgramFolder(folder), clock);
     ctx.webAddress = settings.webHost;
+    // A damaged reference data or pattern file stops the program before anything is written.
+    if (const auto problem = th::damagedStartupFile(ctx.folder)) {
+        return fail(*problem + QStringLiteral("\n\nTallyhand cannot start."));
+    }
 
     // A first start in a program folder has no pirate table yet: an empty one is made.
     const QString tablePath = th::pirateTablePath(ctx.folder);

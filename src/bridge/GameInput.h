@@ -28,6 +28,9 @@ public:
     // Activates the window without moving or resizing it and waits until it has the keyboard
     // focus. False when the focus did not arrive within a second.
     bool bringToFront(WindowId window);
+    // The window still has the keyboard focus. Checked again right before a key that writes into
+    // it: the user may have clicked elsewhere since it was brought to the front.
+    bool hasFocus(WindowId window) const { return windows_.focusedWindow() == window; }
     // Remembers the cursor; for each point: move there, let events run, left click, give the click
     // a moment to be delivered; then puts the cursor back.
     void clickAt(const QList<QPoint>& points);

@@ -35,6 +35,13 @@ bool GameTyper::type(const QString& message) {
         clock.wait(settleMs);
     }
     clock.processEvents();
+    // The user may click another window at any moment of the sequence: every key that writes
+    // into the chat box goes only while the game window still has the focus. Otherwise nothing
+    // more is sent and the message stays first in the queue.
+    const auto focusKept = [this, game] { return input_.hasFocus(game); };
+    if (!focusKept()) {
+        return false;
+    }
 
     QString text = message;
     if (text.startsWith(QLatin1Char('~'))) {
@@ -48,26 +55,35 @@ bool GameTyper::type(const QString& message) {
     if (options_.general[autoChatClearsBuffer] || text.startsWith(QLatin1Char('/'))) {
         input_.press(Key::Enter);
     }
-    if (text.startsWith(QLatin1Char('|'))) {
+    const bool returnFocus = text.startsWith(QLatin1Char('|'));
+    if (returnFocus) {
         text.remove(0, 1);
-        queue_.returnFocus = true;
     }
 
     const std::optional<QString> saved = input_.clipboardText();
     input_.putOnClipboard(text);
     const int handedOut = input_.clipboardHandedOut();
-    input_.paste();
-    input_.waitUntilPasted(handedOut);
-    clock.wait(settleMs);
-    input_.press(Key::Enter);
+    const bool pasted = focusKept();
+    if (pasted) {
+        input_.paste();
+        input_.waitUntilPasted(handedOut);
+        clock.wait(settleMs);
+    }
+    const bool sent = pasted && focusKept();
+    if (sent) {
+        input_.press(Key::Enter);
+        if (returnFocus) {
+            queue_.returnFocus = true;
+        }
+    }
     if (saved) {
         input_.putOnClipboard(*saved);
     }
     clock.processEvents();
-    if (escape) {
+    if (sent && escape) {
         input_.press(Key::Escape);
     }
-    return true;
+    return sent;
 }
 
 } // namespace th

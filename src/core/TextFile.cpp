@@ -5,7 +5,26 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace th::textfile {
+
+namespace {
+
+// Qt opens no folder as a file; this is the one place that needs the system's own calls.
+bool syncFolder(const QString& folder) {
+    const int fd =
+        ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    return synced;
+}
+
+} // namespace
 
 QStringList splitLines(const QByteArray& bytes) {
     QStringList lines;
@@ -51,7 +70,12 @@ bool writeBytes(const QString& path, const QByteArray& bytes, QString* error) {
         file.cancelWriting();
         return result;
     }
-    return file.commit() || failed();
+    if (!file.commit()) {
+        return failed();
+    }
+    // The file's bytes reach the disk before the rename; the folder entry naming the new file
+    // must follow it there, or a power cut right after could bring the old file back.
+    return syncFolder(QFileInfo(path).absolutePath());
 }
 
 bool writeLines(const QString& path, const QStringList& lines, QString* error) {

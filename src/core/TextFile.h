@@ -14,8 +14,9 @@ std::optional<QStringList> readLines(const QString& path);
 QStringList splitLines(const QByteArray& bytes);
 
 // Writes every line followed by CR LF, replacing the file atomically (temporary file, then rename),
-// so a crash never leaves half a list. Creates missing parent folders. False when it failed, with
-// the system's reason in `error` when given.
+// so a crash never leaves half a list, and durably (file and folder synced to the disk), so a
+// power cut never brings the old list back. Creates missing parent folders. False when it failed,
+// with the system's reason in `error` when given.
 bool writeLines(const QString& path, const QStringList& lines, QString* error = nullptr);
 
 // Same atomic replacement with exact bytes.

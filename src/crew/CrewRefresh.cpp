@@ -52,13 +52,20 @@ bool CrewRefresh::run(const QString& gameWindowTitle) {
     clock.processEvents();
     const std::optional<QString> saved = input_.clipboardText();
     input_.putOnClipboard(QStringLiteral("/who"));
-    input_.paste();
-    clock.wait(settleMs);
-    input_.press(Key::Enter);
-    clock.processEvents();
-    clock.wait(answerWaitMs);
+    // Clicked elsewhere meanwhile: nothing is pasted or entered into another window.
+    bool asked = input_.hasFocus(game);
+    if (asked) {
+        input_.paste();
+        clock.wait(settleMs);
+        asked = input_.hasFocus(game);
+    }
+    if (asked) {
+        input_.press(Key::Enter);
+        clock.processEvents();
+        clock.wait(answerWaitMs);
+    }
 
-    const std::optional<QString> answer = copyAnswer(game);
+    const std::optional<QString> answer = asked ? copyAnswer(game) : std::nullopt;
     if (answer && input_.input().mousePresent()) {
         // Clears the selection the copy left in the history.
         if (const std::optional<WindowRect> r = input_.windows().rect(game)) {
@@ -66,9 +73,13 @@ bool CrewRefresh::run(const QString& gameWindowTitle) {
         }
         clock.wait(settleMs);
     }
-    const bool refreshed = answer && who::namesADeck(*answer, ctx_.reference.shipDecks);
+    // Only the answer's own lines count, and they must list the pirate himself.
+    const std::optional<who::Aboard> aboard =
+        answer ? who::parse(*answer, ctx_.reference.shipDecks) : std::nullopt;
+    const bool refreshed =
+        aboard && aboard->names.contains(ctx_.identity.name, Qt::CaseInsensitive);
     if (refreshed) {
-        rebuildVesselList(who::parse(*answer));
+        rebuildVesselList(*aboard);
     } else {
         fail();
     }
@@ -89,6 +100,9 @@ std::optional<QString> CrewRefresh::copyAnswer(WindowId game) {
             clock.wait(settleMs);
         }
         clock.processEvents();
+        if (!input_.hasFocus(game)) {
+            return std::nullopt; // select-all and copy would act on another window
+        }
         input_.chord(Key::A);
         clock.wait(selectWaitMs);
         input_.chord(Key::C);

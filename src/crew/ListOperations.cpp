@@ -205,17 +205,14 @@ void ListOperations::permBlackList(ListBox box, const QString& entry) {
 }
 
 std::optional<QString> ListOperations::checkTypedName(const QString& text) {
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        if (!((u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z'))) {
-            prompter_.show({QStringLiteral("Close"),
-                            QStringLiteral("This pirate name is illegal. Please enter a single "
-                                           "name using only letters."),
-                            {},
-                            QStringLiteral("Close"),
-                            {}});
-            return std::nullopt;
-        }
+    if (!text.isEmpty() && !isPlayerName(text)) {
+        prompter_.show({QStringLiteral("Close"),
+                        QStringLiteral("This pirate name is illegal. Please enter a single "
+                                       "name using only letters."),
+                        {},
+                        QStringLiteral("Close"),
+                        {}});
+        return std::nullopt;
     }
     return normaliseName(text);
 }

@@ -1,8 +1,33 @@
 #include "crew/WhoAnswer.h"
 
+#include "core/Names.h"
+
 #include <algorithm>
 
 namespace th::who {
+
+namespace {
+
+// The names of a deck line, or nothing when the line is no deck line.
+std::optional<QStringList> deckNames(const QString& line, const QStringList& shipDecks) {
+    for (const QString& deck : shipDecks) {
+        const QString prefix = deck + QLatin1Char(':');
+        if (deck.isEmpty() || !(line == prefix || line.startsWith(prefix + QLatin1Char(' ')))) {
+            continue;
+        }
+        QStringList names;
+        for (const QString& part : line.mid(prefix.size()).split(QLatin1Char(','))) {
+            const QString name = part.trimmed();
+            if (isGameName(name)) {
+                names << name;
+            }
+        }
+        return names;
+    }
+    return std::nullopt;
+}
+
+} // namespace
 
 bool acceptable(const QString& answer, const QString& pirate) {
     static const char* const elsewhere[] = {"Outside: ", " Stall: ", "Greeters:", "Oceanmasters:"};
@@ -11,40 +36,35 @@ bool acceptable(const QString& answer, const QString& pirate) {
                         [&](const char* text) { return answer.contains(QLatin1String(text)); });
 }
 
-bool namesADeck(const QString& answer, const QStringList& shipDecks) {
-    return std::any_of(shipDecks.begin(), shipDecks.end(), [&](const QString& deck) {
-        return !deck.isEmpty() && answer.contains(deck + QStringLiteral(": "));
-    });
-}
-
-Aboard parse(const QString& answer) {
-    QStringList lines = answer.split(QLatin1Char('\n'));
+std::optional<Aboard> parse(const QString& panel, const QStringList& shipDecks) {
+    QStringList lines = panel.split(QLatin1Char('\n'));
     for (QString& line : lines) {
         if (line.endsWith(QLatin1Char('\r'))) {
             line.chop(1);
         }
     }
-    Aboard aboard;
-    if (lines.isEmpty()) {
-        return aboard;
+    // The last deck line, then back to the first deck line of its run.
+    qsizetype last = lines.size() - 1;
+    while (last >= 0 && !deckNames(lines[last], shipDecks)) {
+        --last;
     }
-    const QString& first = lines.first();
-    const qsizetype shipColon = first.indexOf(QLatin1Char(':'));
-    // A first line without ":" still names the ship, less its closing character.
-    aboard.shipName =
-        shipColon >= 0 ? first.left(shipColon) : first.chopped(first.isEmpty() ? 0 : 1);
-
-    for (qsizetype i = 1; i < lines.size(); ++i) {
-        const qsizetype colon = lines[i].indexOf(QLatin1Char(':'));
-        if (colon < 0) {
-            continue;
-        }
-        for (const QString& part : lines[i].mid(colon + 1).split(QLatin1Char(','))) {
-            const QString name = part.trimmed();
-            if (!name.isEmpty()) {
-                aboard.names << name;
-            }
-        }
+    if (last < 0) {
+        return std::nullopt;
+    }
+    qsizetype first = last;
+    while (first > 0 && deckNames(lines[first - 1], shipDecks)) {
+        --first;
+    }
+    Aboard aboard;
+    if (first > 0) {
+        const QString& heading = lines[first - 1];
+        const qsizetype colon = heading.indexOf(QLatin1Char(':'));
+        // A heading without ":" still names the ship, less its closing character.
+        aboard.shipName =
+            colon >= 0 ? heading.left(colon) : heading.chopped(heading.isEmpty() ? 0 : 1);
+    }
+    for (qsizetype i = first; i <= last; ++i) {
+        aboard.names << *deckNames(lines[i], shipDecks);
     }
     return aboard;
 }

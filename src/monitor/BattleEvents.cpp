@@ -2,6 +2,7 @@
 
 #include "booty/BootyRecords.h"
 #include "core/Context.h"
+#include "core/Names.h"
 #include "core/Prompter.h"
 #include "crew/ActionPrompts.h"
 #include "crew/CrewmateStats.h"
@@ -104,7 +105,7 @@ void BattleEvents::stateLines(ChatLine& line) {
     VesselStatus& v = ctx_.vessel;
     if (patterns_.matches(line.body, 7)) {
         const qsizetype end = line.body.indexOf(QLatin1String(" is "));
-        if (end >= 0) {
+        if (end >= 0 && isGameName(QStringView(line.body).left(end))) {
             const QString name = line.body.left(end);
             for (QString& slot : v.battleRoster) {
                 if (slot == name) {
@@ -217,6 +218,7 @@ QStringList BattleEvents::winners(const QString& raw) {
     if (!name.isEmpty()) {
         names << name;
     }
+    names.removeIf([](const QString& n) { return !isGameName(n); });
     return names.mid(0, winnerSlots);
 }
 
@@ -343,7 +345,7 @@ void BattleEvents::forage(ChatLine& line) {
     const QString pirate = line.body.section(QLatin1Char(' '), 0, 0);
     const QString marker = QStringLiteral("found some");
     const qsizetype found = line.raw.indexOf(marker);
-    if (found >= 0) {
+    if (found >= 0 && isPlayerName(pirate)) {
         QString item = line.raw.mid(found + marker.size() + 1);
         item.chop(1);
         booty_.recordForage(pirate, item.toLower());

@@ -1,6 +1,7 @@
 #include "monitor/BoardingControl.h"
 
 #include "core/Context.h"
+#include "core/Names.h"
 #include "crew/BlackListing.h"
 #include "crew/ListEntries.h"
 #include "crew/ListFiles.h"
@@ -88,7 +89,9 @@ void BoardingControl::sighting(ChatLine& line) {
     const qsizetype end = line.body.indexOf(QLatin1String(" has "));
     QString name = end < 0 ? line.body : line.body.left(end);
     name.remove(QLatin1Char(' '));
-    listAlerts(name);
+    if (isPlayerName(name)) {
+        listAlerts(name);
+    }
     line.recognised = true;
 }
 
@@ -245,7 +248,7 @@ void BoardingControl::plankWitness(ChatLine& line) {
         return;
     }
     const auto victim = between(line.body, QStringLiteral(" forced "), QStringLiteral(" to "));
-    if (!victim) {
+    if (!victim || !isGameName(*victim)) {
         return;
     }
     line.recognised = true;
@@ -266,6 +269,10 @@ void BoardingControl::jobTaken(ChatLine& line) {
         return;
     }
     const QString name = line.body.section(QLatin1Char(' '), 0, 0).section(QLatin1Char('"'), 0, 0);
+    line.recognised = true;
+    if (!isPlayerName(name)) {
+        return;
+    }
     BoardingState& b = ctx_.boarding;
     if (b.ptbOn) {
         b.requestList += nameToken(name);
@@ -286,7 +293,6 @@ void BoardingControl::jobTaken(ChatLine& line) {
     } else {
         table_.create(newcomerRecord(ctx_, name, QStringLiteral("Unknown")));
     }
-    line.recognised = true;
 }
 
 void BoardingControl::quotedLine(const ChatLine& line) {

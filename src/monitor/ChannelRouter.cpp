@@ -1,6 +1,7 @@
 #include "monitor/ChannelRouter.h"
 
 #include "core/Context.h"
+#include "core/Names.h"
 #include "monitor/PatternTable.h"
 
 namespace th {
@@ -28,6 +29,10 @@ void ChannelRouter::identifySpeaker(ChatLine& line) const {
         const qsizetype at = line.raw.indexOf(separator, ChatLine::stampLength);
         line.speaker =
             at < 0 ? QString() : line.raw.mid(ChatLine::stampLength, at - ChatLine::stampLength);
+    }
+    // A speaker the game could not have named is no pirate to answer or remember.
+    if (!isGameName(line.speaker)) {
+        line.speaker.clear();
     }
     if (!line.speaker.isEmpty() && line.speaker == ctx_.identity.name) {
         ctx_.channels.ownLine = true;

@@ -15,7 +15,8 @@ struct ChatLine {
     bool recognised = false; // a handler matched it as a game event: it ends in "OtherLog"
     bool logged = false;     // posted to a channel log already
 
-    // The body is cut without checking that a stamp is there.
+    // The body is cut without checking that a stamp is there: the tick hands the handlers only
+    // lines that have one (ChatLineFilter).
     static ChatLine fromRaw(const QString& raw) {
         return ChatLine{raw, raw.mid(stampLength), {}, false, false};
     }

@@ -1,6 +1,7 @@
 #include "monitor/CrewMembership.h"
 
 #include "core/Context.h"
+#include "core/Names.h"
 #include "core/Prompter.h"
 #include "core/TextFile.h"
 #include "crew/IconCodes.h"
@@ -72,7 +73,7 @@ void CrewMembership::handle(ChatLine& line) {
 }
 
 void CrewMembership::memberJoined(const QString& name) {
-    if (name.isEmpty()) {
+    if (!isPlayerName(name)) {
         return;
     }
     const int ranks =
@@ -88,7 +89,7 @@ void CrewMembership::memberJoined(const QString& name) {
 }
 
 void CrewMembership::memberLeft(const QString& name) {
-    if (name.isEmpty()) {
+    if (!isPlayerName(name)) {
         return;
     }
     for (QStringList& roster : ctx_.ownCrew.rankRosters) {

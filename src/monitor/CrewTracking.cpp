@@ -1,6 +1,7 @@
 #include "monitor/CrewTracking.h"
 
 #include "core/Context.h"
+#include "core/Names.h"
 #include "crew/ListEntries.h"
 #include "crew/RecordCursor.h"
 #include "crew/VesselCrew.h"
@@ -22,7 +23,7 @@ CrewTracking::CrewTracking(Context& ctx, const PatternTable& patterns, PirateTab
 
 std::optional<QString> CrewTracking::nameBeforeHas(const ChatLine& line) {
     const qsizetype end = line.body.indexOf(QLatin1String(" has "));
-    if (end < 0) {
+    if (end < 0 || !isGameName(QStringView(line.body).left(end))) {
         return std::nullopt;
     }
     return line.body.left(end);

@@ -1,6 +1,7 @@
 #include "monitor/HeartyEvents.h"
 
 #include "core/Context.h"
+#include "core/Names.h"
 #include "monitor/ChatLine.h"
 #include "monitor/PatternTable.h"
 #include "monitor/SoundCue.h"
@@ -92,7 +93,7 @@ void HeartyEvents::markOnline(const QString& name, bool online) {
 }
 
 void HeartyEvents::addHearty(const QString& name) {
-    if (name.isEmpty()) {
+    if (!isPlayerName(name)) {
         return;
     }
     // Entries carry a three-character prefix; one already naming him is not added twice.
@@ -120,7 +121,7 @@ void HeartyEvents::addHearty(const QString& name) {
 }
 
 void HeartyEvents::removeHearty(const QString& name) {
-    if (name.isEmpty()) {
+    if (!isPlayerName(name)) {
         return;
     }
     QStringList& list = ctx_.heartyList;

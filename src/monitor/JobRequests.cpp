@@ -1,6 +1,7 @@
 #include "monitor/JobRequests.h"
 
 #include "core/Context.h"
+#include "core/Names.h"
 #include "crew/ListEntries.h"
 #include "monitor/ChatLine.h"
 #include "monitor/PatternTable.h"
@@ -13,10 +14,6 @@ constexpr int autoJobbing = 1;     // PillageOptions
 constexpr int thirdPartyJobs = 14; // PillageOptions
 constexpr int autoResponsesOn = 6; // GeneralOptions
 constexpr int tellToUser = 34;
-
-bool isPirate(const QString& speaker) {
-    return !speaker.isEmpty() && !speaker.contains(QLatin1Char(' '));
-}
 
 } // namespace
 
@@ -76,7 +73,7 @@ QString JobRequests::tellText(const ChatLine& line) const {
 }
 
 void JobRequests::tell(const ChatLine& line) {
-    if (!patterns_.matches(line.body, tellToUser) || !isPirate(line.speaker)) {
+    if (!patterns_.matches(line.body, tellToUser) || !isPlayerName(line.speaker)) {
         return;
     }
     const QString& speaker = line.speaker;
@@ -98,7 +95,7 @@ void JobRequests::tell(const ChatLine& line) {
 }
 
 void JobRequests::spoken(const ChatLine& line) {
-    if (!ctx_.options.pillage[thirdPartyJobs] || !isPirate(line.speaker) ||
+    if (!ctx_.options.pillage[thirdPartyJobs] || !isPlayerName(line.speaker) ||
         !(patterns_.matches(line.body, 30) || patterns_.matches(line.body, 31)) ||
         line.body.startsWith(ctx_.identity.name + QLatin1Char(' '))) {
         return;

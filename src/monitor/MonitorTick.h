@@ -2,6 +2,7 @@
 
 #include "monitor/ChannelRouter.h"
 #include "monitor/ChatLine.h"
+#include "monitor/ChatLineFilter.h"
 #include "monitor/LinkCatcher.h"
 
 #include <QStringList>
@@ -107,6 +108,7 @@ private:
     GameWindowPort& gameWindow_;
     Prompter& prompter_;
     ChannelRouter router_;
+    ChatLineFilter chatLines_;
     LinkCatcher linkCatcher_;
     VesselEvents* vessel_ = nullptr;
     ClientLogWatch* clientLog_ = nullptr;

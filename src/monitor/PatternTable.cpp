@@ -11,6 +11,26 @@ constexpr int numberingWidth = 4;
 
 } // namespace
 
+std::optional<QString> PatternTable::fileProblem(const QString& path) {
+    const auto lines = textfile::readLines(path);
+    const QString file = QStringLiteral("The chat pattern file ") + path;
+    if (!lines) {
+        return file + QStringLiteral(" is missing or cannot be read.");
+    }
+    if (lines->isEmpty() || (lines->size() == 1 && lines->first().isEmpty())) {
+        return file + QStringLiteral(" is empty.");
+    }
+    const qsizetype markerAt = lines->indexOf(marker);
+    if (markerAt < 0) {
+        return file + QStringLiteral(" has no line \"") + marker + QStringLiteral("\".");
+    }
+    if (markerAt + 1 >= lines->size() || lines->at(markerAt + 1).isEmpty()) {
+        return file + QStringLiteral(" holds no pattern after its line \"") + marker +
+               QStringLiteral("\".");
+    }
+    return std::nullopt;
+}
+
 bool PatternTable::load(const QString& path, const QString& pirate, const QString& ocean) {
     const auto lines = textfile::readLines(path);
     loadLines(lines.value_or(QStringList()), pirate, ocean);

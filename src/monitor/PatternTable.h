@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <array>
+#include <optional>
 
 namespace th {
 
@@ -20,6 +21,10 @@ namespace th {
 class PatternTable {
 public:
     static constexpr int slotCount = 500;
+
+    // What makes the file at `path` unusable, naming it: missing, empty, or without the marker
+    // line or a pattern after it. Nothing when it is fine.
+    static std::optional<QString> fileProblem(const QString& path);
 
     // Clears every slot, then reads the file. False when the file cannot be read.
     bool load(const QString& path, const QString& pirate, const QString& ocean);

@@ -9,8 +9,13 @@ class Web {
 public:
     virtual ~Web() = default;
     // The body of the page at `url`, or "No Connect" on any failure (no answer, time-out, an
-    // error status).
+    // error status, an answer of maxPageBytes or more).
     virtual QString get(const QString& url) = 0;
+
+    // No page of the game's web host comes near this; an answer that reaches it is cut off and
+    // failed, so a hostile or broken server cannot fill the memory. (The client may stop
+    // inflating a compressed answer right at such a size, so reaching it is failing.)
+    static constexpr qint64 maxPageBytes = 4 * 1024 * 1024;
 };
 
 // The body every failed request gives.

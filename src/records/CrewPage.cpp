@@ -1,5 +1,6 @@
 #include "records/CrewPage.h"
 
+#include "core/Names.h"
 #include "records/PageLines.h"
 
 namespace th {
@@ -59,8 +60,9 @@ CrewPage parseCrewPage(const QStringList& lines, const QStringList& crewRanks,
         if (line == jobbingHeading) {
             rank = jobbing;
         } else if (line.startsWith(memberLine)) {
-            if (!rank.isEmpty() && rank != jobbing) {
-                crew.members.append({upTo(line, memberLine.size(), QLatin1Char('"')), rank});
+            const QString name = upTo(line, memberLine.size(), QLatin1Char('"'));
+            if (!rank.isEmpty() && rank != jobbing && isGameName(name)) {
+                crew.members.append({name, rank});
             }
         } else if (const qsizetype k = headings.indexOf(line); k >= 0) {
             rank = crewRanks[k];

@@ -19,7 +19,13 @@ std::optional<CrewPage> CrewRoster::read(const QString& crewId) {
     if (isShortPage(lines)) {
         return std::nullopt;
     }
-    return parseCrewPage(lines, ctx_.reference.crewRanks, ctx_.identity.name);
+    // A page without the crew's title (a maintenance or error page) is a failed read: it must
+    // not unlink the pirate from his crew.
+    CrewPage page = parseCrewPage(lines, ctx_.reference.crewRanks, ctx_.identity.name);
+    if (page.crewName.isEmpty()) {
+        return std::nullopt;
+    }
+    return page;
 }
 
 bool CrewRoster::apply(const CrewPage& page) {

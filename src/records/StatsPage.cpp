@@ -1,5 +1,6 @@
 #include "records/StatsPage.h"
 
+#include "core/Names.h"
 #include "records/PageLines.h"
 #include "records/Puzzles.h"
 
@@ -13,6 +14,7 @@ using page::upTo;
 const QLatin1String
     independentLine(R"(     <td colspan="2"><font size="-1"><b>Independent Pirate</b>)");
 const QLatin1String crewLine(R"(     <td align="left"><font size="-1"><b>)");
+const QLatin1String nameHeading(R"(<td><font size="+2"><b>)");
 const QLatin1String tableEnd("   </table>");
 const QLatin1String flagMark("of the flag");
 const QLatin1String heartiesMark("<b>Hearties</b>");
@@ -87,7 +89,10 @@ qsizetype readHearties(const QStringList& lines, qsizetype from, StatsPage& stat
     }
     for (qsizetype p = joined.indexOf(QLatin1String("\">")); p >= 0;
          p = joined.indexOf(QLatin1String("\">"), p + 2)) {
-        stats.hearties.append(upTo(joined, p + 2, QLatin1Char('<')));
+        const QString hearty = upTo(joined, p + 2, QLatin1Char('<'));
+        if (isGameName(hearty)) {
+            stats.hearties.append(hearty);
+        }
     }
     return i;
 }
@@ -139,6 +144,17 @@ void StatsPage::applyTo(PirateRecord& record) const {
     for (size_t k = 0; k < puzzles().size(); ++k) {
         record.*puzzles()[k].rating = ratings[k];
     }
+}
+
+bool isStatsPageOf(const QStringList& lines, const QString& name) {
+    const QString heading = nameHeading + name + QStringLiteral("</b>");
+    bool named = false;
+    bool crewTold = false;
+    for (const QString& line : lines) {
+        named = named || line.contains(heading, Qt::CaseInsensitive);
+        crewTold = crewTold || line.startsWith(independentLine) || line.startsWith(crewLine);
+    }
+    return named && crewTold;
 }
 
 StatsPage parseStatsPage(const QStringList& lines, bool ownPage) {

@@ -31,6 +31,11 @@ struct StatsPage {
     void applyTo(PirateRecord& record) const;
 };
 
+// The lines are the stats page of `name`: its heading names him (letter case aside, as a queued
+// name may have been typed) and it tells his crew or that he has none. A maintenance page, an
+// error page or another pirate's page is not, whatever its length.
+bool isStatsPageOf(const QStringList& lines, const QString& name);
+
 // Reads the lines of a stats page (split with the 500-character limit). `ownPage` adds the
 // hearties and the experience and standing words.
 StatsPage parseStatsPage(const QStringList& lines, bool ownPage);

@@ -66,7 +66,8 @@ bool StatsReader::readNext() {
     const QString body = web_.get(pirateAddress(ctx_.webAddress, ctx_.identity.ocean, name));
     const QStringList lines =
         splitPage(body, statsLineLimit, [this] { ctx_.clock.processEvents(); });
-    const bool read = !isShortPage(lines);
+    // Only the pirate's own stats page changes his record: a maintenance or error page does not.
+    const bool read = !isShortPage(lines) && isStatsPageOf(lines, name);
     if (read) {
         const bool ownPage = name.compare(ctx_.identity.name, Qt::CaseInsensitive) == 0;
         const StatsPage stats = parseStatsPage(lines, ownPage);

@@ -92,7 +92,14 @@ std::optional<QString> readReferenceData(const QString& configPath, ReferenceDat
                    ? QStringLiteral("Cannot read the reference data file %1.").arg(configPath)
                    : QStringLiteral("The reference data file %1 does not exist.").arg(configPath);
     }
-    data = parseReferenceData(*lines);
+    ReferenceData read = parseReferenceData(*lines);
+    // Without an ocean nobody can sign in: an empty or damaged file, not a choice.
+    if (read.oceans.isEmpty()) {
+        return QStringLiteral("The reference data file %1 names no ocean: its ALL OCEANS section "
+                              "is missing or empty.")
+            .arg(configPath);
+    }
+    data = std::move(read);
     return std::nullopt;
 }
 

@@ -19,7 +19,7 @@ namespace th {
 ReferenceData parseReferenceData(const QStringList& configLines);
 
 // Replaces `data` with the content of the file. Returns the error, naming the path, when the
-// file cannot be read; `data` is then left alone.
+// file cannot be read or names no ocean; `data` is then left alone.
 std::optional<QString> readReferenceData(const QString& configPath, ReferenceData& data);
 
 // The language of `ocean` from NATIVE LANGUAGES: the rest of the last line "<ocean>=...",

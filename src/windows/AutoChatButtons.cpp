@@ -77,6 +77,7 @@ AutoChatButtons::AutoChatButtons(const AutoChatTables& tables, ChatQueue& queue,
         // The caption lies over its button and lets the mouse through to it.
         auto* caption = new QLabel(this);
         caption->setObjectName(QStringLiteral("AutoChatCaption%1").arg(k + 1));
+        caption->setTextFormat(Qt::PlainText);
         caption->setGeometry(button->geometry());
         caption->setAlignment(Qt::AlignCenter);
         caption->setAttribute(Qt::WA_TransparentForMouseEvents);

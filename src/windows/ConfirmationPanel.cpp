@@ -28,6 +28,7 @@ ConfirmationPanel::ConfirmationPanel(const QString& imagesFolder, QWidget* paren
 
     message_ = new QLabel(this);
     message_->setObjectName(QStringLiteral("ConfirmMessage"));
+    message_->setTextFormat(Qt::PlainText); // prompts may hold names and ship names from chat
     message_->setGeometry(12, 12, 161, 78);
     message_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     message_->setWordWrap(true);

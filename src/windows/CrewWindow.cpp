@@ -104,6 +104,7 @@ CrewWindow::CrewWindow(const Context& ctx, PirateTable& table, CrewDialogue& dia
     auto* panelLayout = new QVBoxLayout(panel_);
     message_ = new QLabel(panel_);
     message_->setObjectName(QStringLiteral("message"));
+    message_->setTextFormat(Qt::PlainText); // crew names from web pages
     message_->setWordWrap(true);
     message_->setAlignment(Qt::AlignCenter);
     panelLayout->addWidget(message_);

@@ -21,6 +21,7 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, const QCol
               const QRect& place) {
     auto* l = new QLabel(text, parent);
     l->setObjectName(QLatin1String(name));
+    l->setTextFormat(Qt::PlainText);
     l->setGeometry(place);
     l->setAlignment(Qt::AlignCenter);
     QPalette palette = l->palette();

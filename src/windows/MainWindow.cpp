@@ -56,6 +56,7 @@ QString statePicture(const QString& state) {
 QLabel* label(QWidget* parent, const QString& name, int x, int y, const QString& style = {}) {
     auto* l = new QLabel(parent);
     l->setObjectName(name);
+    l->setTextFormat(Qt::PlainText); // names and alerts come from other players' chat
     l->move(x, y);
     if (!style.isEmpty()) {
         l->setStyleSheet(style);

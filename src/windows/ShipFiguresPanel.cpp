@@ -119,6 +119,7 @@ ShipFiguresPanel::ShipFiguresPanel(const ReferenceData& reference, const QString
     for (int i = 0; i < labelCount; ++i) {
         figures_[i] = new QLabel(this);
         figures_[i]->setObjectName(QStringLiteral("shipFigure%1").arg(i + 1));
+        figures_[i]->setTextFormat(Qt::PlainText);
         figures_[i]->setToolTip(QLatin1String(hints[i]));
         QPalette palette = figures_[i]->palette();
         palette.setColor(QPalette::WindowText, Qt::white);

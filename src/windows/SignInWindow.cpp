@@ -192,10 +192,12 @@ void SignInWindow::buildLogPanel() {
 
     logMessage_ = new QLabel(logPanel_);
     logMessage_->setObjectName(QStringLiteral("LogLocMessage"));
+    logMessage_->setTextFormat(Qt::PlainText); // may show folder names
     logMessage_->setAlignment(Qt::AlignCenter);
     logMessage_->setWordWrap(true);
     logDetail_ = new QLabel(logPanel_);
     logDetail_->setObjectName(QStringLiteral("LogLocDetail"));
+    logDetail_->setTextFormat(Qt::PlainText);
     logDetail_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     logDetail_->setWordWrap(true);
     logDetail_->setStyleSheet(QStringLiteral("color: #bfe0ff; font: 10px Arial;"));

@@ -119,6 +119,35 @@ TEST_F(Typing, NothingIsTypedWhenTheGameWindowNeverTakesTheFocus) {
     EXPECT_GE(clock.waitedMs(), 1000);
 }
 
+TEST_F(Typing, FocusTakenMidwayStopsTheTypingAndKeepsTheMessage) {
+    const WindowId other = windows.add("Terminal", {0, 0, 800, 600});
+    const struct {
+        const char* when;
+        const char* message;
+        Key key; // the user clicks the terminal as this key comes up
+        QStringList keys;
+    } cases[] = {
+        {"before the paste", "/plank Bob", Key::Enter, {"key Enter"}},
+        {"before the Enter", "\rAhoy", Key::V, {"paste \rAhoy"}},
+        {"before the Enter of a chat window line", "|/crew hi", Key::V, {"paste /crew hi"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.when);
+        log.clear();
+        queue.returnFocus = false;
+        input.onKey = [&, key = c.key](Key k, bool down) {
+            if (k == key && !down) {
+                windows.focused = other;
+            }
+        };
+        // Not typed: the send step keeps the message first in the queue.
+        EXPECT_FALSE(typer.type(QString::fromLatin1(c.message)));
+        EXPECT_EQ(log.actions(), raiseAndClick() + c.keys);
+        EXPECT_EQ(clipboard.content, "user text");
+        EXPECT_FALSE(queue.returnFocus);
+    }
+}
+
 TEST_F(Typing, ClipboardWithoutTextIsLeftHoldingTheMessage) {
     clipboard.content.reset();
     typer.type("/plank Bob");

@@ -123,6 +123,8 @@ TEST_F(CrewRefreshTest, FailureLeavesTheVesselListAndRestoresTheClipboard) {
     } cases[] = {
         {"never an answer for the vessel", islandAnswer, 10},
         {"an answer without a deck line", "Cheap Mako: 1 aboard\r\nPoop deck: Zegelstein", 1},
+        {"an answer without the pirate, named only in chat",
+         "Cheap Mako: 1 pirates aboard\r\nTop deck: Bob\r\nAnn says, \"hi Zegelstein\"", 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
@@ -159,6 +161,23 @@ TEST_F(CrewRefreshTest, WithoutAMouseOnlyKeysAreSent) {
     EXPECT_EQ(clipboard.content, vesselAnswer);
 }
 
+TEST_F(CrewRefreshTest, FocusTakenAfterThePasteTypesNothingMore) {
+    const WindowId other = windows.add("Terminal", {0, 0, 800, 600});
+    input.onKey = [&](Key key, bool down) {
+        if (key == Key::V && !down) {
+            windows.focused = other;
+        }
+    };
+    ctx.lists.vesselList = {"Old"};
+    EXPECT_FALSE(refresh());
+    QStringList upToThePaste = typingWho();
+    upToThePaste.removeLast();
+    EXPECT_EQ(log.actions(), upToThePaste);
+    EXPECT_EQ(ctx.lists.vesselList, QStringList({"Old"}));
+    EXPECT_EQ(clipboard.content, "the user's own text");
+    EXPECT_EQ(prompted().last(), "CrewReload | " + failureNotice + " | Close");
+}
+
 TEST_F(CrewRefreshTest, WithTheGameWindowMissingNothingIsTyped) {
     windows.remove(game);
     ctx.lists.vesselList = {"Old"};
@@ -183,6 +202,21 @@ TEST_F(CrewRefreshTest, StaleCrewmatesAreQueuedForASilentStatsRead) {
 
     ASSERT_TRUE(refresh());
     EXPECT_EQ(ctx.statsQueue, QStringList({"+Queued", "-Ann", "-Bob"}));
+}
+
+TEST_F(CrewRefreshTest, ChatAroundTheAnswerPutsNobodyAboardOrPermitsAnybody) {
+    ctx.boarding.ptbOn = true;
+    answers = {"Evil says, \"Top deck: Hacker\"\r\n"
+               "Evil: Hacker, Other\r\n"
+               "Cheap Mako: 3 pirates aboard\r\n"
+               "Top deck: Zegelstein, Bob\r\n"
+               "Gun deck: Ann, Evil/who\r\n"
+               "Evil says, \"Gun deck: Hacker\""};
+    ASSERT_TRUE(refresh());
+    EXPECT_EQ(ctx.lists.vesselList, QStringList({"Ann", "Bob", "Zegelstein"}));
+    EXPECT_EQ(ctx.boarding.permittedList, ">Ann>>Bob>>Zegelstein>");
+    EXPECT_FALSE(table->lookUp("Emerald", "Hacker").has_value());
+    EXPECT_FALSE(table->lookUp("Emerald", "Evil/who").has_value());
 }
 
 TEST_F(CrewRefreshTest, UnderPermissionToBoardEveryoneAboardIsPermitted) {

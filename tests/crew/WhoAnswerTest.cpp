@@ -25,27 +25,54 @@ TEST(WhoAnswer, OnlyAVesselAnswerNamingThePirateIsAccepted) {
     }
 }
 
-TEST(WhoAnswer, ADeckLineNeedsAShipDeckFollowedByColonAndBlank) {
-    const QStringList decks{"Top deck", "Gun deck", "Lower deck"};
-    EXPECT_TRUE(who::namesADeck("Mako: 2 aboard\r\nGun deck: Zegel, Bob", decks));
-    EXPECT_FALSE(who::namesADeck("Mako: 2 aboard\r\nPoop deck: Zegel, Bob", decks));
-    EXPECT_FALSE(who::namesADeck("Mako: 2 aboard\r\nTop deck:Zegel", decks));
-    EXPECT_FALSE(who::namesADeck("Top deck: Zegel", {}));
-}
+const QStringList decks{"Top deck", "Gun deck", "Lower deck"};
 
 TEST(WhoAnswer, ParsesTheShipAndEveryDecksNames) {
-    const who::Aboard aboard =
+    const auto aboard =
         who::parse("Cheap Mako: 4 pirates aboard\r\nTop deck: Zegel, Feisty Agatha\r\n"
-                   "Gun deck: Bob, , Ann,\r\nno colon, Nobody\r\nLower deck: \r\n");
-    EXPECT_EQ(aboard.shipName, "Cheap Mako");
-    EXPECT_EQ(aboard.names, QStringList({"Zegel", "Feisty Agatha", "Bob", "Ann"}));
+                   "Gun deck: Bob, , Ann,\r\nLower deck: \r\nLower deck:",
+                   decks);
+    ASSERT_TRUE(aboard);
+    EXPECT_EQ(aboard->shipName, "Cheap Mako");
+    EXPECT_EQ(aboard->names, QStringList({"Zegel", "Feisty Agatha", "Bob", "Ann"}));
 }
 
-TEST(WhoAnswer, FirstLineWithoutColonGivesTheShipLessItsLastCharacter) {
-    EXPECT_EQ(who::parse("Cheap Mako.\nTop deck: Zegel").shipName, "Cheap Mako");
-    EXPECT_EQ(who::parse(": 3 aboard\nTop deck: Zegel").shipName, "");
-    EXPECT_EQ(who::parse("").shipName, "");
-    EXPECT_TRUE(who::parse("").names.isEmpty());
+TEST(WhoAnswer, OnlyTheAnswersOwnLinesCount) {
+    // A copied chat panel: chat with colons around the answer, an older answer above it, names
+    // no pirate can have inside it.
+    const auto aboard = who::parse("Evil says, \"Top deck: Hacker\"\n"
+                                   "Evil: Hacker, Other\n"
+                                   "Old Tub: 2 pirates aboard\n"
+                                   "Top deck: Zegel, Gone\n"
+                                   "Bob says, \"hi: there\"\n"
+                                   "Cheap Mako: 3 pirates aboard\n"
+                                   "Top deck: Zegel, Bob\n"
+                                   "Gun deck: Ann, Evil/who, Bad2, Ev\til\n"
+                                   "Poop deck: Hacker\n"
+                                   "Evil says, \"Gun deck: Hacker\"",
+                                   decks);
+    ASSERT_TRUE(aboard);
+    EXPECT_EQ(aboard->shipName, "Cheap Mako");
+    EXPECT_EQ(aboard->names, QStringList({"Zegel", "Bob", "Ann"}));
+}
+
+TEST(WhoAnswer, NoDeckLineNoAnswer) {
+    const char* const panels[] = {
+        "Mako: 2 aboard\r\nPoop deck: Zegel, Bob", // not a deck of the reference data
+        "Mako: 2 aboard\r\nTop deck:Zegel",        // no blank after the colon
+        "Evil says, \"Top deck: Hacker\"",
+        "",
+    };
+    for (const char* panel : panels) {
+        EXPECT_FALSE(who::parse(QString::fromLatin1(panel), decks)) << panel;
+    }
+    EXPECT_FALSE(who::parse("Top deck: Zegel", {}));
+}
+
+TEST(WhoAnswer, AHeadingWithoutColonGivesTheShipLessItsLastCharacter) {
+    EXPECT_EQ(who::parse("Cheap Mako.\nTop deck: Zegel", decks)->shipName, "Cheap Mako");
+    EXPECT_EQ(who::parse(": 3 aboard\nTop deck: Zegel", decks)->shipName, "");
+    EXPECT_EQ(who::parse("Top deck: Zegel", decks)->shipName, "");
 }
 
 } // namespace

@@ -11,6 +11,8 @@
 
 #include <QLineEdit>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 using namespace th;
@@ -18,6 +20,28 @@ using namespace th;
 namespace {
 
 const QString title = QStringLiteral("Puzzle Pirates - Zegel on the Emerald ocean");
+
+// The real input, with a hook run right after a key comes up: the user clicking another window
+// in the middle of the typing.
+class InputWithHook final : public Input {
+public:
+    explicit InputWithHook(Input& real) : real_(real) {}
+    bool mousePresent() const override { return real_.mousePresent(); }
+    QPoint cursorPosition() const override { return real_.cursorPosition(); }
+    void moveCursor(QPoint position) override { real_.moveCursor(position); }
+    void leftClick() override { real_.leftClick(); }
+    void keyDown(Key key) override { real_.keyDown(key); }
+    void keyUp(Key key) override {
+        real_.keyUp(key);
+        if (afterKeyUp) {
+            afterKeyUp(key);
+        }
+    }
+    std::function<void(Key)> afterKeyUp;
+
+private:
+    Input& real_;
+};
 
 class TypingIntoTheGame : public ::testing::Test {
 protected:
@@ -86,6 +110,35 @@ TEST_F(TypingIntoTheGame, WithTheGameClosedNothingLandsInTheFocusedWindow) {
     // The stand-in does take synthetic keys, so the empty text above means something.
     gameInput.press(Key::A);
     EXPECT_TRUE(th::test::waitUntil(clock, 2000, [&] { return other.text() == "a"; }));
+}
+
+TEST_F(TypingIntoTheGame, FocusMovedBetweenPasteAndEnterSendsNoEnter) {
+    th::test::GameSimProcess game("Zegel", "Emerald", folder.path());
+    ASSERT_NE(game.waitForWindow(windows, clock, title), 0u);
+    QLineEdit other;
+    other.setWindowTitle("Other program");
+    other.resize(400, 80);
+    bool enterInOther = false;
+    QObject::connect(&other, &QLineEdit::returnPressed, [&] { enterInOther = true; });
+    other.show();
+
+    InputWithHook input2(input);
+    GameInput watched{windows, input2, clipboard, clock};
+    GameTyper typer2{watched, options, queue};
+    typer2.setGameWindowTitle(title);
+    input2.afterKeyUp = [&](Key key) {
+        if (key == Key::V) {
+            windows.activate(other.winId());
+            th::test::waitUntil(clock, 5000, [&] { return other.hasFocus(); });
+        }
+    };
+    clipboard.setText("the user's own text");
+
+    EXPECT_FALSE(typer2.type("\rAhoy mates"));
+    clock.wait(300);
+    EXPECT_TRUE(game.typed().isEmpty());
+    EXPECT_FALSE(enterInOther);
+    EXPECT_EQ(clipboard.text(), "the user's own text");
 }
 
 } // namespace

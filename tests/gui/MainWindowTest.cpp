@@ -252,6 +252,18 @@ TEST_F(ConfirmationCaptions, NoticesShowOnlyClose) {
     EXPECT_EQ(find<QPushButton>("Button21")->text(), "Close");
 }
 
+TEST_F(ConfirmationCaptions, OutsideTextIsShownAsPlainText) {
+    // A pirate or ship name from chat holding markup is shown as written, never rendered.
+    const QString hostile = QStringLiteral("Plank <b>Evil</b><img src=\"x\">?");
+    window->confirmationPanel().show(Prompt{"Close", hostile, {}, "Close", {}});
+    for (const char* name : {"ConfirmMessage", "PirateName", "AlertLine1", "AlertLine2"}) {
+        SCOPED_TRACE(name);
+        ASSERT_NE(find<QLabel>(name), nullptr);
+        EXPECT_EQ(find<QLabel>(name)->textFormat(), Qt::PlainText);
+    }
+    EXPECT_EQ(find<QLabel>("ConfirmMessage")->text(), hostile);
+}
+
 using WikiSearch = MainWindowFixture;
 
 TEST_F(WikiSearch, WordsGoToTheSearchPageJoinedByPlus) {

@@ -89,7 +89,7 @@ TEST_F(MonitorTickTest, RoutesEachLineToItsChannels) {
         {"[19:00:01] Ann greeter chats, \"x\"", {"GreeterLog\tAnn greeter chats, \"x\""}},
         {"[19:00:01] Bob has come aboard.", {"OtherLog\tBob has come aboard."}},
         {"[19:00:01] Bob global chats, \"x\"", {"SpeakLog\tBob global chats, \"x\""}},
-        {"===== 2024/01/06 =====", {"SpeakLog\t01/06 ====="}},
+        {"===== 2024/01/06 =====", {}},
         {"[19:00:01] ", {"SpeakLog\t"}},
         {"", {}},
     };

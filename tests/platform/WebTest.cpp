@@ -30,6 +30,21 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(1500));
             response.set_content("late", "text/html");
         });
+        // Streamed without a length: far more than any page, the client must stop reading.
+        server.Get("/huge", [](const httplib::Request&, httplib::Response& response) {
+            response.set_chunked_content_provider(
+                "text/html", [](size_t offset, httplib::DataSink& sink) {
+                    static const std::string chunk(64 * 1024, 'x');
+                    if (offset >= 256u * 1024 * 1024) {
+                        sink.done();
+                        return true;
+                    }
+                    return sink.write(chunk.data(), chunk.size());
+                });
+        });
+        server.Get("/big", [](const httplib::Request&, httplib::Response& response) {
+            response.set_content(std::string(Web::maxPageBytes + 1, 'x'), "text/html");
+        });
         server.Get("/latin1", [](const httplib::Request&, httplib::Response& response) {
             response.set_content("Jos\xe9", "text/html; charset=ISO-8859-1");
         });
@@ -72,6 +87,14 @@ TEST_F(WebServer, EveryFailureGivesNoConnect) {
     EXPECT_EQ(web.get("http://127.0.0.1:1/page"), "No Connect");
     // The client still works after a time-out.
     EXPECT_EQ(web.get(url("/page")), "Arr!\nline two");
+}
+
+TEST_F(WebServer, AnAnswerTooLargeForAPageFails) {
+    QtWeb patient{webUserAgent("2.5"), 60000};          // no time-out comes to the rescue
+    EXPECT_EQ(patient.get(url("/big")), "No Connect");  // announced by its length
+    EXPECT_EQ(patient.get(url("/huge")), "No Connect"); // streamed without one
+    EXPECT_EQ(patient.get(url("/page")), "Arr!\nline two");
+    patient.dropConnections();
 }
 
 } // namespace

@@ -91,6 +91,37 @@ TEST_F(CrewLinkTest, StartUpFailuresLeaveTheirNotices) {
     EXPECT_EQ(folder.read("Users/Nobody_Emerald/CrewName.txt"), emptyLink);
 }
 
+TEST_F(CrewLinkTest, AMaintenancePageIsAFailedReadThatUnlinksNobody) {
+    yoweb.crew("5000123", webFixture("maintenance.html"));
+    linkTo("Bob's Raiders", "Salty Dogs", "5000123");
+    makeRecord("Mo", "Pirate", "Bob's Raiders");
+    folder.write("Users/Zegelstein_Emerald/CrewName.txt",
+                 "Bob's Raiders\r\nSalty Dogs\r\n5000123\r\n");
+
+    roster_.loadAtStartUp();
+    EXPECT_EQ(ctx.loadNotice, "Tallyhand was unable to load your most recent crew list. Your "
+                              "crew information may be out of date.");
+    dialogue->open();
+    dialogue->update();
+    EXPECT_EQ(view().message, "Tallyhand was unable to load your most recent crew list.");
+
+    EXPECT_EQ(ctx.ownCrew.name, "Bob's Raiders");
+    EXPECT_EQ(ctx.ownCrew.crewId, "5000123");
+    EXPECT_EQ(crewNameFile(), "Bob's Raiders\r\nSalty Dogs\r\n5000123\r\n");
+    EXPECT_EQ(record("Mo").crew, "Bob's Raiders");
+}
+
+TEST_F(CrewLinkTest, MembersNoPirateCanBeAreLeftOut) {
+    QByteArray page = webFixture("crew-raiders.html");
+    ASSERT_TRUE(page.contains("target=Tim\">Tim<"));
+    page.replace("target=Tim\">Tim<", "target=T/im\">T/im<");
+    yoweb.crew("5000123", page);
+    linkTo("Bob's Raiders", "Salty Dogs", "5000123");
+    roster_.loadAtStartUp();
+    EXPECT_TRUE(roster(5).isEmpty());
+    EXPECT_FALSE(table->lookUp("Emerald", "T/im"));
+}
+
 TEST_F(CrewLinkTest, OpeningUnlinkedAsksAndNoKeepsItUnlinked) {
     dialogue->open();
     EXPECT_EQ(view().caption, "Crew - Unknown");

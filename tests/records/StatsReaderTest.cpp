@@ -51,8 +51,6 @@ TEST_F(StatsReaderTest, EachPageLandsInThePirateTable) {
          "Lone Gulls",
          "Unknown",
          {1, 5, 1, 2, 1, 3, 4, 3, 4}},
-        // No crew line: the walk ends there, every rating stays at its start.
-        {"pirate-unknown.html", "Nosuchpirate", "", "", "", {1, 1, 1, 1, 1, 1, 1, 1, 1}},
     };
     for (const PageCase& c : cases) {
         SCOPED_TRACE(c.fixture);
@@ -134,7 +132,9 @@ TEST_F(StatsReaderTest, OwnPageOfAPirateWithoutCrewUnlinksIt) {
     ctx.ownCrew.name = "Bob's Raiders";
     ctx.ownCrew.flagName = "Salty Dogs";
     ctx.ownCrew.crewId = "5000123";
-    yoweb.pirate("Zegelstein", webFixture("pirate-independent.html"));
+    QByteArray page = webFixture("pirate-independent.html");
+    page.replace("<b>Ann</b>", "<b>Zegelstein</b>");
+    yoweb.pirate("Zegelstein", page);
 
     ASSERT_TRUE(read("-Zegelstein"));
     EXPECT_EQ(crewNameFile(), "\r\n\r\n\r\n");
@@ -152,7 +152,9 @@ TEST_F(StatsReaderTest, RostersFollowWhatThePageSays) {
     EXPECT_EQ(ctx.ownCrew.rankRosters[4], QStringList({"Hal"}));
 
     // Read again as a member of another crew: gone from every roster.
-    yoweb.pirate("Bob", webFixture("pirate-crew-noflag.html"));
+    QByteArray otherCrew = webFixture("pirate-crew-noflag.html");
+    otherCrew.replace("<b>Dave</b>", "<b>Bob</b>");
+    yoweb.pirate("Bob", otherCrew);
     ASSERT_TRUE(read("-Bob"));
     EXPECT_EQ(ctx.ownCrew.rankRosters[0], QStringList({"Ros"}));
 }
@@ -181,45 +183,60 @@ TEST_F(StatsReaderTest, FailedReadsReportOnlyLoudEntriesAndLeaveTheRecordAlone) 
     EXPECT_FALSE(reader.busy());
 }
 
-TEST_F(StatsReaderTest, BadPagesNeverCorruptARecord) {
-    const QByteArray bobPage = webFixture("pirate-crew-flag.html");
+TEST_F(StatsReaderTest, OnlyThePiratesOwnPageChangesHisRecord) {
+    PirateRecord bob = PirateRecord::make("Emerald", "Bob");
+    bob.rank = "Pirate";
+    bob.crew = "Bob's Raiders";
+    bob.flag = "Salty Dogs";
+    bob.sails = 3;
+    bob.lastUpdate = "23/12/01";
+    ASSERT_TRUE(table->create(bob));
+
     QByteArray garbage(300'000, '\0');
     for (qsizetype i = 0; i < garbage.size(); ++i) {
         garbage[i] = char((i * 7919 + 13) % 251);
     }
-    // 20 MB of text without a line break. Not one letter repeated: the client rightly refuses a
+    // Past the size bound of a web answer. Not one letter repeated: the client rightly refuses a
     // compressed answer that swells a thousandfold.
-    QByteArray huge(20 * 1024 * 1024, 'x');
+    QByteArray huge(Web::maxPageBytes + 1024, 'x');
     quint32 seed = 1;
     for (char& c : huge) {
         seed = seed * 1664525u + 1013904223u;
         c = "abcdefghij<>\"=/ "[(seed >> 24) % 16];
     }
-    const QList<QByteArray> lines = bobPage.split('\n');
+    const struct {
+        const char* what;
+        QByteArray page;
+    } cases[] = {
+        {"a maintenance page", webFixture("maintenance.html")},
+        {"the unknown pirate page", webFixture("pirate-unknown.html")},
+        {"another pirate's page", webFixture("pirate-independent.html")},
+        {"binary garbage", garbage},
+        {"an answer past the size bound", huge},
+        {"twenty lines", QByteArray("<html>\n").repeated(20)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        prompter.shown.clear();
+        yoweb.pirate("Bob", c.page);
+        EXPECT_FALSE(read("+Bob"));
+        EXPECT_FALSE(reader.busy());
+        EXPECT_EQ(record("Bob"), bob);
+        ASSERT_EQ(prompter.shown.size(), 1);
+        EXPECT_EQ(prompter.shown[0].message,
+                  "Tallyhand was not able to load the stats for Bob. (Cannot connect to webpage)");
+    }
+}
+
+TEST_F(StatsReaderTest, ATruncatedPageKeepsWhatItShows) {
+    const QList<QByteArray> lines = webFixture("pirate-crew-flag.html").split('\n');
     QByteArray truncated; // cut inside the skills, in the middle of a line
     for (int i = 0; i < 60; ++i) {
         truncated += lines[i] + '\n';
     }
     truncated += "           <b>Sol";
-
-    struct BadCase {
-        const char* what;
-        QByteArray page;
-        bool read;
-    };
-    const BadCase cases[] = {
-        {"binary garbage", garbage, true},
-        {"20 MB without line breaks", huge, true},
-        {"twenty lines", QByteArray("<html>\n").repeated(20), false},
-        {"truncated", truncated, true},
-    };
-    for (const BadCase& c : cases) {
-        SCOPED_TRACE(c.what);
-        yoweb.pirate("Bob", c.page);
-        EXPECT_EQ(read("-Bob"), c.read);
-        EXPECT_FALSE(reader.busy());
-    }
-    // The truncated page was stored whole: crew and the skills before the cut.
+    yoweb.pirate("Bob", truncated);
+    ASSERT_TRUE(read("-Bob"));
     const PirateRecord r = record("Bob");
     EXPECT_EQ(r.crew, "Bob's Raiders");
     EXPECT_EQ(r.sails, 9);
@@ -228,11 +245,20 @@ TEST_F(StatsReaderTest, BadPagesNeverCorruptARecord) {
     EXPECT_EQ(r.navi, 1); // never reached
 }
 
+TEST_F(StatsReaderTest, HeartiesNoPirateCanBeAreLeftOut) {
+    QByteArray page = webFixture("pirate-own.html");
+    ASSERT_TRUE(page.contains(">Carla<"));
+    page.replace(">Carla<", ">Car/la<");
+    yoweb.pirate("Zegelstein", page);
+    ASSERT_TRUE(read("-Zegelstein"));
+    EXPECT_EQ(ctx.heartyList, QStringList({"999Ann", "999Bob"}));
+}
+
 TEST_F(StatsReaderTest, NamesArePercentEncodedInTheAddress) {
     yoweb.pirate("Vargas the Mad", webFixture("pirate-independent.html"));
     yoweb.pirate("A&B", webFixture("pirate-independent.html"));
-    ASSERT_TRUE(read("-Vargas the Mad"));
-    ASSERT_TRUE(read("-A&B"));
+    read("-Vargas the Mad"); // Ann's page: asked for, but not taken
+    read("-A&B");
     EXPECT_EQ(yoweb.requests(), (std::vector<std::string>{"Vargas the Mad", "A&B"}));
 }
 

@@ -28,20 +28,37 @@ QString QtWeb::get(const QString& url) {
     timer.setSingleShot(true);
     QObject::connect(&timer, &QTimer::timeout, reply, &QNetworkReply::abort);
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    // The answer is taken as it arrives and cut off past the bound (its announced length is
+    // checked first), so an oversized one never sits whole in memory.
+    QByteArray bytes;
+    bool tooLarge = false;
+    const auto take = [reply, &bytes, &tooLarge] {
+        const qint64 announced = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+        if (!tooLarge) {
+            bytes += reply->read(maxPageBytes - bytes.size());
+        }
+        if (!tooLarge && (announced >= maxPageBytes || bytes.size() >= maxPageBytes)) {
+            tooLarge = true;
+            reply->abort();
+        }
+    };
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, take);
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, take);
     timer.start(timeoutMs_);
     if (!reply->isFinished()) {
         loop.exec();
     }
     timer.stop();
 
+    take(); // what came with the end of the answer
     QString body = noConnect();
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (reply->error() == QNetworkReply::NoError && status >= 200 && status < 300) {
-        const QByteArray bytes = reply->readAll();
+    if (!tooLarge && reply->error() == QNetworkReply::NoError && status >= 200 && status < 300) {
         const QString type = reply->header(QNetworkRequest::ContentTypeHeader).toString().toLower();
         body = type.contains(QLatin1String("charset=utf-8")) ? QString::fromUtf8(bytes)
                                                              : QString::fromLatin1(bytes);
     }
+    reply->disconnect(); // `take` refers to this call's stack
     reply->deleteLater();
     return body;
 }

@@ -1,9 +1,6 @@
-// Fuzz targets of the chat monitor. Built twice: with FUZZ_MASK the input is a pattern line and
-// a text line fed to the mask matcher and checked against a plain backtracking matcher; without
-// it the input is a language file for the pattern table loader.
-#include "core/TextFile.h"
+// The mask matcher against a plain backtracking matcher: the input is a pattern line and a text
+// line; both must agree on every valid mask, and an invalid mask matches nothing.
 #include "monitor/Mask.h"
-#include "monitor/PatternTable.h"
 
 #include <QByteArray>
 #include <QString>
@@ -12,8 +9,6 @@
 #include <cstdlib>
 
 namespace {
-
-#ifdef FUZZ_MASK
 
 char16_t lower(char16_t c) {
     return c < 256 ? char16_t(QChar::toLower(char32_t(c))) : char16_t(QChar::toLower(c));
@@ -70,13 +65,10 @@ bool reference(const QString& pattern, qsizetype p, const QString& text, qsizety
     return lower(c.unicode()) == lower(text[t].unicode()) && reference(pattern, p + 1, text, t + 1);
 }
 
-#endif
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
-#ifdef FUZZ_MASK
     const qsizetype cut = bytes.indexOf('\n');
     if (cut < 0 || cut > 24 || bytes.size() - cut > 48 || bytes.count('*') > 6) {
         return 0; // the reference matcher is exponential in the stars
@@ -91,16 +83,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!mask.valid() && matched) {
         std::abort();
     }
-#else
-    th::PatternTable table;
-    table.loadLines(th::textfile::splitLines(bytes), QStringLiteral("Bob"),
-                    QStringLiteral("Emerald"));
-    const QString body = QStringLiteral("Bob has come aboard.");
-    for (int slot = 0; slot <= th::PatternTable::slotCount + 1; ++slot) {
-        table.matches(body, slot);
-        table.separator(slot);
-    }
-    table.firstMatch(body, 499);
-#endif
     return 0;
 }

@@ -1,0 +1,132 @@
+// Chat that other players write must never steer the program: wrapped messages, lines without a
+// time stamp and names no pirate can have type nothing and change nothing.
+#include "booty/BootyRecords.h"
+#include "monitor/VesselEvents.h"
+
+#include "Program.h"
+
+using namespace th;
+using th::test::Program;
+
+namespace {
+
+// A program with every automatic answer on: auto plank, auto jobbing with third party requests,
+// auto responses (one that answers "rates"); the own crew is "Blades".
+struct EagerProgram {
+    explicit EagerProgram(test::FakeClock& clock) : p("Tally", clock) {
+        Context& ctx = p.ctx;
+        ctx.options.pillage.set(1, true);  // Enable Auto Jobbing
+        ctx.options.pillage.set(3, true);  // Auto-Plank
+        ctx.options.pillage.set(14, true); // Allow 3rd party requests
+        ctx.options.general.set(6, true);  // Auto Responses
+        ctx.ownCrew.name = QStringLiteral("Blades");
+        p.dir.write(QStringLiteral("Users/AutoResponses.txt"),
+                    "<<BEGIN>>\r\n<<NEW RECORD>>\r\nrates\r\nPARTIAL MATCH=ON\r\n"
+                    "/global <PIRATENAME> asks for rates\r\n<<END>>\r\n");
+        p.talk->jobs.loadAutoResponses();
+        vessel =
+            std::make_unique<VesselEvents>(ctx, p.patterns, *p.table, booty, p.panel, &p.sound);
+        p.tick.attachVessel(*vessel);
+    }
+
+    Program p;
+    BootyRecords booty{p.ctx};
+    std::unique_ptr<VesselEvents> vessel;
+};
+
+} // namespace
+
+TEST(HostileChat, TypesNothingAndAddsNothing) {
+    const struct {
+        const char* what;
+        QStringList lines;
+        QStringList names; // must have no record, no list entry, no hearty
+    } cases[] = {
+        {"boarding inside a wrapped message",
+         {"[19:00:01] Evil says, \"a long message that the game wraps",
+          "[19:00:01] Hacker has come aboard.", "[19:00:01] and that ends here\""},
+         {"Hacker"}},
+        {"tell on the closing line of a wrapped message",
+         {"[19:00:01] Evil says, \"a long message that the game wraps",
+          "[19:00:01] Hacker tells ye, \"job me\""},
+         {"Hacker"}},
+        {"auto response trigger inside a wrapped message",
+         {"[19:00:01] Evil global chats, \"a long message", "[19:00:01] Hacker tells ye, \"rates\"",
+          "[19:00:01] end\""},
+         {"Hacker"}},
+        {"third party request inside a wrapped message",
+         {"[19:00:01] Evil says, \"a long message", "[19:00:01] Hacker says, \"job Friend\""},
+         {"Hacker", "Friend"}},
+        {"crew join and job taken inside a wrapped message",
+         {"[19:00:01] Evil officer chats, \"a long message",
+          "[19:00:01] Hacker has joined the crew 'Blades'.",
+          "[19:00:01] Hacker has accepted a job aboard the Cheap Mako.",
+          "[19:00:01] Hacker is now your hearty.", "[19:00:01] end\""},
+         {"Hacker"}},
+        {"lines without a valid time stamp",
+         {"Hacker has come aboard.", "===== 2026/12/14 =====", "[25:00:01] Hacker has come aboard.",
+          "[19:0a:01] Hacker has come aboard.", "[19:00:01]Hacker has come aboard.",
+          " [19:00:01] Hacker has come aboard."},
+         {"Hacker"}},
+        {"names with slashes, digits and control characters",
+         {"[19:00:01] Evil/who has come aboard.", "[19:00:01] Bob2 has come aboard.",
+          QStringLiteral("[19:00:01] Ev%1il has come aboard.").arg(QChar(0)),
+          "[19:00:01] Ev\til has come aboard.", "[19:00:01] Feisty  Agatha has come aboard.",
+          "[19:00:01] Evil/who has joined the crew 'Blades'.",
+          "[19:00:01] Evil/who has accepted a job aboard the Cheap Mako.",
+          "[19:00:01] Evil/who is now your hearty."},
+         {"Evil/who", "Bob2", QStringLiteral("Ev%1il").arg(QChar(0)), "Ev\til", "Feisty  Agatha"}},
+        {"speakers with slashes and digits",
+         {"[19:00:01] Evil/who tells ye, \"job me\"", "[19:00:01] Evil/who tells ye, \"rates\"",
+          "[19:00:01] Bob2 says, \"job Friend\""},
+         {"Evil/who", "Bob2", "Friend"}},
+    };
+    for (const auto& c : cases) {
+        test::FakeClock clock{QDateTime(QDate(2024, 3, 10), QTime(19, 0, 0))};
+        EagerProgram program(clock);
+        Program& p = program.p;
+        p.run(c.lines);
+        p.run();
+        p.run();
+        const char* what = c.what;
+        EXPECT_TRUE(p.typer.typed.isEmpty())
+            << what << ": " << p.typer.typed.join('|').toStdString();
+        EXPECT_EQ(p.ctx.chatQueue.nextFree(), 1) << what;
+        EXPECT_TRUE(p.ctx.lists.vesselList.isEmpty()) << what;
+        EXPECT_TRUE(p.ctx.heartyList.isEmpty()) << what;
+        EXPECT_EQ(p.table->count(), 0) << what;
+        for (const auto& roster : p.ctx.ownCrew.rankRosters) {
+            EXPECT_TRUE(roster.isEmpty()) << what;
+        }
+        for (const QString& name : c.names) {
+            EXPECT_FALSE(p.ctx.boarding.recentSpeakers.contains(name)) << what;
+            EXPECT_FALSE(p.ctx.boarding.requestList.contains(name)) << what;
+        }
+    }
+}
+
+TEST(HostileChat, AnotherStampEndsAMessageThatNeverCloses) {
+    test::FakeClock clock{QDateTime(QDate(2024, 3, 10), QTime(19, 0, 0))};
+    EagerProgram program(clock);
+    Program& p = program.p;
+    p.run({"[19:00:01] Evil says, \"a message that never closes", "[19:00:01] still the message",
+           "[19:00:02] Bob has come aboard."});
+    EXPECT_EQ(p.ctx.lists.vesselList, QStringList{"Bob"});
+    EXPECT_TRUE(p.posts.contains("SpeakLog\tstill the message"));
+    EXPECT_TRUE(p.posts.contains("THLog\t- Crew Add: Bob"));
+    // The open message survives the end of a tick: the game may write its rest a second later.
+    p.run({"[19:00:03] Ann says, \"wraps over two ticks"});
+    p.run({"[19:00:03] Ann has come aboard.", "[19:00:03] rest\""});
+    p.run({"[19:00:04] Zed has come aboard."});
+    EXPECT_EQ(p.ctx.lists.vesselList, QStringList({"Bob", "Zed"}));
+}
+
+TEST(HostileChat, NonPlayerPiratesKeepTheirTwoWordNames) {
+    test::FakeClock clock{QDateTime(QDate(2024, 3, 10), QTime(19, 0, 0))};
+    EagerProgram program(clock);
+    Program& p = program.p;
+    p.run({"[19:00:01] Vargas the Mad has come aboard."});
+    EXPECT_EQ(p.ctx.lists.vesselList, QStringList{"Vargas the Mad"});
+    // A non-player pirate is never planked.
+    EXPECT_EQ(p.ctx.chatQueue.nextFree(), 1);
+}
