@@ -745,7 +745,11 @@ void MainWindow::searchWiki() {
 }
 
 void MainWindow::setSideWindowOpener(SideWindow which, std::function<QWidget*()> opener) {
-    openers_[which] = std::move(opener);
+    if (opener) {
+        openers_[which] = std::move(opener);
+    } else {
+        openers_.remove(which);
+    }
     showSideButton(which);
 }
 

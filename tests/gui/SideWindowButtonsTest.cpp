@@ -114,11 +114,18 @@ TEST_F(SideWindowButtons, EachButtonOpensItsWindowOnceAndASecondPressFindsIt) {
 }
 
 TEST_F(SideWindowButtons, ButtonsOfWindowsNotMadeYetAreDisabledWithAHint) {
+    // The program has every side window: each button is live with its own hint.
     for (const char* name : {"TrainerButton", "BootyButton", "HelpSmallButton", "OptionsButton"}) {
         ASSERT_NE(button(name), nullptr) << name;
-        EXPECT_FALSE(button(name)->isEnabled()) << name;
-        EXPECT_TRUE(button(name)->toolTip().endsWith("This window is not available yet.")) << name;
+        EXPECT_TRUE(button(name)->isEnabled()) << name;
+        EXPECT_FALSE(button(name)->toolTip().contains("not available")) << name;
     }
+    // A window taken away leaves its button disabled, saying why.
+    main->window()->setSideWindowOpener(SideWindow::Trainer, {});
+    EXPECT_FALSE(button("TrainerButton")->isEnabled());
+    EXPECT_TRUE(button("TrainerButton")->toolTip().endsWith("This window is not available yet."));
+    main->window()->openSideWindow(SideWindow::Trainer);
+    EXPECT_EQ(main->window()->sideWindow(SideWindow::Trainer), nullptr);
     EXPECT_EQ(button("PiratesButton")->toolTip(), "View and edit pirates in your pirate database.");
 }
 
@@ -158,11 +165,10 @@ TEST_F(SideWindowButtons, OpenOptionOpensKnownWindowsAndNotesTheMissingOnes) {
 
     const QStringList notes =
         openNamedWindows(*main->window(), parseOpenNames("pirates,booty,payment,hearty"));
-    EXPECT_EQ(notes, QStringList({"tallyhand: --open: the booty window is not available yet",
-                                  "tallyhand: --open: the payment window is not available yet"}));
+    EXPECT_EQ(notes, QStringList({"tallyhand: --open: the payment window is not available yet"}));
     EXPECT_NE(main->window()->sideWindow(SideWindow::Pirates), nullptr);
     EXPECT_NE(main->window()->sideWindow(SideWindow::Hearty), nullptr);
-    EXPECT_EQ(main->window()->sideWindow(SideWindow::Booty), nullptr);
+    EXPECT_NE(main->window()->sideWindow(SideWindow::Booty), nullptr);
 }
 
 TEST_F(SideWindowButtons, CrewUpdateYesOpensTheCrewWindow) {
