@@ -81,6 +81,7 @@ private:
     mutable sql::Statement countAll_;
     sql::Statement insert_;
     sql::Statement updateRow_;
+    sql::Statement updateFields_;
     std::optional<PirateRecord> current_;
     qint64 currentRow_ = 0;
     bool held_ = false;
