@@ -35,7 +35,8 @@ void reportGrowth(benchmark::State& state, const BenchVoyage& voyage,
 }
 
 // A voyage of state.range(0) lines through the tick, a thousand game seconds generated at a
-// time outside the timing.
+// time outside the timing. Lines a second count the CPU time of the whole process, every thread
+// included: the machine may be shared, so wall time says little.
 void BM_VoyageTick(benchmark::State& state) {
     const qint64 voyageLines = state.range(0);
     qint64 played = 0;
@@ -70,7 +71,7 @@ BENCHMARK(BM_VoyageTick)
     ->Arg(100'000)
     ->Arg(1'000'000)
     ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
+    ->MeasureProcessCPUTime()
     ->Iterations(1);
 
 // Every tick of a 100k-line voyage timed on its own: the slowest and the 99th percentile, in
