@@ -47,13 +47,17 @@ bool writeBytes(const QString& path, const QByteArray& bytes) {
     return file.commit();
 }
 
-bool writeLines(const QString& path, const QStringList& lines) {
+QByteArray linesBytes(const QStringList& lines) {
     QByteArray bytes;
     for (const QString& line : lines) {
         bytes += line.toLatin1();
         bytes += "\r\n";
     }
-    return writeBytes(path, bytes);
+    return bytes;
+}
+
+bool writeLines(const QString& path, const QStringList& lines) {
+    return writeBytes(path, linesBytes(lines));
 }
 
 } // namespace th::textfile

@@ -157,6 +157,7 @@ void MonitorTick::sendOneMessage() {
 }
 
 void MonitorTick::finishTick() {
+    ctx_.files.reportFailures();
     previousTickTime_ = currentTime_;
 }
 

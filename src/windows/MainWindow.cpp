@@ -862,7 +862,7 @@ void MainWindow::clearPillageTable() {
     PillageState& p = ctx_.pillage;
     p.battles = p.victories = 0;
     p.chest = p.myPay = 0;
-    p.table = QStringList{PillageState::header()};
+    p.table.clear();
     pillage::saveAndShow(ctx_);
 }
 
@@ -944,7 +944,7 @@ void MainWindow::resetVoyage() {
 void MainWindow::startVoyageRecords() {
     PillageState& p = ctx_.pillage;
     p.lastBattleRoster.clear();
-    p.table = QStringList{PillageState::header()};
+    p.table.clear();
     p.battles = p.victories = 0;
     pillage::saveAndShow(ctx_);
     ctx_.chatQueue.setPaused(false);
