@@ -200,9 +200,9 @@ PirateTable::Opening PirateTable::prepare(const QString& path, std::unique_ptr<s
         return {nullptr, openingError(path, db->errorMessage())};
     }
     std::unique_ptr<PirateTable> table(new PirateTable(path, std::move(db)));
-    for (const sql::Statement* s : {&table->selectKey_, &table->selectCrew_, &table->selectAll_,
-                                    &table->countAll_, &table->insert_, &table->updateRow_,
-                                    &table->updateFields_}) {
+    for (const sql::Statement* s :
+         {&table->selectKey_, &table->selectCrew_, &table->selectAll_, &table->countAll_,
+          &table->insert_, &table->updateRow_, &table->updateFields_}) {
         if (!s->valid()) {
             // Most likely "no such table: NewTHData" or a missing column.
             return {nullptr, openingError(path, table->db_->errorMessage())};
