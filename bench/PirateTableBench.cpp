@@ -1,5 +1,5 @@
-// The pirate table at the size a long-serving officer's table reaches: every pirate met on every
-// ocean.
+// The pirate table at the sizes a long-serving officer's table reaches (every pirate met on every
+// ocean): records keyed "<Ocean>-Pirate<n>".
 #include "startup/PirateTable.h"
 
 #include <QTemporaryDir>
@@ -9,8 +9,6 @@
 #include <random>
 
 namespace {
-
-constexpr int tableSize = 100'000;
 
 const QStringList oceans = {"Emerald", "Meridian", "Cerulean", "Obsidian"};
 
@@ -25,7 +23,7 @@ std::unique_ptr<th::PirateTable> newTable(const QTemporaryDir& dir) {
     return th::PirateTable::create(dir.filePath("NewTHData.db")).table;
 }
 
-void fill(th::PirateTable& table) {
+void fill(th::PirateTable& table, int tableSize) {
     table.holdDisplay(true);
     for (int i = 0; i < tableSize; ++i) {
         table.create(pirate(i));
@@ -34,21 +32,23 @@ void fill(th::PirateTable& table) {
 }
 
 void createRecords(benchmark::State& state) {
+    const int tableSize = int(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
         QTemporaryDir dir;
         auto table = newTable(dir);
         state.ResumeTiming();
-        fill(*table);
+        fill(*table, tableSize);
         benchmark::DoNotOptimize(table->count());
     }
     state.SetItemsProcessed(state.iterations() * tableSize);
 }
 
 void findAndUpdate(benchmark::State& state) {
+    const int tableSize = int(state.range(0));
     QTemporaryDir dir;
     auto table = newTable(dir);
-    fill(*table);
+    fill(*table, tableSize);
     std::mt19937 random(7);
     std::uniform_int_distribution<int> pick(0, tableSize - 1);
     for (auto _ : state) {
@@ -67,7 +67,7 @@ void findAndUpdate(benchmark::State& state) {
 // Start-up: opening checks every page of the file.
 void openTable(benchmark::State& state) {
     QTemporaryDir dir;
-    fill(*newTable(dir));
+    fill(*newTable(dir), int(state.range(0)));
     for (auto _ : state) {
         auto opened = th::PirateTable::open(dir.filePath("NewTHData.db"));
         benchmark::DoNotOptimize(opened.table.get());
@@ -76,8 +76,8 @@ void openTable(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(createRecords)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(findAndUpdate)->Unit(benchmark::kMicrosecond);
-BENCHMARK(openTable)->Unit(benchmark::kMillisecond);
+BENCHMARK(createRecords)->Arg(100'000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(findAndUpdate)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(openTable)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

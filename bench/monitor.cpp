@@ -1,10 +1,10 @@
-// The chat monitor's hot path: lines through the whole tick, and our mask matcher against
+// The chat monitor's hot path: a short mix of lines through the tick (no vessel or conversation
+// handlers, small lists; TickBench.cpp runs whole voyages), and our mask matcher against
 // QRegularExpression built from the same masks.
+#include "BenchPorts.h"
+
 #include "bridge/ChatSender.h"
-#include "bridge/MessageTyper.h"
 #include "core/Context.h"
-#include "core/Prompter.h"
-#include "monitor/GameWindowPort.h"
 #include "monitor/LineSource.h"
 #include "monitor/MonitorTick.h"
 #include "monitor/PatternTable.h"
@@ -15,6 +15,7 @@
 #include <benchmark/benchmark.h>
 
 using namespace th;
+using namespace th::bench;
 
 namespace {
 
@@ -63,24 +64,6 @@ public:
 
 private:
     QStringList lines_;
-};
-
-class NoTyping final : public MessageTyper {
-public:
-    bool gameWindowPresent() const override { return true; }
-    bool type(const QString&) override { return true; }
-};
-
-class StillGameWindow final : public GameWindowPort {
-public:
-    bool locate(const QString&) override { return true; }
-    std::optional<Frame> frame() const override { return Frame{}; }
-    void dockBeside(const Frame&) override {}
-};
-
-class NoPrompts final : public Prompter {
-public:
-    void show(const Prompt&) override {}
 };
 
 void BM_TickLines(benchmark::State& state) {

@@ -29,7 +29,7 @@ void BootyManager::startNewBackUp(int slot) {
 
 void BootyManager::clearEverything() {
     PillageState& state = ctx_.pillage;
-    state.table = QStringList{PillageState::header()};
+    state.table.clear();
     state.kbColumns = 2;
     resetTotals();
 }
@@ -61,7 +61,7 @@ QString BootyManager::addPirate(const QString& typed) {
     if (const RowNameProblem problem = rowNameProblem(name); problem != RowNameProblem::None) {
         return nameNotice(problem);
     }
-    state.table.append(PillageRow{.name = name}.format());
+    state.table.append(PillageRow{.name = name});
     pillage::sortRows(state.table);
     pillage::saveAndShow(ctx_);
     return {};
@@ -81,15 +81,15 @@ QString BootyManager::addKrakenBlood() {
         pillage::setRow(state.table, index, row);
     };
     if (state.splitMode == PillageState::SplitMode::Everyone) {
-        for (int i = 1; i < state.table.size(); ++i) {
+        for (int i = 1; i <= state.table.count(); ++i) {
             mark(i);
         }
     } else {
         for (const QString& name : std::as_const(state.lastBattleRoster)) {
             int index = pillage::findRow(state.table, name);
             if (index < 0 && isRowName(name)) {
-                state.table.append(PillageRow{.name = name, .battles = 1}.format());
-                index = int(state.table.size() - 1);
+                state.table.append(PillageRow{.name = name, .battles = 1});
+                index = state.table.count();
             }
             if (index > 0) {
                 mark(index);
@@ -102,14 +102,14 @@ QString BootyManager::addKrakenBlood() {
 }
 
 void BootyManager::removeAll() {
-    ctx_.pillage.table = QStringList{PillageState::header()};
+    ctx_.pillage.table.clear();
     ctx_.pillage.kbColumns = 2;
     pillage::saveAndShow(ctx_);
 }
 
 void BootyManager::clearAllShares() {
-    QStringList& table = ctx_.pillage.table;
-    for (int i = 1; i < table.size(); ++i) {
+    PillageRows& table = ctx_.pillage.table;
+    for (int i = 1; i <= table.count(); ++i) {
         pillage::setRow(table, i, PillageRow{.name = pillage::row(table, i).name});
     }
     ctx_.pillage.kbColumns = 2;
@@ -118,6 +118,8 @@ void BootyManager::clearAllShares() {
 
 QString BootyManager::restore() {
     PillageState& state = ctx_.pillage;
+    // The previous back-up may still be on its way to the disk (a pirate change just now).
+    ctx_.files.waitUntilWritten();
     const auto table = pillage::readBackUp(
         pillage::backUpPath(ctx_.folder, pillage::previousSlot(state.backUpNo)));
     if (!table) {

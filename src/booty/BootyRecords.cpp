@@ -80,7 +80,7 @@ void BootyRecords::countFor(const QString& name, Count count) {
     }
     ++value;
     if (index < 0) {
-        state.table.append(row.format());
+        state.table.append(row);
     } else {
         pillage::setRow(state.table, index, row);
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "booty/PillageRow.h"
+#include "core/PillageRow.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,9 +1,9 @@
 #include "booty/PaymentRun.h"
 
 #include "booty/PillageBackUp.h"
-#include "booty/PillageRow.h"
 #include "booty/PillageTable.h"
 #include "core/Context.h"
+#include "core/PillageRow.h"
 
 #include <algorithm>
 #include <numeric>
@@ -106,8 +106,7 @@ QString PaymentRun::start(Items items, const QString& fruitValue, const QString&
     return {};
 }
 
-qint64 PaymentRun::amount(const QString& row, Items items, const Values& values) {
-    const PillageRow r = PillageRow::parse(row);
+qint64 PaymentRun::amount(const PillageRow& r, Items items, const Values& values) {
     qint64 total = 0;
     if (items.krakenBlood) {
         const qint64 units = std::accumulate(r.kb.begin(), r.kb.end(), qint64(0));
@@ -123,7 +122,7 @@ qint64 PaymentRun::amount(const QString& row, Items items, const Values& values)
     return total;
 }
 
-qint64 PaymentRun::requiredTotal(const QStringList& table, Items items, const Values& values) {
+qint64 PaymentRun::requiredTotal(const PillageRows& table, Items items, const Values& values) {
     const int pirates = pillage::pirateCount(table);
     int sharedSlots = 0;
     qint64 fruit = 0;
@@ -236,10 +235,11 @@ void PaymentRun::step(const QString& raw, bool confirmation, bool refusal) {
 }
 
 void PaymentRun::pick() {
-    for (; position_ < payList_.size(); ++position_) {
-        const qint64 due = amount(payList_[position_], items_, values_);
+    for (; position_ <= payList_.count(); ++position_) {
+        const PillageRow& payee = payList_.at(position_);
+        const qint64 due = amount(payee, items_, values_);
         if (due > 0) {
-            payeeName_ = PillageRow::parse(payList_[position_]).name.left(PillageRow::nameWidth);
+            payeeName_ = payee.name;
             payeeAmount_ = due;
             showPayingButtons(payingMessage());
             ctx_.chatQueue.enqueue(payCommand(payeeName_, due));
@@ -269,7 +269,7 @@ void PaymentRun::answer(bool paid) {
     ++position_;
     payeeName_.clear();
     state_ = State::Picking;
-    const QString message = position_ < payList_.size()
+    const QString message = position_ <= payList_.count()
                                 ? (paid ? QStringLiteral("Successful payment...")
                                         : QStringLiteral("Payment failure!   Proceeding..."))
                                 : screen_.message;
@@ -277,7 +277,7 @@ void PaymentRun::answer(bool paid) {
 }
 
 void PaymentRun::clearPaidShares() {
-    QStringList& table = ctx_.pillage.table;
+    PillageRows& table = ctx_.pillage.table;
     for (int i = 1; i <= pillage::pirateCount(table); ++i) {
         PillageRow row = pillage::row(table, i);
         if (items_.fruit) {
@@ -291,7 +291,6 @@ void PaymentRun::clearPaidShares() {
         }
         pillage::setRow(table, i, row);
     }
-    table[0] = PillageState::header();
     pillage::saveAndShow(ctx_);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/PillageRows.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -75,10 +77,10 @@ public:
 
     // A pirate's amount: the KB shares (units of 1/100000) times the KB value divided by 100000,
     // plus gold times its value, plus fruit times its value; each part with its fraction dropped.
-    static qint64 amount(const QString& row, Items items, const Values& values);
+    static qint64 amount(const PillageRow& row, Items items, const Values& values);
     // What every payment together needs: the KB value for each KB slot with sharers, plus all
     // gold and all fruit at their values.
-    static qint64 requiredTotal(const QStringList& table, Items items, const Values& values);
+    static qint64 requiredTotal(const PillageRows& table, Items items, const Values& values);
 
     bool windowOpen() const { return open_; }
     bool active() const { return state_ != State::Idle; }
@@ -102,7 +104,7 @@ private:
     PaymentView* view_ = nullptr;
     Items items_;
     Values values_;
-    QStringList payList_;
+    PillageRows payList_;
     int position_ = 1;
     State state_ = State::Idle;
     QString payeeName_;

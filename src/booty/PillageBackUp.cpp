@@ -1,7 +1,7 @@
 #include "booty/PillageBackUp.h"
 
-#include "booty/PillageRow.h"
 #include "core/Context.h"
+#include "core/PillageRow.h"
 #include "core/TextFile.h"
 
 namespace th::pillage {
@@ -18,27 +18,36 @@ int previousSlot(int slot) {
     return slot <= 1 ? slotCount : slot - 1;
 }
 
-std::optional<QStringList> readBackUp(const QString& path) {
+std::optional<PillageRows> readBackUp(const QString& path) {
     const auto lines = textfile::readLines(path);
     if (!lines) {
         return std::nullopt;
     }
-    QStringList table{PillageState::header()};
+    PillageRows table;
     for (qsizetype i = 1; i < lines->size(); ++i) {
         const PillageRow row = PillageRow::parse(lines->at(i));
         if (!row.name.isEmpty()) {
-            table.append(row.format());
+            table.append(row);
         }
     }
     return table;
 }
 
+QByteArray backUpBytes(const PillageRows& table) {
+    QByteArray bytes = PillageState::header().toLatin1() + "\r\n";
+    bytes.reserve(bytes.size() + table.count() * (PillageRow::width + 2));
+    for (const PillageRow& row : table) {
+        bytes += row.format().toLatin1();
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
 void saveAndShow(Context& ctx) {
     const QString path = backUpPath(ctx.folder, ctx.pillage.backUpNo);
-    if (!textfile::writeLines(path, ctx.pillage.table)) {
-        ctx.channels.post(QStringLiteral("THLog"),
-                          QStringLiteral("- Could not save the pillage back-up ") + path);
-    }
+    ctx.files.write(
+        path, [table = ctx.pillage.table] { return backUpBytes(table); },
+        QStringLiteral("- Could not save the pillage back-up ") + path);
     if (ctx.pillage.view) {
         ctx.pillage.view->redraw();
     }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "core/PillageRows.h"
+
+#include <QByteArray>
 #include <QString>
-#include <QStringList>
 
 #include <optional>
 
@@ -17,12 +19,15 @@ QString backUpPath(const ProgramFolder& folder, int slot);
 // The slot of the sign-in before: n - 1, and 5 before 1.
 int previousSlot(int slot);
 
-// A back-up file as a table: line 0 becomes the header, every further non-empty line is read
-// with PillageRow::parse and written back in the fixed layout. Nothing when it cannot be read.
-std::optional<QStringList> readBackUp(const QString& path);
+// A back-up file as a table: line 0 is the header, every further line is read with
+// PillageRow::parse, rows without a name left out. Nothing when it cannot be read.
+std::optional<PillageRows> readBackUp(const QString& path);
+// The file's bytes: the header, then each row in its fixed layout, every line ended by CR LF.
+QByteArray backUpBytes(const PillageRows& table);
 
-// After every change: the whole table to this sign-in's back-up file (atomically), then the open
-// booty manager redraws. A file that cannot be written is reported in "THLog".
+// After every change: the whole table, as it stands now, queued for this sign-in's back-up file
+// (written atomically by the context's file writer), then the open booty manager redraws. A file
+// that cannot be written is reported in "THLog".
 void saveAndShow(Context& ctx);
 
 } // namespace pillage

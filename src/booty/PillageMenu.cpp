@@ -82,7 +82,7 @@ int newCount(Entry entry, Kind kind, int current, int victories) {
 }
 
 void deleteSlot(PillageState& state, int slot) {
-    for (int i = 1; i < state.table.size(); ++i) {
+    for (int i = 1; i <= state.table.count(); ++i) {
         PillageRow row = pillage::row(state.table, i);
         std::shift_left(row.kb.begin() + slot - 1, row.kb.end(), 1);
         row.kb.back() = 0;

@@ -4,64 +4,51 @@
 
 namespace th::pillage {
 
-int pirateCount(const QStringList& table) {
-    return int(std::max<qsizetype>(table.size() - 1, 0));
+int pirateCount(const PillageRows& table) {
+    return table.count();
 }
 
-PillageRow row(const QStringList& table, int index) {
-    return PillageRow::parse(table.at(index));
+PillageRow row(const PillageRows& table, int index) {
+    return table.at(index);
 }
 
-void setRow(QStringList& table, int index, const PillageRow& row) {
-    table[index] = row.format();
+void setRow(PillageRows& table, int index, const PillageRow& row) {
+    table.set(index, row);
 }
 
-int findRow(const QStringList& table, const QString& name) {
-    for (int i = 1; i < table.size(); ++i) {
-        if (row(table, i).name == name) {
-            return i;
-        }
-    }
-    return -1;
+int findRow(const PillageRows& table, const QString& name) {
+    return table.find(name);
 }
 
-int findRowIgnoringCase(const QStringList& table, const QString& name) {
-    for (int i = 1; i < table.size(); ++i) {
-        if (row(table, i).name.compare(name, Qt::CaseInsensitive) == 0) {
-            return i;
-        }
-    }
-    return -1;
+int findRowIgnoringCase(const PillageRows& table, const QString& name) {
+    return table.findIgnoringCase(name);
 }
 
-void sortRows(QStringList& table) {
-    if (table.size() > 2) {
-        std::stable_sort(table.begin() + 1, table.end(), pillageRowLess);
-    }
+void sortRows(PillageRows& table) {
+    table.sort();
 }
 
-void applyShareRule(QStringList& table, int slot) {
+void applyShareRule(PillageRows& table, int slot) {
     int sharers = 0;
-    for (int i = 1; i < table.size(); ++i) {
-        sharers += row(table, i).marked(slot) ? 1 : 0;
+    for (const PillageRow& r : table) {
+        sharers += r.marked(slot) ? 1 : 0;
     }
-    for (int i = 1; i < table.size(); ++i) {
-        PillageRow r = row(table, i);
+    for (int i = 1; i <= table.count(); ++i) {
+        PillageRow r = table.at(i);
         r.kb[slot - 1] = r.marked(slot) ? PillageRow::fullShare / sharers : 0;
-        setRow(table, i, r);
+        table.set(i, r);
     }
 }
 
-void applyShareRuleToAllSlots(QStringList& table) {
+void applyShareRuleToAllSlots(PillageRows& table) {
     for (int slot = 1; slot <= PillageRow::kbSlots; ++slot) {
         applyShareRule(table, slot);
     }
 }
 
-int lastMarkedSlot(const QStringList& table) {
+int lastMarkedSlot(const PillageRows& table) {
     int last = 0;
-    for (int i = 1; i < table.size(); ++i) {
-        const PillageRow r = row(table, i);
+    for (const PillageRow& r : table) {
         for (int slot = last + 1; slot <= PillageRow::kbSlots; ++slot) {
             if (r.marked(slot)) {
                 last = slot;
@@ -71,7 +58,7 @@ int lastMarkedSlot(const QStringList& table) {
     return last;
 }
 
-int kbColumnsNeeded(const QStringList& table) {
+int kbColumnsNeeded(const PillageRows& table) {
     return std::max(2, lastMarkedSlot(table));
 }
 

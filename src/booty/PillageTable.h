@@ -1,33 +1,31 @@
 #pragma once
 
-#include "booty/PillageRow.h"
-
-#include <QStringList>
+#include "core/PillageRows.h"
 
 namespace th::pillage {
 
-// Operations on the table lines of PillageState: line 0 the header, rows from line 1.
+// Operations on the rows of PillageState; rows are numbered from 1.
 
-int pirateCount(const QStringList& table);
-PillageRow row(const QStringList& table, int index);
-void setRow(QStringList& table, int index, const PillageRow& row);
+int pirateCount(const PillageRows& table);
+PillageRow row(const PillageRows& table, int index);
+void setRow(PillageRows& table, int index, const PillageRow& row);
 
 // The row whose name equals `name` exactly, or -1.
-int findRow(const QStringList& table, const QString& name);
+int findRow(const PillageRows& table, const QString& name);
 // The row whose name equals `name` ignoring case, or -1.
-int findRowIgnoringCase(const QStringList& table, const QString& name);
+int findRowIgnoringCase(const PillageRows& table, const QString& name);
 
-// Rows after the header into table order (pillageRowLess); equal rows keep their order.
-void sortRows(QStringList& table);
+// The rows into table order (pillageRowLess); equal rows keep their order.
+void sortRows(PillageRows& table);
 
 // The KB share rule for one slot: each of the c marked rows holds 100000 / c (fraction dropped),
 // every other row 0.
-void applyShareRule(QStringList& table, int slot);
+void applyShareRule(PillageRows& table, int slot);
 // The same for all ten slots (a slot without marks is 0 everywhere).
-void applyShareRuleToAllSlots(QStringList& table);
+void applyShareRuleToAllSlots(PillageRows& table);
 // The highest KB slot marked in any row, 0 when none is.
-int lastMarkedSlot(const QStringList& table);
+int lastMarkedSlot(const PillageRows& table);
 // KB columns a fresh drawing of the grid shows: up to the last marked slot, at least two.
-int kbColumnsNeeded(const QStringList& table);
+int kbColumnsNeeded(const PillageRows& table);
 
 } // namespace th::pillage

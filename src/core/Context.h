@@ -4,6 +4,7 @@
 #include "core/ChannelLogs.h"
 #include "core/ChatQueue.h"
 #include "core/Clock.h"
+#include "core/FileWriter.h"
 #include "core/HeartyTable.h"
 #include "core/OptionStore.h"
 #include "core/OwnCrew.h"
@@ -38,6 +39,9 @@ struct Context {
     Context(ProgramFolder folder, Clock& clock) : folder(std::move(folder)), clock(clock) {
         options.resetToDefaults();
         todayStamp = th::todayStamp(clock.now().date());
+        files.setFailureHandler([this](const FileWriter::Failure& failure) {
+            channels.post(QStringLiteral("THLog"), failure.note);
+        });
     }
 
     ProgramFolder folder;
@@ -79,6 +83,10 @@ struct Context {
     // The user answered "Ignore" to the missing game client notice; cleared when the main window
     // opens.
     bool ignoreMissingClient = false;
+
+    // Rewrites the lists and the pillage back-up off this thread; a failure is posted to "THLog".
+    // Last, so it finishes its writes, and reports them, before anything else goes.
+    FileWriter files;
 };
 
 } // namespace th

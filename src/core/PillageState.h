@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/PillageRows.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -17,12 +19,13 @@ public:
 // not the booty manager is open. Changed only through the operations in src/booty; the payment
 // sequence reads the rows and clears paid fields in place.
 struct PillageState {
+    // The first line of the back-up file; the rows follow it there.
     static QString header() { return QStringLiteral(" +Pillage List BackUp Data+ "); }
 
     enum class SplitMode { Everyone, LastWin };
 
-    // Line 0 is header(); every further line is one 110-character pirate row (booty/PillageRow.h).
-    QStringList table{header()};
+    // The pirate rows (core/PillageRow.h), in table order.
+    PillageRows table;
     int victories = 0;
     int battles = 0;
     qint64 myPay = 0; // pieces of eight received from booty divisions

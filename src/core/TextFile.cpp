@@ -78,13 +78,17 @@ bool writeBytes(const QString& path, const QByteArray& bytes, QString* error) {
     return syncFolder(QFileInfo(path).absolutePath());
 }
 
-bool writeLines(const QString& path, const QStringList& lines, QString* error) {
+QByteArray linesBytes(const QStringList& lines) {
     QByteArray bytes;
     for (const QString& line : lines) {
         bytes += line.toLatin1();
         bytes += "\r\n";
     }
-    return writeBytes(path, bytes, error);
+    return bytes;
+}
+
+bool writeLines(const QString& path, const QStringList& lines, QString* error) {
+    return writeBytes(path, linesBytes(lines), error);
 }
 
 QString writeFailure(const QString& path, const QString& reason) {

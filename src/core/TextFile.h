@@ -13,6 +13,9 @@ namespace th::textfile {
 std::optional<QStringList> readLines(const QString& path);
 QStringList splitLines(const QByteArray& bytes);
 
+// Every line followed by CR LF, in Latin-1.
+QByteArray linesBytes(const QStringList& lines);
+
 // Writes every line followed by CR LF, replacing the file atomically (temporary file, then rename),
 // so a crash never leaves half a list, and durably (file and folder synced to the disk), so a
 // power cut never brings the old list back. Creates missing parent folders. False when it failed,

@@ -1,5 +1,7 @@
 #include "crew/ListEntries.h"
 
+#include "core/StableSort.h"
+
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -51,7 +53,9 @@ bool sortsBefore(const QString& a, const QString& b) {
 } // namespace
 
 void sortList(QStringList& list) {
-    std::stable_sort(list.begin(), list.end(), sortsBefore);
+    // Lists are sorted after each entry added at the end: sort from the first entry out of order.
+    stableSortFrom(list.begin(), std::is_sorted_until(list.begin(), list.end(), sortsBefore),
+                   list.end(), sortsBefore);
 }
 
 QString withReason(const QString& name, const QString& reason) {

@@ -98,13 +98,11 @@ QString fileName(StoredList list) {
     return {};
 }
 
-bool save(Context& ctx, StoredList list) {
-    if (textfile::writeLines(pathOf(ctx, list), listOf(ctx.lists, list))) {
-        return true;
-    }
-    ctx.channels.post(QStringLiteral("THLog"),
-                      QStringLiteral("- Unable to save ") + fileName(list));
-    return false;
+void save(Context& ctx, StoredList list) {
+    ctx.files.write(
+        pathOf(ctx, list),
+        [lines = listOf(ctx.lists, list)] { return textfile::linesBytes(lines); },
+        QStringLiteral("- Unable to save ") + fileName(list));
 }
 
 void saveAll(Context& ctx) {

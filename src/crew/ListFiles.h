@@ -8,7 +8,7 @@ class PirateTable;
 struct Context;
 
 // The five stored lists and their files in the ListFolder: one entry a line, CR LF, rewritten
-// whole and atomically after each change.
+// whole and atomically after each change, by the context's file writer.
 enum class StoredList { Gold, Black, PermBlack, CrewGold, CrewBlack };
 
 namespace listfiles {
@@ -18,9 +18,9 @@ QString listFolder(const Context& ctx);
 // "GoldList.txt", "BlackList.txt", "PermBlackList.txt", "CrewGoldList.txt", "CrewBlackList.txt".
 QString fileName(StoredList list);
 
-// Rewrites the list's file from memory. A file that cannot be written leaves the old one whole
-// and posts "- Unable to save " + file name to THLog; false then.
-bool save(Context& ctx, StoredList list);
+// Queues the list's file to be rewritten from memory as it stands now. A file that cannot be
+// written leaves the old one whole and posts "- Unable to save " + file name to THLog.
+void save(Context& ctx, StoredList list);
 // All five, gold list first (the pirate change does this).
 void saveAll(Context& ctx);
 

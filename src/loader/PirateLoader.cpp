@@ -90,6 +90,8 @@ void PirateLoader::load(const LoadOptions& options) {
         return;
     }
     options_ = options;
+    // The pirate before may have files still on their way to the disk; they are read from here on.
+    ctx_.files.waitUntilWritten();
     for (const Step& step : steps()) {
         (this->*step.run)();
     }

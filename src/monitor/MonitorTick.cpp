@@ -173,6 +173,7 @@ void MonitorTick::sendOneMessage() {
 }
 
 void MonitorTick::finishTick() {
+    ctx_.files.reportFailures();
     previousTickTime_ = currentTime_;
 }
 

@@ -52,13 +52,23 @@ const char* const updateSql =
     " Desertions = ?12, LastOffence = ?13, AllDuty = ?14, Guns = ?15, BNav = ?16, Sails = ?17,"
     " Rig = ?18, Carp = ?19, Bilge = ?20, Navi = ?21, Sword = ?22, Rumble = ?23,"
     " LastUpdate = ?24, Ships = ?25, Notes = ?26 WHERE rowid = ?27";
+// The usual update (a job, an offence, a stats page) keeps the key and the crew: leaving those
+// columns out spares rewriting both indexes.
+const char* const updateFieldsSql =
+    "UPDATE NewTHData SET Rank = ?4, Flag = ?6, FirstJob = ?7, LastJob = ?8, JobTotal = ?9,"
+    " BlackLists = ?10, Planks = ?11, Desertions = ?12, LastOffence = ?13, AllDuty = ?14,"
+    " Guns = ?15, BNav = ?16, Sails = ?17, Rig = ?18, Carp = ?19, Bilge = ?20, Navi = ?21,"
+    " Sword = ?22, Rumble = ?23, LastUpdate = ?24, Ships = ?25, Notes = ?26 WHERE rowid = ?27";
 
 #undef TH_PIRATE_COLUMNS
 
 // Each change is its own transaction. The write-ahead log with normal syncing keeps every stored
 // change through a crash of the program without a disk flush per change, which matters when a
-// crew page stores a hundred members in one go.
-const char* const sessionPragmas = "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;";
+// crew page stores a hundred members in one go. Pages are decrypted as they are read into the
+// cache; a cache of up to 32 MB holds a table of a hundred thousand records whole, so a look-up
+// seldom decrypts a page again.
+const char* const sessionPragmas =
+    "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA cache_size = -32768;";
 
 void bindRecord(sql::Statement& s, const PirateRecord& r) {
     s.bind(1, r.oceanName);
@@ -147,7 +157,7 @@ PirateTable::PirateTable(const QString& path, std::unique_ptr<sql::Database> db)
     : path_(path), db_(std::move(db)), selectKey_(db_->handle(), selectKeySql),
       selectCrew_(db_->handle(), selectCrewSql), selectAll_(db_->handle(), selectAllSql),
       countAll_(db_->handle(), countSql), insert_(db_->handle(), insertSql),
-      updateRow_(db_->handle(), updateSql) {}
+      updateRow_(db_->handle(), updateSql), updateFields_(db_->handle(), updateFieldsSql) {}
 
 PirateTable::~PirateTable() = default;
 
@@ -192,8 +202,9 @@ PirateTable::Opening PirateTable::prepare(const QString& path, std::unique_ptr<s
         return {nullptr, openingError(path, db->errorMessage())};
     }
     std::unique_ptr<PirateTable> table(new PirateTable(path, std::move(db)));
-    for (const sql::Statement* s : {&table->selectKey_, &table->selectCrew_, &table->selectAll_,
-                                    &table->countAll_, &table->insert_, &table->updateRow_}) {
+    for (const sql::Statement* s :
+         {&table->selectKey_, &table->selectCrew_, &table->selectAll_, &table->countAll_,
+          &table->insert_, &table->updateRow_, &table->updateFields_}) {
         if (!s->valid()) {
             // Most likely "no such table: NewTHData" or a missing column.
             return {nullptr, openingError(path, table->db_->errorMessage())};
@@ -245,10 +256,14 @@ bool PirateTable::update(const PirateRecord& values) {
         lastError_ = QStringLiteral("There is no current pirate record to update.");
         return false;
     }
-    ResetOnExit reset{updateRow_};
-    bindRecord(updateRow_, values);
-    updateRow_.bind(27, currentRow_);
-    if (updateRow_.step() != SQLITE_DONE) {
+    const bool sameKeyAndCrew = values.oceanName == current_->oceanName &&
+                                values.name == current_->name && values.ocean == current_->ocean &&
+                                values.crew == current_->crew;
+    sql::Statement& statement = sameKeyAndCrew ? updateFields_ : updateRow_;
+    ResetOnExit reset{statement};
+    bindRecord(statement, values);
+    statement.bind(27, currentRow_);
+    if (statement.step() != SQLITE_DONE) {
         return fail("update");
     }
     current_ = values;

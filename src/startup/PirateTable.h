@@ -82,6 +82,7 @@ private:
     mutable sql::Statement countAll_;
     sql::Statement insert_;
     sql::Statement updateRow_;
+    sql::Statement updateFields_;
     std::optional<PirateRecord> current_;
     qint64 currentRow_ = 0;
     int holds_ = 0;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "booty/PillageRow.h"
 #include "booty/PillageTable.h"
 #include "core/Context.h"
+#include "core/PillageRow.h"
 
 #include "FakeClock.h"
 #include "TempFolder.h"
@@ -18,11 +18,11 @@ protected:
     FakeClock clock;
     Context ctx{ProgramFolder(dir.path()), clock};
 
-    QStringList& table() { return ctx.pillage.table; }
+    PillageRows& table() { return ctx.pillage.table; }
     QStringList names() const {
         QStringList out;
-        for (int i = 1; i < ctx.pillage.table.size(); ++i) {
-            out << pillage::row(ctx.pillage.table, i).name;
+        for (const PillageRow& r : ctx.pillage.table) {
+            out << r.name;
         }
         return out;
     }
@@ -41,7 +41,7 @@ protected:
     }
     void addRows(const QStringList& rowNames) {
         for (const QString& name : rowNames) {
-            table().append(PillageRow{.name = name}.format());
+            table().append(PillageRow{.name = name});
         }
         pillage::sortRows(table());
     }

@@ -40,7 +40,7 @@ TEST_F(BootyManagerTest, AKrakenBloodIsSharedEquallyAndReSharedWhenASharerLeaves
     everyone();
     EXPECT_EQ(manager.addKrakenBlood(), QString());
     EXPECT_EQ(shares(1, {"Ann", "Bob", "Cid"}), QList<int>({33333, 33333, 33333}));
-    EXPECT_TRUE(table().at(1).contains("^0033333^0000000^"));
+    EXPECT_TRUE(table().at(1).format().contains("^0033333^0000000^"));
 
     runPillageMenu(ctx, PillageMenuEntry::Minus, rowOf("Bob"), kbColumn1);
     EXPECT_EQ(shares(1, {"Ann", "Bob", "Cid"}), QList<int>({50000, 0, 50000}));
@@ -92,7 +92,7 @@ TEST_F(BootyManagerTest, AnEleventhKrakenBloodIsRefused) {
     for (int i = 0; i < 10; ++i) {
         ASSERT_EQ(manager.addKrakenBlood(), QString());
     }
-    const QString before = table().at(1);
+    const PillageRow before = table().at(1);
     EXPECT_EQ(manager.addKrakenBlood(), "All ten Kraken Blood columns hold shares Captain! Pay "
                                         "them out or delete a KB before adding another.");
     EXPECT_EQ(table().at(1), before);
@@ -132,6 +132,7 @@ TEST_F(BootyManagerTest, RestoreLoadsThePreviousSignInsBackUp) {
     EXPECT_EQ(row("Bob").battles, 3);
     EXPECT_EQ(row("Dan").battles, 4);
     EXPECT_EQ(ctx.pillage.kbColumns, 3);
+    ctx.files.waitUntilWritten();
     EXPECT_EQ(dir.read("Users/PillageBU3.txt"), fixture("restored.txt"));
     EXPECT_EQ(dir.read("Users/PillageBU2.txt"), fixture("previous-signin.txt"));
 }
@@ -139,7 +140,7 @@ TEST_F(BootyManagerTest, RestoreLoadsThePreviousSignInsBackUp) {
 TEST_F(BootyManagerTest, RestoreWithoutAPreviousBackUpChangesNothing) {
     manager.startNewBackUp(1); // the previous slot is 5, never written
     addRows({"Ann"});
-    const QStringList before = table();
+    const PillageRows before = table();
     EXPECT_EQ(manager.restore(), "Tallyhand was not able to load the Pillage back-up. The file "
                                  "may be missing or corrupted");
     EXPECT_EQ(table(), before);
@@ -148,16 +149,19 @@ TEST_F(BootyManagerTest, RestoreWithoutAPreviousBackUpChangesNothing) {
 TEST_F(BootyManagerTest, EveryChangeRewritesTheBackUpAndRedrawsAnOpenWindow) {
     RecordingView view;
     ctx.pillage.view = &view;
+    ctx.files.waitUntilWritten();
     EXPECT_EQ(dir.read("Users/PillageBU3.txt"), " +Pillage List BackUp Data+ \r\n");
     manager.addPirate("bob");
     everyone();
     manager.addKrakenBlood();
     BootyRecords(ctx).recordVictory({"Ann", "Bob"});
+    ctx.files.waitUntilWritten();
     EXPECT_EQ(dir.read("Users/PillageBU3.txt"), fixture("after-kb-and-victory.txt"));
     EXPECT_EQ(view.redraws, 3);
 
     ctx.pillage.chest = 500;
     manager.clearEverything();
+    ctx.files.waitUntilWritten();
     EXPECT_EQ(dir.read("Users/PillageBU3.txt"), " +Pillage List BackUp Data+ \r\n");
     EXPECT_EQ(ctx.pillage.victories + ctx.pillage.battles + ctx.pillage.chest, 0);
 }

@@ -47,13 +47,13 @@ TEST_F(BootyRecordsTest, ForageCountsGoldOreAsGoldAndEverythingElseAsFruit) {
 }
 
 TEST_F(BootyRecordsTest, CountsStopAt99AndTooLongNamesGetNoRow) {
-    table().append(PillageRow{.name = "Bob", .battles = 99, .fruit = 99}.format());
+    table().append(PillageRow{.name = "Bob", .battles = 99, .fruit = 99});
     records.recordVictory({"Bob", "Abcdefghijklmnopqrstu"});
     records.recordForage("Bob", "limes");
     EXPECT_EQ(names(), QStringList({"Bob"}));
     EXPECT_EQ(row("Bob").battles, 99);
     EXPECT_EQ(row("Bob").fruit, 99);
-    EXPECT_EQ(table().at(1).size(), PillageRow::width);
+    EXPECT_EQ(table().at(1).format().size(), PillageRow::width);
     EXPECT_TRUE(thLog().contains("- Pillage table: Bob's battle count stays at 99"));
     EXPECT_TRUE(thLog().contains("- Pillage table: Bob's fruit count stays at 99"));
     EXPECT_TRUE(thLog().contains("- Pillage table: no row for Abcdefghijklmnopqrstu, the name "
@@ -98,6 +98,7 @@ TEST(BootyAmount, ReadsDigitsUpToTheFirstBlankSkippingCommas) {
 TEST_F(BootyRecordsTest, EveryRecordSavesTheBackUp) {
     ctx.pillage.backUpNo = 3;
     records.recordForage("Bob", "gold ore");
+    ctx.files.waitUntilWritten();
     EXPECT_EQ(dir.read("Users/PillageBU3.txt"), " +Pillage List BackUp Data+ \r\n"
                                                 "Bob~~~~~~~~~~~~~~~~~^00^00^01^" +
                                                     QByteArray("0000000^").repeated(10) + "\r\n");

@@ -64,8 +64,8 @@ TEST_F(PillageMenuTest, CountsStayBetweenZeroAnd99) {
     EXPECT_EQ(row("Bob").battles, 99);
     EXPECT_EQ(run(Entry::Add, 2, battlesColumn), full);
     EXPECT_EQ(row("Bob").battles, 99);
-    for (const QString& line : table().mid(1)) {
-        EXPECT_EQ(line.size(), PillageRow::width);
+    for (const PillageRow& r : table()) {
+        EXPECT_EQ(r.format().size(), PillageRow::width);
     }
 }
 
@@ -106,8 +106,8 @@ TEST_F(PillageMenuTest, TableWideEntries) {
     run(Entry::ColumnAll, 1, kbColumn1);
     run(Entry::ClearAllShares, 5, nameColumn);
     EXPECT_EQ(names(), QStringList({"Ann", "Bob"}));
-    EXPECT_EQ(table().at(1), PillageRow{.name = "Ann"}.format());
+    EXPECT_EQ(table().at(1), PillageRow{.name = "Ann"});
 
     run(Entry::RemoveAll, 5, nameColumn);
-    EXPECT_EQ(table(), QStringList({PillageState::header()}));
+    EXPECT_TRUE(table().isEmpty());
 }

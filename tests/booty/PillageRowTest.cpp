@@ -1,10 +1,11 @@
-#include "booty/PillageRow.h"
+#include "core/PillageRow.h"
 #include "booty/PillageTable.h"
 #include "core/PillageState.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 
 using namespace th;
 
@@ -61,16 +62,109 @@ TEST(PillageRow, NamesThatFitTheNameField) {
 }
 
 TEST(PillageTable, SortsByNameIgnoringCaseWithShorterNamesFirst) {
-    QStringList table{PillageState::header()};
+    PillageRows table;
     for (const char* name : {"Bobby", "bob", "Zed", "alice", "Bob", "Bo", "Carl"}) {
-        table.append(PillageRow{.name = name}.format());
+        table.append(PillageRow{.name = name});
     }
     pillage::sortRows(table);
     QStringList order;
-    for (int i = 1; i < table.size(); ++i) {
-        order << pillage::row(table, i).name;
+    for (const PillageRow& r : table) {
+        order << r.name;
     }
     // "bob" and "Bob" are equal ignoring case and keep their order.
     EXPECT_EQ(order, QStringList({"alice", "Bo", "bob", "Bob", "Bobby", "Carl", "Zed"}));
-    EXPECT_EQ(table.first(), PillageState::header());
+}
+
+namespace {
+
+// The table order as the back-up lines read: each character case-blind, a blank and "~" before
+// any other.
+bool linesInOrder(const QString& a, const QString& b) {
+    const auto key = [](QChar c) {
+        return c == QLatin1Char(' ')   ? 0
+               : c == QLatin1Char('~') ? 1
+                                       : 2 + c.toCaseFolded().unicode();
+    };
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                        [&](QChar x, QChar y) { return key(x) < key(y); });
+}
+
+// Rows whose names differ in case, length and blanks, with counts that decide between equal
+// names, added out of order, some changed after they went in.
+PillageRows mixedTable(std::mt19937& random) {
+    const QStringList names{"Bob",
+                            "bob",
+                            "BOB",
+                            "Bo",
+                            "Bobby",
+                            "Ann",
+                            "ann",
+                            "Feisty Agatha",
+                            "Zed",
+                            "Abcdefghijklmnopqrst",
+                            "Abcdefghijklmnopqrs",
+                            "émile"};
+    std::uniform_int_distribution<int> pick(0, int(names.size()) - 1);
+    std::uniform_int_distribution<int> count(0, 3);
+    PillageRows table;
+    for (int i = 0; i < 60; ++i) {
+        PillageRow row{
+            .name = names[pick(random)], .battles = count(random), .fruit = count(random)};
+        row.kb[1] = count(random) * 50000;
+        table.append(row);
+        if (i % 7 == 0) {
+            pillage::sortRows(table);
+        }
+        if (i % 5 == 0) {
+            PillageRow changed = table.at(table.count() / 2 + 1);
+            changed.battles = count(random);
+            table.set(table.count() / 2 + 1, changed);
+        }
+    }
+    return table;
+}
+
+} // namespace
+
+// Whether rows are out of order, in order, or changed since sorting, a sort gives the order of
+// a stable sort of their lines, and a name is found where a plain walk finds it.
+TEST(PillageTable, SortsAndFindsAsTheLinesRead) {
+    std::mt19937 random(4);
+    for (int round = 0; round < 20; ++round) {
+        PillageRows table = mixedTable(random);
+        for (const char* name : {"Bob", "bob", "BOB", "bOb", "Bo", "Ann", "Feisty Agatha", "Zed",
+                                 "Abcdefghijklmnopqrs", "émile", "ÉMILE", "Cid", ""}) {
+            const QString wanted = QString::fromUtf8(name);
+            int exact = -1;
+            int blind = -1;
+            for (int i = table.count(); i >= 1; --i) {
+                exact = table.at(i).name == wanted ? i : exact;
+                blind = table.at(i).name.compare(wanted, Qt::CaseInsensitive) == 0 ? i : blind;
+            }
+            EXPECT_EQ(pillage::findRow(table, wanted), exact) << name;
+            EXPECT_EQ(pillage::findRowIgnoringCase(table, wanted), blind) << name;
+        }
+        QStringList lines;
+        for (const PillageRow& r : table) {
+            lines << r.format();
+        }
+        std::stable_sort(lines.begin(), lines.end(), linesInOrder);
+        pillage::sortRows(table);
+        QStringList sorted;
+        for (const PillageRow& r : table) {
+            sorted << r.format();
+        }
+        EXPECT_EQ(sorted, lines);
+    }
+}
+
+TEST(PillageTable, HoldsEachRowAsItsLineReadsBack) {
+    PillageRows table;
+    table.append(PillageRow{.name = "Bo^b", .battles = 120, .kb = {-3}});
+    table.append(PillageRow{.name = "Abcdefghijklmnopqrstuvw", .fruit = 7});
+    for (const PillageRow& r : table) {
+        EXPECT_EQ(r, PillageRow::parse(r.format()));
+    }
+    EXPECT_EQ(table.at(2).name, "Abcdefghijklmnopqrst");
+    EXPECT_EQ(pillage::findRow(table, "Abcdefghijklmnopqrstuvw"), -1);
 }

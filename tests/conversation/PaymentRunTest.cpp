@@ -1,5 +1,5 @@
 #include "booty/PaymentRun.h"
-#include "booty/PillageRow.h"
+#include "core/PillageRow.h"
 
 #include "Program.h"
 
@@ -8,8 +8,16 @@ using th::test::Program;
 
 namespace {
 
-QString row(const char* name, int fruit, int gold, std::array<int, 10> kb = {}) {
-    return PillageRow{.name = name, .battles = 1, .fruit = fruit, .gold = gold, .kb = kb}.format();
+PillageRow row(const char* name, int fruit, int gold, std::array<int, 10> kb = {}) {
+    return PillageRow{.name = name, .battles = 1, .fruit = fruit, .gold = gold, .kb = kb};
+}
+
+PillageRows rows(std::initializer_list<PillageRow> list) {
+    PillageRows table;
+    for (const PillageRow& r : list) {
+        table.append(r);
+    }
+    return table;
 }
 
 // The payment window: every message it showed, and whether it is open.
@@ -52,21 +60,20 @@ QString paying(const char* name, int amount) {
 
 TEST(PaymentAmounts, AreWholeNumbersMultipliedBeforeDividing) {
     const PaymentRun::Values values{10, 20000, 10000};
-    const QStringList table{" +Pillage List BackUp Data+ ", row("Ann", 0, 0, {33333}),
-                            row("Bob", 0, 0, {33333}), row("Cid", 3, 1, {33333})};
-    EXPECT_EQ(PaymentRun::amount(table[1], {false, false, true}, values), 3333);
+    const PillageRows table =
+        rows({row("Ann", 0, 0, {33333}), row("Bob", 0, 0, {33333}), row("Cid", 3, 1, {33333})});
+    EXPECT_EQ(PaymentRun::amount(table.at(1), {false, false, true}, values), 3333);
     EXPECT_EQ(PaymentRun::requiredTotal(table, {false, false, true}, values), 10000);
-    EXPECT_EQ(PaymentRun::amount(table[3], {true, true, false}, values), 20030);
-    EXPECT_EQ(PaymentRun::amount(table[3], {true, true, true}, values), 23363);
+    EXPECT_EQ(PaymentRun::amount(table.at(3), {true, true, false}, values), 20030);
+    EXPECT_EQ(PaymentRun::amount(table.at(3), {true, true, true}, values), 23363);
     EXPECT_EQ(PaymentRun::requiredTotal(table, {true, true, true}, values), 30030);
     EXPECT_EQ(PaymentRun::requiredTotal(table, {}, values), 0);
     // KB ticked with no slot shared.
-    EXPECT_EQ(PaymentRun::requiredTotal({table[0], row("Ann", 1, 0)}, {false, false, true}, values),
-              0);
+    EXPECT_EQ(PaymentRun::requiredTotal(rows({row("Ann", 1, 0)}), {false, false, true}, values), 0);
 }
 
 TEST_F(PaymentRunTest, RefusesMissingValuesInItemOrder) {
-    p.ctx.pillage.table << row("Ann", 1, 1);
+    p.ctx.pillage.table = rows({row("Ann", 1, 1)});
     const QString fruit = "Please enter a valid amount higher than zero for the value of each unit "
                           "of Fruit before paying.";
     EXPECT_EQ(run.start({true, true, true}, "", "", ""), fruit);
@@ -79,13 +86,13 @@ TEST_F(PaymentRunTest, RefusesMissingValuesInItemOrder) {
               "Blood before paying.");
     EXPECT_FALSE(run.windowOpen());
     // An empty table opens nothing.
-    p.ctx.pillage.table.removeLast();
+    p.ctx.pillage.table.removeAt(1);
     EXPECT_EQ(run.start({true, false, false}, "10", "", ""), "");
     EXPECT_FALSE(run.windowOpen());
 }
 
 TEST_F(PaymentRunTest, NothingTickedGoesStraightToTheEnd) {
-    p.ctx.pillage.table << row("Ann", 1, 1) << row("Bob", 2, 0);
+    p.ctx.pillage.table = rows({row("Ann", 1, 1), row("Bob", 2, 0)});
     ASSERT_EQ(run.start({}, "", "", ""), "");
     EXPECT_EQ(window.last.message, "Tallyhand will now proceed to payout the shares as specified. "
                                    "You will require at least 0 poe to complete all transactions.");
@@ -101,8 +108,8 @@ TEST_F(PaymentRunTest, NothingTickedGoesStraightToTheEnd) {
 }
 
 TEST_F(PaymentRunTest, PaysEachPirateInTurnAndClearsOnlyThePaidItem) {
-    p.ctx.pillage.table << row("Ann", 2, 1) << row("Bob", 0, 2, {50000}) << row("Smith", 3, 0)
-                        << row("Zed", 1, 0, {50000});
+    p.ctx.pillage.table = rows({row("Ann", 2, 1), row("Bob", 0, 2, {50000}), row("Smith", 3, 0),
+                                row("Zed", 1, 0, {50000})});
     run.preparePay();
     ASSERT_EQ(run.start({true, false, false}, "10", "", ""), "");
     EXPECT_EQ(window.last, PaymentScreen({"Tallyhand will now proceed to payout the shares as "
@@ -139,14 +146,14 @@ TEST_F(PaymentRunTest, PaysEachPirateInTurnAndClearsOnlyThePaidItem) {
 
     run.press(Button::Left); // Clear
     EXPECT_FALSE(run.windowOpen());
-    EXPECT_EQ(p.ctx.pillage.table, QStringList({" +Pillage List BackUp Data+ ", row("Ann", 0, 1),
-                                                row("Bob", 0, 2, {50000}), row("Smith", 0, 0),
-                                                row("Zed", 0, 0, {50000})}));
+    EXPECT_EQ(p.ctx.pillage.table, rows({row("Ann", 0, 1), row("Bob", 0, 2, {50000}),
+                                         row("Smith", 0, 0), row("Zed", 0, 0, {50000})}));
+    p.ctx.files.waitUntilWritten();
     EXPECT_EQ(p.dir.read("Users/PillageBU1.txt").count("\r\n"), 5);
 }
 
 TEST_F(PaymentRunTest, SkipRetryAndAbortWhileWaiting) {
-    p.ctx.pillage.table << row("Ann", 2, 0) << row("Bob", 1, 0) << row("Cid", 1, 0);
+    p.ctx.pillage.table = rows({row("Ann", 2, 0), row("Bob", 1, 0), row("Cid", 1, 0)});
     ASSERT_EQ(run.start({true, false, false}, "10", "", ""), "");
     run.press(Button::Left); // Begin
     p.run();
@@ -179,7 +186,7 @@ TEST_F(PaymentRunTest, SkipRetryAndAbortWhileWaiting) {
 }
 
 TEST_F(PaymentRunTest, TheCloseBoxStopsARunningPayout) {
-    p.ctx.pillage.table << row("Ann", 2, 0);
+    p.ctx.pillage.table = rows({row("Ann", 2, 0)});
     ASSERT_EQ(run.start({true, false, false}, "10", "", ""), "");
     EXPECT_EQ(run.closeBox(), "");
     ASSERT_EQ(run.start({true, false, false}, "10", "", ""), "");

@@ -25,10 +25,13 @@ protected:
     }
 
     QStringList thLog() const { return ctx.channels.lines(QStringLiteral("THLog")); }
-    QByteArray listFile(const QString& name) const {
+    // The list file once every queued write is done.
+    QByteArray listFile(const QString& name) {
+        ctx.files.waitUntilWritten();
         return dir.read(QStringLiteral("Users/UniversalPirate_All/") + name);
     }
-    bool listFileExists(const QString& name) const {
+    bool listFileExists(const QString& name) {
+        ctx.files.waitUntilWritten();
         return dir.exists(QStringLiteral("Users/UniversalPirate_All/") + name);
     }
     void writeListFile(const QString& name, const QByteArray& bytes) const {

@@ -41,6 +41,28 @@ TEST(ListEntries, SortIgnoresCaseAndPutsHeadersFirst) {
               QStringList({"<<Permanent Black List>>", " Space", "ann", "Bob", "Carl", "zed"}));
 }
 
+// Lists are sorted after entries go on at the end: those go in after the entries they equal.
+TEST(ListEntries, EntriesAddedToASortedListGoAfterTheirEquals) {
+    QStringList list{"<<Permanent Black List>>", "ann", "Bob", "Carl"};
+    list << "bob"
+         << "Ann"
+         << "Abe";
+    lists::sortList(list);
+    EXPECT_EQ(list,
+              QStringList({"<<Permanent Black List>>", "Abe", "ann", "Ann", "Bob", "bob", "Carl"}));
+    QStringList many{"Bob"};
+    QStringList expected;
+    for (char c = 't'; c >= 'a'; --c) {
+        many << QString(QChar(c)) + "x";
+        expected.prepend(QString(QChar(c)) + "x");
+    }
+    many << "bob";
+    lists::sortList(many);
+    expected.insert(1, "Bob");
+    expected.insert(2, "bob");
+    EXPECT_EQ(many, expected);
+}
+
 TEST(ListEntries, SortingTheVesselListCarriesEachIconLineWithItsEntry) {
     PirateLists lists;
     lists.vesselList = {"Bobby", "Bob", "ann"};
@@ -84,7 +106,8 @@ TEST_F(ListFilesTest, AMissingGoldOrBlackListLoadsEmptyAndIsCreated) {
 TEST_F(ListFilesTest, ListsLiveInTheProfileFolderWithoutUniversalPirate) {
     ctx.settings.universalPirate = false;
     ctx.lists.goldList = {"Bob"};
-    ASSERT_TRUE(listfiles::save(ctx, StoredList::Gold));
+    listfiles::save(ctx, StoredList::Gold);
+    ctx.files.waitUntilWritten();
     EXPECT_EQ(dir.read("Users/Zegelstein_Emerald/GoldList.txt"), "Bob\r\n");
 }
 
@@ -121,7 +144,8 @@ TEST_F(ListFilesTest, AFileThatCannotBeWrittenIsReported) {
     // A folder in the file's place makes the rewrite fail.
     ASSERT_TRUE(QDir(dir.path()).mkpath("Users/UniversalPirate_All/GoldList.txt"));
     ctx.lists.goldList = {"Bob"};
-    EXPECT_FALSE(listfiles::save(ctx, StoredList::Gold));
+    listfiles::save(ctx, StoredList::Gold);
+    ctx.files.waitUntilWritten();
     EXPECT_EQ(thLog().last(), "- Unable to save GoldList.txt");
 }
 

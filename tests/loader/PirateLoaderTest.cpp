@@ -80,6 +80,8 @@ protected:
         PirateLoader loader(ctx, *table, patterns, {&windows, &stats, &crew, &talk, &desktop});
         loader.load(options);
         gameWindow = loader.gameWindow();
+        // The list files it made are written by the context's writer.
+        ctx.files.waitUntilWritten();
     }
 
     test::TempFolder dir;

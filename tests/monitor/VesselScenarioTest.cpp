@@ -70,7 +70,9 @@ protected:
     PirateRecord record(const QString& name) const {
         return table->lookUp(ctx.identity.ocean, name).value_or(PirateRecord{});
     }
-    QByteArray listFile(const QString& name) const {
+    // The list file once every queued write is done.
+    QByteArray listFile(const QString& name) {
+        ctx.files.waitUntilWritten();
         return dir.read(QStringLiteral("Users/UniversalPirate_All/") + name);
     }
 

@@ -36,8 +36,8 @@ void printPillage(EventPrinter& printer, const PillageState& state) {
                    QStringLiteral("battles=%1").arg(state.battles),
                    QStringLiteral("pay=%1").arg(state.myPay),
                    QStringLiteral("chest=%1").arg(state.chest)});
-    for (const QString& row : state.table.mid(1)) {
-        printer.print({QStringLiteral("pillage"), row});
+    for (const PillageRow& row : state.table) {
+        printer.print({QStringLiteral("pillage"), row.format()});
     }
 }
 

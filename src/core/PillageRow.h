@@ -25,6 +25,7 @@ struct PillageRow {
     std::array<int, kbSlots> kb{}; // kb[slot - 1]
 
     bool marked(int slot) const { return kb[slot - 1] > 0; }
+    friend bool operator==(const PillageRow&, const PillageRow&) = default;
 
     // Splits at "^" and drops every "~": field 1 the name, 2-4 the counts, 5-14 the KB slots;
     // later fields are ignored, missing or non-numeric ones read 0, and values too large for
@@ -42,8 +43,11 @@ inline bool isRowName(const QString& name) {
     return rowNameProblem(name) == RowNameProblem::None;
 }
 
-// Table order: the line texts compared ignoring case, with a blank and "~" before every other
-// character, so "Bob~~" sorts before "Bobby" and "alice" before "Bob".
-bool pillageRowLess(const QString& a, const QString& b);
+// Table order: the rows' lines compared ignoring case, with a blank and "~" before every other
+// character, so "Bob~~" sorts before "Bobby" and "alice" before "Bob". Compared field by field
+// here, which gives the same order without formatting the lines.
+bool pillageRowLess(const PillageRow& a, const PillageRow& b);
+// The name fields alone in that order (names of at most nameWidth characters, padded with "~").
+bool pillageNameLess(const QString& a, const QString& b);
 
 } // namespace th

@@ -1,8 +1,9 @@
-#include "booty/PillageRow.h"
+#include "core/PillageRow.h"
 
 #include <QStringList>
 
 #include <algorithm>
+#include <tuple>
 
 namespace th {
 
@@ -76,9 +77,35 @@ RowNameProblem rowNameProblem(const QString& name) {
     return RowNameProblem::None;
 }
 
-bool pillageRowLess(const QString& a, const QString& b) {
-    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
-                                        [](QChar x, QChar y) { return sortKey(x) < sortKey(y); });
+namespace {
+
+// -1, 0 or 1 as the name fields order.
+int compareNames(const QString& a, const QString& b) {
+    for (qsizetype i = 0; i < PillageRow::nameWidth; ++i) {
+        const int x = i < a.size() ? sortKey(a[i]) : sortKey(QLatin1Char('~'));
+        const int y = i < b.size() ? sortKey(b[i]) : sortKey(QLatin1Char('~'));
+        if (x != y) {
+            return x < y ? -1 : 1;
+        }
+    }
+    return 0;
+}
+
+} // namespace
+
+bool pillageNameLess(const QString& a, const QString& b) {
+    return compareNames(a, b) < 0;
+}
+
+// The counts and shares follow the name as fixed-width digits, so they order as numbers.
+bool pillageRowLess(const PillageRow& a, const PillageRow& b) {
+    if (const int names = compareNames(a.name, b.name); names != 0) {
+        return names < 0;
+    }
+    const auto numbers = [](const PillageRow& r) {
+        return std::tuple(r.battles, r.fruit, r.gold, r.kb);
+    };
+    return numbers(a) < numbers(b);
 }
 
 } // namespace th

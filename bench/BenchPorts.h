@@ -1,0 +1,42 @@
+#pragma once
+
+// Stand-ins for the game window, the typing and the confirmation panel, so a benchmark measures
+// the program's own work: every message "types" at once and no prompt waits for an answer.
+#include "bridge/MessageTyper.h"
+#include "core/Clock.h"
+#include "core/Prompter.h"
+#include "monitor/GameWindowPort.h"
+
+namespace th::bench {
+
+class NoTyping final : public MessageTyper {
+public:
+    bool gameWindowPresent() const override { return true; }
+    bool type(const QString&) override { return true; }
+};
+
+class StillGameWindow final : public GameWindowPort {
+public:
+    bool locate(const QString&) override { return true; }
+    std::optional<Frame> frame() const override { return Frame{}; }
+    void dockBeside(const Frame&) override {}
+};
+
+class NoPrompts final : public Prompter {
+public:
+    void show(const Prompt&) override {}
+};
+
+// Game time that moves one second a tick, so a long voyage runs at full speed.
+class TickClock final : public Clock {
+public:
+    QDateTime now() const override { return now_; }
+    void wait(int) override {}
+    void processEvents() override {}
+    void advance() { now_ = now_.addSecs(1); }
+
+private:
+    QDateTime now_{QDate(2024, 1, 6), QTime(19, 0)};
+};
+
+} // namespace th::bench

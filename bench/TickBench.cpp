@@ -1,0 +1,114 @@
+// The whole tick over long generated voyages: lines a second at 10k, 100k and 1M lines, and the
+// slowest single tick with the program folder on a real disk. The folder is made under
+// $TALLYHAND_BENCH_DIR when set, else in the system's temporary folder.
+#include "BenchVoyage.h"
+#include "VoyageGenerator.h"
+
+#include "booty/PillageTable.h"
+
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+
+using namespace th;
+using namespace th::bench;
+
+namespace {
+
+QTemporaryDir benchFolder() {
+    const QByteArray base = qgetenv("TALLYHAND_BENCH_DIR");
+    return base.isEmpty() ? QTemporaryDir()
+                          : QTemporaryDir(QString::fromLocal8Bit(base) +
+                                          QStringLiteral("/tallyhand-bench-XXXXXX"));
+}
+
+// How big the voyage's records have grown, shown beside the figures.
+void reportGrowth(benchmark::State& state, const BenchVoyage& voyage,
+                  const VoyageGenerator& generator) {
+    state.counters["pirates"] = generator.piratesMet();
+    state.counters["pillageRows"] = pillage::pirateCount(voyage.ctx.pillage.table);
+    state.counters["blackList"] = double(voyage.ctx.lists.blackList.size());
+    state.counters["payCut"] = double(voyage.ctx.lists.payCutList.size());
+}
+
+// A voyage of state.range(0) lines through the tick, a thousand game seconds generated at a
+// time outside the timing. Lines a second count the CPU time of the whole process, every thread
+// included: the machine may be shared, so wall time says little.
+void BM_VoyageTick(benchmark::State& state) {
+    const qint64 voyageLines = state.range(0);
+    qint64 played = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QTemporaryDir dir = benchFolder();
+        auto voyage = std::make_unique<BenchVoyage>(dir.path());
+        VoyageGenerator generator;
+        qint64 lines = 0;
+        while (lines < voyageLines) {
+            std::vector<QStringList> seconds;
+            for (int i = 0; i < 1000 && lines < voyageLines; ++i) {
+                seconds.push_back(generator.nextSecond());
+                lines += seconds.back().size();
+            }
+            state.ResumeTiming();
+            for (QStringList& second : seconds) {
+                voyage->tick(std::move(second));
+            }
+            state.PauseTiming();
+        }
+        played += lines;
+        reportGrowth(state, *voyage, generator);
+        voyage.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(played);
+    state.SetLabel("lines");
+}
+BENCHMARK(BM_VoyageTick)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->Iterations(1);
+
+// Every tick of a 100k-line voyage timed on its own: the slowest and the 99th percentile, in
+// milliseconds of wall time (waits for the disk included).
+void BM_WorstTickOnDisk(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QTemporaryDir dir = benchFolder();
+        BenchVoyage voyage(dir.path());
+        VoyageGenerator generator;
+        std::vector<double> ticks;
+        qint64 lines = 0;
+        state.ResumeTiming();
+        while (lines < state.range(0)) {
+            QStringList second = generator.nextSecond();
+            lines += second.size();
+            const auto start = Clock::now();
+            voyage.tick(std::move(second));
+            ticks.push_back(
+                std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        }
+        state.PauseTiming();
+        std::sort(ticks.begin(), ticks.end());
+        state.counters["worstTickMs"] = ticks.back();
+        state.counters["p99TickMs"] = ticks[ticks.size() * 99 / 100];
+        state.counters["ticks"] = double(ticks.size());
+        reportGrowth(state, voyage, generator);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_WorstTickOnDisk)
+    ->Arg(100'000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,98 @@
+#include "core/FileWriter.h"
+
+#include "TempFolder.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+#include <future>
+#include <mutex>
+#include <thread>
+
+using namespace th;
+
+namespace {
+
+// Keeps the writer busy on a first file until released, and notes the order in which contents
+// are made.
+class HeldWriter {
+public:
+    HeldWriter() {
+        writer.write(dir.file("first.txt"), [this] {
+            released.wait();
+            return made("first");
+        });
+    }
+    FileWriter::Content content(const QByteArray& text) {
+        return [this, text] { return made(text); };
+    }
+    QByteArray made(const QByteArray& text) {
+        std::lock_guard lock(mutex);
+        order << text;
+        return text;
+    }
+
+    test::TempFolder dir;
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    std::mutex mutex;
+    QList<QByteArray> order;
+    FileWriter writer; // last: its destructor waits while the rest still stands
+};
+
+} // namespace
+
+TEST(FileWriter, WritesInTheOrderAskedAndEachFileOnceWithItsLatestContent) {
+    HeldWriter held;
+    held.writer.write(held.dir.file("a.txt"), held.content("a1"));
+    held.writer.write(held.dir.file("Users/b.txt"), held.content("b1"));
+    held.writer.write(held.dir.file("a.txt"), held.content("a2"));
+    held.release.set_value();
+    held.writer.waitUntilWritten();
+    EXPECT_EQ(held.order, QList<QByteArray>({"first", "a2", "b1"}));
+    EXPECT_EQ(held.dir.read("a.txt"), "a2");
+    EXPECT_EQ(held.dir.read("Users/b.txt"), "b1");
+
+    // A file asked for again while it is being written is written again afterwards.
+    held.writer.write(held.dir.file("a.txt"), held.content("a3"));
+    held.writer.waitUntilWritten();
+    EXPECT_EQ(held.dir.read("a.txt"), "a3");
+}
+
+TEST(FileWriter, FailuresAreReportedOnTheOwnersThreadWithTheirNotes) {
+    test::TempFolder dir;
+    // A folder in the file's place makes the rewrite fail.
+    ASSERT_TRUE(QDir(dir.path()).mkpath("taken.txt"));
+    std::vector<std::pair<QString, std::thread::id>> reported;
+    FileWriter writer;
+    writer.setFailureHandler([&](const FileWriter::Failure& failure) {
+        reported.emplace_back(failure.note, std::this_thread::get_id());
+    });
+    writer.write(
+        dir.file("taken.txt"), [] { return QByteArray("x"); }, "- Unable to save taken");
+    writer.write(
+        dir.file("fine.txt"), [] { return QByteArray("y"); }, "- Unable to save fine");
+    writer.waitUntilWritten();
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_EQ(reported[0].first, "- Unable to save taken");
+    EXPECT_EQ(reported[0].second, std::this_thread::get_id());
+    EXPECT_EQ(dir.read("fine.txt"), "y");
+}
+
+TEST(FileWriter, LeavingWaitsForEveryQueuedFile) {
+    test::TempFolder dir;
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    auto writer = std::make_unique<FileWriter>();
+    writer->write(dir.file("first.txt"), [released] {
+        released.wait();
+        return QByteArray("first");
+    });
+    writer->write(dir.file("last.txt"), [] { return QByteArray("last"); });
+    std::thread releaser([&] { release.set_value(); });
+    writer.reset();
+    releaser.join();
+    EXPECT_EQ(dir.read("first.txt"), "first");
+    EXPECT_EQ(dir.read("last.txt"), "last");
+}
