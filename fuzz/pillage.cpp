@@ -1,8 +1,8 @@
-// A pillage back-up file: read as a table whose rows all read back the same.
+// A pillage back-up file: read as a table whose rows all read back the same once written.
 #include "FuzzInput.h"
 
 #include "booty/PillageBackUp.h"
-#include "booty/PillageRow.h"
+#include "core/PillageRow.h"
 
 #include <cstdlib>
 
@@ -12,8 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!table) {
         return 0;
     }
-    for (qsizetype i = 1; i < table->size(); ++i) {
-        if (th::PillageRow::parse(table->at(i)).format() != table->at(i)) {
+    for (const th::PillageRow& row : *table) {
+        if (th::PillageRow::parse(row.format()).format() != row.format()) {
             std::abort();
         }
     }

@@ -82,15 +82,15 @@ QString PaymentRun::start(Items items, const QString& fruitValue, const QString&
             box.value = 0;
         }
     }
-    const QStringList& table = ctx_.pillage.table;
+    const PillageRows& table = ctx_.pillage.table;
     if (pillage::pirateCount(table) == 0) {
         return {};
     }
-    for (int i = 1; i < table.size(); ++i) {
-        if (const qint64 due = amount(table[i], items, values); due > payMax) {
+    for (const PillageRow& row : table) {
+        if (const qint64 due = amount(row, items, values); due > payMax) {
             return QStringLiteral("%1's share comes to %2 poe, more than the game can pay at once "
                                   "(%3). Please lower the values before paying.")
-                .arg(PillageRow::parse(table[i]).name)
+                .arg(row.name)
                 .arg(due)
                 .arg(payMax);
         }

@@ -143,6 +143,8 @@ void Voyage::stop() {
 void Voyage::close() {
     stop();
     listfiles::saveAll(ctx_);
+    // Nothing the user did may be lost when the program ends next.
+    ctx_.files.waitUntilWritten();
 }
 
 const IconStripLayout& Voyage::iconStrip() {

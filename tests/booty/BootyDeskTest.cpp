@@ -58,12 +58,12 @@ TEST_F(BootyDeskTest, EachQuestionActsOnlyOnItsYes) {
     };
     for (const auto& q : questions) {
         SCOPED_TRACE(q.what);
-        table() = QStringList{PillageState::header()};
+        table().clear();
         BootyRecords(ctx).recordVictory({"Ann", "Bob"});
         ctx.pillage.chest = 900;
         ctx.pillage.splitMode = PillageState::SplitMode::Everyone;
         desk.addKrakenBlood();
-        const QStringList before = table();
+        const PillageRows before = table();
 
         q.ask();
         EXPECT_EQ(desk.panel(), q.panel);
@@ -98,6 +98,7 @@ TEST_F(BootyDeskTest, RestoreSaysWhetherItWorked) {
     desk.answer(Button::Left);
     EXPECT_EQ(desk.panel(), notice("The Pillage data table has been successfully restored."));
     EXPECT_EQ(names(), QStringList{"Ann"});
+    ctx.files.waitUntilWritten();
     EXPECT_EQ(dir.read("Users/PillageBU2.txt"), dir.read("Users/PillageBU1.txt"));
 }
 
@@ -131,7 +132,7 @@ TEST_F(BootyDeskTest, NumberBoxesKeepOnlyTheirDigits) {
 
 TEST_F(BootyDeskTest, PayAsksForTheItemsThenChecksTheirValues) {
     addRows({"Ann", "Bob"});
-    table()[1] = PillageRow{.name = "Ann", .fruit = 99, .gold = 2}.format();
+    table().set(1, PillageRow{.name = "Ann", .fruit = 99, .gold = 2});
     desk.pay();
     EXPECT_EQ(desk.panel(), BootyPanel({"Please choose the items you wish to pay.", "Cont..", "",
                                         "Cancel", true}));
@@ -187,7 +188,7 @@ TEST_F(BootyDeskTest, PayAsksForTheItemsThenChecksTheirValues) {
 
 TEST_F(BootyDeskTest, MenuChangesThatCannotBeMadeShowANotice) {
     addRows({"Ann"});
-    table()[1] = PillageRow{.name = "Ann", .fruit = 99}.format();
+    table().set(1, PillageRow{.name = "Ann", .fruit = 99});
     desk.runMenu(PillageMenuEntry::Add, 1, 2);
     EXPECT_EQ(desk.panel(), notice("A count on the table cannot go past 99 Captain!"));
     desk.answer(Button::Right);

@@ -196,7 +196,9 @@ TEST_F(PaymentRunTest, TheCloseBoxStopsARunningPayout) {
 }
 
 TEST_F(PaymentRunTest, NoRowIsPaidTwiceOrBehindTheRunsBack) {
-    p.ctx.pillage.table << row("Ann", 2, 0) << row("Bob", 1, 0) << row("Cid", 1, 0);
+    for (const PillageRow& r : {row("Ann", 2, 0), row("Bob", 1, 0), row("Cid", 1, 0)}) {
+        p.ctx.pillage.table.append(r);
+    }
     ASSERT_EQ(run.start({true, false, false}, "10", "", ""), "");
     run.press(Button::Left); // Begin
     p.run();                 // picks Ann and types her command

@@ -73,7 +73,9 @@ protected:
         lines.next = chat;
         voyage->tick();
     }
-    QStringList storedList(const char* file) const {
+    // The list file as it stands once the background writer is done.
+    QStringList storedList(const char* file) {
+        ctx.files.waitUntilWritten();
         return textfile::readLines(QDir(listfiles::listFolder(ctx)).filePath(QLatin1String(file)))
             .value_or(QStringList{QStringLiteral("<missing>")});
     }
