@@ -1,5 +1,7 @@
 #include "windows/VoyagePlannerWindow.h"
 
+#include "windows/SideWindowLook.h"
+
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -11,17 +13,6 @@
 namespace th {
 
 namespace {
-
-QLabel* text(QWidget* parent, const QString& caption, const QRect& place,
-             Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter, const char* name = nullptr) {
-    auto* l = new QLabel(caption, parent);
-    l->setGeometry(place);
-    l->setAlignment(align);
-    if (name) {
-        l->setObjectName(QLatin1String(name));
-    }
-    return l;
-}
 
 // A small filled triangle for the up-down buttons: drawn, so it shows whatever the style and
 // however small the button.
@@ -66,21 +57,21 @@ VoyagePlannerWindow::VoyagePlannerWindow(VoyagePlanner& planner, QWidget* parent
     QFont heading = font();
     heading.setPixelSize(16);
     heading.setBold(true);
-    text(this, QStringLiteral("Voyage Planner"), QRect(0, 6, 207, 22), Qt::AlignCenter)
+    placedLabel(this, QStringLiteral("Voyage Planner"), QRect(0, 6, 207, 22), Qt::AlignCenter)
         ->setFont(heading);
-    text(this, QStringLiteral("Please enter expected values."), QRect(0, 30, 207, 16),
-         Qt::AlignCenter);
+    placedLabel(this, QStringLiteral("Please enter expected values."), QRect(0, 30, 207, 16),
+                Qt::AlignCenter);
 
-    text(this, QStringLiteral("Voyage Length :"), QRect(8, 56, 96, 18));
+    placedLabel(this, QStringLiteral("Voyage Length :"), QRect(8, 56, 96, 18));
     length_ = numberBox("length", QRect(106, 55, 40, 20),
                         [this](const QString& t) { planner_.setLength(t); });
     upDown("length", QRect(146, 55, 16, 20), [this](int s) { planner_.stepLength(s); });
-    text(this, QStringLiteral("(in minutes)"), QRect(106, 75, 96, 14));
-    text(this, QStringLiteral("Number of Crew :"), QRect(8, 94, 96, 18));
+    placedLabel(this, QStringLiteral("(in minutes)"), QRect(106, 75, 96, 14));
+    placedLabel(this, QStringLiteral("Number of Crew :"), QRect(8, 94, 96, 18));
     crew_ = numberBox("crew", QRect(106, 93, 40, 20),
                       [this](const QString& t) { planner_.setCrew(t); });
     upDown("crew", QRect(146, 93, 16, 20), [this](int s) { planner_.stepCrew(s); });
-    text(this, QStringLiteral("Vessel Type :"), QRect(8, 120, 96, 18));
+    placedLabel(this, QStringLiteral("Vessel Type :"), QRect(8, 120, 96, 18));
     ships_ = new QComboBox(this);
     ships_->setObjectName(QStringLiteral("ships"));
     ships_->setToolTip(QStringLiteral("Select the ship type from the drop down menu."));
@@ -98,46 +89,49 @@ VoyagePlannerWindow::VoyagePlannerWindow(VoyagePlanner& planner, QWidget* parent
     go->setGeometry(64, 148, 80, 24);
     connect(go, &QPushButton::clicked, this, &VoyagePlannerWindow::calculate);
 
-    text(this, QStringLiteral("Recommendations"), QRect(0, 180, 207, 18), Qt::AlignCenter);
-    text(this, QStringLiteral("Provisions"), QRect(6, 200, 124, 16));
-    text(this, QStringLiteral("Amount"), QRect(132, 200, 70, 16));
-    cannonballCaption_ = text(this, QStringLiteral("Cannonballs (med)"), QRect(6, 218, 124, 16),
-                              Qt::AlignLeft | Qt::AlignVCenter, "cannonballCaption");
-    cannonballs_ = text(this, QString(), QRect(132, 218, 72, 16), Qt::AlignLeft | Qt::AlignVCenter,
-                        "cannonballs");
-    text(this, QStringLiteral("Rum (Swill/Grog/Fine)"), QRect(6, 236, 124, 16));
-    rum_ = text(this, QString(), QRect(132, 236, 73, 16), Qt::AlignLeft | Qt::AlignVCenter, "rum");
-    text(this, QStringLiteral("Reccomended Crew"), QRect(6, 254, 124, 16));
-    recommendedCrew_ = text(this, QString(), QRect(132, 254, 72, 16),
-                            Qt::AlignLeft | Qt::AlignVCenter, "recommendedCrew");
-    text(this, QStringLiteral("Gunners"), QRect(6, 272, 124, 16));
-    gunners_ =
-        text(this, QString(), QRect(132, 272, 72, 16), Qt::AlignLeft | Qt::AlignVCenter, "gunners");
-    text(this, QStringLiteral("Above figures are approximations."), QRect(0, 292, 207, 16),
-         Qt::AlignCenter);
+    placedLabel(this, QStringLiteral("Recommendations"), QRect(0, 180, 207, 18), Qt::AlignCenter);
+    placedLabel(this, QStringLiteral("Provisions"), QRect(6, 200, 124, 16));
+    placedLabel(this, QStringLiteral("Amount"), QRect(132, 200, 70, 16));
+    cannonballCaption_ =
+        placedLabel(this, QStringLiteral("Cannonballs (med)"), QRect(6, 218, 124, 16),
+                    Qt::AlignLeft | Qt::AlignVCenter, "cannonballCaption");
+    cannonballs_ = placedLabel(this, QString(), QRect(132, 218, 72, 16),
+                               Qt::AlignLeft | Qt::AlignVCenter, "cannonballs");
+    placedLabel(this, QStringLiteral("Rum (Swill/Grog/Fine)"), QRect(6, 236, 124, 16));
+    rum_ = placedLabel(this, QString(), QRect(132, 236, 73, 16), Qt::AlignLeft | Qt::AlignVCenter,
+                       "rum");
+    placedLabel(this, QStringLiteral("Reccomended Crew"), QRect(6, 254, 124, 16));
+    recommendedCrew_ = placedLabel(this, QString(), QRect(132, 254, 72, 16),
+                                   Qt::AlignLeft | Qt::AlignVCenter, "recommendedCrew");
+    placedLabel(this, QStringLiteral("Gunners"), QRect(6, 272, 124, 16));
+    gunners_ = placedLabel(this, QString(), QRect(132, 272, 72, 16),
+                           Qt::AlignLeft | Qt::AlignVCenter, "gunners");
+    placedLabel(this, QStringLiteral("Above figures are approximations."), QRect(0, 292, 207, 16),
+                Qt::AlignCenter);
 
-    text(this, QStringLiteral("Rum Calculator"), QRect(0, 314, 207, 18), Qt::AlignCenter);
+    placedLabel(this, QStringLiteral("Rum Calculator"), QRect(0, 314, 207, 18), Qt::AlignCenter);
     const char* kinds[] = {"Swill", "Grog", "Fine"};
     const char* priceNames[] = {"swillPrice", "grogPrice", "finePrice"};
     const char* proofNames[] = {"swillPerProof", "grogPerProof", "finePerProof"};
     const char* totalNames[] = {"swillTotal", "grogTotal", "fineTotal"};
-    text(this, QStringLiteral("Price / Unit :"), QRect(4, 352, 80, 18));
-    text(this, QStringLiteral("Price / Proof :"), QRect(4, 372, 80, 16));
-    text(this, QStringLiteral("Total Cost :"), QRect(4, 390, 80, 16));
+    placedLabel(this, QStringLiteral("Price / Unit :"), QRect(4, 352, 80, 18));
+    placedLabel(this, QStringLiteral("Price / Proof :"), QRect(4, 372, 80, 16));
+    placedLabel(this, QStringLiteral("Total Cost :"), QRect(4, 390, 80, 16));
     for (int kind = 0; kind < 3; ++kind) {
         const int x = 86 + kind * 40;
-        text(this, QLatin1String(kinds[kind]), QRect(x, 334, 38, 16), Qt::AlignCenter);
+        placedLabel(this, QLatin1String(kinds[kind]), QRect(x, 334, 38, 16), Qt::AlignCenter);
         prices_[kind] =
             numberBox(priceNames[kind], QRect(x, 351, 38, 20), [this, kind](const QString& t) {
                 planner_.setPrice(RumKind(kind), t);
                 calculate();
             });
         perProof_[kind] =
-            text(this, QString(), QRect(x, 372, 38, 16), Qt::AlignCenter, proofNames[kind]);
+            placedLabel(this, QString(), QRect(x, 372, 38, 16), Qt::AlignCenter, proofNames[kind]);
         totals_[kind] =
-            text(this, QString(), QRect(x, 390, 38, 16), Qt::AlignCenter, totalNames[kind]);
+            placedLabel(this, QString(), QRect(x, 390, 38, 16), Qt::AlignCenter, totalNames[kind]);
     }
-    text(this, QStringLiteral("(for above voyage)"), QRect(86, 406, 118, 14), Qt::AlignCenter);
+    placedLabel(this, QStringLiteral("(for above voyage)"), QRect(86, 406, 118, 14),
+                Qt::AlignCenter);
 
     auto* close = new QPushButton(QStringLiteral("Close"), this);
     close->setObjectName(QStringLiteral("close"));
