@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
 # Takes the README's pictures on a private X display: the sign-in window, the main window beside
-# the game simulator in the demo, and the side windows the main window opens (voyage planner,
-# damage counter). Writes small palette PNGs to docs/images/ (or the folder given).
+# the game simulator in the demo, and each side window (opened with --open). Writes small palette PNGs to docs/images/ (or the folder given).
 #   scripts/screenshots.sh [OUTPUT_FOLDER]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -31,34 +30,47 @@ window() { # TITLE-PATTERN: the newest visible window whose title matches, waiti
     return 1
 }
 
-# The demo: the simulator and Tallyhand side by side, a few seconds into the voyage.
-# In a session of its own, so the simulator and Tallyhand end with it.
-setsid "$root/scripts/demo.sh" >/dev/null 2>&1 &
-demo=$!
-trap 'kill -- -$demo 2>/dev/null || true' EXIT
-window '^Puzzle Pirates - ' >/dev/null
-sleep 16
-# The sign-in window has gone by now; the main window has the same title.
-main=$(window '^Tallyhand V')
+# The demo: the simulator and Tallyhand side by side, a few seconds into the voyage. Each run is in
+# a session of its own, so the simulator and Tallyhand end with it.
+start_demo() { # [TALLYHAND ARGUMENTS]
+    setsid "$root/scripts/demo.sh" "$@" >/dev/null 2>&1 &
+    demo=$!
+    trap 'kill -- -$demo 2>/dev/null || true' EXIT
+    window '^Puzzle Pirates - ' >/dev/null
+    sleep 16
+    # The sign-in window has gone by now; the main window has the same title.
+    window '^Tallyhand V' >/dev/null
+}
+stop_demo() {
+    kill -- -$demo 2>/dev/null || true
+    wait $demo 2>/dev/null || true
+    trap - EXIT
+}
+
+start_demo
+# The booty manager opens over the main window's left column: out of the way for this picture.
+xdotool windowminimize "$(window '^TH Booty Manager')"
+sleep 0.5
 import -window root "$out/demo.full.png"
 # The two windows stand together at the screen's top left.
 convert "$out/demo.full.png" -crop 1025x628+0+0 +repage -colors 128 "PNG8:$out/demo.png"
 rm -f "$out/demo.full.png"
+stop_demo
 
-# The side windows, opened with the main window's picture buttons: the right column (80 pixels
-# wide at the window's right edge) holds them 16 pixels apart, the planner's at 144, the damage
-# counter's at 160.
-eval "$(xdotool getwindowgeometry --shell "$main")"
-for shot in "planner 144 TH Voyage Planner" "damage 160 TH Damage Counter"; do
-    read -r name y title <<<"$shot"
-    xdotool mousemove --window "$main" $((WIDTH - 80 + 35)) $((y + 7)) click 1
-    shoot "$(window "^$title\$")" "$out/$name.png"
+# Again with every side window opened at the sign-in.
+start_demo --open planner,damage,hearty,pirates,options,help,trainer
+# The windows opened at the sign-in, each brought to the front for its picture.
+for shot in "planner|^TH Voyage Planner$" "damage|^TH Damage Counter$" "booty|^TH Booty Manager" \
+    "chat|^Tallyhand - Chat Logs" "hearty|^Tallyhand - Hearty" "pirates|^Pirate Details" "options|^TH Options" "help|^Tallyhand Help" \
+    "trainer|^TH Pirate Trainer"; do
+    id=$(window "${shot#*|}")
+    xdotool windowactivate --sync "$id" 2>/dev/null || xdotool windowraise "$id"
+    sleep 0.5
+    shoot "$id" "$out/${shot%%|*}.png"
 done
 
 # The sign-in window, on the demo's folder without signing in.
-kill -- -$demo 2>/dev/null || true
-wait $demo 2>/dev/null || true
-trap - EXIT
+stop_demo
 HOME="$TALLYHAND_DEMO/home" XDG_CONFIG_HOME="$TALLYHAND_DEMO/home/.config" \
     "$build/src/app/tallyhand" --folder "$TALLYHAND_DEMO/folder" >/dev/null 2>&1 &
 signin=$!
