@@ -16,6 +16,7 @@
 #include "platform/SoundPlayer.h"
 #include "records/StatsReader.h"
 #include "startup/LogDiscovery.h"
+#include "startup/PirateTable.h"
 
 #include <algorithm>
 #include <iterator>
@@ -214,8 +215,23 @@ void Voyage::runMenuItem(MenuItem item, ListBox box, const QString& entry) {
         }
         break;
     case MenuItem::Edit:
+        pirateToEdit(entry);
         break;
     }
+}
+
+std::optional<QString> Voyage::pirateToEdit(const QString& entry) {
+    if (entry.isEmpty() || lists::isHeader(entry)) {
+        return std::nullopt;
+    }
+    const QString name = entry.section(QLatin1Char(' '), 0, 0);
+    if (!ports_.table.find(ctx_.identity.ocean, name)) {
+        panel_.show(panelprompts::notice(
+            QStringLiteral("The pirate \"") + name +
+            QStringLiteral("\" was not found in your Tallyhand Pirate Database.")));
+        return std::nullopt;
+    }
+    return name;
 }
 
 void Voyage::askToClearList() {

@@ -15,6 +15,8 @@
 #include <QObject>
 #include <QTimer>
 
+#include <optional>
+
 namespace th {
 
 class ConversationEvents;
@@ -115,6 +117,9 @@ public:
     bool addAbove(const QString& text);
     // A context-menu item over `entry` of `box`; nothing for an empty entry or a header line.
     void runMenuItem(MenuItem item, ListBox box, const QString& entry);
+    // The list menu's Edit: the pirate of `entry` (up to its first blank) when the pirate table
+    // knows him; otherwise nothing, with a notice on the panel when there was a name.
+    std::optional<QString> pirateToEdit(const QString& entry);
     // The clear button and the update crew button: their questions.
     void askToClearList();
     void askToReloadCrew();

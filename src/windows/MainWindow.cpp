@@ -2,14 +2,11 @@
 
 #include "bridge/GameInput.h"
 #include "core/Context.h"
-#include "crew/ListEntries.h"
 #include "crew/ListFiles.h"
-#include "crew/PanelPrompts.h"
 #include "monitor/ConversationEvents.h"
 #include "monitor/PatternTable.h"
 #include "platform/Shell.h"
 #include "platform/WindowSystem.h"
-#include "startup/PirateTable.h"
 #include "windows/AutoChatButtons.h"
 #include "windows/AutoChatPanel.h"
 #include "windows/ConfirmationPanel.h"
@@ -513,18 +510,13 @@ void MainWindow::raiseChatLogWindow() {
 }
 
 void MainWindow::editPirate(const QString& entry) {
-    if (entry.isEmpty() || lists::isHeader(entry)) {
+    const std::optional<QString> name = voyage_.pirateToEdit(entry);
+    if (!name) {
         return;
     }
-    // The pirate is the entry up to its first blank; an open details window looks it up.
-    const QString name = entry.section(QLatin1Char(' '), 0, 0);
-    if (!ports_.table.find(ctx_.identity.ocean, name)) {
-        voyage_.prompter().show(panelprompts::notice(
-            QStringLiteral("The pirate \"") + name +
-            QStringLiteral("\" was not found in your Tallyhand Pirate Database.")));
-    } else if (auto* details =
-                   qobject_cast<PirateDetailsWindow*>(sideWindow(SideWindow::Pirates))) {
-        details->findPirate(name, ctx_.identity.ocean);
+    // An open details window looks the pirate up; otherwise it opens on him.
+    if (auto* details = qobject_cast<PirateDetailsWindow*>(sideWindow(SideWindow::Pirates))) {
+        details->findPirate(*name, ctx_.identity.ocean);
         details->raise();
     } else {
         openSideWindow(SideWindow::Pirates);

@@ -304,3 +304,18 @@ TEST_F(VoyageTest, RelogChangesThePirateWithEveryBoxTicked) {
 }
 
 } // namespace
+
+// The list menu's Edit names the pirate to show only when the table knows him; otherwise the panel
+// says so.
+TEST_F(VoyageTest, EditNamesAKnownPirateOrSaysHeIsNotFound) {
+    open();
+    panel.shown.clear();
+    EXPECT_EQ(voyage->pirateToEdit(QStringLiteral("Bob (Plank)")), std::nullopt);
+    ASSERT_EQ(panel.shown.size(), 1);
+    EXPECT_EQ(panel.shown[0].message,
+              "The pirate \"Bob\" was not found in your Tallyhand Pirate Database.");
+    table->create(PirateRecord::make(ctx.identity.ocean, QStringLiteral("Bob")));
+    EXPECT_EQ(voyage->pirateToEdit(QStringLiteral("Bob (Plank)")), QStringLiteral("Bob"));
+    EXPECT_EQ(voyage->pirateToEdit(QString()), std::nullopt);
+    EXPECT_EQ(panel.shown.size(), 1);
+}
