@@ -55,7 +55,7 @@ void BattleEvents::play(int soundOption, const char* file) {
 }
 
 void BattleEvents::sinking(ChatLine& line) {
-    if (!patterns_.matches(line.body, 4)) {
+    if (!patterns_.matches(line.body, chatpattern::vesselSunk)) {
         return;
     }
     VesselStatus& v = ctx_.vessel;
@@ -68,10 +68,10 @@ void BattleEvents::sinking(ChatLine& line) {
 
 void BattleEvents::shipAnnouncement(ChatLine& line) {
     VesselStatus& v = ctx_.vessel;
-    if (patterns_.matches(line.body, 5)) {
+    if (patterns_.matches(line.body, chatpattern::boardingVessel)) {
         v.shipAnnouncement = 4;
     }
-    if (patterns_.matches(line.body, 45)) {
+    if (patterns_.matches(line.body, chatpattern::noLongerYourHearty)) {
         v.shipAnnouncement = 0;
     }
     if (v.shipAnnouncement <= 0) {
@@ -103,7 +103,7 @@ void BattleEvents::enterBattle() {
 
 void BattleEvents::stateLines(ChatLine& line) {
     VesselStatus& v = ctx_.vessel;
-    if (patterns_.matches(line.body, 7)) {
+    if (patterns_.matches(line.body, chatpattern::onDutyAtStation)) {
         const qsizetype end = line.body.indexOf(QLatin1String(" is "));
         if (end >= 0 && isGameName(QStringView(line.body).left(end))) {
             const QString name = line.body.left(end);
@@ -119,31 +119,33 @@ void BattleEvents::stateLines(ChatLine& line) {
             line.recognised = true;
         }
     }
-    if (matchesAny(line, {8, 9})) {
+    if (matchesAny(line, {chatpattern::pursuedBy, chatpattern::pursuing})) {
         v.state = QStringLiteral("pursuit");
         play(12, "Pursuit.wav");
         line.recognised = true;
     }
-    if (matchesAny(line, {13, 14})) {
+    if (matchesAny(line, {chatpattern::noLongerPursuedBy, chatpattern::noLongerPursuing})) {
         v.state = QStringLiteral("sailing");
         line.recognised = true;
     }
-    if (matchesAny(line, {12, 15, 16})) {
+    if (matchesAny(line, {chatpattern::interceptedBy, chatpattern::youIntercepted,
+                          chatpattern::vesselIntercepted})) {
         enterBattle();
         line.recognised = true;
     }
-    if (matchesAny(line, {207, 209, 210})) {
+    if (matchesAny(line, {chatpattern::triketosEngaged, chatpattern::gorgonyxEngaged,
+                          chatpattern::archelonEngaged})) {
         v.atlantis = true;
         if (v.state != QLatin1String("grappled")) {
             v.state = QStringLiteral("inbattle");
         }
         line.recognised = true;
     }
-    if (patterns_.matches(line.body, 17)) {
+    if (patterns_.matches(line.body, chatpattern::grappled)) {
         v.state = QStringLiteral("grappled");
         v.grappleLeavers.fill({});
     }
-    if (patterns_.matches(line.body, 18)) {
+    if (patterns_.matches(line.body, chatpattern::attemptingToDisengage)) {
         play(13, "disengage.wav");
         line.recognised = true;
     }
@@ -187,14 +189,14 @@ void BattleEvents::outOfBattleNotice() {
 }
 
 void BattleEvents::battleEnd(ChatLine& line) {
-    if (patterns_.matches(line.body, 20)) {
+    if (patterns_.matches(line.body, chatpattern::disengagedFromBattle)) {
         ctx_.vessel.state = QStringLiteral("sailing");
         ctx_.vessel.battleRoster.fill({});
         post(QStringLiteral("- Leaving Battle"));
         outOfBattleNotice();
         line.recognised = true;
     }
-    if (patterns_.matches(line.body, 21) && ctx_.vessel.fighting()) {
+    if (patterns_.matches(line.body, chatpattern::battleWinners) && ctx_.vessel.fighting()) {
         battleResult(line);
     }
 }
@@ -301,7 +303,7 @@ void BattleEvents::finishVesselList() {
 }
 
 void BattleEvents::bootyChest(ChatLine& line) {
-    if (matchesAny(line, {22, 241})) {
+    if (matchesAny(line, {chatpattern::victorsPlundered, chatpattern::boardersPillaged})) {
         QString digits;
         for (qsizetype i = at(34); i < line.raw.size() && line.raw.at(i) != QLatin1Char(' '); ++i) {
             if (line.raw.at(i).isDigit()) {
@@ -316,7 +318,8 @@ void BattleEvents::bootyChest(ChatLine& line) {
         ctx_.vessel.won = false;
         line.recognised = true;
     }
-    if (matchesAny(line, {24, 245, 4})) {
+    if (matchesAny(line, {chatpattern::bootyDivided, chatpattern::bootyChestEmptied,
+                          chatpattern::vesselSunk})) {
         prompter_.show(prompts::bootyClear(ctx_.pillage.myPay));
         line.recognised = true;
     }
@@ -324,11 +327,12 @@ void BattleEvents::bootyChest(ChatLine& line) {
 
 void BattleEvents::bootyShare(ChatLine& line) {
     int start = 0;
-    if (matchesAny(line, {189, 205, 244})) {
+    if (matchesAny(line, {chatpattern::initialBootyCut, chatpattern::bootyShare,
+                          chatpattern::finalBootyCut})) {
         start = 24;
-    } else if (patterns_.matches(line.body, 167)) {
+    } else if (patterns_.matches(line.body, chatpattern::plunderShare)) {
         start = 25;
-    } else if (patterns_.matches(line.body, 242)) {
+    } else if (patterns_.matches(line.body, chatpattern::ownersCut)) {
         start = 63;
     } else {
         return;
@@ -339,7 +343,7 @@ void BattleEvents::bootyShare(ChatLine& line) {
 }
 
 void BattleEvents::forage(ChatLine& line) {
-    if (!patterns_.matches(line.body, 140)) {
+    if (!patterns_.matches(line.body, chatpattern::foundSome)) {
         return;
     }
     const QString pirate = line.body.section(QLatin1Char(' '), 0, 0);
@@ -354,7 +358,7 @@ void BattleEvents::forage(ChatLine& line) {
 }
 
 void BattleEvents::vesselCrew(ChatLine& line) {
-    if (!patterns_.matches(line.body, 161)) {
+    if (!patterns_.matches(line.body, chatpattern::aboardCrewVessel)) {
         return;
     }
     QString crew = line.raw.mid(at(48));

@@ -25,14 +25,14 @@ public:
                  BootyRecords& booty, Prompter& prompter, SoundPlayer* sound);
 
     // Line handlers, in the tick's order.
-    void sinking(ChatLine& line);          // slot 4
-    void shipAnnouncement(ChatLine& line); // slots 5, 45; counts every line
-    void stateLines(ChatLine& line);       // slots 7, 8, 9, 12-18, 207, 209, 210
-    void battleEnd(ChatLine& line);        // slots 20, 21
-    void bootyChest(ChatLine& line);       // slots 22, 241, 24, 245, 4
-    void vesselCrew(ChatLine& line);       // slot 161
-    void bootyShare(ChatLine& line);       // slots 189, 205, 244, 167, 242
-    void forage(ChatLine& line);           // slot 140
+    void sinking(ChatLine& line);          // vesselSunk
+    void shipAnnouncement(ChatLine& line); // boardingVessel, noLongerYourHearty; counts every line
+    void stateLines(ChatLine& line);       // duty station, pursuit, battle and Atlantis lines
+    void battleEnd(ChatLine& line);        // disengagedFromBattle, battleWinners
+    void bootyChest(ChatLine& line);       // booty chest lines and vesselSunk
+    void vesselCrew(ChatLine& line);       // aboardCrewVessel
+    void bootyShare(ChatLine& line);       // the user's booty share lines
+    void forage(ChatLine& line);           // foundSome
 
     // A pirate left while fighting: off the battle roster, and a grapple leaver when grappled.
     void noteDeparture(const QString& name);

@@ -82,7 +82,7 @@ void BoardingControl::listAlerts(const QString& name) {
 }
 
 void BoardingControl::sighting(ChatLine& line) {
-    if (!patterns_.matches(line.body, 1)) {
+    if (!patterns_.matches(line.body, chatpattern::pirateSighted)) {
         return;
     }
     // Blanks inside the name are dropped here, unlike the boarding line.
@@ -244,7 +244,7 @@ void BoardingControl::blackListPlanked(const QString& name) {
 }
 
 void BoardingControl::plankWitness(ChatLine& line) {
-    if (!patterns_.matches(line.body, 6)) {
+    if (!patterns_.matches(line.body, chatpattern::forcedToWalkPlank)) {
         return;
     }
     const auto victim = between(line.body, QStringLiteral(" forced "), QStringLiteral(" to "));
@@ -265,7 +265,7 @@ void BoardingControl::plankWitness(ChatLine& line) {
 }
 
 void BoardingControl::jobTaken(ChatLine& line) {
-    if (!patterns_.matches(line.body, 28)) {
+    if (!patterns_.matches(line.body, chatpattern::acceptedJob)) {
         return;
     }
     const QString name = line.body.section(QLatin1Char(' '), 0, 0).section(QLatin1Char('"'), 0, 0);
@@ -315,7 +315,7 @@ void BoardingControl::quotedLine(const ChatLine& line) {
 }
 
 void BoardingControl::crewListAlert(ChatLine& line) {
-    if (!patterns_.matches(line.body, 160)) {
+    if (!patterns_.matches(line.body, chatpattern::acceptedJobbingPosition)) {
         return;
     }
     const auto crew =

@@ -18,10 +18,10 @@ public:
                     SoundPlayer* sound);
 
     // Line handlers.
-    void sighting(ChatLine& line);      // slot 1
-    void plankWitness(ChatLine& line);  // slot 6
-    void jobTaken(ChatLine& line);      // slot 28
-    void crewListAlert(ChatLine& line); // slot 160
+    void sighting(ChatLine& line);      // pirateSighted
+    void plankWitness(ChatLine& line);  // forcedToWalkPlank
+    void jobTaken(ChatLine& line);      // acceptedJob
+    void crewListAlert(ChatLine& line); // acceptedJobbingPosition
     void quotedLine(const ChatLine& line);
 
     // Called by the crew tracking once a boarding pirate is listed, and when one leaves.

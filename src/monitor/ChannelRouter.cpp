@@ -8,8 +8,11 @@ namespace th {
 
 namespace {
 
-constexpr int separatorSlots[] = {30, 31, 32, 33, 34, 36, 37, 38};
-constexpr int ownTellSlot = 35;
+// The channels whose pattern gives the separator, in the order they are tried.
+constexpr int separatorSlots[] = {chatpattern::says,         chatpattern::crewChats,
+                                  chatpattern::officerChats, chatpattern::flagOfficerChats,
+                                  chatpattern::tellsYe,      chatpattern::whispersToYe,
+                                  chatpattern::royaltyChats, chatpattern::greeterChats};
 constexpr int lastFallbackSlot = 499;
 
 } // namespace
@@ -21,7 +24,7 @@ void ChannelRouter::identifySpeaker(ChatLine& line) const {
             separator = patterns_.separator(slot);
         }
     }
-    if (patterns_.matches(line.body, ownTellSlot)) {
+    if (patterns_.matches(line.body, chatpattern::toldByYe)) {
         line.speaker = ctx_.identity.name;
     } else if (separator.isEmpty()) {
         line.speaker.clear();
@@ -45,14 +48,15 @@ void ChannelRouter::post(ChatLine& line, const char* log) const {
 }
 
 void ChannelRouter::postSpoken(ChatLine& line) const {
-    if (patterns_.matches(line.body, 30) || patterns_.matches(line.body, 31)) {
+    if (patterns_.matches(line.body, chatpattern::says) ||
+        patterns_.matches(line.body, chatpattern::crewChats)) {
         post(line, "SpeakLog");
     }
 }
 
 void ChannelRouter::postOfficers(ChatLine& line) const {
-    const bool flagOfficer = patterns_.matches(line.body, 33);
-    if (patterns_.matches(line.body, 32) && !flagOfficer) {
+    const bool flagOfficer = patterns_.matches(line.body, chatpattern::flagOfficerChats);
+    if (patterns_.matches(line.body, chatpattern::officerChats) && !flagOfficer) {
         post(line, "OfficerLog");
     }
     if (flagOfficer) {
@@ -61,20 +65,21 @@ void ChannelRouter::postOfficers(ChatLine& line) const {
 }
 
 void ChannelRouter::postTells(ChatLine& line) const {
-    if (patterns_.matches(line.body, 36)) {
+    if (patterns_.matches(line.body, chatpattern::whispersToYe)) {
         post(line, "TellLog");
     }
-    if ((patterns_.matches(line.body, 34) || patterns_.matches(line.body, ownTellSlot)) &&
+    if ((patterns_.matches(line.body, chatpattern::tellsYe) ||
+         patterns_.matches(line.body, chatpattern::toldByYe)) &&
         !line.speaker.contains(QLatin1Char(' '))) {
         post(line, "TellLog");
     }
 }
 
 void ChannelRouter::postRoyaltyAndGreeters(ChatLine& line) const {
-    if (patterns_.matches(line.body, 37)) {
+    if (patterns_.matches(line.body, chatpattern::royaltyChats)) {
         post(line, "RoyaltyLog");
     }
-    if (patterns_.matches(line.body, 38)) {
+    if (patterns_.matches(line.body, chatpattern::greeterChats)) {
         post(line, "GreeterLog");
     }
 }

@@ -16,14 +16,14 @@ public:
     // Separator and speaker of a quoted line (the last matching channel slot gives the
     // separator); the user's own lines set the channel logs' own-line flag.
     void identifySpeaker(ChatLine& line) const;
-    // Spoken and crew chat (slots 30, 31): "SpeakLog".
+    // Spoken and crew chat (says, crewChats): "SpeakLog".
     void postSpoken(ChatLine& line) const;
-    // Officer and flag officer chat (slots 32, 33).
+    // Officer and flag officer chat (officerChats, flagOfficerChats).
     void postOfficers(ChatLine& line) const;
-    // Tells (slot 36; slots 34, 35 from a pirate): "TellLog". A line matching both is posted
-    // twice, as the game's two tell forms were always logged.
+    // Tells (whispersToYe; tellsYe, toldByYe from a pirate): "TellLog". A line matching both is
+    // posted twice, as the game's two tell forms were always logged.
     void postTells(ChatLine& line) const;
-    // Royalty (slot 37) and greeter (slot 38) chat.
+    // Royalty and greeter chat.
     void postRoyaltyAndGreeters(ChatLine& line) const;
     // Any line not posted yet: recognised by a pattern up to slot 499 -> "OtherLog", else
     // "SpeakLog". Empty lines are left alone.

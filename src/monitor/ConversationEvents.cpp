@@ -28,7 +28,8 @@ void ConversationEvents::noteDoNotDisturb(ChatLine& line) {
 
 void ConversationEvents::confirmPayments(const ChatLine& line) {
     if (payment.active()) {
-        payment.step(line.raw, patterns_.matches(line.body, 26), patterns_.matches(line.body, 27));
+        payment.step(line.raw, patterns_.matches(line.body, chatpattern::paymentMade),
+                     patterns_.matches(line.body, chatpattern::paymentRefused));
     }
 }
 
@@ -37,7 +38,7 @@ void ConversationEvents::trackCrewMembership(ChatLine& line) {
 }
 
 void ConversationEvents::answerAutochatCommand(ChatLine& line) {
-    if (!patterns_.matches(line.body, 186)) {
+    if (!patterns_.matches(line.body, chatpattern::unknownCommand)) {
         return;
     }
     // "Unknown command '/aa'": the three characters before the closing quote.
@@ -47,8 +48,8 @@ void ConversationEvents::answerAutochatCommand(ChatLine& line) {
 }
 
 void ConversationEvents::answerSpoken(const ChatLine& line) {
-    const bool crewChat = patterns_.matches(line.body, 31);
-    if (!crewChat && !patterns_.matches(line.body, 30)) {
+    const bool crewChat = patterns_.matches(line.body, chatpattern::crewChats);
+    if (!crewChat && !patterns_.matches(line.body, chatpattern::says)) {
         return;
     }
     jobs.spoken(line);

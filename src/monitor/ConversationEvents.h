@@ -32,7 +32,7 @@ public:
     void noteDoNotDisturb(ChatLine& line);
     void confirmPayments(const ChatLine& line);
     void trackCrewMembership(ChatLine& line);
-    void answerAutochatCommand(ChatLine& line); // slot 186
+    void answerAutochatCommand(ChatLine& line); // unknownCommand
     void answerSpoken(const ChatLine& line);
     void answerTell(const ChatLine& line);
     void alertOnKeywords(const ChatLine& line);

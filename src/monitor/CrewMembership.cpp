@@ -36,19 +36,19 @@ bool CrewMembership::namesOwnCrew(const ChatLine& line) const {
 }
 
 void CrewMembership::handle(ChatLine& line) {
-    if (patterns_.matches(line.body, 135)) {
+    if (patterns_.matches(line.body, chatpattern::joinedTheCrew)) {
         if (namesOwnCrew(line)) {
             memberJoined(firstWord(line));
         }
         line.recognised = true;
     }
-    if (patterns_.matches(line.body, 29)) {
+    if (patterns_.matches(line.body, chatpattern::leftTheCrew)) {
         if (namesOwnCrew(line)) {
             memberLeft(firstWord(line));
         }
         line.recognised = true;
     }
-    if (patterns_.matches(line.body, 174)) {
+    if (patterns_.matches(line.body, chatpattern::youJoinedCrew)) {
         resetOwnCrew();
         prompter_.show({QStringLiteral("CrewUpdate"),
                         QStringLiteral("You have joined a new crew. Would you like to update your "
@@ -58,7 +58,7 @@ void CrewMembership::handle(ChatLine& line) {
                         {}});
         line.recognised = true;
     }
-    if (patterns_.matches(line.body, 166)) {
+    if (patterns_.matches(line.body, chatpattern::youLeftCrew)) {
         if (namesOwnCrew(line)) {
             resetOwnCrew();
             prompter_.show({QStringLiteral("Close"),

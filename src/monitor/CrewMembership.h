@@ -18,7 +18,7 @@ public:
                    Prompter& prompter)
         : ctx_(ctx), patterns_(patterns), table_(table), prompter_(prompter) {}
 
-    // Slots 135, 29, 174 and 166.
+    // joinedTheCrew, leftTheCrew, youJoinedCrew and youLeftCrew.
     void handle(ChatLine& line);
 
     // "CrewName.txt" with three "Unknown" lines, every roster empty, no crew name, flag or id.

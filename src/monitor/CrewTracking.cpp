@@ -30,7 +30,7 @@ std::optional<QString> CrewTracking::nameBeforeHas(const ChatLine& line) {
 }
 
 void CrewTracking::boarding(ChatLine& line) {
-    if (!patterns_.matches(line.body, 2)) {
+    if (!patterns_.matches(line.body, chatpattern::cameAboard)) {
         return;
     }
     const auto name = nameBeforeHas(line);
@@ -73,7 +73,7 @@ void CrewTracking::queueStatsReads(const QString& name) {
 }
 
 void CrewTracking::departure(ChatLine& line) {
-    if (!patterns_.matches(line.body, 3)) {
+    if (!patterns_.matches(line.body, chatpattern::leftVessel)) {
         return;
     }
     const auto name = nameBeforeHas(line);

@@ -13,7 +13,7 @@ class PirateTable;
 struct ChatLine;
 struct Context;
 
-// Keeps the vessel list in step with the boarding (slot 2) and departure (slot 3) lines:
+// Keeps the vessel list in step with the boarding (cameAboard) and departure (leftVessel) lines:
 // records, jobs, stats reads, THLog lines, then the boarding control and battle consequences.
 class CrewTracking {
 public:

@@ -54,26 +54,26 @@ void HeartyEvents::refresh() {
 }
 
 void HeartyEvents::handle(ChatLine& line) {
-    if (patterns_.matches(line.body, 19)) {
+    if (patterns_.matches(line.body, chatpattern::heartyLoggedOn)) {
         markOnline(heartyName(line.raw, afterYourHearty), true);
         if (ctx_.options.sounds[heartyLoginSound]) {
             playSoundFile(ctx_, sound_, QStringLiteral("Hearty.wav"));
         }
         line.recognised = true;
     }
-    if (patterns_.matches(line.body, 50)) {
+    if (patterns_.matches(line.body, chatpattern::heartyLoggedOff)) {
         markOnline(heartyName(line.raw, afterYourHearty), false);
         line.recognised = true;
     }
-    if (patterns_.matches(line.body, 44)) {
+    if (patterns_.matches(line.body, chatpattern::nowYourHearty)) {
         addHearty(heartyName(line.raw, ChatLine::stampLength + 1));
         line.recognised = true;
     }
-    if (patterns_.matches(line.body, 45)) {
+    if (patterns_.matches(line.body, chatpattern::noLongerYourHearty)) {
         removeHearty(heartyName(line.raw, ChatLine::stampLength + 1));
         line.recognised = true;
     }
-    if (patterns_.matches(line.body, 162)) {
+    if (patterns_.matches(line.body, chatpattern::crewmateLoggedOn)) {
         if (ctx_.options.sounds[crewmateLoginSound]) {
             playSoundFile(ctx_, sound_, QStringLiteral("CrewMember.wav"));
         }

@@ -22,7 +22,7 @@ public:
     // The hearty assist window's refresh while it is open; nothing when unset.
     void setRefresh(std::function<void()> refresh) { refresh_ = std::move(refresh); }
 
-    // Slots 19, 50, 44, 45 and 162.
+    // heartyLoggedOn, heartyLoggedOff, nowYourHearty, noLongerYourHearty and crewmateLoggedOn.
     void handle(ChatLine& line);
 
     // Hearty table operations, public for the hearty assist window's own use.

@@ -13,7 +13,6 @@ namespace {
 constexpr int autoJobbing = 1;     // PillageOptions
 constexpr int thirdPartyJobs = 14; // PillageOptions
 constexpr int autoResponsesOn = 6; // GeneralOptions
-constexpr int tellToUser = 34;
 
 } // namespace
 
@@ -49,7 +48,7 @@ void JobRequests::setThirdPartyRequests(bool on) {
 }
 
 void JobRequests::doNotDisturb(ChatLine& line) {
-    if (!patterns_.matches(line.body, 25)) {
+    if (!patterns_.matches(line.body, chatpattern::doNotDisturb)) {
         return;
     }
     if (ctx_.options.pillage[autoJobbing] && !lastJobbed_.isEmpty()) {
@@ -62,7 +61,7 @@ void JobRequests::doNotDisturb(ChatLine& line) {
 
 // The tell's own words: after the tell form's separator, up to the closing double quote.
 QString JobRequests::tellText(const ChatLine& line) const {
-    const QString separator = patterns_.separator(tellToUser);
+    const QString separator = patterns_.separator(chatpattern::tellsYe);
     const qsizetype at = line.raw.indexOf(separator, ChatLine::stampLength);
     if (separator.isEmpty() || at < 0) {
         return {};
@@ -73,7 +72,7 @@ QString JobRequests::tellText(const ChatLine& line) const {
 }
 
 void JobRequests::tell(const ChatLine& line) {
-    if (!patterns_.matches(line.body, tellToUser) || !isPlayerName(line.speaker)) {
+    if (!patterns_.matches(line.body, chatpattern::tellsYe) || !isPlayerName(line.speaker)) {
         return;
     }
     const QString& speaker = line.speaker;
@@ -96,7 +95,8 @@ void JobRequests::tell(const ChatLine& line) {
 
 void JobRequests::spoken(const ChatLine& line) {
     if (!ctx_.options.pillage[thirdPartyJobs] || !isPlayerName(line.speaker) ||
-        !(patterns_.matches(line.body, 30) || patterns_.matches(line.body, 31)) ||
+        !(patterns_.matches(line.body, chatpattern::says) ||
+          patterns_.matches(line.body, chatpattern::crewChats)) ||
         line.body.startsWith(ctx_.identity.name + QLatin1Char(' '))) {
         return;
     }

@@ -23,9 +23,9 @@ public:
     const QList<AutoResponse>& autoResponses() const { return responses_; }
 
     // Line handlers.
-    void doNotDisturb(ChatLine& line); // slot 25
-    void tell(const ChatLine& line);   // slots 34, 35, after the line went to "TellLog"
-    void spoken(const ChatLine& line); // slots 30, 31, after the line went to "SpeakLog"
+    void doNotDisturb(ChatLine& line);
+    void tell(const ChatLine& line);   // tellsYe, after the line went to "TellLog"
+    void spoken(const ChatLine& line); // says, crewChats, after the line went to "SpeakLog"
 
     // The pirate last offered a job for a "job me" tell; empty before the first.
     const QString& lastJobbed() const { return lastJobbed_; }

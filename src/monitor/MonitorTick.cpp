@@ -124,23 +124,23 @@ void MonitorTick::handleLine(const QString& raw) {
         return;
     }
     ChatLine line = ChatLine::fromRaw(raw);
-    alertOnSighting(line);                 // slot 1
-    trackBoarding(line);                   // slot 2
-    watchSinkingAndShipName(line);         // slots 4, 5, 45
-    trackDeparture(line);                  // slot 3
-    witnessPlanking(line);                 // slot 6
-    trackBattleRosterAndVesselState(line); // slots 7, 8, 9, 12-18, 207, 209, 210
-    trackHeartiesAndCrewmates(line);       // slots 19, 50, 44, 45, 162
-    trackBattleResultAndBootyChest(line);  // slots 20, 21, 22, 241, 24, 4, 245
-    noteDoNotDisturb(line);                // slot 25
-    confirmPayments(line);                 // slots 26, 27
-    trackJobAcceptance(line);              // slot 28
-    trackCrewMembership(line);             // slots 135, 29, 174, 166
-    alertOnCrewListsAndVesselCrew(line);   // slots 160, 161
-    recordBootyShare(line);                // slots 189, 205, 244, 167, 242
-    answerAutochatCommands(line);          // slot 186
-    recordForage(line);                    // slot 140
-    routeQuotedChat(line);                 // slots 30-38
+    alertOnSighting(line);                 // pirateSighted
+    trackBoarding(line);                   // cameAboard
+    watchSinkingAndShipName(line);         // vesselSunk, boardingVessel, noLongerYourHearty
+    trackDeparture(line);                  // leftVessel
+    witnessPlanking(line);                 // forcedToWalkPlank
+    trackBattleRosterAndVesselState(line); // duty station, pursuit, battle and Atlantis lines
+    trackHeartiesAndCrewmates(line);       // hearties and crewmates coming and going
+    trackBattleResultAndBootyChest(line);  // battle end and winners, booty chest lines
+    noteDoNotDisturb(line);                // doNotDisturb
+    confirmPayments(line);                 // paymentMade, paymentRefused
+    trackJobAcceptance(line);              // acceptedJob
+    trackCrewMembership(line);             // joining and leaving crews
+    alertOnCrewListsAndVesselCrew(line);   // acceptedJobbingPosition, aboardCrewVessel
+    recordBootyShare(line);                // the user's booty share lines
+    answerAutochatCommands(line);          // unknownCommand
+    recordForage(line);                    // foundSome
+    routeQuotedChat(line);                 // the chat channels
     postUnhandled(line);
     alertOnKeywords(line);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "monitor/Mask.h"
+#include "monitor/PatternSlots.h"
 
 #include <QList>
 #include <QString>

@@ -29,7 +29,7 @@ public:
     SingAlong(Context& ctx, Prompter& prompter, SoundPlayer* sound)
         : ctx_(ctx), prompter_(prompter), sound_(sound) {}
 
-    // Spoken chat (slots 30, 31); `crewChat` says slot 31 matched.
+    // Spoken chat (says, crewChats); `crewChat` says crewChats matched.
     void spoken(const ChatLine& line, bool crewChat);
     // The start of every line pass, with the tick's time and the previous tick's ("HH:MM:SS").
     void pace(const QString& currentTime, const QString& previousTickTime);

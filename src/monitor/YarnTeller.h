@@ -26,7 +26,7 @@ public:
 
     void setPicker(Picker picker) { pick_ = std::move(picker); }
 
-    // Spoken chat (slots 30, 31).
+    // Spoken chat (says, crewChats).
     void spoken(const ChatLine& line);
     // The start of every line pass.
     void pace();

@@ -58,13 +58,14 @@ TEST_F(Simulator, ReactionsAreWordedAsTheMonitorRecognisesThem) {
         const char* body;
         int slot;
     } cases[] = {
-        {"/plank Bob", "Bob has left the vessel.", 3},
-        {"/pay Ann 120", "Ye have paid 120 pieces of eight to Ann.", 26},
-        {"ahoy there", "Zegel says, \"ahoy there\"", 30},
-        {"/crew all hands", "Zegel crew chats, \"all hands\"", 31},
-        {"/o hold fast", "Zegel officer chats, \"hold fast\"", 32},
-        {"/tell Ann job me", "Ann is told by ye, \"job me\"", 35},
-        {"/job Bobby", "Ye have offered Bobby a job aboard the Cheap Mako.", 80},
+        {"/plank Bob", "Bob has left the vessel.", chatpattern::leftVessel},
+        {"/pay Ann 120", "Ye have paid 120 pieces of eight to Ann.", chatpattern::paymentMade},
+        {"ahoy there", "Zegel says, \"ahoy there\"", chatpattern::says},
+        {"/crew all hands", "Zegel crew chats, \"all hands\"", chatpattern::crewChats},
+        {"/o hold fast", "Zegel officer chats, \"hold fast\"", chatpattern::officerChats},
+        {"/tell Ann job me", "Ann is told by ye, \"job me\"", chatpattern::toldByYe},
+        {"/job Bobby", "Ye have offered Bobby a job aboard the Cheap Mako.",
+         chatpattern::offeredJob},
         // No slot of the pattern file: written as the other channels are.
         {"/vessel [Hits Sustained] 3/10", "Zegel vessel chats, \"[Hits Sustained] 3/10\"", 0},
     };
@@ -110,7 +111,7 @@ TEST_F(Simulator, WhoAnswersDeckByDeckFromTheScenario) {
     }
     EXPECT_EQ(bodies(), (QStringList{"Bob has come aboard.", "Ann has come aboard.",
                                      "Cid has come aboard.", "Cid has left the vessel."}));
-    EXPECT_TRUE(patterns.matches(bodies()[0], 2));
+    EXPECT_TRUE(patterns.matches(bodies()[0], chatpattern::cameAboard));
 
     client->typed("/plank Bob");
     client->typed("/who");

@@ -1,18 +1,12 @@
 #include "GameClient.h"
 
+#include "monitor/PatternSlots.h"
+
 #include <QTimer>
 
 namespace th::gamesim {
 
 namespace {
-// Pattern slots whose sentences the simulator writes.
-constexpr int boardedSlot = 2;
-constexpr int leftSlot = 3;
-constexpr int paidSlot = 26;
-constexpr int saysSlot = 30;
-constexpr int jobOfferedSlot = 80;
-constexpr int toldSlot = 35;
-
 // Chat commands and the slot of the sentence the game echoes them with; 0 for a channel without
 // a slot, worded "<Pirate> <channel> chats, "<text>"" (the vessel chat's wording is unconfirmed).
 struct Channel {
@@ -21,15 +15,15 @@ struct Channel {
     const char* name;
 };
 constexpr Channel channels[] = {
-    {"/crew", 31, "crew"},
-    {"/c", 31, "crew"},
-    {"/officer", 32, "officer"},
-    {"/o", 32, "officer"},
-    {"/fofficer", 33, "flag officer"},
-    {"/fo", 33, "flag officer"},
-    {"/royalty", 37, "royalty"},
-    {"/r", 37, "royalty"},
-    {"/greeter", 38, "greeter"},
+    {"/crew", chatpattern::crewChats, "crew"},
+    {"/c", chatpattern::crewChats, "crew"},
+    {"/officer", chatpattern::officerChats, "officer"},
+    {"/o", chatpattern::officerChats, "officer"},
+    {"/fofficer", chatpattern::flagOfficerChats, "flag officer"},
+    {"/fo", chatpattern::flagOfficerChats, "flag officer"},
+    {"/royalty", chatpattern::royaltyChats, "royalty"},
+    {"/r", chatpattern::royaltyChats, "royalty"},
+    {"/greeter", chatpattern::greeterChats, "greeter"},
     {"/vessel", 0, "vessel"},
     {"/v", 0, "vessel"},
 };
@@ -63,18 +57,18 @@ void GameClient::typed(const QString& line) {
     appendLine(typedOut_, line);
     const QString command = word(line, 0).toLower();
     if (!line.startsWith(QLatin1Char('/'))) {
-        sayIn(saysSlot, {pirate_, line});
+        sayIn(chatpattern::says, {pirate_, line});
     } else if (command == QLatin1String("/plank") && !word(line, 1).isEmpty()) {
         vessel_.leave(word(line, 1));
-        sayIn(leftSlot, {word(line, 1)});
+        sayIn(chatpattern::leftVessel, {word(line, 1)});
     } else if (command == QLatin1String("/pay") && !word(line, 2).isEmpty()) {
-        sayIn(paidSlot, {word(line, 2), word(line, 1)});
+        sayIn(chatpattern::paymentMade, {word(line, 2), word(line, 1)});
     } else if (command == QLatin1String("/who")) {
         emit whoAnswer(vessel_.whoAnswer().join(QLatin1Char('\n')));
     } else if (command == QLatin1String("/tell") && !word(line, 1).isEmpty()) {
-        sayIn(toldSlot, {word(line, 1), rest(line, 2)});
+        sayIn(chatpattern::toldByYe, {word(line, 1), rest(line, 2)});
     } else if (command == QLatin1String("/job") && !word(line, 1).isEmpty()) {
-        sayIn(jobOfferedSlot, {word(line, 1), vessel_.name()});
+        sayIn(chatpattern::offeredJob, {word(line, 1), vessel_.name()});
     } else {
         echo(command, rest(line, 1));
     }
@@ -100,10 +94,10 @@ void GameClient::play(const ScenarioStep& step) {
     if (directive == QLatin1String("@board")) {
         const QString deck = rest(step.text, 2);
         vessel_.board(word(step.text, 1), deck.isEmpty() ? Vessel::firstDeck() : deck);
-        sayIn(boardedSlot, {word(step.text, 1)});
+        sayIn(chatpattern::cameAboard, {word(step.text, 1)});
     } else if (directive == QLatin1String("@leave")) {
         vessel_.leave(word(step.text, 1));
-        sayIn(leftSlot, {word(step.text, 1)});
+        sayIn(chatpattern::leftVessel, {word(step.text, 1)});
     } else if (directive == QLatin1String("@ship")) {
         vessel_.rename(rest(step.text, 1));
     } else if (directive == QLatin1String("@client")) {
