@@ -2,20 +2,21 @@
 
 #include "battle/DamageCounter.h"
 #include "battle/DamageFigures.h"
+#include "core/OptionEntries.h"
 
 namespace th {
 
 DamageSettings DamageSettings::read(const OptionStore& options) {
     DamageSettings s;
-    s.war = options.damage[2];
-    if (options.damage[4]) {
+    s.war = options.damage[damageoption::war];
+    if (options.damage[damageoption::percentage]) {
         s.display = DisplayKind::Percentage;
-    } else if (options.damage[5]) {
+    } else if (options.damage[damageoption::blocksRows]) {
         s.display = DisplayKind::BlocksRows;
-    } else if (options.damage[6]) {
+    } else if (options.damage[damageoption::customMessage]) {
         s.display = DisplayKind::Custom;
     }
-    s.full = options.damage[7];
+    s.full = options.damage[damageoption::fullScore];
     s.customTemplate = options.damageScoreMessage;
     return s;
 }

@@ -1,10 +1,11 @@
 #include "bridge/GameTyper.h"
 
+#include "core/OptionEntries.h"
+
 namespace th {
 
 namespace {
 constexpr int settleMs = 50;
-constexpr int autoChatClearsBuffer = 5;
 // The game client's chat input line, relative to the outer frame.
 constexpr int inputLeftOffset = 200;
 constexpr int inputRightOffset = 130;
@@ -52,7 +53,8 @@ bool GameTyper::type(const QString& message) {
         text.remove(0, 1);
         clock.wait(settleMs);
     }
-    if (options_.general[autoChatClearsBuffer] || text.startsWith(QLatin1Char('/'))) {
+    if (options_.general[generaloption::autoChatClearsBuffer] ||
+        text.startsWith(QLatin1Char('/'))) {
         input_.press(Key::Enter);
     }
     const bool returnFocus = text.startsWith(QLatin1Char('|'));

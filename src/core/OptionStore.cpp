@@ -1,23 +1,25 @@
 #include "core/OptionStore.h"
 
+#include "core/OptionEntries.h"
+
 namespace th {
 
 void OptionStore::resetToDefaults() {
     general.clear();
-    general.set(9, true);
-    general.set(10, true);
-    general.set(11, true);
+    general.set(generaloption::openGameOnStartUp, true);
+    general.set(generaloption::loadPirateOnStartUp, true);
+    general.set(generaloption::loadCrewOnStartUp, true);
     sounds.clear();
     pillage.clear();
     damage.clear();
-    damage.set(1, true);
-    damage.set(3, true);
-    damage.set(8, true);
+    damage.set(damageoption::pillage, true);
+    damage.set(damageoption::cannonballHits, true);
+    damage.set(damageoption::simplifiedScore, true);
     alertKeywords.clear();
     plankMessage.clear();
-    for (int i = 1; i <= 13; ++i) {
+    for (int i = 1; i <= iconrow::count; ++i) {
         iconPositions.set(i, i);
-        iconLevels.set(i, i <= 4 ? 0 : 4);
+        iconLevels.set(i, i <= iconrow::allDuty ? 0 : 4);
     }
     blackListDays = QStringLiteral("60");
     blackListOffences = QStringLiteral("3");

@@ -1,6 +1,7 @@
 #include "crew/BlackListing.h"
 
 #include "core/Context.h"
+#include "core/OptionEntries.h"
 #include "crew/IconCodes.h"
 #include "crew/ListEntries.h"
 #include "crew/ListFiles.h"
@@ -13,8 +14,8 @@ namespace th::blacklisting {
 void promoteIfRepeated(Context& ctx, PirateTable& table, const QString& name, int blackLists) {
     bool isNumber = false;
     const int offences = ctx.options.blackListOffences.trimmed().toInt(&isNumber);
-    if (!ctx.options.general[8] || !isNumber || blackLists < offences ||
-        lists::containsIgnoringCase(ctx.lists.permBlackList, name)) {
+    if (!ctx.options.general[generaloption::permanentBlackList] || !isNumber ||
+        blackLists < offences || lists::containsIgnoringCase(ctx.lists.permBlackList, name)) {
         return;
     }
     ctx.lists.permBlackList << name;

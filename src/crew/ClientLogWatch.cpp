@@ -1,6 +1,7 @@
 #include "crew/ClientLogWatch.h"
 
 #include "core/Context.h"
+#include "core/OptionEntries.h"
 #include "core/Prompter.h"
 #include "crew/ClientLogRules.h"
 #include "crew/NewShipPrompt.h"
@@ -8,7 +9,6 @@
 namespace th {
 
 namespace {
-constexpr int autoPlank = 3; // PillageOptions
 const QString notFound = QStringLiteral("not found");
 } // namespace
 
@@ -50,7 +50,7 @@ void ClientLogWatch::applyVesselLine(const QString& line, bool firstShowing) {
     }
     VesselStatus& vessel = ctx_.vessel;
     if (!firstShowing && seen->name != vessel.lastShipName && !view_.confirmationShown()) {
-        ctx_.options.pillage.set(autoPlank, false);
+        ctx_.options.pillage.set(pillageoption::autoPlank, false);
         vessel.shipAnnouncement = 0;
         prompter_.show(newShipPrompt());
     }

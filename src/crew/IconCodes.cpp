@@ -1,6 +1,7 @@
 #include "crew/IconCodes.h"
 
 #include "core/Context.h"
+#include "core/OptionEntries.h"
 #include "crew/ListEntries.h"
 #include "crew/RecordCursor.h"
 #include "startup/PirateTable.h"
@@ -18,37 +19,44 @@ constexpr int ultimate = 9;
 struct Puzzle {
     const char* code;
     int PirateRecord::*rating;
-    int level; // IconLevels entry, also the IconPositions entry
+    int row; // its IconLevels and IconPositions entry
 };
 
-// In the icon table's order: levels and positions 5 to 13.
+// In the icon table's order.
 constexpr std::array<Puzzle, 9> puzzles{{
-    {"03", &PirateRecord::bNav, 5},
-    {"04", &PirateRecord::guns, 6},
-    {"05", &PirateRecord::navi, 7},
-    {"06", &PirateRecord::sails, 8},
-    {"31", &PirateRecord::rig, 9},
-    {"07", &PirateRecord::carp, 10},
-    {"08", &PirateRecord::bilge, 11},
-    {"32", &PirateRecord::sword, 12},
-    {"33", &PirateRecord::rumble, 13},
+    {"03", &PirateRecord::bNav, iconrow::battleNavigation},
+    {"04", &PirateRecord::guns, iconrow::gunning},
+    {"05", &PirateRecord::navi, iconrow::navigating},
+    {"06", &PirateRecord::sails, iconrow::sailing},
+    {"31", &PirateRecord::rig, iconrow::rigging},
+    {"07", &PirateRecord::carp, iconrow::carpentry},
+    {"08", &PirateRecord::bilge, iconrow::bilging},
+    {"32", &PirateRecord::sword, iconrow::swordfighting},
+    {"33", &PirateRecord::rumble, iconrow::rumble},
 }};
+
+// A list icon or the All Duty badge.
+struct ListIcon {
+    bool shown;
+    const char* code;
+    int row;
+};
 
 int ratingOf(const PirateRecord& record, const Puzzle& puzzle) {
     return std::clamp(record.*puzzle.rating, 0, ultimate);
 }
 
 bool qualifies(const Context& ctx, const PirateRecord& record, const Puzzle& puzzle) {
-    const int level = ctx.options.iconLevels[puzzle.level];
+    const int level = ctx.options.iconLevels[puzzle.row];
     return level < neverShow && ratingOf(record, puzzle) >= level;
 }
 
 bool allDuty(const Context& ctx, const PirateRecord& record) {
-    if (!ctx.options.pillage[10]) {
+    if (!ctx.options.pillage[pillageoption::showAllDutyIcon]) {
         return false;
     }
     return std::all_of(puzzles.begin(), puzzles.end(), [&](const Puzzle& puzzle) {
-        return ctx.options.iconLevels[puzzle.level] == ultimate || qualifies(ctx, record, puzzle);
+        return ctx.options.iconLevels[puzzle.row] == ultimate || qualifies(ctx, record, puzzle);
     });
 }
 
@@ -70,13 +78,13 @@ bool isHearty(const QStringList& hearties, const QString& name) {
 QString iconCode(const Context& ctx, const PirateRecord& record) {
     const auto& pillage = ctx.options.pillage;
     const QString& name = record.name;
-    const bool gold = pillage[8] && ctx.lists.goldList.contains(name);
-    const bool black = pillage[9] && onBlackList(ctx.lists, name);
-    const bool hearty = pillage[15] && isHearty(ctx.heartyList, name);
+    const bool gold = pillage[pillageoption::showGoldIcon] && ctx.lists.goldList.contains(name);
+    const bool black = pillage[pillageoption::showBlackIcon] && onBlackList(ctx.lists, name);
+    const bool hearty = pillage[pillageoption::showHeartyIcon] && isHearty(ctx.heartyList, name);
     const bool duty = allDuty(ctx, record);
 
     QString code;
-    if (pillage[11]) {
+    if (pillage[pillageoption::orderIconsByStanding]) {
         // By standing: list icons first, then the puzzles best rating first.
         for (const auto& [shown, icon] : {std::pair{gold, "01"}, std::pair{black, "00"},
                                           std::pair{hearty, "34"}, std::pair{duty, "02"}}) {
@@ -98,16 +106,18 @@ QString iconCode(const Context& ctx, const PirateRecord& record) {
             }
         }
     } else {
-        const std::array<std::pair<bool, const char*>, 4> listIcons{
-            {{gold, "01"}, {black, "00"}, {hearty, "34"}, {duty, "02"}}};
-        for (int position = 1; position <= 13; ++position) {
-            for (int i = 0; i < 4; ++i) {
-                if (listIcons[i].first && ctx.options.iconPositions[i + 1] == position) {
-                    code += QLatin1String(listIcons[i].second);
+        const std::array<ListIcon, 4> listIcons{{{gold, "01", iconrow::goldList},
+                                                 {black, "00", iconrow::blackList},
+                                                 {hearty, "34", iconrow::hearty},
+                                                 {duty, "02", iconrow::allDuty}}};
+        for (int position = 1; position <= iconrow::count; ++position) {
+            for (const ListIcon& icon : listIcons) {
+                if (icon.shown && ctx.options.iconPositions[icon.row] == position) {
+                    code += QLatin1String(icon.code);
                 }
             }
             for (const Puzzle& puzzle : puzzles) {
-                if (!duty && ctx.options.iconPositions[puzzle.level] == position &&
+                if (!duty && ctx.options.iconPositions[puzzle.row] == position &&
                     qualifies(ctx, record, puzzle)) {
                     code += QLatin1String(puzzle.code);
                 }

@@ -1,6 +1,7 @@
 #include "crew/ListFiles.h"
 
 #include "core/Context.h"
+#include "core/OptionEntries.h"
 #include "core/TextFile.h"
 #include "crew/ListEntries.h"
 #include "startup/PirateTable.h"
@@ -122,7 +123,7 @@ void load(Context& ctx, const PirateTable& table) {
                               &lists.goldList, &lists.crewGoldList}) {
         lists::sortList(*list);
     }
-    if (ctx.options.general[7]) {
+    if (ctx.options.general[generaloption::blackListExpiry]) {
         expireBlackList(ctx, table);
         save(ctx, StoredList::Black);
     }

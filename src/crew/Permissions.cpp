@@ -1,13 +1,12 @@
 #include "crew/Permissions.h"
 
 #include "core/Context.h"
+#include "core/OptionEntries.h"
 #include "crew/ActionPrompts.h"
 
 namespace th::permissions {
 
 namespace {
-
-constexpr int autoPlank = 3;
 
 void permitVessel(Context& ctx) {
     for (const QString& name : std::as_const(ctx.lists.vesselList)) {
@@ -37,7 +36,7 @@ void tell(Context& ctx, const QString& name, const QString& text) {
 void setPtb(Context& ctx, Prompter& prompter, bool on) {
     BoardingState& b = ctx.boarding;
     b.ptbOn = on;
-    ctx.options.pillage.set(autoPlank, on);
+    ctx.options.pillage.set(pillageoption::autoPlank, on);
     if (!on) {
         b.chosenSpeaker.clear();
         return;

@@ -1,5 +1,6 @@
 #include "loader/PirateLoader.h"
 
+#include "core/OptionEntries.h"
 #include "core/TextFile.h"
 #include "crew/ListFiles.h"
 #include "monitor/ConversationEvents.h"
@@ -19,9 +20,6 @@
 namespace th {
 
 namespace {
-
-constexpr int loadMyPirate = 10; // GeneralOptions
-constexpr int loadMyCrew = 11;
 
 QStringList chatButtonLines(char first, char last) {
     QStringList lines;
@@ -158,7 +156,7 @@ void PirateLoader::readCrewName() {
 }
 
 void PirateLoader::readOwnStats() {
-    if (!ctx_.options.general[loadMyPirate] || ports_.stats == nullptr) {
+    if (!ctx_.options.general[generaloption::loadPirateOnStartUp] || ports_.stats == nullptr) {
         return;
     }
     ctx_.statsQueue = {QLatin1Char('-') + ctx_.identity.name};
@@ -185,8 +183,8 @@ void PirateLoader::showLoadingCrew() {
 
 void PirateLoader::readOwnCrew() {
     // A failed stats read already says the web host is out of reach: the crew page is not tried.
-    if (ctx_.options.general[loadMyCrew] && ctx_.loadNotice.isEmpty() && ctx_.ownCrew.known() &&
-        ports_.crew != nullptr) {
+    if (ctx_.options.general[generaloption::loadCrewOnStartUp] && ctx_.loadNotice.isEmpty() &&
+        ctx_.ownCrew.known() && ports_.crew != nullptr) {
         ports_.crew->loadAtStartUp();
     }
 }

@@ -3,6 +3,7 @@
 #include "booty/BootyRecords.h"
 #include "core/Context.h"
 #include "core/Names.h"
+#include "core/OptionEntries.h"
 #include "core/Prompter.h"
 #include "crew/ActionPrompts.h"
 #include "crew/CrewmateStats.h"
@@ -18,8 +19,6 @@
 namespace th {
 
 namespace {
-
-constexpr int autoPlank = 3;
 
 // Character position (counted from 1, stamp included) as an index.
 constexpr qsizetype at(int position) {
@@ -83,7 +82,7 @@ void BattleEvents::shipAnnouncement(ChatLine& line) {
         QString ship = line.raw.mid(at(29));
         ship.chop(3);
         if (ship != v.lastShipName) {
-            ctx_.options.pillage.set(autoPlank, false);
+            ctx_.options.pillage.set(pillageoption::autoPlank, false);
             prompter_.show(newShipPrompt());
             ctx_.boarding.recordOffences = true;
         }
@@ -121,7 +120,7 @@ void BattleEvents::stateLines(ChatLine& line) {
     }
     if (matchesAny(line, {chatpattern::pursuedBy, chatpattern::pursuing})) {
         v.state = QStringLiteral("pursuit");
-        play(12, "Pursuit.wav");
+        play(soundoption::pursuitAlert, "Pursuit.wav");
         line.recognised = true;
     }
     if (matchesAny(line, {chatpattern::noLongerPursuedBy, chatpattern::noLongerPursuing})) {
@@ -146,7 +145,7 @@ void BattleEvents::stateLines(ChatLine& line) {
         v.grappleLeavers.fill({});
     }
     if (patterns_.matches(line.body, chatpattern::attemptingToDisengage)) {
-        play(13, "disengage.wav");
+        play(soundoption::disengageAlert, "disengage.wav");
         line.recognised = true;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "core/Context.h"
 #include "core/Names.h"
+#include "core/OptionEntries.h"
 #include "crew/BlackListing.h"
 #include "crew/ListEntries.h"
 #include "crew/ListFiles.h"
@@ -70,13 +71,13 @@ void BoardingControl::listAlerts(const QString& name) {
     for (const QString& entry : std::as_const(ctx_.lists.goldList)) {
         if (lists::nameMatches(entry, name, Qt::CaseInsensitive)) {
             alert(name, QStringLiteral("yellow"));
-            play(9, "GoldList.wav");
+            play(soundoption::goldListAlert, "GoldList.wav");
         }
     }
     for (const QString& entry : std::as_const(ctx_.lists.blackList)) {
         if (lists::nameMatches(entry, name, Qt::CaseInsensitive)) {
             alert(name, QStringLiteral("red"));
-            play(10, "BlackList.wav");
+            play(soundoption::blackListAlert, "BlackList.wav");
         }
     }
 }
@@ -101,7 +102,7 @@ void BoardingControl::onBoarding(const QString& name) {
     if (b.ptbOn && b.requestList.contains(nameToken(name))) {
         b.permittedList += nameToken(name);
     }
-    if (ctx_.options.pillage[3] && !exemptFromAutoPlank(name)) {
+    if (ctx_.options.pillage[pillageoption::autoPlank] && !exemptFromAutoPlank(name)) {
         plank(name);
     }
 }
@@ -144,7 +145,7 @@ bool BoardingControl::excluded(const QString& name) const {
     if (hasBlank(name) || name == ctx_.identity.name) {
         return true;
     }
-    if (!ctx_.options.pillage[12]) {
+    if (!ctx_.options.pillage[pillageoption::ignoreCrewmateOffences]) {
         return false;
     }
     const auto record = table_.lookUp(ctx_.identity.ocean, name);
@@ -166,8 +167,8 @@ void BoardingControl::onDeparture(const QString& name) {
     const bool fighting = ctx_.vessel.fighting();
     const RecordCursor cursor(table_);
     if (fighting) {
-        if (pillage[5] && !lists::anyNameMatch(lists.payCutList, name, Qt::CaseSensitive) &&
-            !excluded(name)) {
+        if (pillage[pillageoption::payCutOnDesert] &&
+            !lists::anyNameMatch(lists.payCutList, name, Qt::CaseSensitive) && !excluded(name)) {
             lists.payCutList << lists::withReason(name, QStringLiteral("Deserter"));
             lists::sortList(lists.payCutList);
             if (table_.find(ctx_.identity.ocean, name)) {
@@ -179,7 +180,8 @@ void BoardingControl::onDeparture(const QString& name) {
             post(QStringLiteral("- Pay Cut: ") +
                  lists::withReason(name, QStringLiteral("Deserter")));
         }
-        if (pillage[7] && !lists::anyNameMatch(lists.blackList, name, Qt::CaseSensitive) &&
+        if (pillage[pillageoption::blackListOnDesert] &&
+            !lists::anyNameMatch(lists.blackList, name, Qt::CaseSensitive) &&
             !lists::anyNameMatch(lists.goldList, name, Qt::CaseSensitive) &&
             ctx_.boarding.recordOffences && !excluded(name)) {
             lists.blackList << lists::withReason(name, QStringLiteral("Deserter"));
@@ -193,7 +195,7 @@ void BoardingControl::onDeparture(const QString& name) {
     if (!remembersPlank(name)) {
         return;
     }
-    if (pillage[4]) {
+    if (pillage[pillageoption::payCutOnPlank]) {
         const qsizetype old = lists::lastNameMatch(lists.payCutList, name, Qt::CaseSensitive);
         if (old >= 0) {
             lists.payCutList.removeAt(old);
@@ -214,10 +216,10 @@ void BoardingControl::onDeparture(const QString& name) {
             post(QStringLiteral("- Pay Cut: ") + lists::withReason(name, QStringLiteral("Plank")));
         }
     }
-    if (pillage[6]) {
+    if (pillage[pillageoption::blackListOnPlank]) {
         blackListPlanked(name);
     }
-    play(14, "plank.wav");
+    play(soundoption::plankSplash, "plank.wav");
 }
 
 void BoardingControl::blackListPlanked(const QString& name) {
@@ -258,7 +260,8 @@ void BoardingControl::plankWitness(ChatLine& line) {
     }
     std::move_backward(b.plankMemory.begin(), b.plankMemory.end() - 1, b.plankMemory.end());
     b.plankMemory[0] = {*victim, BoardingState::plankTicks};
-    if (ctx_.options.pillage[2] && ctx_.options.pillage[6]) {
+    if (ctx_.options.pillage[pillageoption::recordAllPlankings] &&
+        ctx_.options.pillage[pillageoption::blackListOnPlank]) {
         const RecordCursor cursor(table_);
         blackListPlanked(*victim);
     }
@@ -284,7 +287,7 @@ void BoardingControl::jobTaken(ChatLine& line) {
         if (ctx_.vessel.fighting()) {
             b.chosenSpeaker = b.recentSpeakers.first();
             b.highlight = BoardingState::highlightTicks;
-            play(15, "PTB.wav");
+            play(soundoption::ptbAlert, "PTB.wav");
         }
     }
     // The job is counted without returning the cursor: the details window shows this pirate.
@@ -310,7 +313,7 @@ void BoardingControl::quotedLine(const ChatLine& line) {
         !b.recentSpeakers.isEmpty()) {
         b.chosenSpeaker = b.recentSpeakers.first();
         b.highlight = BoardingState::highlightTicks;
-        play(15, "PTB.wav");
+        play(soundoption::ptbAlert, "PTB.wav");
     }
 }
 
@@ -324,13 +327,13 @@ void BoardingControl::crewListAlert(ChatLine& line) {
         for (const QString& entry : ctx_.lists.crewGoldList.mid(1)) {
             if (entry.compare(*crew, Qt::CaseInsensitive) == 0) {
                 alert(QStringLiteral("GoldList Crew"), QStringLiteral("yellow"));
-                play(9, "GoldList.wav");
+                play(soundoption::goldListAlert, "GoldList.wav");
             }
         }
         for (const QString& entry : ctx_.lists.crewBlackList.mid(1)) {
             if (entry.compare(*crew, Qt::CaseInsensitive) == 0) {
                 alert(QStringLiteral("BlackList Crew"), QStringLiteral("red"));
-                play(10, "BlackList.wav");
+                play(soundoption::blackListAlert, "BlackList.wav");
             }
         }
     }

@@ -2,6 +2,7 @@
 
 #include "core/Context.h"
 #include "core/Names.h"
+#include "core/OptionEntries.h"
 #include "crew/ListEntries.h"
 #include "crew/RecordCursor.h"
 #include "crew/VesselCrew.h"
@@ -66,8 +67,9 @@ void CrewTracking::queueStatsReads(const QString& name) {
     }
     const bool queued =
         queue.contains(QLatin1Char('+') + name) || queue.contains(QLatin1Char('-') + name);
-    if (ctx_.options.pillage[13] && record->lastUpdate == QLatin1String("00/00/00") &&
-        queue.size() < statsQueueSize && !queued) {
+    if (ctx_.options.pillage[pillageoption::autoLoadStats] &&
+        record->lastUpdate == QLatin1String("00/00/00") && queue.size() < statsQueueSize &&
+        !queued) {
         queue.prepend(QLatin1Char('+') + name);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "core/Context.h"
 #include "core/Names.h"
+#include "core/OptionEntries.h"
 #include "monitor/ChatLine.h"
 #include "monitor/PatternTable.h"
 #include "monitor/SoundCue.h"
@@ -13,8 +14,6 @@ namespace th {
 
 namespace {
 
-constexpr int heartyLoginSound = 11;   // SoundOptions
-constexpr int crewmateLoginSound = 18; // SoundOptions
 // "Your hearty " stands before the name in the online and offline lines.
 constexpr int afterYourHearty = 24;
 
@@ -56,7 +55,7 @@ void HeartyEvents::refresh() {
 void HeartyEvents::handle(ChatLine& line) {
     if (patterns_.matches(line.body, chatpattern::heartyLoggedOn)) {
         markOnline(heartyName(line.raw, afterYourHearty), true);
-        if (ctx_.options.sounds[heartyLoginSound]) {
+        if (ctx_.options.sounds[soundoption::heartyLogin]) {
             playSoundFile(ctx_, sound_, QStringLiteral("Hearty.wav"));
         }
         line.recognised = true;
@@ -74,7 +73,7 @@ void HeartyEvents::handle(ChatLine& line) {
         line.recognised = true;
     }
     if (patterns_.matches(line.body, chatpattern::crewmateLoggedOn)) {
-        if (ctx_.options.sounds[crewmateLoginSound]) {
+        if (ctx_.options.sounds[soundoption::crewmateLogin]) {
             playSoundFile(ctx_, sound_, QStringLiteral("CrewMember.wav"));
         }
         line.recognised = true;

@@ -2,19 +2,14 @@
 
 #include "core/Context.h"
 #include "core/Names.h"
+#include "core/OptionEntries.h"
 #include "crew/ListEntries.h"
 #include "monitor/ChatLine.h"
 #include "monitor/PatternTable.h"
 
 namespace th {
 
-namespace {
-
-constexpr int autoJobbing = 1;     // PillageOptions
-constexpr int thirdPartyJobs = 14; // PillageOptions
-constexpr int autoResponsesOn = 6; // GeneralOptions
-
-} // namespace
+namespace {} // namespace
 
 void JobRequests::loadAutoResponses() {
     responses_ = readAutoResponses(ctx_.folder.path(QStringLiteral("Users/AutoResponses.txt")));
@@ -33,7 +28,7 @@ bool JobRequests::onBlackLists(const QString& name) const {
 }
 
 void JobRequests::setAutoJobbing(bool on) {
-    ctx_.options.pillage.set(autoJobbing, on);
+    ctx_.options.pillage.set(pillageoption::autoJobbing, on);
     lastJobbed_.clear();
     if (!on) {
         setThirdPartyRequests(false);
@@ -41,7 +36,7 @@ void JobRequests::setAutoJobbing(bool on) {
 }
 
 void JobRequests::setThirdPartyRequests(bool on) {
-    ctx_.options.pillage.set(thirdPartyJobs, on);
+    ctx_.options.pillage.set(pillageoption::thirdPartyRequests, on);
     if (!on) {
         invitedList_.clear();
     }
@@ -51,7 +46,7 @@ void JobRequests::doNotDisturb(ChatLine& line) {
     if (!patterns_.matches(line.body, chatpattern::doNotDisturb)) {
         return;
     }
-    if (ctx_.options.pillage[autoJobbing] && !lastJobbed_.isEmpty()) {
+    if (ctx_.options.pillage[pillageoption::autoJobbing] && !lastJobbed_.isEmpty()) {
         ctx_.chatQueue.enqueue(QStringLiteral("/tell ") + lastJobbed_ +
                                QStringLiteral(" Please turn DND off and try your jobbing request "
                                               "again."));
@@ -78,23 +73,23 @@ void JobRequests::tell(const ChatLine& line) {
     const QString& speaker = line.speaker;
     lastTeller_ = speaker;
     const QString lower = line.raw.toLower();
-    if (ctx_.options.pillage[autoJobbing] && lower.contains(QLatin1String("job me")) &&
-        !onBlackLists(speaker)) {
+    if (ctx_.options.pillage[pillageoption::autoJobbing] &&
+        lower.contains(QLatin1String("job me")) && !onBlackLists(speaker)) {
         ctx_.chatQueue.enqueue(QStringLiteral("/job ") + speaker);
         lastJobbed_ = speaker;
     }
-    if (ctx_.options.general[autoResponsesOn]) {
+    if (ctx_.options.general[generaloption::autoResponses]) {
         for (const QString& reply : autoResponsesTo(responses_, tellText(line), speaker)) {
             ctx_.chatQueue.enqueue(reply);
         }
     }
-    if (ctx_.options.pillage[thirdPartyJobs] && asksForAJob(lower)) {
+    if (ctx_.options.pillage[pillageoption::thirdPartyRequests] && asksForAJob(lower)) {
         thirdPartyRequest(speaker, lower);
     }
 }
 
 void JobRequests::spoken(const ChatLine& line) {
-    if (!ctx_.options.pillage[thirdPartyJobs] || !isPlayerName(line.speaker) ||
+    if (!ctx_.options.pillage[pillageoption::thirdPartyRequests] || !isPlayerName(line.speaker) ||
         !(patterns_.matches(line.body, chatpattern::says) ||
           patterns_.matches(line.body, chatpattern::crewChats)) ||
         line.body.startsWith(ctx_.identity.name + QLatin1Char(' '))) {

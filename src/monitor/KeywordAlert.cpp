@@ -1,17 +1,14 @@
 #include "monitor/KeywordAlert.h"
 
 #include "core/Context.h"
+#include "core/OptionEntries.h"
 #include "monitor/ChatLine.h"
 #include "monitor/SoundCue.h"
 #include "platform/SoundPlayer.h"
 
 namespace th {
 
-namespace {
-
-constexpr int keywordAlertOption = 16; // SoundOptions
-
-} // namespace
+namespace {} // namespace
 
 bool keywordInLine(const Context& ctx, const QString& raw) {
     const QString body = raw.mid(ChatLine::stampLength);
@@ -34,7 +31,7 @@ bool keywordInLine(const Context& ctx, const QString& raw) {
 }
 
 void alertOnKeywords(const Context& ctx, SoundPlayer* player, const QString& raw) {
-    if (!ctx.options.sounds[keywordAlertOption] || ctx.options.alertKeywords.isEmpty() ||
+    if (!ctx.options.sounds[soundoption::keywordAlert] || ctx.options.alertKeywords.isEmpty() ||
         (player && player->isPlaying()) || !keywordInLine(ctx, raw)) {
         return;
     }

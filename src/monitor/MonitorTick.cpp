@@ -2,6 +2,7 @@
 
 #include "bridge/ChatSender.h"
 #include "core/Context.h"
+#include "core/OptionEntries.h"
 #include "core/Prompter.h"
 #include "crew/ClientLogWatch.h"
 #include "monitor/ConversationEvents.h"
@@ -71,7 +72,9 @@ void MonitorTick::findGameWindow() {
 
 void MonitorTick::dockBesideGameWindow() {
     const auto& general = ctx_.options.general;
-    if (!(general[1] || general[2] || general[3]) || !gameWindowFound_) {
+    if (!(general[generaloption::dockPillageWindow] || general[generaloption::dockChatLogWindow] ||
+          general[generaloption::dockDamageCounter]) ||
+        !gameWindowFound_) {
         return;
     }
     const auto frame = gameWindow_.frame();

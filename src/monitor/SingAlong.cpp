@@ -1,6 +1,7 @@
 #include "monitor/SingAlong.h"
 
 #include "core/Context.h"
+#include "core/OptionEntries.h"
 #include "core/Prompter.h"
 #include "monitor/ChatLine.h"
 #include "monitor/SongBook.h"
@@ -13,7 +14,6 @@ namespace th {
 
 namespace {
 
-constexpr int easterEggs = 4; // GeneralOptions
 constexpr int finishAfterSeconds = 155;
 const QString callLine = QStringLiteral("Flash Gordon");
 const QString joinLine = QStringLiteral("Flash Gordon? Count me in!");
@@ -41,7 +41,7 @@ void SingAlong::say(const QString& text) {
 }
 
 void SingAlong::spoken(const ChatLine& line, bool crewChat) {
-    if (!ctx_.options.general[easterEggs] || line.raw.isEmpty()) {
+    if (!ctx_.options.general[generaloption::easterEggs] || line.raw.isEmpty()) {
         return;
     }
     if (!active_) {

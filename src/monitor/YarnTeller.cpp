@@ -1,6 +1,7 @@
 #include "monitor/YarnTeller.h"
 
 #include "core/Context.h"
+#include "core/OptionEntries.h"
 #include "core/Prompter.h"
 #include "monitor/ChatLine.h"
 
@@ -10,7 +11,6 @@ namespace th {
 
 namespace {
 
-constexpr int easterEggs = 4; // GeneralOptions
 constexpr int firstPause = 3;
 constexpr int charactersPerPass = 15;
 
@@ -23,7 +23,7 @@ YarnTeller::YarnTeller(Context& ctx, Prompter& prompter, QStringList yarns)
 
 void YarnTeller::spoken(const ChatLine& line) {
     const QString& name = ctx_.identity.name;
-    if (!ctx_.options.general[easterEggs] || active_ || line.speaker == name ||
+    if (!ctx_.options.general[generaloption::easterEggs] || active_ || line.speaker == name ||
         line.body.startsWith(name + QLatin1Char(' ')) ||
         !line.raw.contains(QLatin1Char('"') + name + QStringLiteral("! tell us a yarn mate"),
                            Qt::CaseInsensitive)) {

@@ -1,5 +1,6 @@
 #include "startup/OptionsFile.h"
 
+#include "core/OptionEntries.h"
 #include "core/TextFile.h"
 #include "startup/OptionPages.h"
 
@@ -122,7 +123,8 @@ template <int N> void setAll(Switches<N>& switches, std::initializer_list<int> o
 // Entries the reader never lets survive a restart: auto jobbing, auto-plank and third-party
 // job requests must be switched on again deliberately in each run.
 bool forcedOffPillage(int entry) {
-    return entry == 1 || entry == 3 || entry == 14;
+    return entry == pillageoption::autoJobbing || entry == pillageoption::autoPlank ||
+           entry == pillageoption::thirdPartyRequests;
 }
 
 // The switch sections as the option pages name them; none for the text and number sections.
@@ -212,13 +214,24 @@ void applyLines(QStringList& lines, OptionStore& store) {
 
 OptionStore newFileOptions() {
     OptionStore store;
-    setAll(store.general, {1, 2, 3, 4, 5, 9, 10, 11});
-    setAll(store.sounds, {3, 9, 10, 11, 12, 13, 14});
-    setAll(store.pillage, {4, 5, 6, 7, 8, 9, 10, 12, 13, 15});
-    setAll(store.damage, {1, 3, 8});
-    for (int i = 1; i <= 13; ++i) {
+    setAll(store.general, {generaloption::dockPillageWindow, generaloption::dockChatLogWindow,
+                           generaloption::dockDamageCounter, generaloption::easterEggs,
+                           generaloption::autoChatClearsBuffer, generaloption::openGameOnStartUp,
+                           generaloption::loadPirateOnStartUp, generaloption::loadCrewOnStartUp});
+    setAll(store.sounds,
+           {soundoption::tellChat, soundoption::goldListAlert, soundoption::blackListAlert,
+            soundoption::heartyLogin, soundoption::pursuitAlert, soundoption::disengageAlert,
+            soundoption::plankSplash});
+    setAll(store.pillage, {pillageoption::payCutOnPlank, pillageoption::payCutOnDesert,
+                           pillageoption::blackListOnPlank, pillageoption::blackListOnDesert,
+                           pillageoption::showGoldIcon, pillageoption::showBlackIcon,
+                           pillageoption::showAllDutyIcon, pillageoption::ignoreCrewmateOffences,
+                           pillageoption::autoLoadStats, pillageoption::showHeartyIcon});
+    setAll(store.damage,
+           {damageoption::pillage, damageoption::cannonballHits, damageoption::simplifiedScore});
+    for (int i = 1; i <= iconrow::count; ++i) {
         store.iconPositions.set(i, i);
-        store.iconLevels.set(i, i <= 4 ? 0 : 5);
+        store.iconLevels.set(i, i <= iconrow::allDuty ? 0 : 5);
     }
     store.blackListDays = QStringLiteral("60");
     store.blackListOffences = QStringLiteral("3");

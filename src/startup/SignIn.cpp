@@ -1,5 +1,6 @@
 #include "startup/SignIn.h"
 
+#include "core/OptionEntries.h"
 #include "core/TextFile.h"
 #include "platform/Preferences.h"
 #include "platform/Shell.h"
@@ -19,8 +20,6 @@
 namespace th {
 
 namespace {
-constexpr int noMusic = 17;          // SoundOptions
-constexpr int openGameOnStartUp = 9; // GeneralOptions
 
 // Everything up to and including the last "/"; the whole text when it has none.
 QString folderPart(const QString& path) {
@@ -58,8 +57,9 @@ std::optional<QString> SignIn::prepare() {
     }
     readSettings(ctx_.folder.path(QStringLiteral("Users/Settings.txt")), ctx_.settings);
     ctx_.todayStamp = todayStamp(ctx_.clock.now().date());
-    gameStarted_ = launchGameIfAsked(ctx_.options.general[openGameOnStartUp], ports_.windows,
-                                     ports_.shell, ctx_.logs.yohohoFolder, places_.systemJava);
+    gameStarted_ =
+        launchGameIfAsked(ctx_.options.general[generaloption::openGameOnStartUp], ports_.windows,
+                          ports_.shell, ctx_.logs.yohohoFolder, places_.systemJava);
     return std::nullopt;
 }
 
@@ -127,7 +127,7 @@ void SignIn::applyLogLocations(const LogEdits& edits) {
 }
 
 bool SignIn::musicOn() const {
-    return !ctx_.options.sounds[noMusic];
+    return !ctx_.options.sounds[soundoption::noMusic];
 }
 
 void SignIn::startMusic() {
@@ -136,10 +136,10 @@ void SignIn::startMusic() {
 
 void SignIn::toggleMusic() {
     if (musicOn()) {
-        ctx_.options.sounds.set(noMusic, true);
+        ctx_.options.sounds.set(soundoption::noMusic, true);
         ports_.sound.stop();
     } else {
-        ctx_.options.sounds.set(noMusic, false);
+        ctx_.options.sounds.set(soundoption::noMusic, false);
         startMusic();
     }
 }

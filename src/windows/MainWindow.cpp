@@ -2,6 +2,7 @@
 
 #include "bridge/GameInput.h"
 #include "core/Context.h"
+#include "core/OptionEntries.h"
 #include "crew/ListFiles.h"
 #include "monitor/ConversationEvents.h"
 #include "monitor/PatternTable.h"
@@ -811,14 +812,16 @@ void MainWindow::dockBeside(const Frame& game) {
     const int mainWidth = frameGeometry().width();
     const auto atLeast0 = [](int v) { return std::max(0, v); };
     QWidget* damage = sideWindow(SideWindow::Damage);
-    if (general[1]) { // "Dock Pillage Window"
+    if (general[generaloption::dockPillageWindow]) {
         move(atLeast0(game.left - mainWidth + 2), atLeast0(game.top));
     }
-    if (general[2]) { // "Dock Chat Log Window"
+    if (general[generaloption::dockChatLogWindow]) {
         if (QWidget* chat = sideWindow(SideWindow::ChatLog)) {
             const QRect f = chat->frameGeometry();
             if (ctx_.settings.chatWindowHorizontal) {
-                const int left = general[3] && damage ? game.left : game.left - mainWidth;
+                const int left = general[generaloption::dockDamageCounter] && damage
+                                     ? game.left
+                                     : game.left - mainWidth;
                 const int top = game.bottom + f.height() < screen.height()
                                     ? game.bottom
                                     : screen.height() - f.height();
@@ -831,7 +834,7 @@ void MainWindow::dockBeside(const Frame& game) {
             }
         }
     }
-    if (general[3]) { // "Dock Damage Counter"
+    if (general[generaloption::dockDamageCounter]) {
         if (auto* counter = qobject_cast<DamageCounterWindow*>(damage)) {
             counter->dockBeside(QRect(QPoint(game.left, game.top), QPoint(game.right, game.bottom)),
                                 frameGeometry(), screen);

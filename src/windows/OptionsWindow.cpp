@@ -3,6 +3,7 @@
 #include "battle/DamageCounter.h"
 #include "battle/ScoreText.h"
 #include "core/Context.h"
+#include "core/OptionEntries.h"
 #include "core/TextFile.h"
 #include "monitor/JobRequests.h"
 #include "startup/OptionsFile.h"
@@ -29,12 +30,7 @@ namespace th {
 
 namespace {
 
-constexpr int iconRows = 13;
-constexpr int firstRatingRow = 5;
-constexpr int autoPlank = 3;     // PillageOptions
-constexpr int thirdParty = 14;   // PillageOptions
-constexpr int keywordAlert = 16; // SoundOptions
-constexpr int customMessage = 6; // DamageOptions
+constexpr int firstRatingRow = iconrow::battleNavigation;
 
 // Text over the two dark pictures.
 void lightText(QWidget* widget) {
@@ -178,7 +174,7 @@ void OptionsWindow::buildSounds() {
             setOptionSwitch(ctx_.options, option.section, option.entry, on);
             showEnabledStates();
         });
-        if (option.entry == keywordAlert) {
+        if (option.entry == soundoption::keywordAlert) {
             keywordTick_ = b;
         }
     }
@@ -221,7 +217,7 @@ void OptionsWindow::buildPillage() {
             lightText(b); // the "Show Icon" boxes lie on the icon picture
         }
         connect(b, &QCheckBox::clicked, this, [this, option](bool on) {
-            if (option.entry == 1) {
+            if (option.entry == pillageoption::autoJobbing) {
                 ports_.jobs.setAutoJobbing(on);
             } else {
                 setOptionSwitch(ctx_.options, option.section, option.entry, on);
@@ -229,9 +225,9 @@ void OptionsWindow::buildPillage() {
             showSwitches();
             showEnabledStates();
         });
-        if (option.entry == 1) {
+        if (option.entry == pillageoption::autoJobbing) {
             autoJobbing_ = b;
-        } else if (option.entry == autoPlank) {
+        } else if (option.entry == pillageoption::autoPlank) {
             autoPlank_ = b;
         }
     }
@@ -243,7 +239,7 @@ void OptionsWindow::buildPillage() {
     thirdParty_->setToolTip(QStringLiteral(
         "Auto jobbing will job pirates who other players have requested be jobbed."));
     connect(thirdParty_, &QRadioButton::clicked, this, [this] {
-        ports_.jobs.setThirdPartyRequests(!ctx_.options.pillage[thirdParty]);
+        ports_.jobs.setThirdPartyRequests(!ctx_.options.pillage[pillageoption::thirdPartyRequests]);
         showSwitches();
     });
 
@@ -275,7 +271,7 @@ void OptionsWindow::buildPillage() {
 void OptionsWindow::buildIconRows(QWidget* page) {
     const QString orderHint =
         QStringLiteral("Set the display order for your icons on the vessel list.");
-    for (int row = 1; row <= iconRows; ++row) {
+    for (int row = 1; row <= iconrow::count; ++row) {
         const int y = 22 * row;
         auto* number = new QLabel(page);
         number->setObjectName(QStringLiteral("OrderNumber%1").arg(row));
@@ -324,7 +320,7 @@ void OptionsWindow::buildDamage() {
         QCheckBox* b = box(damage, option);
         lightText(b);
         connect(b, &QCheckBox::clicked, this, [this, option] { pickDamage(option.entry); });
-        if (option.entry == customMessage) {
+        if (option.entry == damageoption::customMessage) {
             customMessageTick_ = b;
         }
     }
@@ -358,7 +354,7 @@ void OptionsWindow::fill() {
     immuneRank_->addItems(immuneRankItems(ctx_.reference.crewRanks));
     // Shown, auto jobbing forgets whom it jobbed last; shown off, it takes third-party requests
     // down with it.
-    ports_.jobs.setAutoJobbing(ctx_.options.pillage[1]);
+    ports_.jobs.setAutoJobbing(ctx_.options.pillage[pillageoption::autoJobbing]);
     showStore();
     tabs_->setCurrentIndex(0);
     refreshPreview();
@@ -380,8 +376,8 @@ void OptionsWindow::showSwitches() {
     for (auto it = boxes_.cbegin(); it != boxes_.cend(); ++it) {
         it.key()->setChecked(optionSwitch(ctx_.options, it->section, it->entry));
     }
-    thirdParty_->setEnabled(ctx_.options.pillage[1]);
-    thirdParty_->setChecked(ctx_.options.pillage[thirdParty]);
+    thirdParty_->setEnabled(ctx_.options.pillage[pillageoption::autoJobbing]);
+    thirdParty_->setChecked(ctx_.options.pillage[pillageoption::thirdPartyRequests]);
 }
 
 void OptionsWindow::showEnabledStates() {
@@ -391,7 +387,7 @@ void OptionsWindow::showEnabledStates() {
 }
 
 void OptionsWindow::showIconRows() {
-    for (int row = 1; row <= iconRows; ++row) {
+    for (int row = 1; row <= iconrow::count; ++row) {
         orderNumbers_[row]->setNum(ctx_.options.iconPositions[row]);
         if (ratings_[row]) {
             ratings_[row]->setCurrentIndex(ctx_.options.iconLevels[row]);
@@ -400,8 +396,8 @@ void OptionsWindow::showIconRows() {
 }
 
 void OptionsWindow::showAutoPlank() {
-    if (autoPlank_->isChecked() != ctx_.options.pillage[autoPlank]) {
-        autoPlank_->setChecked(ctx_.options.pillage[autoPlank]);
+    if (autoPlank_->isChecked() != ctx_.options.pillage[pillageoption::autoPlank]) {
+        autoPlank_->setChecked(ctx_.options.pillage[pillageoption::autoPlank]);
         showEnabledStates();
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/OptionEntries.h"
 #include "startup/OptionPages.h"
 
 #include <QMap>
@@ -91,8 +92,9 @@ private:
     QLabel* preview_ = nullptr;
     QLabel* fullText_ = nullptr;
     QLabel* simplifiedText_ = nullptr;
-    std::array<QLabel*, 14> orderNumbers_{};
-    std::array<QComboBox*, 14> ratings_{};
+    // Indexed by icon row; entry 0 unused.
+    std::array<QLabel*, iconrow::count + 1> orderNumbers_{};
+    std::array<QComboBox*, iconrow::count + 1> ratings_{};
     QPushButton* close_ = nullptr;
 };
 

@@ -1,4 +1,5 @@
 #include "ShipFixture.h"
+#include "core/OptionEntries.h"
 
 #include "battle/DamageCounter.h"
 #include "battle/ScoreText.h"
@@ -112,12 +113,12 @@ TEST(ScoreText, SettingsFollowTheDamageOptions) {
     EXPECT_EQ(s.display, DisplayKind::CannonballHits);
     EXPECT_FALSE(s.full);
 
-    options.damage.set(1, false);
-    options.damage.set(2, true);
-    options.damage.set(3, false);
-    options.damage.set(5, true);
-    options.damage.set(7, true);
-    options.damage.set(8, false);
+    options.damage.set(damageoption::pillage, false);
+    options.damage.set(damageoption::war, true);
+    options.damage.set(damageoption::cannonballHits, false);
+    options.damage.set(damageoption::blocksRows, true);
+    options.damage.set(damageoption::fullScore, true);
+    options.damage.set(damageoption::simplifiedScore, false);
     options.damageScoreMessage = "[HomeBR-Dmg]";
     s = DamageSettings::read(options);
     EXPECT_TRUE(s.war);

@@ -1,5 +1,6 @@
 #include "bridge/GameTyper.h"
 #include "bridge/MenuCommands.h"
+#include "core/OptionEntries.h"
 
 #include "FakeClipboard.h"
 #include "FakeClock.h"
@@ -68,7 +69,7 @@ TEST_F(Typing, PrefixesDecideWhatIsPressedAroundThePaste) {
         SCOPED_TRACE(c.message);
         log.clear();
         queue.returnFocus = false;
-        options.general.set(5, c.clearsBuffer);
+        options.general.set(generaloption::autoChatClearsBuffer, c.clearsBuffer);
         typer.type(QString::fromLatin1(c.message));
         EXPECT_EQ(log.actions(), raiseAndClick() + c.keys);
         EXPECT_EQ(queue.returnFocus, c.returnFocus);

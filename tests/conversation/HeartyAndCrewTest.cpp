@@ -1,4 +1,5 @@
 #include "Program.h"
+#include "core/OptionEntries.h"
 
 #include <QRegularExpression>
 
@@ -79,8 +80,8 @@ TEST_F(HeartyAndCrewTest, AFullTableTakesNoNewHeartyAndUnknownLoginsOnlySound) {
     for (int r = 1; r <= HeartyTable::rowCount; ++r) {
         p.ctx.heartyTable.setRow(r, {QStringLiteral("P%1").arg(r), "-"});
     }
-    p.ctx.options.sounds.set(11, true); // Hearty Login
-    p.ctx.options.sounds.set(18, true); // Crewmate Login
+    p.ctx.options.sounds.set(soundoption::heartyLogin, true);
+    p.ctx.options.sounds.set(soundoption::crewmateLogin, true);
     p.run({"[19:00:01] Zoe is now your hearty.", "[19:00:02] Your hearty Zoe has logged on.",
            "[19:00:03] Your hearty P7, has logged on.", "[19:00:04] Crewmate Bob has logged on."});
     EXPECT_EQ(p.ctx.heartyTable.find("Zoe"), 0);

@@ -1,3 +1,4 @@
+#include "core/OptionEntries.h"
 #include "monitor/AutoResponses.h"
 #include "monitor/KeywordAlert.h"
 
@@ -14,7 +15,7 @@ namespace {
 class JobRequestsTest : public ::testing::Test {
 protected:
     JobRequestsTest() {
-        p.ctx.options.pillage.set(1, true); // Enable Auto Jobbing
+        p.ctx.options.pillage.set(pillageoption::autoJobbing, true);
         p.ctx.lists.blackList = {"Zed (Plank)"};
         p.ctx.lists.permBlackList = {"<<Permanent Black List>>", "Grim"};
     }
@@ -42,14 +43,14 @@ TEST_F(JobRequestsTest, JobMeTellsAreAnsweredUnlessTheTellerIsBlackListed) {
 }
 
 TEST_F(JobRequestsTest, NothingIsAnsweredWithAutoJobbingOff) {
-    p.ctx.options.pillage.set(1, false);
+    p.ctx.options.pillage.set(pillageoption::autoJobbing, false);
     p.replay("job-me.log");
     EXPECT_TRUE(p.typer.typed.isEmpty());
     EXPECT_TRUE(p.talk->jobs.lastJobbed().isEmpty());
 }
 
 TEST_F(JobRequestsTest, AFriendIsJobbedOnceOnRequest) {
-    p.ctx.options.pillage.set(14, true); // Allow 3rd party requests
+    p.ctx.options.pillage.set(pillageoption::thirdPartyRequests, true);
     p.replay("third-party.log");
     EXPECT_EQ(p.typer.typed,
               QStringList({"/job Bob",
@@ -61,10 +62,10 @@ TEST_F(JobRequestsTest, AFriendIsJobbedOnceOnRequest) {
     // Switching auto jobbing off forgets the invitations and third-party requests; switched
     // on again, a friend is jobbed once more when third-party requests are allowed again.
     p.talk->jobs.setAutoJobbing(false);
-    EXPECT_FALSE(p.ctx.options.pillage[14]);
+    EXPECT_FALSE(p.ctx.options.pillage[pillageoption::thirdPartyRequests]);
     EXPECT_TRUE(p.talk->jobs.invitedList().isEmpty());
     p.talk->jobs.setAutoJobbing(true);
-    EXPECT_FALSE(p.ctx.options.pillage[14]);
+    EXPECT_FALSE(p.ctx.options.pillage[pillageoption::thirdPartyRequests]);
     p.talk->jobs.setThirdPartyRequests(true);
     p.typer.typed.clear();
     p.run({"[19:01:00] Ann says, \"job bob\""});
@@ -96,8 +97,8 @@ TEST(AutoResponsesFile, TakesOnlyWellFormedRecordsBetweenBeginAndEnd) {
 }
 
 TEST_F(JobRequestsTest, TellsAreAnsweredByEveryMatchingRecordInFileOrder) {
-    p.ctx.options.pillage.set(1, false);
-    p.ctx.options.general.set(6, true); // Auto Responses
+    p.ctx.options.pillage.set(pillageoption::autoJobbing, false);
+    p.ctx.options.general.set(generaloption::autoResponses, true);
     QDir().mkpath(p.dir.file("Users"));
     QFile::copy(fixture("AutoResponses.txt"), p.dir.file("Users/AutoResponses.txt"));
     p.talk->jobs.loadAutoResponses();
@@ -139,7 +140,7 @@ TEST_F(JobRequestsTest, AKeywordSoundsOnlyWhenTheAlertIsOnAndNothingPlays) {
     p.ctx.options.alertKeywords = {"kraken"};
     p.run({"[19:00:01] Ann says, \"kraken!\""});
     EXPECT_TRUE(p.sound.played.isEmpty());
-    p.ctx.options.sounds.set(16, true);
+    p.ctx.options.sounds.set(soundoption::keywordAlert, true);
     p.sound.busy = true;
     p.run({"[19:00:02] Ann says, \"kraken!\""});
     EXPECT_TRUE(p.sound.played.isEmpty());

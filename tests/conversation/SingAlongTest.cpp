@@ -1,3 +1,4 @@
+#include "core/OptionEntries.h"
 #include "monitor/SongBook.h"
 
 #include "Program.h"
@@ -14,7 +15,7 @@ protected:
     void board(const QStringList& names) {
         for (const QString& name : names) {
             auto program = std::make_unique<Program>(name, clock);
-            program->ctx.options.general.set(4, true); // Easter Eggs
+            program->ctx.options.general.set(generaloption::easterEggs, true);
             crew.push_back(std::move(program));
         }
     }
@@ -140,7 +141,7 @@ TEST_F(CrewChat, AbortStopsTheMusicAndTheSinging) {
 
 TEST_F(CrewChat, NothingStartsWithoutEasterEggs) {
     board({"Ann", "Bob"});
-    crew[1]->ctx.options.general.set(4, false);
+    crew[1]->ctx.options.general.set(generaloption::easterEggs, false);
     heard = {said("Ann", "Flash Gordon")};
     sing(3);
     EXPECT_TRUE(words(1).isEmpty());

@@ -1,3 +1,4 @@
+#include "core/OptionEntries.h"
 #include "monitor/YarnTeller.h"
 
 #include "Program.h"
@@ -12,7 +13,7 @@ const QString fortyFive = QString(45, 'y');
 class YarnTest : public ::testing::Test {
 protected:
     YarnTest() {
-        p.ctx.options.general.set(4, true); // Easter Eggs
+        p.ctx.options.general.set(generaloption::easterEggs, true);
         teller.setPicker([](int n) { return n; });
     }
     // A line pass as the tick runs it (pacing first, then the lines); returns what was queued.
@@ -72,7 +73,7 @@ TEST_F(YarnTest, OnlyAnotherPiratesRequestStartsAYarnAndOnlyOne) {
 TEST(ShippedYarns, EveryYarnCanBeToldToItsEnd) {
     test::FakeClock clock;
     Program p{"Tally", clock};
-    p.ctx.options.general.set(4, true);
+    p.ctx.options.general.set(generaloption::easterEggs, true);
     const int count = songbook::yarnLines().value(0).toInt();
     ASSERT_GT(count, 0);
     for (int n = 1; n <= count; ++n) {

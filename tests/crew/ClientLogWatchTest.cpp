@@ -1,4 +1,5 @@
 #include "TempFolder.h"
+#include "core/OptionEntries.h"
 
 #include "FakeClock.h"
 #include "core/Context.h"
@@ -61,7 +62,7 @@ protected:
         ctx.logs.yohohoFolder = game.path();
         ctx.reference = shipTable();
         ctx.ownCrew.name = QStringLiteral("Blue Mollusks");
-        ctx.options.pillage.set(3, true);
+        ctx.options.pillage.set(pillageoption::autoPlank, true);
         fixture = *textfile::readLines(QStringLiteral(TALLYHAND_TEST_DATA) +
                                        QStringLiteral("/clientlog/yohoho_1704567600.log"));
     }
@@ -135,12 +136,12 @@ TEST_F(ClientLogWatchTest, ReplaysTheClientsLogAsItGrows) {
         EXPECT_EQ(view.stateChanges - changes, before != step.state ? 1 : 0);
     }
     EXPECT_TRUE(prompter.codes.isEmpty());
-    EXPECT_TRUE(ctx.options.pillage[3]);
+    EXPECT_TRUE(ctx.options.pillage[pillageoption::autoPlank]);
 
     append(15, 16); // another crew's war brig
     watch.watch();
     EXPECT_EQ(prompter.codes, QStringList{"NewShip"});
-    EXPECT_FALSE(ctx.options.pillage[3]); // auto-plank off before the question
+    EXPECT_FALSE(ctx.options.pillage[pillageoption::autoPlank]); // off before the question
     EXPECT_EQ(ctx.vessel.lastShipName, "Mean Shad");
     EXPECT_EQ(ctx.vessel.vesselCrewName, "Salty Dogs");
     EXPECT_EQ(view.crews, QStringList{"Salty Dogs"});

@@ -1,4 +1,5 @@
 #include "crew/ListFiles.h"
+#include "core/OptionEntries.h"
 #include "crew/ListEntries.h"
 
 #include "CrewFixture.h"
@@ -112,7 +113,7 @@ TEST_F(ListFilesTest, ListsLiveInTheProfileFolderWithoutUniversalPirate) {
 }
 
 TEST_F(ListFilesTest, ExpiryRemovesEntriesWhoseOffenceIsOldEnough) {
-    ctx.options.general.set(7, true);
+    ctx.options.general.set(generaloption::blackListExpiry, true);
     ctx.options.blackListDays = "60";
     // Today is 24/03/10.
     PirateRecord old = PirateRecord::make("Emerald", "Old");
@@ -133,7 +134,7 @@ TEST_F(ListFilesTest, ExpiryRemovesEntriesWhoseOffenceIsOldEnough) {
 }
 
 TEST_F(ListFilesTest, ExpiryWithDaysThatAreNotANumberRemovesNothing) {
-    ctx.options.general.set(7, true);
+    ctx.options.general.set(generaloption::blackListExpiry, true);
     ctx.options.blackListDays = "sixty";
     writeListFile("BlackList.txt", "Stranger (Unknown)\r\n");
     listfiles::load(ctx, *table);

@@ -1,4 +1,5 @@
 #include "crew/ListOperations.h"
+#include "core/OptionEntries.h"
 
 #include "crew/ListFiles.h"
 
@@ -110,7 +111,7 @@ TEST_F(ListOperationsTest, RemovingFromThePermanentListRewritesOnlyItsFile) {
 }
 
 TEST_F(ListOperationsTest, TheThirdBlackListingReachesThePermanentListOnce) {
-    ctx.options.general.set(8, true);
+    ctx.options.general.set(generaloption::permanentBlackList, true);
     ctx.options.blackListOffences = "3";
     view(ListView::Blacklist);
     for (int i = 0; i < 4; ++i) {

@@ -1,5 +1,6 @@
 #include "../battle/ShipFixture.h"
 #include "FakeClock.h"
+#include "core/OptionEntries.h"
 
 #include "battle/DamageCounter.h"
 #include "battle/VoyagePlanner.h"
@@ -87,8 +88,8 @@ TEST_F(BattleWindowsTest, DamageCounterButtonsChangeTheFigures) {
     click(window, "homeHit");
     EXPECT_EQ(text(window, "homeFigure"), "3.0"); // 12 units at 4 a hit
 
-    ctx.options.damage.set(3, false);
-    ctx.options.damage.set(4, true);
+    ctx.options.damage.set(damageoption::cannonballHits, false);
+    ctx.options.damage.set(damageoption::percentage, true);
     counter.optionsChanged();
     EXPECT_EQ(text(window, "homeFigure"), "100%"); // 12 of a 20-unit sloop is its melee maximum
 

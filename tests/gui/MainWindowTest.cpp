@@ -1,4 +1,5 @@
 #include "MainWindowFixture.h"
+#include "core/OptionEntries.h"
 
 #include "windows/ConfirmationPanel.h"
 #include "windows/HotSpotPicture.h"
@@ -236,7 +237,7 @@ TEST_F(ConfirmationCaptions, PermissionAndCrewReloadQuestions) {
     EXPECT_EQ(find<QPushButton>("Button20")->text(), "Wipe");
     EXPECT_EQ(find<QPushButton>("Button21")->text(), "Keep");
     EXPECT_TRUE(ctx.boarding.ptbOn);
-    EXPECT_TRUE(ctx.options.pillage[3]);
+    EXPECT_TRUE(ctx.options.pillage[pillageoption::autoPlank]);
     QTest::mouseClick(find<QPushButton>("Button21"), Qt::LeftButton);
 
     QTest::mouseClick(find<QWidget>("UpdateCrew"), Qt::LeftButton);

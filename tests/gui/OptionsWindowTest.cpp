@@ -1,5 +1,6 @@
 #include "FakeClock.h"
 #include "TempFolder.h"
+#include "core/OptionEntries.h"
 
 #include "battle/DamageCounter.h"
 #include "core/Context.h"
@@ -107,16 +108,16 @@ TEST_F(OptionsWindowTest, AutoJobbingCarriesThirdPartyRequests) {
     EXPECT_FALSE(thirdParty->isEnabled());
 
     click("AutoJobbing");
-    EXPECT_TRUE(ctx.options.pillage[1]);
+    EXPECT_TRUE(ctx.options.pillage[pillageoption::autoJobbing]);
     EXPECT_TRUE(thirdParty->isEnabled());
     EXPECT_FALSE(thirdParty->isChecked());
     click("ThirdParty");
-    EXPECT_TRUE(ctx.options.pillage[14]);
+    EXPECT_TRUE(ctx.options.pillage[pillageoption::thirdPartyRequests]);
     EXPECT_TRUE(thirdParty->isChecked());
 
     click("AutoJobbing");
-    EXPECT_FALSE(ctx.options.pillage[1]);
-    EXPECT_FALSE(ctx.options.pillage[14]);
+    EXPECT_FALSE(ctx.options.pillage[pillageoption::autoJobbing]);
+    EXPECT_FALSE(ctx.options.pillage[pillageoption::thirdPartyRequests]);
     EXPECT_FALSE(thirdParty->isEnabled());
     EXPECT_FALSE(thirdParty->isChecked());
 
@@ -139,11 +140,11 @@ TEST_F(OptionsWindowTest, TextBoxesFollowTheirTicks) {
     EXPECT_TRUE(plank->isEnabled());
     EXPECT_TRUE(keywords->isEnabled());
     EXPECT_TRUE(custom->isEnabled());
-    EXPECT_TRUE(ctx.options.pillage[3]);
-    EXPECT_TRUE(ctx.options.sounds[16]);
+    EXPECT_TRUE(ctx.options.pillage[pillageoption::autoPlank]);
+    EXPECT_TRUE(ctx.options.sounds[soundoption::keywordAlert]);
 
     // Permission to board switched off elsewhere: the box and the message box follow the store.
-    ctx.options.pillage.set(3, false);
+    ctx.options.pillage.set(pillageoption::autoPlank, false);
     window->showAutoPlank();
     EXPECT_FALSE(checked("AutoPlank"));
     EXPECT_FALSE(plank->isEnabled());
@@ -156,8 +157,8 @@ TEST_F(OptionsWindowTest, DamageBoxesPickOneOfEachGroupAndThePreviewFollows) {
     click("DamagePercentage"); // clicking the ticked box leaves it ticked
     EXPECT_TRUE(checked("DamagePercentage"));
     EXPECT_FALSE(checked("DamageHits"));
-    EXPECT_TRUE(ctx.options.damage[4]);
-    EXPECT_FALSE(ctx.options.damage[3]);
+    EXPECT_TRUE(ctx.options.damage[damageoption::percentage]);
+    EXPECT_FALSE(ctx.options.damage[damageoption::cannonballHits]);
 
     // A click on the text " Simplified" or " Full" acts on its box.
     QLabel* fullText = nullptr;
@@ -246,7 +247,7 @@ TEST_F(OptionsWindowTest, DefaultsRestoreTheSwitchesAndShowThem) {
     click("KeywordAlert");
     type(find("Keywords"), "kraken");
     click("DefaultsButton");
-    EXPECT_FALSE(ctx.options.pillage[1]);
+    EXPECT_FALSE(ctx.options.pillage[pillageoption::autoJobbing]);
     EXPECT_FALSE(checked("AutoJobbing"));
     EXPECT_FALSE(find("ThirdParty")->isEnabled());
     EXPECT_TRUE(checked("DockPillage"));

@@ -1,4 +1,5 @@
 #include "loader/PirateLoader.h"
+#include "core/OptionEntries.h"
 #include "core/Prompter.h"
 #include "monitor/ConversationEvents.h"
 #include "monitor/PatternTable.h"
@@ -180,8 +181,8 @@ TEST_F(PirateLoaderTest, OwnPagesAreReadAsTheOptionsSayAndAFailureSkipsTheCrewPa
         {true, true, false, {statsPage}, noYoweb},
     };
     for (const auto& c : cases) {
-        ctx.options.general.set(10, c.loadPirate);
-        ctx.options.general.set(11, c.loadCrew);
+        ctx.options.general.set(generaloption::loadPirateOnStartUp, c.loadPirate);
+        ctx.options.general.set(generaloption::loadCrewOnStartUp, c.loadCrew);
         ctx.loadNotice = "stale";
         web.requested.clear();
         web.pages.clear();
@@ -281,8 +282,8 @@ protected:
 TEST_F(PirateLoaderWebTest, OwnPageLinksTheCrewWhosePageFillsEachRosterOnce) {
     yoweb.pirate("Zegelstein", test::webFixture("pirate-own.html"));
     yoweb.crew("5000123", test::webFixture("crew-raiders.html"));
-    ctx.options.general.set(10, true);
-    ctx.options.general.set(11, true);
+    ctx.options.general.set(generaloption::loadPirateOnStartUp, true);
+    ctx.options.general.set(generaloption::loadCrewOnStartUp, true);
     stats.setPacing(30);
     loadFromServer("zegelstein");
 
@@ -303,8 +304,8 @@ TEST_F(PirateLoaderWebTest, OwnPageLinksTheCrewWhosePageFillsEachRosterOnce) {
 
 TEST_F(PirateLoaderWebTest, PirateMissingFromItsCrewPageIsUnlinked) {
     yoweb.crew("5000123", test::webFixture("crew-raiders.html"));
-    ctx.options.general.set(10, false);
-    ctx.options.general.set(11, true);
+    ctx.options.general.set(generaloption::loadPirateOnStartUp, false);
+    ctx.options.general.set(generaloption::loadCrewOnStartUp, true);
     dir.write("Users/Quill_Emerald/CrewName.txt", crlf({"Bob's Raiders", "Salty Dogs", "5000123"}));
     loadFromServer("Quill");
 

@@ -1,4 +1,5 @@
 #include "core/Context.h"
+#include "core/OptionEntries.h"
 
 #include "FakeClock.h"
 #include "RecordingSoundPlayer.h"
@@ -85,9 +86,9 @@ TEST_F(ChannelLogsTest, ViewerDecidesTheSound) {
 
     ctx.channels.post("THLog", "- shown");        // the shown log: into the box, no sound
     ctx.channels.post("TellLog", "Bob tells ye"); // another log: its tab and its sound
-    ctx.options.sounds.set(4, false);
+    ctx.options.sounds.set(soundoption::officerChat, false);
     ctx.channels.post("OfficerLog", "Ann ocs"); // its sound option is off
-    ctx.options.sounds.set(4, true);
+    ctx.options.sounds.set(soundoption::officerChat, true);
     sound.busy = true;
     ctx.channels.post("OfficerLog", "Ann ocs"); // another sound still playing
     sound.busy = false;

@@ -1,6 +1,7 @@
 // Chat that other players write must never steer the program: wrapped messages, lines without a
 // time stamp and names no pirate can have type nothing and change nothing.
 #include "booty/BootyRecords.h"
+#include "core/OptionEntries.h"
 #include "monitor/VesselEvents.h"
 
 #include "Program.h"
@@ -15,10 +16,10 @@ namespace {
 struct EagerProgram {
     explicit EagerProgram(test::FakeClock& clock) : p("Tally", clock) {
         Context& ctx = p.ctx;
-        ctx.options.pillage.set(1, true);  // Enable Auto Jobbing
-        ctx.options.pillage.set(3, true);  // Auto-Plank
-        ctx.options.pillage.set(14, true); // Allow 3rd party requests
-        ctx.options.general.set(6, true);  // Auto Responses
+        ctx.options.pillage.set(pillageoption::autoJobbing, true);
+        ctx.options.pillage.set(pillageoption::autoPlank, true);
+        ctx.options.pillage.set(pillageoption::thirdPartyRequests, true);
+        ctx.options.general.set(generaloption::autoResponses, true);
         ctx.ownCrew.name = QStringLiteral("Blades");
         p.dir.write(QStringLiteral("Users/AutoResponses.txt"),
                     "<<BEGIN>>\r\n<<NEW RECORD>>\r\nrates\r\nPARTIAL MATCH=ON\r\n"

@@ -1,4 +1,5 @@
 #include "monitor/MonitorTick.h"
+#include "core/OptionEntries.h"
 
 #include "bridge/ChatSender.h"
 #include "core/Context.h"
@@ -103,7 +104,7 @@ TEST_F(MonitorTickTest, OwnLinesRingNoChannelSound) {
     ShowsSystemLog viewer;
     ctx.channels.setSoundPlayer(&sound);
     ctx.channels.setViewer(&viewer);
-    ctx.options.sounds.set(3, true);
+    ctx.options.sounds.set(soundoption::tellChat, true);
     tickWith({"[19:00:01] Me is told by ye, \"hi\""});
     EXPECT_TRUE(sound.played.isEmpty());
     tickWith({"[19:00:02] Bob tells ye, \"hi\""});
@@ -168,7 +169,7 @@ TEST_F(MonitorTickTest, MissingClientIsAskedAboutEveryTickUntilIgnored) {
 TEST_F(MonitorTickTest, DocksOnlyWhenTheGameWindowMoved) {
     tickWith({});
     EXPECT_TRUE(gameWindow.docked.isEmpty()); // no docking option on
-    ctx.options.general.set(2, true);
+    ctx.options.general.set(generaloption::dockChatLogWindow, true);
     tickWith({});
     tickWith({});
     gameWindow.where.top = 60;

@@ -1,6 +1,7 @@
 #include "booty/BootyRecords.h"
 #include "bridge/ChatSender.h"
 #include "core/Context.h"
+#include "core/OptionEntries.h"
 #include "core/Prompter.h"
 #include "core/TextFile.h"
 #include "crew/ListFiles.h"
@@ -141,7 +142,7 @@ TEST_F(VesselScenarioTest, AGrantedPirateIsNotPlanked) {
 }
 
 TEST_F(VesselScenarioTest, AutoPlankWithoutPermissionUsesThePlankMessageAndSparesTheImmune) {
-    ctx.options.pillage.set(3, true);
+    ctx.options.pillage.set(pillageoption::autoPlank, true);
     ctx.options.plankMessage = "No jobbers today.";
     ctx.reference.crewRanks = {"Captain", "Senior Officer", "Fleet Officer", "Officer"};
     ctx.reference.oceanMasters = {"Zararore"};
@@ -156,8 +157,8 @@ TEST_F(VesselScenarioTest, AutoPlankWithoutPermissionUsesThePlankMessageAndSpare
 }
 
 TEST_F(VesselScenarioTest, ADeserterGetsAPayCutAndTheBlackList) {
-    ctx.options.pillage.set(5, true);
-    ctx.options.pillage.set(7, true);
+    ctx.options.pillage.set(pillageoption::payCutOnDesert, true);
+    ctx.options.pillage.set(pillageoption::blackListOnDesert, true);
     aboard({"Ann", "Bob"});
     replay("desertion.log");
     EXPECT_EQ(ctx.lists.vesselList, QStringList({"Ann"}));
@@ -174,9 +175,9 @@ TEST_F(VesselScenarioTest, ADeserterGetsAPayCutAndTheBlackList) {
 }
 
 TEST_F(VesselScenarioTest, AGoldListedOrCrewmateDeserterIsSpared) {
-    ctx.options.pillage.set(5, true);
-    ctx.options.pillage.set(7, true);
-    ctx.options.pillage.set(12, true);
+    ctx.options.pillage.set(pillageoption::payCutOnDesert, true);
+    ctx.options.pillage.set(pillageoption::blackListOnDesert, true);
+    ctx.options.pillage.set(pillageoption::ignoreCrewmateOffences, true);
     ctx.ownCrew.name = "Salty Dogs";
     ctx.lists.goldList = {"Bob"};
     PirateRecord ann = PirateRecord::make("Emerald", "Ann");
@@ -195,7 +196,7 @@ TEST_F(VesselScenarioTest, APlankWitnessedReplacesTheDesertion) {
     for (int option : {4, 5, 6, 7}) {
         ctx.options.pillage.set(option, true);
     }
-    ctx.options.sounds.set(14, true);
+    ctx.options.sounds.set(soundoption::plankSplash, true);
     aboard({"Bob"});
     replay("plank-in-battle.log");
     EXPECT_EQ(ctx.lists.payCutList, QStringList({"Bob (Plank)"}));
@@ -213,7 +214,7 @@ TEST_F(VesselScenarioTest, APlankWitnessedReplacesTheDesertion) {
 }
 
 TEST_F(VesselScenarioTest, ThePlankMemoryForgetsAfterSixTicks) {
-    ctx.options.pillage.set(4, true);
+    ctx.options.pillage.set(pillageoption::payCutOnPlank, true);
     aboard({"Bob"});
     source.next = {"[19:10:01] Zegelstein has forced Bob to walk the plank!"};
     for (int i = 0; i < 6; ++i) {
@@ -225,8 +226,8 @@ TEST_F(VesselScenarioTest, ThePlankMemoryForgetsAfterSixTicks) {
 }
 
 TEST_F(VesselScenarioTest, WithoutRecordedOffencesAPlankeeLeavesTheBlackList) {
-    ctx.options.pillage.set(6, true);
-    ctx.options.pillage.set(2, true);
+    ctx.options.pillage.set(pillageoption::blackListOnPlank, true);
+    ctx.options.pillage.set(pillageoption::recordAllPlankings, true);
     ctx.boarding.recordOffences = false;
     ctx.lists.blackList = {"Bob (Unknown)"};
     listfiles::save(ctx, StoredList::Black);
@@ -282,12 +283,12 @@ TEST_F(VesselScenarioTest, ABattleResultOutOfBattleIsIgnored) {
 }
 
 TEST_F(VesselScenarioTest, TheShipAnnouncementAsksAboutTheNewShip) {
-    ctx.options.pillage.set(3, true);
+    ctx.options.pillage.set(pillageoption::autoPlank, true);
     replay("ship-announcement.log");
     EXPECT_EQ(prompts.codes(), QStringList({"NewShip"}));
     EXPECT_EQ(ctx.vessel.lastShipName, "Cheap Mako");
     EXPECT_EQ(ctx.vessel.state, "sailing");
-    EXPECT_FALSE(ctx.options.pillage[3]);
+    EXPECT_FALSE(ctx.options.pillage[pillageoption::autoPlank]);
     replay("ship-announcement.log"); // the same ship again: no question
     EXPECT_EQ(prompts.codes(), QStringList({"NewShip"}));
 }

@@ -7,6 +7,7 @@
 #include "RecordingSoundPlayer.h"
 #include "RecordingTyper.h"
 #include "TempFolder.h"
+#include "core/OptionEntries.h"
 
 #include "battle/DamageCounter.h"
 #include "core/Context.h"
@@ -48,7 +49,7 @@ protected:
         ctx.todayStamp = todayStamp(clock.now().date());
         ctx.identity = {QStringLiteral("Zegel"), QStringLiteral("Emerald")};
         ctx.logs.yohohoFolder = QStringLiteral("not found");
-        ctx.options.general.set(4, true); // Easter Eggs: the yarns
+        ctx.options.general.set(generaloption::easterEggs, true); // the yarns
         patterns.load(QStringLiteral(TALLYHAND_SHARE_DIR "/Languages/English.txt"),
                       ctx.identity.name, ctx.identity.ocean);
         table = std::move(PirateTable::create(pirateTablePath(ctx.folder)).table);
@@ -127,7 +128,8 @@ TEST_F(VoyageTest, ALaterOpeningKeepsTheListsAndThePause) {
 }
 
 TEST_F(VoyageTest, OpeningForgetsWhoWasInvitedToAJob) {
-    ctx.options.pillage.set(14, true); // jobs asked for somebody else
+    ctx.options.pillage.set(pillageoption::thirdPartyRequests,
+                            true); // jobs asked for somebody else
     open();
     tick({"[19:00:01] Ann says, \"job Bob please\""});
     ASSERT_EQ(talk.jobs.invitedList(), QStringList({"Bob"}));
