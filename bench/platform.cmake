@@ -2,7 +2,7 @@
 tallyhand_bench(bench_platform
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/TypingBench.cpp
             ${PROJECT_SOURCE_DIR}/tests/e2e/GameSimProcess.cpp
-    LINKS th_bridge th_platform Qt6::Widgets)
+    LINKS th_bridge th_platform_qt th_platform_x11 Qt6::Widgets)
 target_include_directories(bench_platform PRIVATE ${PROJECT_SOURCE_DIR}/tests/e2e)
 add_dependencies(bench_platform tallyhand-gamesim)
 target_compile_definitions(bench_platform PRIVATE

@@ -22,6 +22,24 @@ public:
 };
 
 // Name of a key as tests and logs write it ("Escape", "V").
-const char* keyName(Key key);
+inline const char* keyName(Key key) {
+    switch (key) {
+    case Key::Escape:
+        return "Escape";
+    case Key::Backspace:
+        return "Backspace";
+    case Key::Enter:
+        return "Enter";
+    case Key::Control:
+        return "Control";
+    case Key::A:
+        return "A";
+    case Key::C:
+        return "C";
+    case Key::V:
+        return "V";
+    }
+    return "";
+}
 
 } // namespace th

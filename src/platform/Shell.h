@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFileInfo>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -19,6 +20,24 @@ public:
 };
 
 // Whether `address` may be opened: http, https, mailto, or a file inside `programFolder`.
-bool isOpenableAddress(const QUrl& address, const QString& programFolder);
+inline bool isOpenableAddress(const QUrl& address, const QString& programFolder) {
+    if (!address.isValid()) {
+        return false;
+    }
+    const QString scheme = address.scheme().toLower();
+    if (scheme == QLatin1String("http") || scheme == QLatin1String("https")) {
+        return !address.host().isEmpty();
+    }
+    if (scheme == QLatin1String("mailto")) {
+        return true;
+    }
+    if (!address.isLocalFile() || programFolder.isEmpty()) {
+        return false;
+    }
+    // Compare resolved paths so "..", symbolic links and doubled slashes cannot lead outside.
+    const QString root = QFileInfo(programFolder).canonicalFilePath();
+    const QString target = QFileInfo(address.toLocalFile()).canonicalFilePath();
+    return !root.isEmpty() && !target.isEmpty() && target.startsWith(root + QLatin1Char('/'));
+}
 
 } // namespace th

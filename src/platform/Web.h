@@ -24,6 +24,9 @@ inline QString noConnect() {
 }
 
 // The user agent every request of the program sends.
-QString webUserAgent(const QString& displayVersion);
+inline QString webUserAgent(const QString& displayVersion) {
+    return QStringLiteral("Tallyhand Ver.") + displayVersion +
+           QStringLiteral(" - Mozilla/3.0 (compatible; Indy Library)");
+}
 
 } // namespace th
