@@ -26,7 +26,9 @@ std::unique_ptr<th::PirateTable> newTable(const QTemporaryDir& dir) {
 void fill(th::PirateTable& table, int tableSize) {
     table.holdDisplay(true);
     for (int i = 0; i < tableSize; ++i) {
-        table.create(pirate(i));
+        if (!table.create(pirate(i))) {
+            break; // the benchmark then misses the pirate and says so
+        }
     }
     table.holdDisplay(false);
 }
@@ -59,7 +61,10 @@ void findAndUpdate(benchmark::State& state) {
         }
         th::PirateRecord record = *table->current();
         ++record.jobTotal;
-        table->update(record);
+        if (!table->update(record)) {
+            state.SkipWithError("update failed");
+            break;
+        }
     }
     state.SetItemsProcessed(state.iterations());
 }

@@ -3,6 +3,7 @@
 #include "FuzzInput.h"
 
 #include "core/ChatQueue.h"
+#include "core/FileWriter.h"
 #include "crew/AutoChatTables.h"
 
 #include <cstdlib>
@@ -24,7 +25,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         tables.sayMain(k, queue);
     }
     tables.runCommand(QString::fromLatin1(bytes.left(3)), queue);
-    if (!tables.save(folder)) {
+    th::FileWriter files;
+    bool saved = true;
+    files.setFailureHandler([&saved](const th::FileWriter::Failure&) { saved = false; });
+    tables.save(files, folder);
+    files.waitUntilWritten();
+    if (!saved) {
         return 0;
     }
     th::AutoChatTables again;

@@ -15,26 +15,32 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArray bytes = th::fuzz::bytes(data, size);
 
     th::OptionStore options;
-    th::readOptions(th::fuzz::asFile(QStringLiteral("Users/Options.txt"), bytes), options);
+    if (!th::readOptions(th::fuzz::asFile(QStringLiteral("Users/Options.txt"), bytes), options)) {
+        return 0; // the scratch folder could not be written: nothing to check
+    }
     // What was read is written and read again unchanged.
     const QStringList written = th::optionsLines(options);
     th::OptionStore again;
-    th::readOptions(th::fuzz::asFile(QStringLiteral("Users/Options2.txt"),
-                                     written.join(QStringLiteral("\r\n")).toLatin1()),
-                    again);
+    if (!th::readOptions(th::fuzz::asFile(QStringLiteral("Users/Options2.txt"),
+                                          written.join(QStringLiteral("\r\n")).toLatin1()),
+                         again)) {
+        return 0;
+    }
     if (th::optionsLines(again) != written) {
         std::abort();
     }
 
     th::WindowSettings settings;
     const QString settingsPath = th::fuzz::asFile(QStringLiteral("Users/Settings.txt"), bytes);
-    th::readSettings(settingsPath, settings);
-    th::writeSettings(settingsPath, settings, true);
+    if (!th::readSettings(settingsPath, settings) ||
+        !th::writeSettings(settingsPath, settings, true)) {
+        return 0;
+    }
 
     th::readManualLogLocations(th::fuzz::asFile(QStringLiteral("Users/LogLoc.txt"), bytes));
     th::readLastPirate(th::fuzz::asFile(QStringLiteral("Users/all.txt"), bytes));
     const int slot =
-        th::takeBackUpSlot(th::fuzz::asFile(QStringLiteral("Users/BackUpNo.txt"), bytes));
+        th::takeBackUpSlot(th::fuzz::asFile(QStringLiteral("Users/BackUpNo.txt"), bytes)).slot;
     if (slot < 1 || slot > 5) {
         std::abort();
     }

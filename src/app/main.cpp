@@ -142,6 +142,9 @@ int main(int argc, char** argv) {
         return fail(opening.error);
     }
     th::PirateTable& table = *opening.table;
+    table.setFailureHandler([&ctx](const QString& path, const QString& reason) {
+        ctx.files.reportFailure(path, reason);
+    });
 
     th::x11::XSession session;
     th::X11WindowSystem windows(session);

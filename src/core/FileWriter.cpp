@@ -2,6 +2,8 @@
 
 #include "core/TextFile.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
 
 namespace th {
@@ -18,8 +20,9 @@ FileWriter::~FileWriter() {
     }
 }
 
-void FileWriter::write(const QString& path, Content content, const QString& failureNote) {
+void FileWriter::write(const QString& path, Content content, const QString& note) {
     reportFailures();
+    const QString failureNote = note.isEmpty() ? unsavedNote(path) : note;
     {
         std::lock_guard lock(mutex_);
         const auto queued = std::find_if(queue_.begin(), queue_.end(),
@@ -37,12 +40,39 @@ void FileWriter::write(const QString& path, Content content, const QString& fail
     wake_.notify_one();
 }
 
-void FileWriter::waitUntilWritten() {
-    {
-        std::unique_lock lock(mutex_);
-        written_.wait(lock, [this] { return queue_.empty() && !busy_; });
+void FileWriter::writeLines(const QString& path, const QStringList& lines,
+                            const QString& failureNote) {
+    write(
+        path, [lines] { return textfile::linesBytes(lines); }, failureNote);
+}
+
+bool FileWriter::writeNow(const QString& path, Content content, QString* error) {
+    write(path, std::move(content));
+    bool written = true;
+    for (const Failure& failure : waitAndTakeFailures()) {
+        if (failure.path == path) {
+            written = false;
+            if (error) {
+                *error = failure.reason;
+            }
+        }
+        report(failure);
     }
-    reportFailures();
+    return written;
+}
+
+void FileWriter::waitUntilWritten() {
+    for (const Failure& failure : waitAndTakeFailures()) {
+        report(failure);
+    }
+}
+
+std::vector<FileWriter::Failure> FileWriter::waitAndTakeFailures() {
+    std::vector<Failure> failed;
+    std::unique_lock lock(mutex_);
+    written_.wait(lock, [this] { return queue_.empty() && !busy_; });
+    failed.swap(failures_);
+    return failed;
 }
 
 void FileWriter::reportFailures() {
@@ -51,11 +81,23 @@ void FileWriter::reportFailures() {
         std::lock_guard lock(mutex_);
         failed.swap(failures_);
     }
-    if (onFailure_) {
-        for (const Failure& failure : failed) {
-            onFailure_(failure);
-        }
+    for (const Failure& failure : failed) {
+        report(failure);
     }
+}
+
+void FileWriter::reportFailure(const QString& path, const QString& reason) {
+    report({path, unsavedNote(path), reason});
+}
+
+void FileWriter::report(const Failure& failure) {
+    if (onFailure_) {
+        onFailure_(failure);
+    }
+}
+
+QString FileWriter::unsavedNote(const QString& path) {
+    return QStringLiteral("- Unable to save ") + QFileInfo(path).fileName();
 }
 
 void FileWriter::run() {
@@ -69,8 +111,8 @@ void FileWriter::run() {
         queue_.pop_front();
         busy_ = true;
         lock.unlock();
-        const bool ok = textfile::writeBytes(next.path, next.content());
-        Failure failure{next.path, next.note};
+        Failure failure{next.path, next.note, {}};
+        const bool ok = textfile::writeBytes(next.path, next.content(), &failure.reason);
         next = {}; // the snapshot is released here, on this thread
         lock.lock();
         if (!ok) {

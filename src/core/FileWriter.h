@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <condition_variable>
 #include <deque>
@@ -22,10 +23,12 @@ namespace th {
 class FileWriter {
 public:
     using Content = std::function<QByteArray()>;
-    // A write that failed: the file, and the note its caller asked to be reported.
+    // A write that failed: the file, the note its caller asked to be reported, and the system's
+    // reason.
     struct Failure {
         QString path;
         QString note;
+        QString reason;
     };
     using FailureHandler = std::function<void(const Failure&)>;
 
@@ -38,8 +41,22 @@ public:
     // write that failed since.
     void setFailureHandler(FailureHandler handler) { onFailure_ = std::move(handler); }
 
-    // Queues the file's new content (or replaces the queued one).
+    // Queues the file's new content (or replaces the queued one). Nothing can fail yet: a failed
+    // write is reported to the failure handler later, with `failureNote`, or unsavedNote(path)
+    // when that is empty.
     void write(const QString& path, Content content, const QString& failureNote = {});
+    // Queues every line followed by CR LF, in Latin-1 (textfile::linesBytes).
+    void writeLines(const QString& path, const QStringList& lines, const QString& failureNote = {});
+    // Queues the file like write() and returns once it, and every file before it, is written:
+    // false when it failed, with the system's reason in `error` when given. The failure is
+    // reported to the failure handler as well. For a caller that must tell its user at once.
+    [[nodiscard]] bool writeNow(const QString& path, Content content, QString* error = nullptr);
+    // Reports a write of the file made elsewhere that failed (a file that had to be written at
+    // once, the pirate table) through the same failure handler, with unsavedNote(path).
+    void reportFailure(const QString& path, const QString& reason = {});
+
+    // "- Unable to save " and the file's name.
+    static QString unsavedNote(const QString& path);
     // Returns once every queued file is written, then reports failures.
     void waitUntilWritten();
     // Reports the failures met since the last report.
@@ -52,6 +69,8 @@ private:
         QString note;
     };
     void run();
+    std::vector<Failure> waitAndTakeFailures();
+    void report(const Failure& failure);
 
     FailureHandler onFailure_;
     std::mutex mutex_;

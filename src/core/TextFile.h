@@ -20,10 +20,12 @@ QByteArray linesBytes(const QStringList& lines);
 // so a crash never leaves half a list, and durably (file and folder synced to the disk), so a
 // power cut never brings the old list back. Creates missing parent folders. False when it failed,
 // with the system's reason in `error` when given.
-bool writeLines(const QString& path, const QStringList& lines, QString* error = nullptr);
+[[nodiscard]] bool writeLines(const QString& path, const QStringList& lines,
+                              QString* error = nullptr);
 
 // Same atomic replacement with exact bytes.
-bool writeBytes(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+[[nodiscard]] bool writeBytes(const QString& path, const QByteArray& bytes,
+                              QString* error = nullptr);
 
 // What the user is told when a file could not be written: the file and the system's reason.
 QString writeFailure(const QString& path, const QString& reason);

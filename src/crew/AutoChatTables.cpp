@@ -1,6 +1,7 @@
 #include "crew/AutoChatTables.h"
 
 #include "core/ChatQueue.h"
+#include "core/FileWriter.h"
 #include "core/TextFile.h"
 
 #include <QDir>
@@ -75,7 +76,7 @@ void AutoChatTables::load(const QString& listFolder) {
     refresh();
 }
 
-bool AutoChatTables::save(const QString& listFolder) const {
+void AutoChatTables::save(FileWriter& files, const QString& listFolder) const {
     QStringList letterLines;
     for (const Row& row : letters_) {
         letterLines << rowLine(row);
@@ -85,10 +86,8 @@ bool AutoChatTables::save(const QString& listFolder) const {
         mainLines << rowLine(row);
     }
     const QDir folder(listFolder);
-    const bool lettersWritten =
-        textfile::writeLines(folder.filePath(QStringLiteral("ChatBtns.txt")), letterLines);
-    return textfile::writeLines(folder.filePath(QStringLiteral("ChatBtns2.txt")), mainLines) &&
-           lettersWritten;
+    files.writeLines(folder.filePath(QStringLiteral("ChatBtns.txt")), letterLines);
+    files.writeLines(folder.filePath(QStringLiteral("ChatBtns2.txt")), mainLines);
 }
 
 void AutoChatTables::setLetterMessage(int index, const QString& message) {

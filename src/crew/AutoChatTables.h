@@ -9,6 +9,7 @@
 namespace th {
 
 class ChatQueue;
+class FileWriter;
 
 // The messages behind the main window's AutoChat buttons: twenty letter buttons A to T and four
 // main buttons whose names (keys) the user chooses. Kept in the list folder as "ChatBtns.txt"
@@ -33,8 +34,8 @@ public:
     // Reads both files of the folder; rows a file does not give keep empty messages (and main
     // keys "1" to "4"). Ends with refresh().
     void load(const QString& listFolder);
-    // Writes both files whole ("Save"); false when one could not be written.
-    bool save(const QString& listFolder) const;
+    // Queues both files whole on `files` ("Save"), which reports a failure.
+    void save(FileWriter& files, const QString& listFolder) const;
 
     const std::array<Row, letterCount>& letters() const { return letters_; }
     const std::array<Row, mainCount>& mains() const { return mains_; }

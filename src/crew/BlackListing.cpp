@@ -33,7 +33,7 @@ void countBlackListing(Context& ctx, PirateTable& table, const QString& name) {
         if (record.blackLists < std::numeric_limits<int>::max()) {
             ++record.blackLists;
         }
-        table.update(record);
+        std::ignore = table.update(record);
         blackLists = record.blackLists;
     }
     promoteIfRepeated(ctx, table, name, blackLists);

@@ -134,7 +134,7 @@ void CrewRefresh::rebuildVesselList(const who::Aboard& aboard) {
             } else if (const auto record = table_.lookUp(ctx_.identity.ocean, name)) {
                 lists.iconCodeList << name + icons::iconCode(ctx_, *record);
             } else {
-                table_.create(newcomerRecord(ctx_, name, QStringLiteral("Jobber")));
+                std::ignore = table_.create(newcomerRecord(ctx_, name, QStringLiteral("Jobber")));
                 lists.iconCodeList << lists::blankIconLine(name);
             }
         }

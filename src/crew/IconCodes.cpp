@@ -152,7 +152,7 @@ void rebuildIconCodes(Context& ctx, PirateTable& table) {
             continue;
         }
         if (!entry.contains(QLatin1Char(' '))) {
-            table.create(newcomerRecord(ctx, entry, QStringLiteral("Unknown")));
+            std::ignore = table.create(newcomerRecord(ctx, entry, QStringLiteral("Unknown")));
         }
         lists.iconCodeList << lists::blankIconLine(entry);
     }

@@ -100,10 +100,7 @@ QString fileName(StoredList list) {
 }
 
 void save(Context& ctx, StoredList list) {
-    ctx.files.write(
-        pathOf(ctx, list),
-        [lines = listOf(ctx.lists, list)] { return textfile::linesBytes(lines); },
-        QStringLiteral("- Unable to save ") + fileName(list));
+    ctx.files.writeLines(pathOf(ctx, list), listOf(ctx.lists, list));
 }
 
 void saveAll(Context& ctx) {

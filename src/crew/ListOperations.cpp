@@ -225,7 +225,7 @@ int ListOperations::touchRecord(const QString& name, bool blackListing) {
         if (blackListing && record.blackLists < std::numeric_limits<int>::max()) {
             ++record.blackLists;
         }
-        table_.update(record);
+        std::ignore = table_.update(record);
         return record.blackLists;
     }
     PirateRecord record = PirateRecord::make(ocean, name);
@@ -234,7 +234,7 @@ int ListOperations::touchRecord(const QString& name, bool blackListing) {
     record.lastOffence = ctx_.todayStamp;
     record.jobTotal = blackListing ? 0 : 1;
     record.blackLists = blackListing ? 1 : 0;
-    table_.create(record);
+    std::ignore = table_.create(record);
     return record.blackLists;
 }
 

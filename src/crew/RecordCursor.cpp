@@ -47,7 +47,7 @@ void countJob(const Context& ctx, PirateTable& table) {
     if (record.jobTotal < std::numeric_limits<int>::max()) {
         ++record.jobTotal;
     }
-    table.update(record);
+    std::ignore = table.update(record);
 }
 
 } // namespace th

@@ -23,7 +23,7 @@ void addToVesselList(Context& ctx, PirateTable& table, const QString& name, cons
         icons::storeIconCode(ctx, name, icons::iconCode(ctx, *table.current()));
         return;
     }
-    table.create(newcomerRecord(ctx, name, rank));
+    std::ignore = table.create(newcomerRecord(ctx, name, rank));
     lists.iconCodeList << lists::blankIconLine(name);
 }
 

@@ -1,7 +1,7 @@
 #include "loader/PirateLoader.h"
 
+#include "core/Context.h"
 #include "core/OptionEntries.h"
-#include "core/TextFile.h"
 #include "crew/ListFiles.h"
 #include "monitor/ConversationEvents.h"
 #include "monitor/PatternTable.h"
@@ -30,18 +30,20 @@ QStringList chatButtonLines(char first, char last) {
 }
 
 // A new list or profile folder starts with the four editable lists empty and the two default
-// chat button tables; an existing folder is left exactly as it is.
-void makeStarterFolder(const QString& folder) {
+// chat button tables; an existing folder is left exactly as it is. The files are written before
+// this returns: the lists and tables are read from them next.
+void makeStarterFolder(FileWriter& files, const QString& folder) {
     if (QFileInfo(folder).isDir()) {
         return;
     }
     QDir().mkpath(folder);
     for (const char* name :
          {"GoldList.txt", "BlackList.txt", "CrewGoldList.txt", "CrewBlackList.txt"}) {
-        textfile::writeLines(folder + QLatin1Char('/') + QLatin1String(name), {});
+        files.writeLines(folder + QLatin1Char('/') + QLatin1String(name), {});
     }
-    textfile::writeLines(folder + QStringLiteral("/ChatBtns.txt"), chatButtonLines('A', 'T'));
-    textfile::writeLines(folder + QStringLiteral("/ChatBtns2.txt"), chatButtonLines('1', '4'));
+    files.writeLines(folder + QStringLiteral("/ChatBtns.txt"), chatButtonLines('A', 'T'));
+    files.writeLines(folder + QStringLiteral("/ChatBtns2.txt"), chatButtonLines('1', '4'));
+    files.waitUntilWritten();
 }
 
 } // namespace
@@ -124,16 +126,16 @@ void PirateLoader::findOwnRecord() {
     if (!table_.find(id.ocean, id.name)) {
         PirateRecord record = PirateRecord::make(id.ocean, id.name);
         record.rank = QStringLiteral("Jobber");
-        table_.create(record);
+        std::ignore = table_.create(record);
     }
 }
 
 void PirateLoader::makeListFolder() {
-    makeStarterFolder(listFolder_);
+    makeStarterFolder(ctx_.files, listFolder_);
 }
 
 void PirateLoader::makeProfileFolder() {
-    makeStarterFolder(profileFolder_);
+    makeStarterFolder(ctx_.files, profileFolder_);
 }
 
 void PirateLoader::dropClientLog() {
@@ -213,9 +215,12 @@ void PirateLoader::sortRosters() {
 }
 
 void PirateLoader::rememberPirate() {
-    writeLastPirate(ctx_.folder.path(QStringLiteral("Users/all.txt")),
-                    {options_.pickedPirate.isEmpty() ? ctx_.identity.name : options_.pickedPirate,
-                     ctx_.identity.ocean});
+    const QString path = ctx_.folder.path(QStringLiteral("Users/all.txt"));
+    if (!writeLastPirate(
+            path, {options_.pickedPirate.isEmpty() ? ctx_.identity.name : options_.pickedPirate,
+                   ctx_.identity.ocean})) {
+        ctx_.files.reportFailure(path);
+    }
 }
 
 void PirateLoader::loadLists() {
@@ -238,7 +243,8 @@ void PirateLoader::loadAutoResponses() {
 void PirateLoader::loadChatButtons() {
     const QString second = listFolder_ + QStringLiteral("/ChatBtns2.txt");
     if (!QFileInfo::exists(second)) {
-        textfile::writeLines(second, chatButtonLines('1', '4'));
+        ctx_.files.writeLines(second, chatButtonLines('1', '4'));
+        ctx_.files.waitUntilWritten();
     }
     if (ports_.talk != nullptr) {
         ports_.talk->autoChat.load(listFolder_);
@@ -246,8 +252,12 @@ void PirateLoader::loadChatButtons() {
 }
 
 void PirateLoader::takeBackUpSlot() {
-    ctx_.pillage.backUpNo =
-        th::takeBackUpSlot(ctx_.folder.path(QStringLiteral("Users/BackUpNo.txt")));
+    const QString path = ctx_.folder.path(QStringLiteral("Users/BackUpNo.txt"));
+    const BackUpSlot taken = th::takeBackUpSlot(path);
+    if (!taken.stored) {
+        ctx_.files.reportFailure(path);
+    }
+    ctx_.pillage.backUpNo = taken.slot;
 }
 
 void PirateLoader::welcome() {

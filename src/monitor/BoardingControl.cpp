@@ -175,7 +175,7 @@ void BoardingControl::onDeparture(const QString& name) {
                 PirateRecord record = *table_.current();
                 record.lastOffence = ctx_.todayStamp + QStringLiteral(" (Desertion)");
                 increment(record.desertions);
-                table_.update(record);
+                std::ignore = table_.update(record);
             }
             post(QStringLiteral("- Pay Cut: ") +
                  lists::withReason(name, QStringLiteral("Deserter")));
@@ -211,7 +211,7 @@ void BoardingControl::onDeparture(const QString& name) {
                 if (fighting && record.desertions > 0) {
                     --record.desertions;
                 }
-                table_.update(record);
+                std::ignore = table_.update(record);
             }
             post(QStringLiteral("- Pay Cut: ") + lists::withReason(name, QStringLiteral("Plank")));
         }
@@ -294,7 +294,7 @@ void BoardingControl::jobTaken(ChatLine& line) {
     if (table_.find(ctx_.identity.ocean, name)) {
         countJob(ctx_, table_);
     } else {
-        table_.create(newcomerRecord(ctx_, name, QStringLiteral("Unknown")));
+        std::ignore = table_.create(newcomerRecord(ctx_, name, QStringLiteral("Unknown")));
     }
 }
 

@@ -3,11 +3,11 @@
 #include "core/Context.h"
 #include "core/Names.h"
 #include "core/Prompter.h"
-#include "core/TextFile.h"
 #include "crew/IconCodes.h"
 #include "crew/RecordCursor.h"
 #include "monitor/ChatLine.h"
 #include "monitor/PatternTable.h"
+#include "records/CrewNameFile.h"
 #include "startup/PirateTable.h"
 
 #include <algorithm>
@@ -115,21 +115,20 @@ void CrewMembership::store(const QString& name, const QString& rank, const QStri
         record.rank = rank;
         record.crew = crew;
         record.flag = flag;
-        table_.update(record);
+        std::ignore = table_.update(record);
         return;
     }
     PirateRecord record = PirateRecord::make(ocean, name);
     record.rank = rank;
     record.crew = crew;
     record.flag = flag;
-    table_.create(record);
+    std::ignore = table_.create(record);
 }
 
 void CrewMembership::resetOwnCrew() {
-    const QString unknown = QStringLiteral("Unknown");
-    textfile::writeLines(ctx_.folder.profileFolder(ctx_.identity.name, ctx_.identity.ocean) +
-                             QStringLiteral("/CrewName.txt"),
-                         {unknown, unknown, unknown});
+    OwnCrew unknown;
+    unknown.name = unknown.flagName = unknown.crewId = QStringLiteral("Unknown");
+    writeCrewName(ctx_, unknown);
     for (QStringList& roster : ctx_.ownCrew.rankRosters) {
         roster.clear();
     }

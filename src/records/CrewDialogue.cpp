@@ -255,14 +255,14 @@ void CrewDialogue::setRating(int picker, int rating) {
     }
     PirateRecord record = *current;
     record.*pickerFields[picker] = rating;
-    table_.update(record);
+    std::ignore = table_.update(record);
 }
 
 void CrewDialogue::setShips(const QString& text) {
     if (const PirateRecord* current = table_.current(); current && current->ships != text) {
         PirateRecord record = *current;
         record.ships = text;
-        table_.update(record);
+        std::ignore = table_.update(record);
     }
 }
 
@@ -270,7 +270,7 @@ void CrewDialogue::setNotes(const QString& text) {
     if (const PirateRecord* current = table_.current(); current && current->notes != text) {
         PirateRecord record = *current;
         record.notes = text;
-        table_.update(record);
+        std::ignore = table_.update(record);
     }
 }
 

@@ -21,8 +21,8 @@ bool readCrewName(const Context& ctx, OwnCrew& crew) {
     return true;
 }
 
-bool writeCrewName(const Context& ctx, const OwnCrew& crew) {
-    return textfile::writeLines(crewNamePath(ctx), {crew.name, crew.flagName, crew.crewId});
+void writeCrewName(Context& ctx, const OwnCrew& crew) {
+    ctx.files.writeLines(crewNamePath(ctx), {crew.name, crew.flagName, crew.crewId});
 }
 
 } // namespace th

@@ -12,6 +12,7 @@ struct OwnCrew;
 QString crewNamePath(const Context& ctx);
 // Reads the three values into `crew`; false (crew untouched) when the file does not exist.
 bool readCrewName(const Context& ctx, OwnCrew& crew);
-bool writeCrewName(const Context& ctx, const OwnCrew& crew);
+// Queues the crew's three values on the context's file writer, which reports a failure.
+void writeCrewName(Context& ctx, const OwnCrew& crew);
 
 } // namespace th

@@ -51,9 +51,9 @@ bool CrewRoster::apply(const CrewPage& page) {
         record.crew = own.name;
         record.flag = own.flagName;
         if (known) {
-            table_.update(record);
+            std::ignore = table_.update(record);
         } else {
-            table_.create(record);
+            std::ignore = table_.create(record);
         }
     }
     table_.holdDisplay(false);
@@ -69,7 +69,7 @@ void CrewRoster::resetCrewRecords() {
             record.rank = QStringLiteral("Jobber");
             record.crew = QStringLiteral("Unknown");
             record.flag = QStringLiteral("Unknown");
-            table_.update(record);
+            std::ignore = table_.update(record);
         }
     }
     table_.holdDisplay(false);

@@ -1,5 +1,6 @@
 #include "records/HeartyNotes.h"
 
+#include "core/FileWriter.h"
 #include "core/TextFile.h"
 
 #include <QFileInfo>
@@ -18,7 +19,8 @@ bool HeartyNotes::load(const QString& path) {
     path_ = path;
     lines_.clear();
     if (!QFileInfo::exists(path)) {
-        return textfile::writeLines(path, {});
+        files_.writeLines(path, {});
+        return true;
     }
     const auto lines = textfile::readLines(path);
     if (!lines) {
@@ -28,8 +30,10 @@ bool HeartyNotes::load(const QString& path) {
     return true;
 }
 
-bool HeartyNotes::save() const {
-    return !path_.isEmpty() && textfile::writeLines(path_, lines_);
+void HeartyNotes::save() const {
+    if (!path_.isEmpty()) {
+        files_.writeLines(path_, lines_);
+    }
 }
 
 QString HeartyNotes::note(const QString& name) const {

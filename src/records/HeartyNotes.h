@@ -5,15 +5,20 @@
 
 namespace th {
 
+class FileWriter;
+
 // HeartyNotes.txt of the list folder: one free note per hearty, each line ":" + name + ":" + note.
 // Lines of any other shape are kept as they are, so a damaged or foreign line is never lost.
 class HeartyNotes {
 public:
-    // Reads the file (Latin-1, LF or CR LF); a missing file is created empty. False when it could
-    // neither be read nor created.
+    // Files are written by `files`, which reports a failure.
+    explicit HeartyNotes(FileWriter& files) : files_(files) {}
+
+    // Reads the file (Latin-1, LF or CR LF); a missing file is created empty. False when it exists
+    // but could not be read.
     bool load(const QString& path);
-    // Rewrites the file whole and atomically, lines ended by CR LF.
-    bool save() const;
+    // Queues the whole file, lines ended by CR LF.
+    void save() const;
 
     // The note of the first line for `name`; empty when there is none.
     QString note(const QString& name) const;
@@ -25,6 +30,7 @@ public:
     const QStringList& lines() const { return lines_; }
 
 private:
+    FileWriter& files_;
     QString path_;
     QStringList lines_;
 };

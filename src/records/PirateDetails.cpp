@@ -98,7 +98,7 @@ std::optional<PirateDetails::Shown> PirateDetails::show(bool justOpened) {
     const int explained = values.planks + values.desertions;
     if (values.blackLists < explained) {
         values.blackLists = explained;
-        table_.update(values);
+        std::ignore = table_.update(values);
     }
     unknown_ = values.blackLists - explained;
     Shown shown;
@@ -244,7 +244,7 @@ QString PirateDetails::newPirate(QString& name, const QString& ocean) {
         return QStringLiteral(
             "This pirate name is illegal. Please enter a single name using only letters.");
     }
-    table_.create(PirateRecord::make(ocean, name));
+    std::ignore = table_.create(PirateRecord::make(ocean, name));
     return {};
 }
 

@@ -8,7 +8,7 @@ namespace {
 constexpr int lastSlot = 5;
 }
 
-int takeBackUpSlot(const QString& path) {
+BackUpSlot takeBackUpSlot(const QString& path) {
     const auto lines = textfile::readLines(path);
     bool ok = false;
     int slot = lines && !lines->isEmpty() ? lines->first().toInt(&ok) : 1;
@@ -17,8 +17,7 @@ int takeBackUpSlot(const QString& path) {
         slot = 1;
     }
     const int next = slot == lastSlot ? 1 : slot + 1;
-    textfile::writeLines(path, {QString::number(next)});
-    return slot;
+    return {slot, textfile::writeLines(path, {QString::number(next)})};
 }
 
 } // namespace th

@@ -14,6 +14,6 @@ struct LastPirate {
 // A missing file, or a first line shorter than four characters, gives no pirate and "Midnight".
 LastPirate readLastPirate(const QString& path);
 
-bool writeLastPirate(const QString& path, const LastPirate& last);
+[[nodiscard]] bool writeLastPirate(const QString& path, const LastPirate& last);
 
 } // namespace th

@@ -21,6 +21,8 @@ struct LogDiscovery {
     QString message; // for the log location panel; empty when everything was found
     // Beside the message: where each missing log was looked for and what the user can do.
     QString lookedFor;
+    // False when the discovered locations could not be written to LogLoc.txt.
+    bool stored = true;
 };
 
 // Folders the game's Linux installer and usual hand installs put the client in, first hit wins:

@@ -14,6 +14,6 @@ namespace th {
 // nothing otherwise, which means the locations are to be discovered.
 std::optional<LogLocations> readManualLogLocations(const QString& path);
 
-bool writeLogLocations(const QString& path, const LogLocations& logs);
+[[nodiscard]] bool writeLogLocations(const QString& path, const LogLocations& logs);
 
 } // namespace th

@@ -1,5 +1,6 @@
 #include "startup/OptionsFile.h"
 
+#include "core/Context.h"
 #include "core/OptionEntries.h"
 #include "core/TextFile.h"
 #include "startup/OptionPages.h"
@@ -259,6 +260,12 @@ bool readOptions(const QString& path, OptionStore& store) {
 
 bool writeOptions(const QString& path, const OptionStore& store, QString* error) {
     return textfile::writeLines(path, optionsLines(store), error);
+}
+
+bool saveOptions(Context& ctx, QString* error) {
+    return ctx.files.writeNow(
+        ctx.folder.path(QStringLiteral("Users/Options.txt")),
+        [store = ctx.options] { return textfile::linesBytes(optionsLines(store)); }, error);
 }
 
 } // namespace th

@@ -7,6 +7,8 @@
 
 namespace th {
 
+struct Context;
+
 // Users/Options.txt: every option of the options window, in twelve "==Name==" sections.
 
 // The options a new file holds.
@@ -23,9 +25,15 @@ QStringList optionsLines(const OptionStore& store);
 // off and saved back as "-". An IconPos or IconLevel line that is not a whole number leaves its
 // entry at the default and still takes its place, so the entries after it stay where they are.
 // The lines read are saved back; false when that save failed (the store is filled regardless).
-bool readOptions(const QString& path, OptionStore& store);
+[[nodiscard]] bool readOptions(const QString& path, OptionStore& store);
 
 // False when the file could not be written, with the system's reason in `error` when given.
-bool writeOptions(const QString& path, const OptionStore& store, QString* error = nullptr);
+[[nodiscard]] bool writeOptions(const QString& path, const OptionStore& store,
+                                QString* error = nullptr);
+
+// Users/Options.txt of the context's program folder, rewritten from its options through its file
+// writer, waiting for it. False when it failed, with the system's reason in `error` when given;
+// the writer reports the failure to the program's log as well.
+[[nodiscard]] bool saveOptions(Context& ctx, QString* error = nullptr);
 
 } // namespace th

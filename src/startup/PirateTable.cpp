@@ -243,7 +243,8 @@ bool PirateTable::create(const PirateRecord& record) {
     ResetOnExit reset{insert_};
     bindRecord(insert_, record);
     if (insert_.step() != SQLITE_DONE) {
-        return fail("create");
+        fail("create");
+        return storeFailed();
     }
     current_ = record;
     currentRow_ = sqlite3_last_insert_rowid(db_->handle());
@@ -254,7 +255,7 @@ bool PirateTable::create(const PirateRecord& record) {
 bool PirateTable::update(const PirateRecord& values) {
     if (!current_) {
         lastError_ = QStringLiteral("There is no current pirate record to update.");
-        return false;
+        return storeFailed();
     }
     const bool sameKeyAndCrew = values.oceanName == current_->oceanName &&
                                 values.name == current_->name && values.ocean == current_->ocean &&
@@ -264,7 +265,8 @@ bool PirateTable::update(const PirateRecord& values) {
     bindRecord(statement, values);
     statement.bind(27, currentRow_);
     if (statement.step() != SQLITE_DONE) {
-        return fail("update");
+        fail("update");
+        return storeFailed();
     }
     current_ = values;
     announce();
@@ -321,6 +323,13 @@ void PirateTable::announce() {
 bool PirateTable::fail(const char* what) const {
     lastError_ = QStringLiteral("Pirate table %1 (%2): %3")
                      .arg(QLatin1String(what), path_, db_->errorMessage());
+    return false;
+}
+
+bool PirateTable::storeFailed() const {
+    if (onFailure_) {
+        onFailure_(path_, lastError_);
+    }
     return false;
 }
 

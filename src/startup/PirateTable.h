@@ -7,8 +7,10 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
+#include <tuple> // std::ignore, for callers with nothing to do on a failed store
 
 namespace th {
 
@@ -42,9 +44,9 @@ public:
     std::optional<PirateRecord> lookUp(const QString& ocean, const QString& name) const;
     // Stores a new record (see PirateRecord::make for the defaults) and makes it current. Fails
     // when its key is taken: callers create only after a failed find.
-    bool create(const PirateRecord& record);
+    [[nodiscard]] bool create(const PirateRecord& record);
     // Stores `values` into the current record; false when there is none or storing failed.
-    bool update(const PirateRecord& values);
+    [[nodiscard]] bool update(const PirateRecord& values);
     // The current record, or null before the first find or create.
     const PirateRecord* current() const { return current_ ? &*current_ : nullptr; }
 
@@ -62,6 +64,13 @@ public:
 
     // Why the last failed operation failed.
     const QString& lastError() const { return lastError_; }
+    const QString& path() const { return path_; }
+
+    // Called with the table's file and the reason whenever create or update fails, so no failed
+    // store goes unreported whatever its caller does next: a caller with nothing else to do on a
+    // failure discards the result with std::ignore.
+    using FailureHandler = std::function<void(const QString& path, const QString& reason)>;
+    void setFailureHandler(FailureHandler handler) { onFailure_ = std::move(handler); }
 
 signals:
     // The current record moved or changed.
@@ -73,6 +82,8 @@ private:
     QList<PirateRecord> readAll(sql::Statement& statement) const;
     void announce();
     bool fail(const char* what) const;
+    // Reports lastError() to the failure handler; false.
+    bool storeFailed() const;
 
     QString path_;
     std::unique_ptr<sql::Database> db_;
@@ -88,6 +99,7 @@ private:
     int holds_ = 0;
     bool changedWhileHeld_ = false;
     mutable QString lastError_;
+    FailureHandler onFailure_;
 };
 
 } // namespace th

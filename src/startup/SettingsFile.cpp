@@ -1,5 +1,6 @@
 #include "startup/SettingsFile.h"
 
+#include "core/Context.h"
 #include "core/TextFile.h"
 
 namespace th {
@@ -12,6 +13,31 @@ QString switchText(bool on) {
 
 bool isOn(const QStringList& lines, int index) {
     return index < lines.size() && lines[index] == QLatin1String("+");
+}
+
+QString settingsPath(const Context& ctx) {
+    return ctx.folder.path(QStringLiteral("Users/Settings.txt"));
+}
+
+// The rewrite as content for a FileWriter: the file is read when the content is made, on the
+// writer's thread, after every earlier write of it.
+FileWriter::Content settingsContent(const QString& path, const WindowSettings& settings,
+                                    bool saveGeometry) {
+    return [path, settings, saveGeometry] {
+        QStringList lines = textfile::readLines(path).value_or(QStringList());
+        const QStringList defaults = newSettingsLines();
+        while (lines.size() < defaults.size()) {
+            lines.append(defaults[lines.size()]);
+        }
+        lines[0] = switchText(settings.chatWindowHorizontal);
+        lines[1] = switchText(settings.chatTimeStamps);
+        lines[2] = switchText(settings.chatFocusLock);
+        if (saveGeometry) {
+            lines[3] = settings.chatWindowGeometry;
+        }
+        lines[4] = switchText(settings.universalPirate);
+        return textfile::linesBytes(lines);
+    };
 }
 
 } // namespace
@@ -52,19 +78,17 @@ bool readSettings(const QString& path, WindowSettings& settings) {
 
 bool writeSettings(const QString& path, const WindowSettings& settings, bool saveGeometry,
                    QString* error) {
-    QStringList lines = textfile::readLines(path).value_or(QStringList());
-    const QStringList defaults = newSettingsLines();
-    while (lines.size() < defaults.size()) {
-        lines.append(defaults[lines.size()]);
-    }
-    lines[0] = switchText(settings.chatWindowHorizontal);
-    lines[1] = switchText(settings.chatTimeStamps);
-    lines[2] = switchText(settings.chatFocusLock);
-    if (saveGeometry) {
-        lines[3] = settings.chatWindowGeometry;
-    }
-    lines[4] = switchText(settings.universalPirate);
-    return textfile::writeLines(path, lines, error);
+    return textfile::writeBytes(path, settingsContent(path, settings, saveGeometry)(), error);
+}
+
+void queueSettings(Context& ctx, bool saveGeometry) {
+    const QString path = settingsPath(ctx);
+    ctx.files.write(path, settingsContent(path, ctx.settings, saveGeometry));
+}
+
+bool saveSettings(Context& ctx, bool saveGeometry, QString* error) {
+    const QString path = settingsPath(ctx);
+    return ctx.files.writeNow(path, settingsContent(path, ctx.settings, saveGeometry), error);
 }
 
 } // namespace th

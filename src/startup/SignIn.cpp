@@ -35,7 +35,9 @@ void SignIn::recordInstallFolder() {
 }
 
 std::optional<QString> SignIn::prepare() {
-    readOptions(ctx_.folder.path(QStringLiteral("Users/Options.txt")), ctx_.options);
+    if (!readOptions(ctx_.folder.path(QStringLiteral("Users/Options.txt")), ctx_.options)) {
+        reportUnsaved(QStringLiteral("Users/Options.txt"));
+    }
     if (musicOn()) {
         startMusic();
     }
@@ -55,7 +57,9 @@ std::optional<QString> SignIn::prepare() {
             chosenOcean_ = ocean;
         }
     }
-    readSettings(ctx_.folder.path(QStringLiteral("Users/Settings.txt")), ctx_.settings);
+    if (!readSettings(ctx_.folder.path(QStringLiteral("Users/Settings.txt")), ctx_.settings)) {
+        reportUnsaved(QStringLiteral("Users/Settings.txt"));
+    }
     ctx_.todayStamp = todayStamp(ctx_.clock.now().date());
     gameStarted_ =
         launchGameIfAsked(ctx_.options.general[generaloption::openGameOnStartUp], ports_.windows,
@@ -75,6 +79,9 @@ void SignIn::readLogLocations() {
     const LogDiscovery found =
         findLogLocations(ctx_.folder.path(QStringLiteral("Users/LogLoc.txt")), ports_.preferences,
                          places_.installFolders);
+    if (!found.stored) {
+        reportUnsaved(QStringLiteral("Users/LogLoc.txt"));
+    }
     ctx_.logs = found.logs;
     discoveryMessage_ = found.message;
     discoveryLookedFor_ = found.lookedFor;
@@ -123,7 +130,13 @@ void SignIn::applyLogLocations(const LogEdits& edits) {
         ctx_.logs.yohohoFolder = folderPart(edits.yohohoLog);
     }
     ctx_.logs.mode = edits.remember ? QStringLiteral("Manual") : QStringLiteral("Automatic");
-    writeLogLocations(ctx_.folder.path(QStringLiteral("Users/LogLoc.txt")), ctx_.logs);
+    if (!writeLogLocations(ctx_.folder.path(QStringLiteral("Users/LogLoc.txt")), ctx_.logs)) {
+        reportUnsaved(QStringLiteral("Users/LogLoc.txt"));
+    }
+}
+
+void SignIn::reportUnsaved(const QString& file) {
+    ctx_.files.reportFailure(ctx_.folder.path(file));
 }
 
 bool SignIn::musicOn() const {
@@ -153,13 +166,13 @@ void SignIn::stopMusic() {
 QStringList SignIn::close(bool chatWindowCreated) {
     QStringList problems;
     QString reason;
-    const QString settings = ctx_.folder.path(QStringLiteral("Users/Settings.txt"));
-    if (!writeSettings(settings, ctx_.settings, chatWindowCreated, &reason)) {
-        problems << textfile::writeFailure(settings, reason);
+    if (!saveSettings(ctx_, chatWindowCreated, &reason)) {
+        problems << textfile::writeFailure(ctx_.folder.path(QStringLiteral("Users/Settings.txt")),
+                                           reason);
     }
-    const QString options = ctx_.folder.path(QStringLiteral("Users/Options.txt"));
-    if (!writeOptions(options, ctx_.options, &reason)) {
-        problems << textfile::writeFailure(options, reason);
+    if (!saveOptions(ctx_, &reason)) {
+        problems << textfile::writeFailure(ctx_.folder.path(QStringLiteral("Users/Options.txt")),
+                                           reason);
     }
     QFile::remove(ctx_.folder.path(QStringLiteral("DCData.txt")));
     return problems;

@@ -98,6 +98,8 @@ public:
     QStringList close(bool chatWindowCreated);
 
 private:
+    // Posts to the program's log that a file of the program folder could not be written.
+    void reportUnsaved(const QString& file);
     void readLogLocations();
     void listPirates();
     void startMusic();

@@ -47,8 +47,8 @@ QStringList courseLines(const QList<CourseEntry>& courses) {
 }
 
 QList<CourseEntry> loadCourses(const QString& path) {
-    if (!QFileInfo::exists(path)) {
-        textfile::writeLines(path, {endFile});
+    if (!QFileInfo::exists(path) && !textfile::writeLines(path, {endFile})) {
+        return {};
     }
     return parseCourses(textfile::readLines(path).value_or(QStringList{}));
 }

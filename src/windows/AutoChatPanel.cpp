@@ -1,5 +1,6 @@
 #include "windows/AutoChatPanel.h"
 
+#include "core/FileWriter.h"
 #include "crew/AutoChatTables.h"
 #include "windows/ToolTipStyle.h"
 
@@ -96,8 +97,8 @@ QString cellText(const QTableWidget& table, int row, int column) {
 
 } // namespace
 
-AutoChatPanel::AutoChatPanel(AutoChatTables& tables, QWidget* parent)
-    : QFrame(parent), tables_(tables) {
+AutoChatPanel::AutoChatPanel(AutoChatTables& tables, FileWriter& files, QWidget* parent)
+    : QFrame(parent), tables_(tables), files_(files) {
     setObjectName(QStringLiteral("AutoChatPanel"));
     setFixedSize(193, 553);
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -157,13 +158,14 @@ void AutoChatPanel::save() {
     for (int k = 0; k < AutoChatTables::letterCount; ++k) {
         tables_.setLetterMessage(k, cellText(*letterEditor_, k, messageColumn));
     }
-    tables_.save(listFolder_);
+    tables_.save(files_, listFolder_);
     tables_.refresh();
     emit tablesChanged();
     dismiss();
 }
 
 void AutoChatPanel::cancel() {
+    files_.waitUntilWritten(); // a save still queued is what the files hold
     tables_.load(listFolder_);
     fillEditors();
     emit tablesChanged();

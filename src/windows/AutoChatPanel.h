@@ -8,6 +8,7 @@ class QTableWidget;
 namespace th {
 
 class AutoChatTables;
+class FileWriter;
 
 // The main window's overlay that edits the AutoChat messages: the four main rows (the button
 // names editable and kept unique) and the twenty letter rows, each message at most
@@ -17,7 +18,7 @@ class AutoChatPanel : public QFrame {
     Q_OBJECT
 
 public:
-    explicit AutoChatPanel(AutoChatTables& tables, QWidget* parent = nullptr);
+    AutoChatPanel(AutoChatTables& tables, FileWriter& files, QWidget* parent = nullptr);
 
     // Shows the tables in the editors; `listFolder` is where "Save" and "Cancel" go.
     void open(const QString& listFolder);
@@ -35,6 +36,7 @@ private:
     void dismiss();
 
     AutoChatTables& tables_;
+    FileWriter& files_;
     QString listFolder_;
     QTableWidget* mainEditor_ = nullptr;
     QTableWidget* letterEditor_ = nullptr;

@@ -341,8 +341,7 @@ void ChatLogWindow::writeSettings(bool geometry) {
     if (geometry) {
         ctx_.settings.chatWindowGeometry = geometryNow().format();
     }
-    th::writeSettings(ctx_.folder.path(QStringLiteral("Users/Settings.txt")), ctx_.settings,
-                      geometry);
+    queueSettings(ctx_, geometry);
 }
 
 void ChatLogWindow::closeEvent(QCloseEvent* event) {

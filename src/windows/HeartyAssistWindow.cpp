@@ -68,7 +68,7 @@ HeartyAssistWindow::HeartyAssistWindow(Context& ctx, PirateTable& table, HeartyC
                                        QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      assist_(ctx, table, choices, notes_), editPirate_(std::move(editPirate)),
+      notes_(ctx.files), assist_(ctx, table, choices, notes_), editPirate_(std::move(editPirate)),
       images_(ctx.folder.path(QStringLiteral("Images"))) {
     setObjectName(QStringLiteral("TForm15"));
     setWindowTitle(QStringLiteral("Tallyhand - Hearty Assist"));

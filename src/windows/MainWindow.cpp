@@ -385,7 +385,7 @@ void MainWindow::buildRightColumn() {
 
 void MainWindow::buildAutoChat(AutoChatTables& tables) {
     autoChatButtons_ = new AutoChatButtons(tables, ctx_.chatQueue, images_, rightColumn_);
-    autoChatPanel_ = new AutoChatPanel(tables, this);
+    autoChatPanel_ = new AutoChatPanel(tables, ctx_.files, this);
     autoChatPanel_->move(10, 28);
     connect(autoChatButtons_, &AutoChatButtons::settingsPressed, this,
             [this] { autoChatPanel_->open(listfiles::listFolder(ctx_)); });

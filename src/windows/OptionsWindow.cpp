@@ -442,11 +442,12 @@ void OptionsWindow::restoreDefaults() {
 
 void OptionsWindow::closeAndSave() {
     storeTexts();
-    const QString path = ctx_.folder.path(QStringLiteral("Users/Options.txt"));
     QString reason;
-    if (!writeOptions(path, ctx_.options, &reason)) {
+    if (!saveOptions(ctx_, &reason)) {
         // The options stay in use; the end of the program tries the file again.
-        QMessageBox::warning(this, windowTitle(), textfile::writeFailure(path, reason));
+        QMessageBox::warning(
+            this, windowTitle(),
+            textfile::writeFailure(ctx_.folder.path(QStringLiteral("Users/Options.txt")), reason));
         return;
     }
     close();

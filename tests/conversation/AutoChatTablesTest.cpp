@@ -1,5 +1,6 @@
 #include "crew/AutoChatTables.h"
 #include "core/ChatQueue.h"
+#include "core/FileWriter.h"
 
 #include "TempFolder.h"
 
@@ -46,7 +47,9 @@ TEST_F(AutoChatTablesTest, SavesWholeFilesAndCutsLongMessages) {
     tables.setLetterMessage(10, {});
     tables.setLetterMessage(19, QString(300, 'x'));
     tables.setMainRow(2, "Ready", "Ready about!");
-    ASSERT_TRUE(tables.save(folder.path()));
+    FileWriter files;
+    tables.save(files, folder.path());
+    files.waitUntilWritten();
 
     QByteArray letters;
     for (char key = 'A'; key <= 'T'; ++key) {

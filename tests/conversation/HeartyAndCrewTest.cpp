@@ -136,6 +136,7 @@ TEST_F(HeartyAndCrewTest, OnlyLinesNamingTheOwnCrewChangeRostersAndRecords) {
     for (const QStringList& roster : crew.rankRosters) {
         EXPECT_TRUE(roster.isEmpty());
     }
+    p.ctx.files.waitUntilWritten();
     EXPECT_EQ(p.dir.read("Users/Tally_Emerald/CrewName.txt"), "Unknown\r\nUnknown\r\nUnknown\r\n");
     ASSERT_EQ(p.panel.shown.size(), 2);
     EXPECT_EQ(p.panel.shown[0].actionCode, "Close");

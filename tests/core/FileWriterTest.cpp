@@ -80,6 +80,27 @@ TEST(FileWriter, FailuresAreReportedOnTheOwnersThreadWithTheirNotes) {
     EXPECT_EQ(dir.read("fine.txt"), "y");
 }
 
+TEST(FileWriter, WritingNowWaitsForTheFileAndTellsTheCallerToo) {
+    HeldWriter held;
+    ASSERT_TRUE(QDir(held.dir.path()).mkpath("taken.txt"));
+    QStringList reported;
+    held.writer.setFailureHandler(
+        [&](const FileWriter::Failure& failure) { reported << failure.note; });
+    held.writer.write(held.dir.file("a.txt"), held.content("a"));
+    std::thread releaser([&] { held.release.set_value(); });
+    QString reason;
+    EXPECT_FALSE(held.writer.writeNow(held.dir.file("taken.txt"), held.content("x"), &reason));
+    releaser.join();
+    // Everything queued before it is written first, in order.
+    EXPECT_EQ(held.order, QList<QByteArray>({"first", "a", "x"}));
+    EXPECT_EQ(held.dir.read("a.txt"), "a");
+    EXPECT_FALSE(reason.isEmpty());
+    EXPECT_EQ(reported, QStringList{"- Unable to save taken.txt"});
+
+    EXPECT_TRUE(held.writer.writeNow(held.dir.file("a.txt"), held.content("b")));
+    EXPECT_EQ(held.dir.read("a.txt"), "b");
+}
+
 TEST(FileWriter, LeavingWaitsForEveryQueuedFile) {
     test::TempFolder dir;
     std::promise<void> release;

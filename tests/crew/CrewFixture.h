@@ -40,7 +40,7 @@ protected:
     PirateRecord record(const QString& name) const {
         return table->lookUp(ctx.identity.ocean, name).value_or(PirateRecord{});
     }
-    void addRecord(PirateRecord r) { table->create(r); }
+    void addRecord(PirateRecord r) { ASSERT_TRUE(table->create(r)); }
 
     TempFolder dir;
     FakeClock clock{QDateTime(QDate(2024, 3, 10), QTime(19, 0, 0))};

@@ -1,6 +1,7 @@
 #include "TempFolder.h"
 
 #include "core/ChatQueue.h"
+#include "core/FileWriter.h"
 #include "crew/AutoChatTables.h"
 #include "windows/AutoChatButtons.h"
 #include "windows/AutoChatPanel.h"
@@ -31,7 +32,7 @@ protected:
         host.resize(400, 600);
         buttons = new AutoChatButtons(tables, queue, QStringLiteral(TALLYHAND_SHARE_DIR "/Images"),
                                       &host);
-        panel = new AutoChatPanel(tables, &host);
+        panel = new AutoChatPanel(tables, files, &host);
         QObject::connect(panel, &AutoChatPanel::tablesChanged, buttons, &AutoChatButtons::refresh);
         host.show();
     }
@@ -71,6 +72,7 @@ protected:
     }
 
     test::TempFolder folder;
+    FileWriter files;
     AutoChatTables tables;
     ChatQueue queue;
     QWidget host;
@@ -169,6 +171,7 @@ TEST_F(AutoChat, SaveCutsOverlongCellsKeepsKeysUniqueAndWritesBothFiles) {
     QTest::mouseClick(find<QPushButton>(QStringLiteral("AutoChatSave")), Qt::LeftButton);
 
     EXPECT_FALSE(panel->isVisible());
+    files.waitUntilWritten();
     const QList<QByteArray> letters = folder.read("ChatBtns.txt").split('\n');
     EXPECT_EQ(letters[0], "A=" + QByteArray(AutoChatTables::messageLimit, 'p') + '\r');
     EXPECT_EQ(letters[10], "K=\r");

@@ -26,7 +26,7 @@ protected:
     ChatLogWindowTest() {
         QFile::link(QStringLiteral(TALLYHAND_SHARE_DIR "/Images"), folder.file("Images"));
         QDir().mkpath(folder.file("Users"));
-        readSettings(settingsPath(), ctx.settings);
+        EXPECT_TRUE(readSettings(settingsPath(), ctx.settings));
     }
     ~ChatLogWindowTest() override { delete window; }
 
@@ -40,7 +40,9 @@ protected:
         return window->findChild<T*>(QLatin1String(name));
     }
     void click(const char* name) const { QTest::mouseClick(find<QWidget>(name), Qt::LeftButton); }
-    QStringList settingsLines() const {
+    // The file as it stands once the background writer is done.
+    QStringList settingsLines() {
+        ctx.files.waitUntilWritten();
         QFile file(settingsPath());
         file.open(QIODevice::ReadOnly);
         return QString::fromLatin1(file.readAll()).split(QStringLiteral("\r\n"));
@@ -115,7 +117,7 @@ TEST_F(ChatLogWindowTest, ComesBackAtThePlaceAndSizeItWasClosedAt) {
     EXPECT_EQ(settingsLines().value(3), "300^40^900^140^0^0^181^89^0^181^719^140^");
 
     WindowSettings fresh;
-    readSettings(settingsPath(), fresh);
+    ASSERT_TRUE(readSettings(settingsPath(), fresh));
     ctx.settings = fresh;
     open();
     EXPECT_EQ(window->geometry(), QRect(40, 300, 900, 140));

@@ -28,7 +28,7 @@ TEST_F(IconStripRows, RankPicturesFollowTheCrew) {
         PirateRecord r = PirateRecord::make(ctx.identity.ocean, name);
         r.rank = rank;
         r.crew = crew;
-        table->create(r);
+        EXPECT_TRUE(table->create(r));
     };
     record("Own", "Officer", "Scurvy Dogs");
     record("Host", "Officer", "Host Crew");

@@ -136,8 +136,8 @@ TEST_F(SideWindowButtons, EditShowsTheListedPirateInTheDetailsWindow) {
     EXPECT_EQ(main->window()->sideWindow(SideWindow::Pirates), nullptr);
     main->window()->confirmationPanel().dismiss();
 
-    table->create(PirateRecord::make("Emerald", "Bob"));
-    table->create(PirateRecord::make("Emerald", "Ann"));
+    ASSERT_TRUE(table->create(PirateRecord::make("Emerald", "Bob")));
+    ASSERT_TRUE(table->create(PirateRecord::make("Emerald", "Ann")));
     runEdit("Bob (Plank)");
     QWidget* details = main->window()->sideWindow(SideWindow::Pirates);
     ASSERT_NE(details, nullptr);

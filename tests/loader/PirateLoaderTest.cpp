@@ -215,7 +215,7 @@ TEST_F(PirateLoaderTest, RostersHoldTheOwnCrewByRankSorted) {
         PirateRecord record = PirateRecord::make("Emerald", r.name);
         record.rank = r.rank;
         record.crew = r.crew;
-        table->create(record);
+        ASSERT_TRUE(table->create(record));
     }
     ctx.ownCrew.rankRosters[5] = {"Left over"};
     load("Bob", "Emerald");
@@ -266,6 +266,7 @@ protected:
         ports.stats = &stats;
         ports.crew = &crew;
         PirateLoader(ctx, *table, patterns, ports).load({"2.5.BETA-1"});
+        ctx.files.waitUntilWritten();
     }
     PirateRecord record(const QString& name) const {
         return table->lookUp("Emerald", name).value_or(PirateRecord{});

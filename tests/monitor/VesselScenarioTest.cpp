@@ -182,7 +182,7 @@ TEST_F(VesselScenarioTest, AGoldListedOrCrewmateDeserterIsSpared) {
     ctx.lists.goldList = {"Bob"};
     PirateRecord ann = PirateRecord::make("Emerald", "Ann");
     ann.crew = "Salty Dogs";
-    table->create(ann);
+    ASSERT_TRUE(table->create(ann));
     aboard({"Ann", "Bob"});
     source.next = {"[19:10:00] You intercepted the Cheap Mako!"};
     tick.run();

@@ -88,6 +88,7 @@ TEST_F(CrewLinkTest, StartUpFailuresLeaveTheirNotices) {
     EXPECT_EQ(ctx.loadNotice, "Your pirate is no longer in your nominated crew. Your crew has "
                               "been set to Unknown status.");
     EXPECT_FALSE(ctx.ownCrew.known());
+    ctx.files.waitUntilWritten();
     EXPECT_EQ(folder.read("Users/Nobody_Emerald/CrewName.txt"), emptyLink);
 }
 
@@ -219,6 +220,7 @@ TEST_F(CrewLinkTest, UpdateWithoutThePirateOnTheRosterUnlinks) {
     EXPECT_EQ(view().message, "Your pirate was not found on the roster. Your pirate has been "
                               "unlinked from this crew.");
     EXPECT_EQ(view().rightCaption, "Close");
+    ctx.files.waitUntilWritten();
     EXPECT_EQ(folder.read("Users/Mo_Emerald/CrewName.txt"), emptyLink);
     EXPECT_EQ(roster_.coolDown(), 0);
 }

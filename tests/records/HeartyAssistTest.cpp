@@ -11,7 +11,10 @@ namespace {
 
 class HeartyAssistTest : public RecordsFixture {
 protected:
-    HeartyAssistTest() { notes.load(notesPath()); }
+    HeartyAssistTest() {
+        notes.load(notesPath());
+        ctx.files.waitUntilWritten();
+    }
 
     QString notesPath() const { return folder.file("Users/HeartyNotes.txt"); }
     // A hearty with a table row: online mark and ratings in BNav ... Rumble order.
@@ -38,7 +41,7 @@ protected:
 
     int rows = 0;
     HeartyChoices choices;
-    HeartyNotes notes;
+    HeartyNotes notes{ctx.files};
     HeartyAssist assist{ctx, *table, choices, notes};
 };
 
@@ -96,8 +99,8 @@ TEST_F(HeartyAssistTest, CommandsActOnTheChosenHearty) {
 
     EXPECT_EQ(assist.edit("Ann"),
               "The pirate \"Ann\" was not found in your Tallyhand Pirate Database.");
-    table->create(PirateRecord::make("Emerald", "Ann"));
-    table->create(PirateRecord::make("Emerald", "Bob"));
+    ASSERT_TRUE(table->create(PirateRecord::make("Emerald", "Ann")));
+    ASSERT_TRUE(table->create(PirateRecord::make("Emerald", "Bob")));
     EXPECT_EQ(assist.edit("Ann"), "");
     EXPECT_EQ(table->current()->name, "Ann");
 
@@ -123,10 +126,11 @@ TEST_F(HeartyAssistTest, NotesFileKeepsEveryLineAndDropsEmptiedNotes) {
     assist.setNote("Cid", "owes 5 PoE\r\nsoon");
     assist.setNote("Ann", "");
     assist.fill();
-    ASSERT_TRUE(notes.save());
+    notes.save();
+    ctx.files.waitUntilWritten();
     EXPECT_EQ(folder.read("Users/HeartyNotes.txt"), ":\r\njunk line\r\n:Cid:owes 5 PoE  soon\r\n");
 
-    HeartyNotes again;
+    HeartyNotes again{ctx.files};
     ASSERT_TRUE(again.load(notesPath()));
     EXPECT_EQ(again.note("Cid"), "owes 5 PoE  soon");
 }

@@ -14,7 +14,7 @@ protected:
     PirateRecord current() const { return table->current() ? *table->current() : PirateRecord{}; }
     void makeCurrent(PirateRecord r) {
         r.oceanName = pirateKey(r.ocean, r.name);
-        table->create(r);
+        ASSERT_TRUE(table->create(r));
     }
 
     CrewFlagPicks picks;

@@ -35,7 +35,9 @@ protected:
     PirateRecord record(const QString& name) const {
         return table->lookUp(ctx.identity.ocean, name).value_or(PirateRecord{});
     }
-    QString crewNameFile() const {
+    // CrewName.txt once the background writer is done.
+    QString crewNameFile() {
+        ctx.files.waitUntilWritten();
         return QString::fromLatin1(folder.read("Users/Zegelstein_Emerald/CrewName.txt"));
     }
 

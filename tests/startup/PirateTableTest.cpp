@@ -98,6 +98,21 @@ TEST_F(PirateTableTest, SameNameOnTwoOceansIsTwoRecords) {
     EXPECT_FALSE(table->find("midnight", "Bob"));
 }
 
+TEST_F(PirateTableTest, EveryFailedStoreIsReportedWithTheFile) {
+    QStringList reported;
+    table->setFailureHandler(
+        [&](const QString& file, const QString& reason) { reported << file + " | " + reason; });
+    EXPECT_FALSE(table->update(PirateRecord::make("Emerald", "Ann"))); // nothing current yet
+    ASSERT_TRUE(table->create(PirateRecord::make("Emerald", "Ann")));
+    EXPECT_FALSE(table->create(PirateRecord::make("Emerald", "Ann"))); // the key is taken
+    ASSERT_EQ(reported.size(), 2);
+    for (const QString& report : reported) {
+        EXPECT_TRUE(report.startsWith(path + " | ")) << report.toStdString();
+        EXPECT_GT(report.size(), path.size() + 3) << "without a reason";
+    }
+    EXPECT_TRUE(reported[1].endsWith(table->lastError()));
+}
+
 TEST_F(PirateTableTest, LookUpOfAnUnknownPirateIsNullAndLeavesTheCursor) {
     EXPECT_FALSE(table->update(PirateRecord::make("Emerald", "Ann"))); // nothing current yet
     EXPECT_EQ(table->count(), 0);

@@ -91,7 +91,9 @@ TEST(BackUpNoFile, TakesTheSlotAndWritesTheNext) {
         if (c.bytes) {
             dir.write("Users/BackUpNo.txt", *c.bytes);
         }
-        EXPECT_EQ(takeBackUpSlot(dir.file("Users/BackUpNo.txt")), c.slot);
+        const BackUpSlot taken = takeBackUpSlot(dir.file("Users/BackUpNo.txt"));
+        EXPECT_EQ(taken.slot, c.slot);
+        EXPECT_TRUE(taken.stored);
         EXPECT_EQ(dir.read("Users/BackUpNo.txt"), c.next);
     }
 }

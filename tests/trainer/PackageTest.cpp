@@ -73,7 +73,7 @@ protected:
         int n = 0;
         for (const auto& [entry, bytes] : entries) {
             const QString file = author.file(QStringLiteral("made/files/%1").arg(n++));
-            textfile::writeBytes(file, bytes);
+            EXPECT_TRUE(textfile::writeBytes(file, bytes));
             EXPECT_TRUE(zip.add(file, entry)) << entry.toStdString();
         }
         EXPECT_TRUE(zip.commit());

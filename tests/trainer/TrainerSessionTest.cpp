@@ -20,10 +20,12 @@ protected:
         dir.write("PirateTrainer/Characters/Default/Smile.bmp", "smile");
         dir.write("PirateTrainer/Characters/Default/Anger.bmp", "anger");
         dir.write("PirateTrainer/Sailing-Basics/Media/Deck.bmp", "deck");
-        textfile::writeLines(dir.file("PirateTrainer/Sailing-Basics/Basics.tht"), course(6));
-        textfile::writeLines(dir.file("PirateTrainer/Courses.txt"),
-                             {"<<1>>Sailing Basics", "<<2>>Ann", "<<3>>6", "<<4>>Sail.",
-                              "<<1>>Gunnery", "<<2>>Bob", "<<3>>1", "<<4>>Boom.", "<<END-FILE>>"});
+        ASSERT_TRUE(
+            textfile::writeLines(dir.file("PirateTrainer/Sailing-Basics/Basics.tht"), course(6)));
+        ASSERT_TRUE(textfile::writeLines(dir.file("PirateTrainer/Courses.txt"),
+                                         {"<<1>>Sailing Basics", "<<2>>Ann", "<<3>>6", "<<4>>Sail.",
+                                          "<<1>>Gunnery", "<<2>>Bob", "<<3>>1", "<<4>>Boom.",
+                                          "<<END-FILE>>"}));
     }
 
     static QStringList course(int steps) {
@@ -138,8 +140,8 @@ TEST_F(TrainerSessionTest, ProgressSurvivesARestartAndStepsAlreadyPassedAreNotCh
 }
 
 TEST_F(TrainerSessionTest, ResetAndRemoveRewriteTheProgressFile) {
-    textfile::writeLines(profile() + "/PTCourses.txt",
-                         {"<<004>>Sailing Basics", "<<002>>Gunnery", "<<END-FILE>>"});
+    ASSERT_TRUE(textfile::writeLines(profile() + "/PTCourses.txt",
+                                     {"<<004>>Sailing Basics", "<<002>>Gunnery", "<<END-FILE>>"}));
     TrainerSession s(dir.path(), profile());
     s.open();
     EXPECT_EQ(s.record("Sailing Basics")->furthest, 4);

@@ -316,7 +316,7 @@ TEST_F(VoyageTest, EditNamesAKnownPirateOrSaysHeIsNotFound) {
     ASSERT_EQ(panel.shown.size(), 1);
     EXPECT_EQ(panel.shown[0].message,
               "The pirate \"Bob\" was not found in your Tallyhand Pirate Database.");
-    table->create(PirateRecord::make(ctx.identity.ocean, QStringLiteral("Bob")));
+    ASSERT_TRUE(table->create(PirateRecord::make(ctx.identity.ocean, QStringLiteral("Bob"))));
     EXPECT_EQ(voyage->pirateToEdit(QStringLiteral("Bob (Plank)")), QStringLiteral("Bob"));
     EXPECT_EQ(voyage->pirateToEdit(QString()), std::nullopt);
     EXPECT_EQ(panel.shown.size(), 1);

@@ -27,8 +27,14 @@ void warn(const QString& text) {
 }
 
 QString readStartFiles(Session& s) {
-    readOptions(s.ctx.folder.path(QStringLiteral("Users/Options.txt")), s.ctx.options);
-    readSettings(s.ctx.folder.path(QStringLiteral("Users/Settings.txt")), s.ctx.settings);
+    const QString options = s.ctx.folder.path(QStringLiteral("Users/Options.txt"));
+    if (!readOptions(options, s.ctx.options)) {
+        s.ctx.files.reportFailure(options);
+    }
+    const QString settings = s.ctx.folder.path(QStringLiteral("Users/Settings.txt"));
+    if (!readSettings(settings, s.ctx.settings)) {
+        s.ctx.files.reportFailure(settings);
+    }
     if (const auto error =
             readReferenceData(s.ctx.folder.path(QStringLiteral("Config.txt")), s.ctx.reference)) {
         warn(*error);
@@ -43,6 +49,9 @@ QString openPirateTable(Session& s) {
         return opening.error;
     }
     s.table = std::move(opening.table);
+    s.table->setFailureHandler([&s](const QString& file, const QString& reason) {
+        s.ctx.files.reportFailure(file, reason);
+    });
     s.startVoyage();
     return {};
 }

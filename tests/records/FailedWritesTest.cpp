@@ -1,0 +1,68 @@
+#include "FakeClock.h"
+#include "TempFolder.h"
+
+#include "core/Context.h"
+#include "crew/AutoChatTables.h"
+#include "records/CrewNameFile.h"
+#include "records/HeartyNotes.h"
+#include "startup/OptionsFile.h"
+#include "startup/SettingsFile.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace th {
+namespace {
+
+// Each of the program's own files, written while a folder stands in its place so the rewrite
+// fails: the failure reaches the program's log naming the file, and a caller that waits is told.
+TEST(FailedWrites, EveryFileNamesItselfInTheProgramsLog) {
+    const struct {
+        const char* file; // below the program folder
+        std::function<void(Context&)> write;
+    } cases[] = {
+        {"Users/Options.txt",
+         [](Context& ctx) {
+             // The options window's Close waits, to keep its warning.
+             QString reason;
+             EXPECT_FALSE(saveOptions(ctx, &reason));
+             EXPECT_FALSE(reason.isEmpty());
+         }},
+        {"Users/Settings.txt", [](Context& ctx) { queueSettings(ctx, true); }},
+        {"Users/Zegel_Emerald/CrewName.txt", [](Context& ctx) { writeCrewName(ctx, ctx.ownCrew); }},
+        {"Users/Zegel_Emerald/HeartyNotes.txt",
+         [](Context& ctx) {
+             HeartyNotes notes(ctx.files);
+             notes.load(ctx.folder.path(QStringLiteral("Users/Zegel_Emerald/HeartyNotes.txt")));
+             notes.setNote(QStringLiteral("Ann"), QStringLiteral("owes 5 PoE"));
+             notes.save();
+         }},
+        {"Users/Zegel_Emerald/ChatBtns2.txt",
+         [](Context& ctx) {
+             AutoChatTables().save(ctx.files,
+                                   ctx.folder.path(QStringLiteral("Users/Zegel_Emerald")));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        test::TempFolder folder;
+        test::FakeClock clock(QDateTime(QDate(2024, 1, 6), QTime(19, 0)));
+        Context ctx(ProgramFolder(folder.path()), clock);
+        ctx.identity = {QStringLiteral("Zegel"), QStringLiteral("Emerald")};
+        ASSERT_TRUE(QDir(folder.path()).mkpath(QLatin1String(c.file)));
+
+        c.write(ctx);
+        ctx.files.waitUntilWritten();
+        const QStringList log = ctx.channels.lines(QStringLiteral("THLog"));
+        ASSERT_FALSE(log.isEmpty());
+        EXPECT_EQ(log.last(), QStringLiteral("- Unable to save ") +
+                                  QFileInfo(QLatin1String(c.file)).fileName());
+    }
+}
+
+} // namespace
+} // namespace th
