@@ -37,7 +37,7 @@ QByteArray backUpBytes(const PillageRows& table) {
     QByteArray bytes = PillageState::header().toLatin1() + "\r\n";
     bytes.reserve(bytes.size() + table.count() * (PillageRow::width + 2));
     for (const PillageRow& row : table) {
-        bytes += row.format().toLatin1();
+        row.appendLatin1(bytes);
         bytes += "\r\n";
     }
     return bytes;

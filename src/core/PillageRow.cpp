@@ -62,6 +62,38 @@ QString PillageRow::format() const {
     return line;
 }
 
+namespace {
+
+// The value held to [0, max] as `width` digits, leading zeros included.
+void appendDigits(QByteArray& out, int value, int width, int max) {
+    value = std::clamp(value, 0, max);
+    char digits[8];
+    for (int i = width - 1; i >= 0; --i) {
+        digits[i] = char('0' + value % 10);
+        value /= 10;
+    }
+    out.append(digits, width);
+    out.append('^');
+}
+
+} // namespace
+
+void PillageRow::appendLatin1(QByteArray& out) const {
+    const qsizetype nameLength = std::min<qsizetype>(name.size(), nameWidth);
+    for (qsizetype i = 0; i < nameLength; ++i) {
+        const char16_t c = name[i].unicode();
+        out.append(c < 0x100 ? char(c) : '?');
+    }
+    out.append(nameWidth - nameLength, '~');
+    out.append('^');
+    for (int count : {battles, fruit, gold}) {
+        appendDigits(out, count, 2, countMax);
+    }
+    for (int share : kb) {
+        appendDigits(out, share, 7, shareMax);
+    }
+}
+
 RowNameProblem rowNameProblem(const QString& name) {
     if (name.isEmpty()) {
         return RowNameProblem::Empty;

@@ -25,6 +25,26 @@ TEST(PillageRow, WritesTheFixedLayout) {
               QStringLiteral("Abcdefghijklmnopqrst^00^00^00^") + emptySlots);
 }
 
+// The back-up file's bytes come from appendLatin1, the grid's text from format(): they must
+// agree on every row, including names outside Latin-1 and values beyond their fields.
+TEST(PillageRow, BackUpBytesAreTheFormattedLine) {
+    PillageRow full{
+        .name = QStringLiteral("Abcdefghijklmnopqrstuvw"), .battles = 120, .fruit = -3, .gold = 7};
+    full.kb = {1, 22, 333, 4444, 55555, 666666, 7777777, 88888888, -1, 0};
+    const PillageRow rows[] = {
+        {},
+        {.name = QStringLiteral("Bob"), .battles = 1, .fruit = 12, .gold = 99},
+        {.name = QString::fromUtf8("Émile"), .gold = 5},
+        {.name = QString::fromUtf8("Łukasz\u4e2d😀"), .battles = 3},
+        full,
+    };
+    for (const PillageRow& row : rows) {
+        QByteArray bytes("x");
+        row.appendLatin1(bytes);
+        EXPECT_EQ(bytes, "x" + row.format().toLatin1()) << row.name.toStdString();
+    }
+}
+
 TEST(PillageRow, AnyLineReadsBackAsARowThatKeepsTheLayout) {
     const struct {
         QString line;
