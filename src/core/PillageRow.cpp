@@ -64,34 +64,35 @@ QString PillageRow::format() const {
 
 namespace {
 
-// The value held to [0, max] as `width` digits, leading zeros included.
-void appendDigits(QByteArray& out, int value, int width, int max) {
+// The value held to [0, max] as `width` digits, leading zeros included, and the "^" after them.
+char* writeDigits(char* out, int value, int width, int max) {
     value = std::clamp(value, 0, max);
-    char digits[8];
     for (int i = width - 1; i >= 0; --i) {
-        digits[i] = char('0' + value % 10);
+        out[i] = char('0' + value % 10);
         value /= 10;
     }
-    out.append(digits, width);
-    out.append('^');
+    out[width] = '^';
+    return out + width + 1;
 }
 
 } // namespace
 
-void PillageRow::appendLatin1(QByteArray& out) const {
+char* PillageRow::writeLatin1(char* out) const {
     const qsizetype nameLength = std::min<qsizetype>(name.size(), nameWidth);
+    const QChar* chars = name.constData();
     for (qsizetype i = 0; i < nameLength; ++i) {
-        const char16_t c = name[i].unicode();
-        out.append(c < 0x100 ? char(c) : '?');
+        const char16_t c = chars[i].unicode();
+        *out++ = c < 0x100 ? char(c) : '?';
     }
-    out.append(nameWidth - nameLength, '~');
-    out.append('^');
+    out = std::fill_n(out, nameWidth - nameLength, '~');
+    *out++ = '^';
     for (int count : {battles, fruit, gold}) {
-        appendDigits(out, count, 2, countMax);
+        out = writeDigits(out, count, 2, countMax);
     }
     for (int share : kb) {
-        appendDigits(out, share, 7, shareMax);
+        out = writeDigits(out, share, 7, shareMax);
     }
+    return out;
 }
 
 RowNameProblem rowNameProblem(const QString& name) {

@@ -25,7 +25,7 @@ TEST(PillageRow, WritesTheFixedLayout) {
               QStringLiteral("Abcdefghijklmnopqrst^00^00^00^") + emptySlots);
 }
 
-// The back-up file's bytes come from appendLatin1, the grid's text from format(): they must
+// The back-up file's bytes come from writeLatin1, the grid's text from format(): they must
 // agree on every row, including names outside Latin-1 and values beyond their fields.
 TEST(PillageRow, BackUpBytesAreTheFormattedLine) {
     PillageRow full{
@@ -39,9 +39,10 @@ TEST(PillageRow, BackUpBytesAreTheFormattedLine) {
         full,
     };
     for (const PillageRow& row : rows) {
-        QByteArray bytes("x");
-        row.appendLatin1(bytes);
-        EXPECT_EQ(bytes, "x" + row.format().toLatin1()) << row.name.toStdString();
+        QByteArray bytes(PillageRow::width + 1, '#');
+        const char* end = row.writeLatin1(bytes.data());
+        EXPECT_EQ(end - bytes.data(), PillageRow::width) << row.name.toStdString();
+        EXPECT_EQ(bytes, row.format().toLatin1() + '#') << row.name.toStdString();
     }
 }
 
