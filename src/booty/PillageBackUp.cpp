@@ -35,10 +35,13 @@ std::optional<PillageRows> readBackUp(const QString& path) {
 
 QByteArray backUpBytes(const PillageRows& table) {
     QByteArray bytes = PillageState::header().toLatin1() + "\r\n";
-    bytes.reserve(bytes.size() + table.count() * (PillageRow::width + 2));
+    const qsizetype headerSize = bytes.size();
+    bytes.resize(headerSize + table.count() * (PillageRow::width + 2));
+    char* out = bytes.data() + headerSize;
     for (const PillageRow& row : table) {
-        bytes += row.format().toLatin1();
-        bytes += "\r\n";
+        out = row.writeLatin1(out);
+        *out++ = '\r';
+        *out++ = '\n';
     }
     return bytes;
 }

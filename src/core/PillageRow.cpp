@@ -62,6 +62,39 @@ QString PillageRow::format() const {
     return line;
 }
 
+namespace {
+
+// The value held to [0, max] as `width` digits, leading zeros included, and the "^" after them.
+char* writeDigits(char* out, int value, int width, int max) {
+    value = std::clamp(value, 0, max);
+    for (int i = width - 1; i >= 0; --i) {
+        out[i] = char('0' + value % 10);
+        value /= 10;
+    }
+    out[width] = '^';
+    return out + width + 1;
+}
+
+} // namespace
+
+char* PillageRow::writeLatin1(char* out) const {
+    const qsizetype nameLength = std::min<qsizetype>(name.size(), nameWidth);
+    const QChar* chars = name.constData();
+    for (qsizetype i = 0; i < nameLength; ++i) {
+        const char16_t c = chars[i].unicode();
+        *out++ = c < 0x100 ? char(c) : '?';
+    }
+    out = std::fill_n(out, nameWidth - nameLength, '~');
+    *out++ = '^';
+    for (int count : {battles, fruit, gold}) {
+        out = writeDigits(out, count, 2, countMax);
+    }
+    for (int share : kb) {
+        out = writeDigits(out, share, 7, shareMax);
+    }
+    return out;
+}
+
 RowNameProblem rowNameProblem(const QString& name) {
     if (name.isEmpty()) {
         return RowNameProblem::Empty;

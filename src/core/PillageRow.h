@@ -33,6 +33,10 @@ struct PillageRow {
     static PillageRow parse(const QString& line);
     // The fixed 110-character row; the name must satisfy isRowName().
     QString format() const;
+    // format().toLatin1() written to the `width` characters from `out` on (a character outside
+    // Latin-1 as "?"), with no temporaries: the back-up file is written this way, row after row.
+    // Returns the end of what was written.
+    char* writeLatin1(char* out) const;
 };
 
 // Why a name cannot have a row: empty when it can. The name field holds 20 characters, and "^",

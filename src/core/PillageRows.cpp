@@ -1,7 +1,5 @@
 #include "core/PillageRows.h"
 
-#include "core/StableSort.h"
-
 #include <algorithm>
 
 namespace th {
@@ -30,10 +28,10 @@ PillageRow asItsLineReads(const PillageRow& row) {
 
 void PillageRows::set(int number, const PillageRow& row) {
     const qsizetype i = number - 1;
-    rows_[i] = asItsLineReads(row);
+    changeableRowAt(i) = asItsLineReads(row);
     if (i < ordered_) {
-        const bool afterPrevious = i == 0 || !pillageRowLess(rows_[i], rows_[i - 1]);
-        const bool beforeNext = i + 1 >= ordered_ || !pillageRowLess(rows_[i + 1], rows_[i]);
+        const bool afterPrevious = i == 0 || !pillageRowLess(rowAt(i), rowAt(i - 1));
+        const bool beforeNext = i + 1 >= ordered_ || !pillageRowLess(rowAt(i + 1), rowAt(i));
         if (!afterPrevious || !beforeNext) {
             ordered_ = i;
         }
@@ -41,39 +39,99 @@ void PillageRows::set(int number, const PillageRow& row) {
 }
 
 void PillageRows::append(const PillageRow& row) {
-    rows_.append(asItsLineReads(row));
-    const qsizetype last = rows_.size() - 1;
-    if (ordered_ == last && (last == 0 || !pillageRowLess(rows_[last], rows_[last - 1]))) {
-        ordered_ = rows_.size();
+    if (chunks_.isEmpty() || chunks_.last().size() == chunkSize) {
+        chunks_.append(Chunk());
+        chunks_.last().reserve(chunkSize);
     }
+    chunks_.last().append(asItsLineReads(row));
+    const qsizetype last = count_++;
+    if (ordered_ == last && (last == 0 || !pillageRowLess(rowAt(last), rowAt(last - 1)))) {
+        ordered_ = count_;
+    }
+}
+
+void PillageRows::insertAt(qsizetype i, const PillageRow& row) {
+    qsizetype chunk = i / chunkSize;
+    chunks_[chunk].insert(i % chunkSize, row);
+    // Each full chunk hands its last row to the next.
+    for (; chunks_[chunk].size() > chunkSize; ++chunk) {
+        PillageRow carried = chunks_[chunk].takeLast();
+        if (chunk + 1 == chunks_.size()) {
+            chunks_.append(Chunk());
+        }
+        chunks_[chunk + 1].prepend(std::move(carried));
+    }
+    ++count_;
 }
 
 void PillageRows::removeAt(int number) {
     const qsizetype i = number - 1;
-    rows_.removeAt(i);
+    qsizetype chunk = i / chunkSize;
+    chunks_[chunk].removeAt(i % chunkSize);
+    // Each later chunk hands its first row to the one before.
+    for (++chunk; chunk < chunks_.size(); ++chunk) {
+        chunks_[chunk - 1].append(chunks_[chunk].takeFirst());
+    }
+    if (chunks_.last().isEmpty()) {
+        chunks_.removeLast();
+    }
+    --count_;
     if (i < ordered_) {
         --ordered_;
     }
 }
 
 void PillageRows::clear() {
-    rows_.clear();
+    chunks_.clear();
+    count_ = 0;
     ordered_ = 0;
 }
 
 void PillageRows::sort() {
-    stableSortFrom(rows_.begin(), rows_.begin() + ordered_, rows_.end(), pillageRowLess);
-    ordered_ = rows_.size();
+    // As stableSortFrom: a few rows added at the end each go after every row before them that
+    // they equal; a long unordered part is stable-sorted whole.
+    constexpr qsizetype insertLimit = 16;
+    if (count_ - ordered_ > insertLimit) {
+        QList<PillageRow> all(begin(), end());
+        std::stable_sort(all.begin(), all.end(), pillageRowLess);
+        clear();
+        for (const PillageRow& row : std::as_const(all)) {
+            append(row);
+        }
+        ordered_ = count_;
+        return;
+    }
+    for (; ordered_ < count_; ++ordered_) {
+        const PillageRow& next = rowAt(ordered_);
+        const qsizetype place = partitionPoint(
+            0, ordered_, [&](const PillageRow& row) { return !pillageRowLess(next, row); });
+        if (place < ordered_) {
+            const PillageRow moved = next;
+            removeAt(int(ordered_ + 1));
+            insertAt(place, moved);
+        }
+    }
+}
+
+template <typename Before>
+qsizetype PillageRows::partitionPoint(qsizetype from, qsizetype to, Before before) const {
+    while (from < to) {
+        const qsizetype middle = from + (to - from) / 2;
+        if (before(rowAt(middle))) {
+            from = middle + 1;
+        } else {
+            to = middle;
+        }
+    }
+    return from;
 }
 
 std::pair<qsizetype, qsizetype> PillageRows::sameNameRange(const QString& name) const {
-    const auto first = rows_.cbegin();
-    const auto last = first + ordered_;
-    const auto lower = std::partition_point(
-        first, last, [&](const PillageRow& row) { return pillageNameLess(row.name, name); });
-    const auto upper = std::partition_point(
-        lower, last, [&](const PillageRow& row) { return !pillageNameLess(name, row.name); });
-    return {lower - first, upper - first};
+    const qsizetype lower = partitionPoint(
+        0, ordered_, [&](const PillageRow& row) { return pillageNameLess(row.name, name); });
+    const qsizetype upper = partitionPoint(
+        lower, ordered_, [&](const PillageRow& row) { return !pillageNameLess(name, row.name); });
+    return {lower, upper};
 }
 
 template <typename Matches> int PillageRows::findFirst(const QString& name, Matches matches) const {
@@ -82,12 +140,12 @@ template <typename Matches> int PillageRows::findFirst(const QString& name, Matc
     }
     const auto [lower, upper] = sameNameRange(name);
     for (qsizetype i = lower; i < upper; ++i) {
-        if (matches(rows_[i].name)) {
+        if (matches(rowAt(i).name)) {
             return int(i + 1);
         }
     }
-    for (qsizetype i = ordered_; i < rows_.size(); ++i) {
-        if (matches(rows_[i].name)) {
+    for (qsizetype i = ordered_; i < count_; ++i) {
+        if (matches(rowAt(i).name)) {
             return int(i + 1);
         }
     }

@@ -4,19 +4,57 @@
 
 #include <QList>
 
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
 namespace th {
 
 // The pirate rows of the pillage table, typed, in table order and numbered from 1 as the lines of
 // the back-up file are (line 0 there is the header). A row is formatted to its fixed line only
 // when the table is written. Rows stay where they are put until sort(); while they are in table
 // order, finding a name is a binary search and sorting after an insertion moves one row.
+//
+// The rows are held in implicitly shared chunks of a fixed size, so a copy (the back-up writer's
+// snapshot after every change) costs next to nothing, and a change to the original afterwards
+// copies one chunk rather than the whole table.
 class PillageRows {
 public:
-    int count() const { return int(rows_.size()); }
-    bool isEmpty() const { return rows_.isEmpty(); }
-    const PillageRow& at(int number) const { return rows_.at(number - 1); }
-    QList<PillageRow>::const_iterator begin() const { return rows_.cbegin(); }
-    QList<PillageRow>::const_iterator end() const { return rows_.cend(); }
+    class const_iterator {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = PillageRow;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const PillageRow*;
+        using reference = const PillageRow&;
+
+        const_iterator() = default;
+        const_iterator(const PillageRows* rows, qsizetype index) : rows_(rows), index_(index) {}
+        reference operator*() const { return rows_->rowAt(index_); }
+        pointer operator->() const { return &rows_->rowAt(index_); }
+        const_iterator& operator++() {
+            ++index_;
+            return *this;
+        }
+        const_iterator operator++(int) {
+            const_iterator before = *this;
+            ++index_;
+            return before;
+        }
+        friend bool operator==(const const_iterator& a, const const_iterator& b) {
+            return a.index_ == b.index_;
+        }
+
+    private:
+        const PillageRows* rows_ = nullptr;
+        qsizetype index_ = 0;
+    };
+
+    int count() const { return int(count_); }
+    bool isEmpty() const { return count_ == 0; }
+    const PillageRow& at(int number) const { return rowAt(number - 1); }
+    const_iterator begin() const { return {this, 0}; }
+    const_iterator end() const { return {this, count_}; }
 
     // Each stores the row as its line reads back: the name cut to its field and stripped of "~",
     // counts and shares held to their fields' range.
@@ -35,16 +73,29 @@ public:
     void sort();
 
     friend bool operator==(const PillageRows& a, const PillageRows& b) {
-        return a.rows_ == b.rows_;
+        return a.count_ == b.count_ && std::equal(a.begin(), a.end(), b.begin());
     }
 
 private:
+    using Chunk = QList<PillageRow>;
+    // Every chunk but the last holds exactly this many rows; none is empty.
+    static constexpr qsizetype chunkSize = 64;
+
+    const PillageRow& rowAt(qsizetype i) const { return chunks_[i / chunkSize][i % chunkSize]; }
+    // Copies the row's chunk first when a snapshot shares it.
+    PillageRow& changeableRowAt(qsizetype i) { return chunks_[i / chunkSize][i % chunkSize]; }
+    // Puts the row at index i (below count_), the rows from i on moving one place down.
+    void insertAt(qsizetype i, const PillageRow& row);
+    // The first index in [from, to) whose row fails `before`, rows before it all passing.
+    template <typename Before>
+    qsizetype partitionPoint(qsizetype from, qsizetype to, Before before) const;
     // The first and one-past-last row of the ordered part whose name sorts as `name`'s.
     std::pair<qsizetype, qsizetype> sameNameRange(const QString& name) const;
     template <typename Matches> int findFirst(const QString& name, Matches matches) const;
 
-    QList<PillageRow> rows_;
-    // rows_[0, ordered_) are in table order; rows after them are not known to be.
+    QList<Chunk> chunks_;
+    qsizetype count_ = 0;
+    // Rows [0, ordered_) are in table order; rows after them are not known to be.
     qsizetype ordered_ = 0;
 };
 

@@ -25,6 +25,27 @@ TEST(PillageRow, WritesTheFixedLayout) {
               QStringLiteral("Abcdefghijklmnopqrst^00^00^00^") + emptySlots);
 }
 
+// The back-up file's bytes come from writeLatin1, the grid's text from format(): they must
+// agree on every row, including names outside Latin-1 and values beyond their fields.
+TEST(PillageRow, BackUpBytesAreTheFormattedLine) {
+    PillageRow full{
+        .name = QStringLiteral("Abcdefghijklmnopqrstuvw"), .battles = 120, .fruit = -3, .gold = 7};
+    full.kb = {1, 22, 333, 4444, 55555, 666666, 7777777, 88888888, -1, 0};
+    const PillageRow rows[] = {
+        {},
+        {.name = QStringLiteral("Bob"), .battles = 1, .fruit = 12, .gold = 99},
+        {.name = QString::fromUtf8("Émile"), .gold = 5},
+        {.name = QString::fromUtf8("Łukasz\u4e2d😀"), .battles = 3},
+        full,
+    };
+    for (const PillageRow& row : rows) {
+        QByteArray bytes(PillageRow::width + 1, '#');
+        const char* end = row.writeLatin1(bytes.data());
+        EXPECT_EQ(end - bytes.data(), PillageRow::width) << row.name.toStdString();
+        EXPECT_EQ(bytes, row.format().toLatin1() + '#') << row.name.toStdString();
+    }
+}
+
 TEST(PillageRow, AnyLineReadsBackAsARowThatKeepsTheLayout) {
     const struct {
         QString line;
@@ -167,4 +188,67 @@ TEST(PillageTable, HoldsEachRowAsItsLineReadsBack) {
     }
     EXPECT_EQ(table.at(2).name, "Abcdefghijklmnopqrst");
     EXPECT_EQ(pillage::findRow(table, "Abcdefghijklmnopqrstuvw"), -1);
+}
+
+// A table of hundreds of rows, changed in every way the program changes it, holds the rows a
+// plain list changed the same way holds, finds names where a walk of that list finds them, and a
+// copy taken along the way (the back-up writer's snapshot) keeps the rows it was taken with.
+TEST(PillageTable, ManyRowsChangeAsAPlainListAndCopiesKeepTheirRows) {
+    std::mt19937 random(19);
+    QStringList names;
+    for (int i = 0; i < 150; ++i) {
+        names << QStringLiteral("Pirate%1").arg(i * 7919 % 1000)
+              << QStringLiteral("pirate%1").arg(i);
+    }
+    const auto pick = [&](qsizetype size) {
+        return std::uniform_int_distribution<qsizetype>(0, size - 1)(random);
+    };
+    PillageRows table;
+    QList<PillageRow> plain;
+    std::vector<std::pair<PillageRows, QList<PillageRow>>> copies;
+    const auto same = [](const PillageRows& rows, const QList<PillageRow>& list) {
+        return rows.count() == list.size() && std::equal(rows.begin(), rows.end(), list.begin());
+    };
+    for (int step = 0; step < 3000; ++step) {
+        const int roll = std::uniform_int_distribution<int>(0, 9)(random);
+        if (roll < 4 || plain.isEmpty()) {
+            const PillageRow row{
+                .name = names[pick(names.size())], .battles = int(pick(3)), .fruit = int(pick(3))};
+            table.append(row);
+            plain.append(row);
+        } else if (roll < 7) {
+            const qsizetype i = pick(plain.size());
+            PillageRow row = plain[i];
+            row.battles = int(pick(3));
+            table.set(int(i + 1), row);
+            plain[i] = row;
+        } else if (roll < 8) {
+            const qsizetype i = pick(plain.size());
+            table.removeAt(int(i + 1));
+            plain.removeAt(i);
+        } else {
+            table.sort();
+            std::stable_sort(plain.begin(), plain.end(), pillageRowLess);
+        }
+        if (step % 100 == 0) {
+            copies.emplace_back(table, plain);
+        }
+        if (step % 50 == 0) {
+            ASSERT_TRUE(same(table, plain)) << "step " << step;
+            for (int k = 0; k < 5; ++k) {
+                const QString wanted = names[pick(names.size())];
+                const auto exact =
+                    std::find_if(plain.begin(), plain.end(),
+                                 [&](const PillageRow& r) { return r.name == wanted; });
+                EXPECT_EQ(table.find(wanted),
+                          exact == plain.end() ? -1 : int(exact - plain.begin()) + 1)
+                    << wanted.toStdString() << " at step " << step;
+            }
+        }
+    }
+    EXPECT_GT(plain.size(), 200);
+    EXPECT_TRUE(same(table, plain));
+    for (const auto& [copy, itsRows] : copies) {
+        EXPECT_TRUE(same(copy, itsRows));
+    }
 }
