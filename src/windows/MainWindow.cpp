@@ -810,7 +810,9 @@ void MainWindow::dockBeside(const Frame& game) {
     const QSize screen = ports_.windows.screenSize();
     const int mainWidth = frameGeometry().width();
     const auto atLeast0 = [](int v) { return std::max(0, v); };
-    QWidget* damage = sideWindow(SideWindow::Damage);
+    // The counter's own state, not its widget: a closing counter is still there while the others
+    // are docked once more.
+    const bool damageOpen = voyage_.damageCounterOpen();
     if (general[1]) { // "Dock Pillage Window"
         move(atLeast0(game.left - mainWidth + 2), atLeast0(game.top));
     }
@@ -818,7 +820,7 @@ void MainWindow::dockBeside(const Frame& game) {
         if (QWidget* chat = sideWindow(SideWindow::ChatLog)) {
             const QRect f = chat->frameGeometry();
             if (ctx_.settings.chatWindowHorizontal) {
-                const int left = general[3] && damage ? game.left : game.left - mainWidth;
+                const int left = general[3] && damageOpen ? game.left : game.left - mainWidth;
                 const int top = game.bottom + f.height() < screen.height()
                                     ? game.bottom
                                     : screen.height() - f.height();
@@ -831,8 +833,8 @@ void MainWindow::dockBeside(const Frame& game) {
             }
         }
     }
-    if (general[3]) { // "Dock Damage Counter"
-        if (auto* counter = qobject_cast<DamageCounterWindow*>(damage)) {
+    if (general[3] && damageOpen) { // "Dock Damage Counter"
+        if (auto* counter = qobject_cast<DamageCounterWindow*>(sideWindow(SideWindow::Damage))) {
             counter->dockBeside(QRect(QPoint(game.left, game.top), QPoint(game.right, game.bottom)),
                                 frameGeometry(), screen);
         }
