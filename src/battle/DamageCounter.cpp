@@ -105,6 +105,20 @@ void DamageCounter::undo(Side side) {
     emit changed();
 }
 
+void DamageCounter::open(const QString& shipType) {
+    open_ = true;
+    for (const Side side : {Side::Home, Side::Enemy}) {
+        state(side).ship = ShipFigures{};
+        chooseShipType(side, shipType);
+    }
+    reset();
+}
+
+void DamageCounter::close() {
+    open_ = false;
+    emit closed();
+}
+
 void DamageCounter::reset() {
     for (SideState& s : sides_) {
         s.hits = s.rocks = s.rams = 0;

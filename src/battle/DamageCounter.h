@@ -24,7 +24,7 @@ struct ShipFigures {
 
 // The sea battle tally of the damage counter: cannonball hits, rocks and rams on either side,
 // with an undo history, and the damage they add up to. Lives for the whole run: the board mode
-// and the ships outlast the window, the tally is reset whenever the window opens.
+// outlasts the window, everything else starts afresh whenever the window opens.
 class DamageCounter : public QObject {
     Q_OBJECT
 public:
@@ -36,6 +36,13 @@ public:
     static constexpr QStringView enemyHitCode = u":ENHT:";
     static constexpr QStringView enemyRockCode = u":ENRK:";
     static constexpr QStringView ramCode = u":RAM!:";
+
+    // The window opens: the tally and both ships start afresh (a small-ball ship of capacity 20),
+    // then both sides take the vessel's ship type `shipType` when the table has it.
+    void open(const QString& shipType);
+    // The window closed: closed() asks for the docked windows to be placed once more.
+    void close();
+    bool isOpen() const { return open_; }
 
     void hit(Side side);
     void rock(Side side);
@@ -78,6 +85,8 @@ public:
 signals:
     // Anything shown changed: the tally, a ship, the board mode or the options.
     void changed();
+    // The window closed.
+    void closed();
 
 private:
     struct SideState {
@@ -97,6 +106,7 @@ private:
     const ReferenceData& reference_;
     std::array<SideState, 2> sides_;
     BoardMode boardMode_ = BoardMode::SwordFight;
+    bool open_ = false;
 };
 
 } // namespace th

@@ -88,6 +88,11 @@ void MonitorTick::dockBesideGameWindow() {
     lastDocked_ = std::make_pair(frame->top, frame->left);
 }
 
+void MonitorTick::dockAgain() {
+    lastDocked_.reset();
+    dockBesideGameWindow();
+}
+
 void MonitorTick::readClock() {
     const QDateTime now = ctx_.clock.now();
     currentTime_ = timeOfDay(now.time());

@@ -52,6 +52,9 @@ public:
     // One tick. A tick that starts while an earlier one waits inside the event loop (typing into
     // the game, a web read) returns at once.
     void run();
+    // Places the docked windows beside the game window of the last tick once more, though it has
+    // not moved: a docked window closed and the others take its place back.
+    void dockAgain();
 
     // "HH:MM:SS" of this tick and of the one before.
     const QString& currentTime() const { return currentTime_; }

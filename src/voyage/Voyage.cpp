@@ -283,6 +283,15 @@ void Voyage::toggleAtlantis() {
     ctx_.vessel.toggleAtlantis();
 }
 
+void Voyage::attachDamageCounter(DamageCounter& counter) {
+    damage_ = &counter;
+    connect(&counter, &DamageCounter::closed, this, [this] { monitor_.dockAgain(); });
+}
+
+bool Voyage::damageCounterOpen() const {
+    return damage_ && damage_->isOpen();
+}
+
 void Voyage::togglePause() {
     ctx_.chatQueue.togglePause();
 }

@@ -88,8 +88,11 @@ public:
     // The handlers that outlive a voyage; attached before open().
     void attachConversations(ConversationEvents& talk);
     void attachWebReaders(StatsReader& stats, CrewRoster& crew);
-    // The damage counter follows the ship type chosen or seen in the client log.
-    void attachDamageCounter(DamageCounter& counter) { damage_ = &counter; }
+    // The damage counter follows the ship type chosen or seen in the client log; when its window
+    // closes, the docked windows are placed once more.
+    void attachDamageCounter(DamageCounter& counter);
+    // The damage counter's window is open (the chat log docks beside it).
+    bool damageCounterOpen() const;
 
     // The vessel list's icons as the strip draws them; laid out again only when the lists, the
     // stats queue or the crews they depend on changed, not on every tick.

@@ -6,6 +6,7 @@
 #include "windows/DamageBoard.h"
 #include "windows/PictureButton.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QFontMetrics>
@@ -106,10 +107,13 @@ DamageCounterWindow::DamageCounterWindow(Context& ctx, DamageCounter& counter,
 
     connect(&counter_, &DamageCounter::changed, this, &DamageCounterWindow::redraw);
 
-    counter_.reset();
-    selectShip(Side::Home, shipType);
-    selectShip(Side::Enemy, shipType);
+    counter_.open(shipType);
     redraw();
+}
+
+void DamageCounterWindow::closeEvent(QCloseEvent* event) {
+    counter_.close();
+    QWidget::closeEvent(event);
 }
 
 PictureButton* DamageCounterWindow::button(const char* picture, const QString& hint,
@@ -148,15 +152,6 @@ void DamageCounterWindow::buildSide(Side side, int x) {
     connect(c.ships, &QComboBox::activated, this, [this, side, &c](int index) {
         counter_.chooseShip(side, c.ships->itemData(index).toInt());
     });
-}
-
-void DamageCounterWindow::selectShip(Side side, const QString& type) {
-    SideControls& c = side == Side::Home ? home_ : enemy_;
-    const int index = c.ships->findData(type, Qt::ToolTipRole);
-    if (index >= 0) {
-        c.ships->setCurrentIndex(index);
-        counter_.chooseShip(side, c.ships->itemData(index).toInt());
-    }
 }
 
 void DamageCounterWindow::redraw() {

@@ -29,6 +29,9 @@ public:
     // over any part of the main window (`mainWindow`, its frame).
     void dockBeside(const QRect& gameWindow, const QRect& mainWindow, const QSize& screen);
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     struct SideControls {
         QLabel* picture = nullptr;
@@ -41,7 +44,6 @@ private:
 
     PictureButton* button(const char* picture, const QString& hint, const char* name, int x, int y);
     void buildSide(Side side, int x);
-    void selectShip(Side side, const QString& type);
     void redraw();
 
     Context& ctx_;

@@ -811,7 +811,9 @@ void MainWindow::dockBeside(const Frame& game) {
     const QSize screen = ports_.windows.screenSize();
     const int mainWidth = frameGeometry().width();
     const auto atLeast0 = [](int v) { return std::max(0, v); };
-    QWidget* damage = sideWindow(SideWindow::Damage);
+    // The counter's own state, not its widget: a closing counter is still there while the others
+    // are docked once more.
+    const bool damageOpen = voyage_.damageCounterOpen();
     if (general[generaloption::dockPillageWindow]) {
         move(atLeast0(game.left - mainWidth + 2), atLeast0(game.top));
     }
@@ -819,7 +821,7 @@ void MainWindow::dockBeside(const Frame& game) {
         if (QWidget* chat = sideWindow(SideWindow::ChatLog)) {
             const QRect f = chat->frameGeometry();
             if (ctx_.settings.chatWindowHorizontal) {
-                const int left = general[generaloption::dockDamageCounter] && damage
+                const int left = general[generaloption::dockDamageCounter] && damageOpen
                                      ? game.left
                                      : game.left - mainWidth;
                 const int top = game.bottom + f.height() < screen.height()
@@ -834,8 +836,8 @@ void MainWindow::dockBeside(const Frame& game) {
             }
         }
     }
-    if (general[generaloption::dockDamageCounter]) {
-        if (auto* counter = qobject_cast<DamageCounterWindow*>(damage)) {
+    if (general[generaloption::dockDamageCounter] && damageOpen) {
+        if (auto* counter = qobject_cast<DamageCounterWindow*>(sideWindow(SideWindow::Damage))) {
             counter->dockBeside(QRect(QPoint(game.left, game.top), QPoint(game.right, game.bottom)),
                                 frameGeometry(), screen);
         }

@@ -205,6 +205,35 @@ TEST_F(DamageCounterTest, ResetKeepsShipsAndBoardMode) {
     EXPECT_EQ(counter.capacity(Side::Home), 50);
 }
 
+TEST_F(DamageCounterTest, OpeningStartsEverythingAfreshButTheBoardMode) {
+    counter.open("War Frigate");
+    EXPECT_TRUE(counter.isOpen());
+    EXPECT_EQ(counter.ship(Side::Enemy).slot, 7);
+    counter.setBoardMode(BoardMode::Rumble);
+    counter.chooseShipType(Side::Enemy, "Raft"); // keeps the large balls
+    counter.hit(Side::Home);
+    ASSERT_EQ(counter.perHit(Side::Home), 4);
+    counter.close();
+    EXPECT_FALSE(counter.isOpen());
+
+    // A ship without a ball letter takes small balls at the next opening, not the last ones.
+    counter.open("Raft");
+    EXPECT_EQ(counter.ship(Side::Home).sizeIndex, 1);
+    EXPECT_EQ(counter.perHit(Side::Home), 2);
+    EXPECT_EQ(counter.perHit(Side::Enemy), 2);
+    EXPECT_EQ(counter.hits(Side::Home), 0);
+    EXPECT_TRUE(counter.history(Side::Home).isEmpty());
+    EXPECT_EQ(counter.boardMode(), BoardMode::Rumble);
+
+    // A ship type the table lacks leaves both sides at the small-ball ship of capacity 20.
+    counter.open("Longboat");
+    for (const Side side : {Side::Home, Side::Enemy}) {
+        EXPECT_EQ(counter.ship(side).slot, 0);
+        EXPECT_EQ(counter.capacity(side), 20);
+        EXPECT_EQ(counter.perHit(side), 2);
+    }
+}
+
 TEST_F(DamageCounterTest, UndoOnAnEmptyHistoryDoesNothing) {
     counter.undo(Side::Home);
     EXPECT_EQ(counter.hits(Side::Home), 0);

@@ -279,6 +279,40 @@ TEST_F(VoyageTest, TheDamageCounterSailsTheShipTypeChosen) {
     EXPECT_EQ(counter.ship(Side::Home).slot, ctx.reference.shipSlot(QStringLiteral("War Brig")));
 }
 
+TEST_F(VoyageTest, ClosingTheDamageCounterDocksTheWindowsOnceMore) {
+    const struct {
+        const char* what;
+        int dockOption; // 0: none
+        bool gameFound;
+        int dockedAgain;
+    } cases[] = {
+        {"chat log docked", generaloption::dockChatLogWindow, true, 1},
+        {"damage counter docked", generaloption::dockDamageCounter, true, 1},
+        {"nothing docked", 0, true, 0},
+        {"no game window", generaloption::dockChatLogWindow, false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int option : {generaloption::dockPillageWindow, generaloption::dockChatLogWindow,
+                           generaloption::dockDamageCounter}) {
+            ctx.options.general.set(option, option == c.dockOption);
+        }
+        gameWindow.present = c.gameFound;
+        gameWindow.docked.clear();
+        DamageCounter counter(ctx.reference);
+        open(true, &counter);
+        tick();
+        tick(); // the game window has not moved: nothing is docked again
+        const qsizetype before = gameWindow.docked.size();
+
+        counter.open(QStringLiteral("Sloop"));
+        EXPECT_TRUE(voyage->damageCounterOpen());
+        counter.close();
+        EXPECT_FALSE(voyage->damageCounterOpen());
+        EXPECT_EQ(gameWindow.docked.size() - before, c.dockedAgain);
+    }
+}
+
 TEST_F(VoyageTest, TheIconStripFollowsTheVesselListAndItsView) {
     open();
     EXPECT_EQ(voyage->iconStrip().rowTops.size(), 1);
