@@ -4,8 +4,8 @@
 #include "core/Names.h"
 #include "monitor/ChatLine.h"
 #include "monitor/PatternTable.h"
-#include "monitor/SoundCue.h"
 #include "startup/PirateTable.h"
+#include "startup/SoundCue.h"
 
 #include <algorithm>
 

@@ -2,8 +2,7 @@
 
 #include "core/Context.h"
 #include "monitor/ChatLine.h"
-#include "monitor/SoundCue.h"
-#include "platform/SoundPlayer.h"
+#include "startup/SoundCue.h"
 
 namespace th {
 
@@ -34,11 +33,9 @@ bool keywordInLine(const Context& ctx, const QString& raw) {
 }
 
 void alertOnKeywords(const Context& ctx, SoundPlayer* player, const QString& raw) {
-    if (!ctx.options.sounds[keywordAlertOption] || ctx.options.alertKeywords.isEmpty() ||
-        (player && player->isPlaying()) || !keywordInLine(ctx, raw)) {
-        return;
+    if (!ctx.options.alertKeywords.isEmpty() && keywordInLine(ctx, raw)) {
+        playAlertSound(ctx, player, keywordAlertOption, QStringLiteral("Keyword.wav"));
     }
-    playSoundFile(ctx, player, QStringLiteral("Keyword.wav"));
 }
 
 } // namespace th

@@ -3,7 +3,6 @@
 #include "core/TextFile.h"
 #include "platform/Preferences.h"
 #include "platform/Shell.h"
-#include "platform/SoundPlayer.h"
 #include "startup/ConfigReader.h"
 #include "startup/GameClient.h"
 #include "startup/LastPirateFile.h"
@@ -11,6 +10,7 @@
 #include "startup/LogLocFile.h"
 #include "startup/OptionsFile.h"
 #include "startup/SettingsFile.h"
+#include "startup/SoundCue.h"
 #include "startup/Versions.h"
 
 #include <QFile>
@@ -131,13 +131,13 @@ bool SignIn::musicOn() const {
 }
 
 void SignIn::startMusic() {
-    ports_.sound.loop(ctx_.folder.path(QStringLiteral("Sounds/Theme.wav")));
+    loopSoundFile(ctx_, &ports_.sound, QStringLiteral("Theme.wav"));
 }
 
 void SignIn::toggleMusic() {
     if (musicOn()) {
         ctx_.options.sounds.set(noMusic, true);
-        ports_.sound.stop();
+        stopSound(&ports_.sound);
     } else {
         ctx_.options.sounds.set(noMusic, false);
         startMusic();
@@ -145,9 +145,7 @@ void SignIn::toggleMusic() {
 }
 
 void SignIn::stopMusic() {
-    if (ports_.sound.isPlaying()) {
-        ports_.sound.stop();
-    }
+    stopSound(&ports_.sound);
 }
 
 QStringList SignIn::close(bool chatWindowCreated) {

@@ -1,4 +1,5 @@
 #include "core/Context.h"
+#include "startup/SoundCue.h"
 
 #include "FakeClock.h"
 #include "RecordingSoundPlayer.h"
@@ -27,7 +28,7 @@ public:
 class ChannelLogsTest : public ::testing::Test {
 protected:
     ChannelLogsTest() : ctx(ProgramFolder(dir.path()), clock) {
-        ctx.channels.setSoundPlayer(&sound);
+        cueChannelSounds(ctx, &sound);
         for (int i = 1; i <= 8; ++i) {
             ctx.options.sounds.set(i, true);
         }

@@ -11,6 +11,7 @@
 #include "records/CrewRoster.h"
 #include "records/StatsReader.h"
 #include "startup/PirateTable.h"
+#include "startup/SoundCue.h"
 
 #include "FakeClock.h"
 #include "FakeGameWindow.h"
@@ -101,7 +102,7 @@ TEST_F(MonitorTickTest, RoutesEachLineToItsChannels) {
 TEST_F(MonitorTickTest, OwnLinesRingNoChannelSound) {
     test::RecordingSoundPlayer sound;
     ShowsSystemLog viewer;
-    ctx.channels.setSoundPlayer(&sound);
+    cueChannelSounds(ctx, &sound);
     ctx.channels.setViewer(&viewer);
     ctx.options.sounds.set(3, true);
     tickWith({"[19:00:01] Me is told by ye, \"hi\""});
