@@ -1,5 +1,4 @@
 #include "loader/PirateLoader.h"
-#include "core/Prompter.h"
 #include "monitor/ConversationEvents.h"
 #include "monitor/PatternTable.h"
 #include "platform/qt/QtWeb.h"
@@ -14,6 +13,7 @@
 #include "FakeClock.h"
 #include "FakeWeb.h"
 #include "FakeWindows.h"
+#include "RecordingPrompter.h"
 #include "TempFolder.h"
 #include "YowebServer.h"
 
@@ -52,11 +52,6 @@ public:
     QStringList calls;
 };
 
-class NoPrompts final : public Prompter {
-public:
-    void show(const Prompt&) override {}
-};
-
 QByteArray webPage(const char* name) {
     QFile file(QStringLiteral(TALLYHAND_TEST_DATA "/web/") + QLatin1String(name));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -89,7 +84,7 @@ protected:
     Context ctx{ProgramFolder(dir.path()), clock};
     std::unique_ptr<PirateTable> table{PirateTable::create(pirateTablePath(ctx.folder)).table};
     PatternTable patterns;
-    NoPrompts prompts;
+    test::RecordingPrompter prompts;
     ConversationEvents talk{ctx, patterns, *table, prompts, nullptr};
     RecordingWindows windows;
     test::FakeWeb web;

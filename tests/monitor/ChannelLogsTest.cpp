@@ -2,6 +2,7 @@
 #include "startup/SoundCue.h"
 
 #include "FakeClock.h"
+#include "RecordingChannelViewer.h"
 #include "RecordingSoundPlayer.h"
 #include "TempFolder.h"
 
@@ -10,20 +11,6 @@
 using namespace th;
 
 namespace {
-
-class FakeViewer final : public ChannelViewer {
-public:
-    QString viewCode() const override { return view; }
-    void markUnread(const QString& log, int tabPicture) override {
-        marks << qMakePair(log, tabPicture);
-    }
-    void appendShown(const QString& text) override { shown << text; }
-    void refreshLinks() override {}
-
-    QString view = QStringLiteral("THLog");
-    QList<QPair<QString, int>> marks;
-    QStringList shown;
-};
 
 class ChannelLogsTest : public ::testing::Test {
 protected:
@@ -81,7 +68,7 @@ TEST_F(ChannelLogsTest, WithoutAViewerEveryLogSoundsLikeTheSystemLog) {
 }
 
 TEST_F(ChannelLogsTest, ViewerDecidesTheSound) {
-    FakeViewer viewer;
+    test::RecordingChannelViewer viewer;
     ctx.channels.setViewer(&viewer);
 
     ctx.channels.post("THLog", "- shown");        // the shown log: into the box, no sound

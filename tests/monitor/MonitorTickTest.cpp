@@ -16,6 +16,7 @@
 #include "FakeClock.h"
 #include "FakeGameWindow.h"
 #include "FedLines.h"
+#include "RecordingChannelViewer.h"
 #include "RecordingPrompter.h"
 #include "RecordingSoundPlayer.h"
 #include "RecordingTyper.h"
@@ -29,14 +30,6 @@
 using namespace th;
 
 namespace {
-
-class ShowsSystemLog final : public ChannelViewer {
-public:
-    QString viewCode() const override { return QStringLiteral("THLog"); }
-    void markUnread(const QString&, int) override {}
-    void appendShown(const QString&) override {}
-    void refreshLinks() override {}
-};
 
 class MonitorTickTest : public ::testing::Test {
 protected:
@@ -101,7 +94,7 @@ TEST_F(MonitorTickTest, RoutesEachLineToItsChannels) {
 
 TEST_F(MonitorTickTest, OwnLinesRingNoChannelSound) {
     test::RecordingSoundPlayer sound;
-    ShowsSystemLog viewer;
+    test::RecordingChannelViewer viewer;
     cueChannelSounds(ctx, &sound);
     ctx.channels.setViewer(&viewer);
     ctx.options.sounds.set(3, true);
