@@ -46,16 +46,26 @@ function(tallyhand_test name)
 endfunction()
 
 # tallyhand_require_headless(TARGET...)
-# Fails the configuration when a logic library reaches Qt Widgets, directly or through a library
-# it links: the logic must run with no widget at all.
-function(_tallyhand_links_widgets target out)
-    get_target_property(links ${target} LINK_LIBRARIES)
+# Fails the configuration when a logic library reaches the desktop, directly or through a library
+# it links: Qt Widgets, Qt Multimedia, X11, xdo or a platform implementation. The logic runs with
+# no widget, no sound device and no display; only the program, the tools and the tests of the
+# implementations link those.
+set(TALLYHAND_DESKTOP_LINKS Qt6::Widgets Qt6::Multimedia Qt6::MultimediaWidgets PkgConfig::X11LIBS
+                            th_platform_qt th_platform_media th_platform_x11)
+
+function(_tallyhand_desktop_link target out)
+    get_target_property(type ${target} TYPE)
+    if(type STREQUAL "INTERFACE_LIBRARY")
+        get_target_property(links ${target} INTERFACE_LINK_LIBRARIES)
+    else()
+        get_target_property(links ${target} LINK_LIBRARIES)
+    endif()
     set(found "")
     foreach(link IN LISTS links)
-        if(link STREQUAL "Qt6::Widgets")
-            set(found "${target}")
+        if(link IN_LIST TALLYHAND_DESKTOP_LINKS OR link MATCHES "(^|/)libxdo[.]" OR link STREQUAL "${XDO_LIBRARY}")
+            set(found "${target} links ${link}")
         elseif(link MATCHES "^th_" AND TARGET ${link})
-            _tallyhand_links_widgets(${link} below)
+            _tallyhand_desktop_link(${link} below)
             if(below)
                 set(found "${target} -> ${below}")
             endif()
@@ -70,10 +80,28 @@ endfunction()
 function(tallyhand_require_headless)
     foreach(target IN LISTS ARGN)
         if(TARGET ${target})
-            _tallyhand_links_widgets(${target} chain)
+            _tallyhand_desktop_link(${target} chain)
             if(chain)
-                message(FATAL_ERROR "${chain} links Qt6::Widgets: logic libraries stay headless")
+                message(FATAL_ERROR "${chain}: logic libraries link no widgets, media, X11 or "
+                                    "platform implementation")
             endif()
         endif()
     endforeach()
+endfunction()
+
+# tallyhand_forbid_includes(TARGET DIR REGEX WHAT)
+# Fails the build of TARGET when a source or header under DIR includes a header whose name starts
+# with a match of REGEX; WHAT says why. Checked again whenever one of those files changes.
+function(tallyhand_forbid_includes target dir forbidden what)
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS ${dir}/*.h ${dir}/*.cpp)
+    set(script ${PROJECT_SOURCE_DIR}/cmake/CheckIncludes.cmake)
+    set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${target}_includes.stamp)
+    add_custom_command(OUTPUT ${stamp}
+        COMMAND ${CMAKE_COMMAND} -DDIR=${dir} -DFORBIDDEN=${forbidden} -DWHAT=${what} -P ${script}
+        COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+        DEPENDS ${files} ${script}
+        COMMENT "Checking the includes of ${target}"
+        VERBATIM)
+    add_custom_target(${target}_includes DEPENDS ${stamp})
+    add_dependencies(${target} ${target}_includes)
 endfunction()

@@ -34,6 +34,7 @@
 #include "startup/ProgramSettings.h"
 #include "startup/ShippedFolder.h"
 #include "startup/SignIn.h"
+#include "startup/SoundCue.h"
 #include "startup/Versions.h"
 #include "windows/HelpWindow.h"
 #include "windows/SignInWindow.h"
@@ -150,6 +151,7 @@ int main(int argc, char** argv) {
     th::X11WindowSystem windows(session);
     th::QtShell shell(folder);
     th::QtSoundPlayer sound;
+    th::cueChannelSounds(ctx, &sound);
     th::QtWeb web(th::webUserAgent(th::displayVersion()), webTimeoutMs);
     th::QtPreferences preferences(QDir::homePath(), settingsFile);
 

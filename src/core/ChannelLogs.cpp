@@ -2,8 +2,6 @@
 
 #include "core/Clock.h"
 #include "core/OptionStore.h"
-#include "core/ProgramFolder.h"
-#include "platform/SoundPlayer.h"
 
 namespace th {
 
@@ -38,9 +36,8 @@ int indexOf(const QString& log) {
 
 } // namespace
 
-ChannelLogs::ChannelLogs(const OptionStore& options, const WindowSettings& settings,
-                         const Clock& clock, const ProgramFolder& folder)
-    : options_(options), settings_(settings), clock_(clock), folder_(folder) {}
+ChannelLogs::ChannelLogs(const WindowSettings& settings, const Clock& clock)
+    : settings_(settings), clock_(clock) {}
 
 const QStringList& ChannelLogs::names() {
     static const QStringList all = [] {
@@ -75,21 +72,19 @@ void ChannelLogs::post(const QString& log, const QString& text) {
     }
     lines.append(line);
 
-    bool soundDue = options_.sounds[info.soundOption] && sound_ != nullptr && !sound_->isPlaying();
+    bool soundDue = true;
     if (viewer_ != nullptr) {
         if (viewer_->viewCode() != log) {
             viewer_->markUnread(log, info.tabPicture);
             soundFile = QLatin1String(info.soundFile);
-            if (ownLine) {
-                soundDue = false;
-            }
+            soundDue = !ownLine;
         } else {
             viewer_->appendShown(line);
             soundDue = false;
         }
     }
-    if (soundDue) {
-        sound_->play(folder_.path(QStringLiteral("Sounds/") + soundFile));
+    if (soundDue && soundCue_) {
+        soundCue_(info.soundOption, soundFile);
     }
 }
 

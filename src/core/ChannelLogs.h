@@ -9,9 +9,6 @@
 namespace th {
 
 class Clock;
-class ProgramFolder;
-class SoundPlayer;
-struct OptionStore;
 struct WindowSettings;
 
 // What the chat log viewer shows the channel logs through: its current view code (a log name, or
@@ -38,7 +35,7 @@ struct LinkSlot {
 
 // The eight in-memory channel logs ("THLog", "SpeakLog", "TellLog", "OfficerLog", "FOfficerLog",
 // "RoyaltyLog", "OtherLog", "GreeterLog") and the link slots. post() is the only way a line
-// enters a log; it stamps the time when ChatTimeStamps is on and plays the channel's sound when
+// enters a log; it stamps the time when ChatTimeStamps is on and cues the channel's sound when
 // one is due.
 class ChannelLogs {
 public:
@@ -46,9 +43,11 @@ public:
     static constexpr int linkSlotCount = 5;
     // Sees every posted line as its caller wrote it (before the time stamp).
     using PostObserver = std::function<void(const QString& log, const QString& text)>;
+    // Asked to sound a line: the channel's switch among the sound options and the file of the
+    // Sounds folder.
+    using SoundCue = std::function<void(int soundOption, const QString& file)>;
 
-    ChannelLogs(const OptionStore& options, const WindowSettings& settings, const Clock& clock,
-                const ProgramFolder& folder);
+    ChannelLogs(const WindowSettings& settings, const Clock& clock);
     ChannelLogs(const ChannelLogs&) = delete;
     ChannelLogs& operator=(const ChannelLogs&) = delete;
 
@@ -78,17 +77,15 @@ public:
     }
 
     // Ports set by the application; any may be null.
-    void setSoundPlayer(SoundPlayer* player) { sound_ = player; }
+    void setSoundCue(SoundCue cue) { soundCue_ = std::move(cue); }
     void setViewer(ChannelViewer* viewer) { viewer_ = viewer; }
     ChannelViewer* viewer() const { return viewer_; }
     void setPostObserver(PostObserver observer) { observer_ = std::move(observer); }
 
 private:
-    const OptionStore& options_;
     const WindowSettings& settings_;
     const Clock& clock_;
-    const ProgramFolder& folder_;
-    SoundPlayer* sound_ = nullptr;
+    SoundCue soundCue_;
     ChannelViewer* viewer_ = nullptr;
     PostObserver observer_;
     std::array<QStringList, 8> logs_;

@@ -56,7 +56,7 @@ struct Context {
     LogLocations logs;
     QString todayStamp;
 
-    ChannelLogs channels{options, settings, clock, folder};
+    ChannelLogs channels{settings, clock};
     ChatQueue chatQueue;
 
     // Aboard the vessel: the seven pirate lists, who may board, what the vessel is doing.

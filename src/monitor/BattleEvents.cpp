@@ -13,8 +13,8 @@
 #include "crew/VesselCrew.h"
 #include "monitor/ChatLine.h"
 #include "monitor/PatternTable.h"
-#include "monitor/SoundCue.h"
 #include "startup/PirateTable.h"
+#include "startup/SoundCue.h"
 
 namespace th {
 

@@ -10,8 +10,8 @@
 #include "crew/RecordCursor.h"
 #include "monitor/ChatLine.h"
 #include "monitor/PatternTable.h"
-#include "monitor/SoundCue.h"
 #include "startup/PirateTable.h"
+#include "startup/SoundCue.h"
 
 #include <limits>
 

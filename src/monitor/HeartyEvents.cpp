@@ -5,8 +5,8 @@
 #include "core/OptionEntries.h"
 #include "monitor/ChatLine.h"
 #include "monitor/PatternTable.h"
-#include "monitor/SoundCue.h"
 #include "startup/PirateTable.h"
+#include "startup/SoundCue.h"
 
 #include <algorithm>
 

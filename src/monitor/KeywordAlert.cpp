@@ -3,8 +3,7 @@
 #include "core/Context.h"
 #include "core/OptionEntries.h"
 #include "monitor/ChatLine.h"
-#include "monitor/SoundCue.h"
-#include "platform/SoundPlayer.h"
+#include "startup/SoundCue.h"
 
 namespace th {
 
@@ -31,11 +30,9 @@ bool keywordInLine(const Context& ctx, const QString& raw) {
 }
 
 void alertOnKeywords(const Context& ctx, SoundPlayer* player, const QString& raw) {
-    if (!ctx.options.sounds[soundoption::keywordAlert] || ctx.options.alertKeywords.isEmpty() ||
-        (player && player->isPlaying()) || !keywordInLine(ctx, raw)) {
-        return;
+    if (!ctx.options.alertKeywords.isEmpty() && keywordInLine(ctx, raw)) {
+        playAlertSound(ctx, player, soundoption::keywordAlert, QStringLiteral("Keyword.wav"));
     }
-    playSoundFile(ctx, player, QStringLiteral("Keyword.wav"));
 }
 
 } // namespace th

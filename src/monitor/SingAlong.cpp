@@ -5,8 +5,7 @@
 #include "core/Prompter.h"
 #include "monitor/ChatLine.h"
 #include "monitor/SongBook.h"
-#include "monitor/SoundCue.h"
-#include "platform/SoundPlayer.h"
+#include "startup/SoundCue.h"
 
 #include <utility>
 
@@ -161,9 +160,7 @@ void SingAlong::sing() {
         return;
     }
     if (elapsed_ == 0) {
-        if (sound_) {
-            sound_->stop();
-        }
+        stopSound(sound_);
         playSoundFile(ctx_, sound_, QStringLiteral("flash.mid"));
         startTime_ = ctx_.clock.now();
         if (part_ < 1) {
@@ -192,9 +189,7 @@ void SingAlong::end() {
 }
 
 void SingAlong::abort() {
-    if (sound_) {
-        sound_->stop();
-    }
+    stopSound(sound_);
     end();
 }
 

@@ -4,7 +4,6 @@
 #include "core/TextFile.h"
 #include "platform/Preferences.h"
 #include "platform/Shell.h"
-#include "platform/SoundPlayer.h"
 #include "startup/ConfigReader.h"
 #include "startup/GameClient.h"
 #include "startup/LastPirateFile.h"
@@ -12,6 +11,7 @@
 #include "startup/LogLocFile.h"
 #include "startup/OptionsFile.h"
 #include "startup/SettingsFile.h"
+#include "startup/SoundCue.h"
 #include "startup/Versions.h"
 
 #include <QFile>
@@ -144,13 +144,13 @@ bool SignIn::musicOn() const {
 }
 
 void SignIn::startMusic() {
-    ports_.sound.loop(ctx_.folder.path(QStringLiteral("Sounds/Theme.wav")));
+    loopSoundFile(ctx_, &ports_.sound, QStringLiteral("Theme.wav"));
 }
 
 void SignIn::toggleMusic() {
     if (musicOn()) {
         ctx_.options.sounds.set(soundoption::noMusic, true);
-        ports_.sound.stop();
+        stopSound(&ports_.sound);
     } else {
         ctx_.options.sounds.set(soundoption::noMusic, false);
         startMusic();
@@ -158,9 +158,7 @@ void SignIn::toggleMusic() {
 }
 
 void SignIn::stopMusic() {
-    if (ports_.sound.isPlaying()) {
-        ports_.sound.stop();
-    }
+    stopSound(&ports_.sound);
 }
 
 QStringList SignIn::close(bool chatWindowCreated) {

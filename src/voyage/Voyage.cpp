@@ -13,10 +13,10 @@
 #include "monitor/ConversationEvents.h"
 #include "monitor/DropFile.h"
 #include "monitor/PatternTable.h"
-#include "platform/SoundPlayer.h"
 #include "records/StatsReader.h"
 #include "startup/LogDiscovery.h"
 #include "startup/PirateTable.h"
+#include "startup/SoundCue.h"
 
 #include <algorithm>
 #include <iterator>
@@ -362,9 +362,7 @@ void Voyage::openCrewRoster() {
 }
 
 void Voyage::stopSingAlong() {
-    if (ports_.sound) {
-        ports_.sound->stop();
-    }
+    stopSound(ports_.sound);
     view_.singAlongEnded();
 }
 

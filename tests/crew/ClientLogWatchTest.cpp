@@ -2,8 +2,8 @@
 #include "core/OptionEntries.h"
 
 #include "FakeClock.h"
+#include "RecordingPrompter.h"
 #include "core/Context.h"
-#include "core/Prompter.h"
 #include "core/TextFile.h"
 #include "crew/ClientLogRules.h"
 #include "crew/ClientLogWatch.h"
@@ -18,7 +18,8 @@ namespace {
 
 class RecordingView final : public ClientLogView {
 public:
-    bool confirmationShown() const override { return panelUp; }
+    explicit RecordingView(const test::RecordingPrompter& prompter) : prompter_(prompter) {}
+    bool confirmationShown() const override { return !prompter_.showing.isEmpty(); }
     void shipSelected(const QString& type) override { selected.append(type); }
     void vesselCrewNamed(const QString& crew) override { crews.append(crew); }
     void showVesselState(bool changed) override {
@@ -26,24 +27,13 @@ public:
         stateChanges += changed ? 1 : 0;
     }
 
-    bool panelUp = false;
     QStringList selected;
     QStringList crews;
     int shown = 0;
     int stateChanges = 0;
-};
-
-class RecordingPrompter final : public Prompter {
-public:
-    explicit RecordingPrompter(RecordingView& view) : view_(view) {}
-    void show(const Prompt& prompt) override {
-        codes.append(prompt.actionCode);
-        view_.panelUp = true;
-    }
-    QStringList codes;
 
 private:
-    RecordingView& view_;
+    const test::RecordingPrompter& prompter_;
 };
 
 ReferenceData shipTable() {
@@ -86,8 +76,8 @@ protected:
     test::TempFolder game;
     test::FakeClock clock;
     Context ctx{ProgramFolder(program.path()), clock};
-    RecordingView view;
-    RecordingPrompter prompter{view};
+    test::RecordingPrompter prompter;
+    RecordingView view{prompter};
     ClientLogWatch watch{ctx, view, prompter};
     QStringList fixture;
 };
@@ -118,7 +108,7 @@ TEST_F(ClientLogWatchTest, ReplaysTheClientsLogAsItGrows) {
     EXPECT_EQ(ctx.vessel.lastShipName, "Cheap Mako");
     EXPECT_EQ(ctx.vessel.shipType, "Sloop");
     EXPECT_TRUE(ctx.vessel.vesselCrewName.isEmpty()); // our own crew's vessel
-    EXPECT_TRUE(prompter.codes.isEmpty());
+    EXPECT_TRUE(prompter.codes().isEmpty());
     EXPECT_TRUE(view.selected.isEmpty());
     EXPECT_EQ(view.shown, 0);
 
@@ -135,12 +125,12 @@ TEST_F(ClientLogWatchTest, ReplaysTheClientsLogAsItGrows) {
         EXPECT_EQ(ctx.chatQueue.escapeFirst, step.escapeFirst);
         EXPECT_EQ(view.stateChanges - changes, before != step.state ? 1 : 0);
     }
-    EXPECT_TRUE(prompter.codes.isEmpty());
+    EXPECT_TRUE(prompter.codes().isEmpty());
     EXPECT_TRUE(ctx.options.pillage[pillageoption::autoPlank]);
 
     append(15, 16); // another crew's war brig
     watch.watch();
-    EXPECT_EQ(prompter.codes, QStringList{"NewShip"});
+    EXPECT_EQ(prompter.codes(), QStringList{"NewShip"});
     EXPECT_FALSE(ctx.options.pillage[pillageoption::autoPlank]); // off before the question
     EXPECT_EQ(ctx.vessel.lastShipName, "Mean Shad");
     EXPECT_EQ(ctx.vessel.vesselCrewName, "Salty Dogs");
@@ -150,7 +140,7 @@ TEST_F(ClientLogWatchTest, ReplaysTheClientsLogAsItGrows) {
 
     append(16, 17); // the question is still up: no second prompt
     watch.watch();
-    EXPECT_EQ(prompter.codes.size(), 1);
+    EXPECT_EQ(prompter.codes().size(), 1);
     EXPECT_EQ(ctx.vessel.lastShipName, "Fickle Eel");
     EXPECT_EQ(view.selected, (QStringList{"War Brig", "Cutter"}));
 
@@ -198,7 +188,7 @@ TEST_F(ClientLogWatchTest, UnfinishedLineWaitsForItsEnd) {
     file.close();
     watch.watch();
     EXPECT_EQ(ctx.vessel.lastShipName, "Mean Shad");
-    EXPECT_EQ(prompter.codes.size(), 1);
+    EXPECT_EQ(prompter.codes().size(), 1);
 }
 
 TEST_F(ClientLogWatchTest, DoesNothingWithoutAFolderOrALog) {

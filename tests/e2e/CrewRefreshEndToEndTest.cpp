@@ -12,6 +12,7 @@
 #include "startup/ConfigReader.h"
 #include "startup/PirateTable.h"
 
+#include "RecordingPrompter.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -21,12 +22,6 @@ using namespace th;
 namespace {
 
 const QString title = QStringLiteral("Puzzle Pirates - Zegel on the Emerald ocean");
-
-class RecordingPrompter final : public Prompter {
-public:
-    void show(const Prompt& prompt) override { messages << prompt.message; }
-    QStringList messages;
-};
 
 TEST(CrewRefreshFromTheGame, ReadsTheWhoAnswerIntoTheVesselList) {
     x11::XSession session;
@@ -47,7 +42,7 @@ TEST(CrewRefreshFromTheGame, ReadsTheWhoAnswerIntoTheVesselList) {
     auto opened = PirateTable::create(pirateTablePath(ctx.folder));
     ASSERT_TRUE(opened.table) << opened.error.toStdString();
     ctx.lists.vesselList = {QStringLiteral("Zegel"), QStringLiteral("Gone")};
-    RecordingPrompter prompter;
+    test::RecordingPrompter prompter;
     CrewRefresh refresh(ctx, *opened.table, gameInput, prompter);
 
     folder.write("voyage.txt", "0 @ship Mean Shad\n0 @board Bob\n0 @board Ann Gun deck\n");
@@ -59,7 +54,7 @@ TEST(CrewRefreshFromTheGame, ReadsTheWhoAnswerIntoTheVesselList) {
     }));
     clipboard.setText("the user's own text");
 
-    ASSERT_TRUE(refresh.run(title)) << prompter.messages.join(" / ").toStdString();
+    ASSERT_TRUE(refresh.run(title)) << prompter.messages().join(" / ").toStdString();
 
     EXPECT_EQ(ctx.lists.vesselList, QStringList({"Ann", "Bob", "Zegel"}));
     EXPECT_EQ(ctx.lists.iconCodeList.size(), 3);

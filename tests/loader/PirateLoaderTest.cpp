@@ -1,6 +1,5 @@
 #include "loader/PirateLoader.h"
 #include "core/OptionEntries.h"
-#include "core/Prompter.h"
 #include "monitor/ConversationEvents.h"
 #include "monitor/PatternTable.h"
 #include "platform/qt/QtWeb.h"
@@ -15,6 +14,7 @@
 #include "FakeClock.h"
 #include "FakeWeb.h"
 #include "FakeWindows.h"
+#include "RecordingPrompter.h"
 #include "TempFolder.h"
 #include "YowebServer.h"
 
@@ -53,11 +53,6 @@ public:
     QStringList calls;
 };
 
-class NoPrompts final : public Prompter {
-public:
-    void show(const Prompt&) override {}
-};
-
 QByteArray webPage(const char* name) {
     QFile file(QStringLiteral(TALLYHAND_TEST_DATA "/web/") + QLatin1String(name));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -90,7 +85,7 @@ protected:
     Context ctx{ProgramFolder(dir.path()), clock};
     std::unique_ptr<PirateTable> table{PirateTable::create(pirateTablePath(ctx.folder)).table};
     PatternTable patterns;
-    NoPrompts prompts;
+    test::RecordingPrompter prompts;
     ConversationEvents talk{ctx, patterns, *table, prompts, nullptr};
     RecordingWindows windows;
     test::FakeWeb web;

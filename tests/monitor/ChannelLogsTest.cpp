@@ -1,7 +1,9 @@
 #include "core/Context.h"
 #include "core/OptionEntries.h"
+#include "startup/SoundCue.h"
 
 #include "FakeClock.h"
+#include "RecordingChannelViewer.h"
 #include "RecordingSoundPlayer.h"
 #include "TempFolder.h"
 
@@ -11,24 +13,10 @@ using namespace th;
 
 namespace {
 
-class FakeViewer final : public ChannelViewer {
-public:
-    QString viewCode() const override { return view; }
-    void markUnread(const QString& log, int tabPicture) override {
-        marks << qMakePair(log, tabPicture);
-    }
-    void appendShown(const QString& text) override { shown << text; }
-    void refreshLinks() override {}
-
-    QString view = QStringLiteral("THLog");
-    QList<QPair<QString, int>> marks;
-    QStringList shown;
-};
-
 class ChannelLogsTest : public ::testing::Test {
 protected:
     ChannelLogsTest() : ctx(ProgramFolder(dir.path()), clock) {
-        ctx.channels.setSoundPlayer(&sound);
+        cueChannelSounds(ctx, &sound);
         for (int i = 1; i <= 8; ++i) {
             ctx.options.sounds.set(i, true);
         }
@@ -81,7 +69,7 @@ TEST_F(ChannelLogsTest, WithoutAViewerEveryLogSoundsLikeTheSystemLog) {
 }
 
 TEST_F(ChannelLogsTest, ViewerDecidesTheSound) {
-    FakeViewer viewer;
+    test::RecordingChannelViewer viewer;
     ctx.channels.setViewer(&viewer);
 
     ctx.channels.post("THLog", "- shown");        // the shown log: into the box, no sound

@@ -3,6 +3,7 @@
 
 #include "core/Context.h"
 #include "crew/AutoChatTables.h"
+#include "startup/SoundCue.h"
 
 #include "FakeClock.h"
 #include "RecordingSoundPlayer.h"
@@ -19,7 +20,7 @@ namespace {
 class ChatLogViewTest : public ::testing::Test {
 protected:
     ChatLogViewTest() {
-        ctx.channels.setSoundPlayer(&sound);
+        cueChannelSounds(ctx, &sound);
         for (int i = 1; i <= 8; ++i) {
             ctx.options.sounds.set(i, true);
         }

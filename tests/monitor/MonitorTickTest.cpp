@@ -12,10 +12,12 @@
 #include "records/CrewRoster.h"
 #include "records/StatsReader.h"
 #include "startup/PirateTable.h"
+#include "startup/SoundCue.h"
 
 #include "FakeClock.h"
 #include "FakeGameWindow.h"
 #include "FedLines.h"
+#include "RecordingChannelViewer.h"
 #include "RecordingPrompter.h"
 #include "RecordingSoundPlayer.h"
 #include "RecordingTyper.h"
@@ -29,14 +31,6 @@
 using namespace th;
 
 namespace {
-
-class ShowsSystemLog final : public ChannelViewer {
-public:
-    QString viewCode() const override { return QStringLiteral("THLog"); }
-    void markUnread(const QString&, int) override {}
-    void appendShown(const QString&) override {}
-    void refreshLinks() override {}
-};
 
 class MonitorTickTest : public ::testing::Test {
 protected:
@@ -101,8 +95,8 @@ TEST_F(MonitorTickTest, RoutesEachLineToItsChannels) {
 
 TEST_F(MonitorTickTest, OwnLinesRingNoChannelSound) {
     test::RecordingSoundPlayer sound;
-    ShowsSystemLog viewer;
-    ctx.channels.setSoundPlayer(&sound);
+    test::RecordingChannelViewer viewer;
+    cueChannelSounds(ctx, &sound);
     ctx.channels.setViewer(&viewer);
     ctx.options.sounds.set(soundoption::tellChat, true);
     tickWith({"[19:00:01] Me is told by ye, \"hi\""});

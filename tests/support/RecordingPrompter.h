@@ -29,6 +29,14 @@ public:
         return out;
     }
 
+    QStringList messages() const {
+        QStringList out;
+        for (const Prompt& p : shown) {
+            out << p.message;
+        }
+        return out;
+    }
+
     QList<Prompt> shown;
     QString showing;
     QStringList retexts;

@@ -11,6 +11,7 @@
 #include "startup/ConfigReader.h"
 #include "startup/OptionsFile.h"
 #include "startup/SettingsFile.h"
+#include "startup/SoundCue.h"
 #include "startup/Versions.h"
 
 #include <QFile>
@@ -98,7 +99,7 @@ Session::Session(const QString& folder, const PirateIdentity& identity, const QD
     clock.set(QDateTime(firstDay, QTime(0, 0)));
     ctx.todayStamp = todayStamp(firstDay);
     ctx.identity = {normaliseName(identity.name), identity.ocean};
-    ctx.channels.setSoundPlayer(&sound);
+    cueChannelSounds(ctx, &sound);
     ctx.channels.setViewer(&viewer);
     ctx.channels.setPostObserver([this](const QString& log, const QString& text) {
         printer.print({QStringLiteral("post"), log, text});
