@@ -62,10 +62,9 @@ bool allDuty(const Context& ctx, const PirateRecord& record) {
 
 bool onBlackList(const PirateLists& lists, const QString& name) {
     const QStringList forms = lists::reasonForms(name);
-    return std::any_of(
-               forms.begin(), forms.end(),
-               [&](const QString& form) { return lists::hasEntry(lists.blackList, form); }) ||
-           lists::hasEntry(lists.permBlackList, name);
+    return std::any_of(forms.begin(), forms.end(),
+                       [&](const QString& form) { return lists.blackList.contains(form); }) ||
+           lists.permBlackList.contains(name);
 }
 
 bool isHearty(const QStringList& hearties, const QString& name) {
@@ -79,8 +78,7 @@ bool isHearty(const QStringList& hearties, const QString& name) {
 QString iconCode(const Context& ctx, const PirateRecord& record) {
     const auto& pillage = ctx.options.pillage;
     const QString& name = record.name;
-    const bool gold =
-        pillage[pillageoption::showGoldIcon] && lists::hasEntry(ctx.lists.goldList, name);
+    const bool gold = pillage[pillageoption::showGoldIcon] && ctx.lists.goldList.contains(name);
     const bool black = pillage[pillageoption::showBlackIcon] && onBlackList(ctx.lists, name);
     const bool hearty = pillage[pillageoption::showHeartyIcon] && isHearty(ctx.heartyList, name);
     const bool duty = allDuty(ctx, record);

@@ -1,7 +1,6 @@
 #include "crew/ListEntries.h"
 
 #include "core/StableSort.h"
-#include "crew/NameIndex.h"
 
 #include <algorithm>
 #include <utility>
@@ -21,49 +20,21 @@ bool nameMatches(const QString& entry, const QString& name, Qt::CaseSensitivity 
            entry.startsWith(name, cs);
 }
 
-QList<qsizetype> nameMatchPositions(const QStringList& list, const QString& name,
-                                    Qt::CaseSensitivity cs) {
-    if (!name.contains(QLatin1Char(' '))) {
-        if (const NameIndex* index = nameIndex(list)) {
-            if (auto found = index->matches(name, cs)) {
-                return *std::move(found);
-            }
-        }
-    }
-    QList<qsizetype> found;
-    for (qsizetype i = 0; i < list.size(); ++i) {
-        if (nameMatches(list[i], name, cs)) {
-            found << i;
-        }
-    }
-    return found;
-}
-
 bool anyNameMatch(const QStringList& list, const QString& name, Qt::CaseSensitivity cs) {
     return lastNameMatch(list, name, cs) >= 0;
 }
 
 qsizetype lastNameMatch(const QStringList& list, const QString& name, Qt::CaseSensitivity cs) {
-    const QList<qsizetype> found = nameMatchPositions(list, name, cs);
-    return found.isEmpty() ? -1 : found.last();
-}
-
-namespace {
-// An entry equal to the text name-matches the text's part before its first blank.
-bool hasEntry(const QStringList& list, const QString& text, Qt::CaseSensitivity cs) {
-    const QList<qsizetype> found =
-        nameMatchPositions(list, text.section(QLatin1Char(' '), 0, 0), cs);
-    return std::any_of(found.begin(), found.end(),
-                       [&](qsizetype i) { return list[i].compare(text, cs) == 0; });
-}
-} // namespace
-
-bool hasEntry(const QStringList& list, const QString& text) {
-    return hasEntry(list, text, Qt::CaseSensitive);
+    for (qsizetype i = list.size() - 1; i >= 0; --i) {
+        if (nameMatches(list[i], name, cs)) {
+            return i;
+        }
+    }
+    return -1;
 }
 
 bool containsIgnoringCase(const QStringList& list, const QString& text) {
-    return hasEntry(list, text, Qt::CaseInsensitive);
+    return list.contains(text, Qt::CaseInsensitive);
 }
 
 bool isHeader(const QString& entry) {

@@ -12,15 +12,9 @@ namespace th::lists {
 // The entry equals the name, or begins with the name followed by a blank (so "Bob (Plank)" and
 // "Bob the note" match Bob, "Bobby" does not).
 bool nameMatches(const QString& entry, const QString& name, Qt::CaseSensitivity cs);
-// The positions of the entries that name-match, in list order. A long list is looked up through
-// its NameIndex rather than walked.
-QList<qsizetype> nameMatchPositions(const QStringList& list, const QString& name,
-                                    Qt::CaseSensitivity cs);
 bool anyNameMatch(const QStringList& list, const QString& name, Qt::CaseSensitivity cs);
 // Index of the last entry that name-matches, or -1.
 qsizetype lastNameMatch(const QStringList& list, const QString& name, Qt::CaseSensitivity cs);
-// An entry equal to `text`, exactly or ignoring case.
-bool hasEntry(const QStringList& list, const QString& text);
 bool containsIgnoringCase(const QStringList& list, const QString& text);
 
 // A header line ("<<<Crew Gold List>>>") is never taken as a name.

@@ -68,16 +68,17 @@ void BoardingControl::alert(const QString& text, const QString& colour) {
 }
 
 void BoardingControl::listAlerts(const QString& name) {
-    // Once for every entry the name matches.
-    for ([[maybe_unused]] qsizetype i :
-         lists::nameMatchPositions(ctx_.lists.goldList, name, Qt::CaseInsensitive)) {
-        alert(name, QStringLiteral("yellow"));
-        play(soundoption::goldListAlert, "GoldList.wav");
+    for (const QString& entry : std::as_const(ctx_.lists.goldList)) {
+        if (lists::nameMatches(entry, name, Qt::CaseInsensitive)) {
+            alert(name, QStringLiteral("yellow"));
+            play(soundoption::goldListAlert, "GoldList.wav");
+        }
     }
-    for ([[maybe_unused]] qsizetype i :
-         lists::nameMatchPositions(ctx_.lists.blackList, name, Qt::CaseInsensitive)) {
-        alert(name, QStringLiteral("red"));
-        play(soundoption::blackListAlert, "BlackList.wav");
+    for (const QString& entry : std::as_const(ctx_.lists.blackList)) {
+        if (lists::nameMatches(entry, name, Qt::CaseInsensitive)) {
+            alert(name, QStringLiteral("red"));
+            play(soundoption::blackListAlert, "BlackList.wav");
+        }
     }
 }
 
