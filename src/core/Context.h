@@ -12,6 +12,7 @@
 #include "core/PirateLists.h"
 #include "core/ProgramFolder.h"
 #include "core/ReferenceData.h"
+#include "core/StatsQueue.h"
 #include "core/VesselStatus.h"
 
 #include <QString>
@@ -64,9 +65,8 @@ struct Context {
     BoardingState boarding;
     VesselStatus vessel;
     OwnCrew ownCrew;
-    // Pirates waiting for a stats page read: "+" + name (report failures) or "-" + name (silent);
-    // at most 21.
-    QStringList statsQueue;
+    // Pirates waiting for a stats page read.
+    StatsQueue statsQueue;
     // The hearty list: each entry a three-character prefix, then the hearty's name.
     QStringList heartyList;
     // The pillage table and the voyage totals (src/booty).

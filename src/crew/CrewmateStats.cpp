@@ -9,7 +9,6 @@ namespace th {
 
 namespace {
 
-constexpr qsizetype statsQueueLimit = 21;
 constexpr qint64 staleDays = 7;
 
 // "yy/mm/dd" as a date of this century; 2000-01-01 for "00/00/00", nothing or an unreadable text.
@@ -26,17 +25,15 @@ bool crewmate(const OwnCrew& crew, const QString& name) {
 } // namespace
 
 void queueStaleCrewmates(Context& ctx, const PirateTable& table) {
-    QStringList& queue = ctx.statsQueue;
+    StatsQueue& queue = ctx.statsQueue;
     const QDate today = stampDate(ctx.todayStamp);
     for (const QString& name : std::as_const(ctx.lists.vesselList)) {
-        if (!crewmate(ctx.ownCrew, name) || name == ctx.identity.name ||
-            queue.size() >= statsQueueLimit || queue.contains(QLatin1Char('+') + name) ||
-            queue.contains(QLatin1Char('-') + name)) {
+        if (!crewmate(ctx.ownCrew, name) || name == ctx.identity.name || !queue.accepts(name)) {
             continue;
         }
         const auto record = table.lookUp(ctx.identity.ocean, name);
         if (stampDate(record ? record->lastUpdate : QString()).daysTo(today) >= staleDays) {
-            queue << QLatin1Char('-') + name;
+            queue.requestLast(name, StatsQueue::Read::Silent);
         }
     }
 }

@@ -66,8 +66,7 @@ IconStripLayout layOutIconStrip(const Context& ctx, const PirateTable& table) {
         const QString& name = lists.vesselList[i];
         const bool single = !name.contains(QLatin1Char(' '));
         layout.icons.append({single ? rankPicture(ctx, table, name) : notAPirate, 2, y});
-        if (ctx.statsQueue.contains(QLatin1Char('+') + name) ||
-            ctx.statsQueue.contains(QLatin1Char('-') + name)) {
+        if (ctx.statsQueue.waits(name)) {
             layout.icons.append({statsWaiting, 0, y});
         }
         const QString code = lists.iconCodeList[i].right(codeLength);

@@ -161,7 +161,8 @@ void PirateLoader::readOwnStats() {
     if (!ctx_.options.general[generaloption::loadPirateOnStartUp] || ports_.stats == nullptr) {
         return;
     }
-    ctx_.statsQueue = {QLatin1Char('-') + ctx_.identity.name};
+    ctx_.statsQueue.clear();
+    ctx_.statsQueue.requestLast(ctx_.identity.name, StatsQueue::Read::Silent);
     const bool read = ports_.stats->readNext();
     ports_.stats->setPacing(0);
     ctx_.clock.processEvents();

@@ -21,7 +21,6 @@ namespace {
 
 constexpr int autoPlankTellLimit = 100;
 constexpr int autoPlankDrop = 49;
-constexpr int statsQueueSize = 21;
 
 bool hasBlank(const QString& name) {
     return name.contains(QLatin1Char(' '));

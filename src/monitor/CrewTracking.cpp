@@ -14,10 +14,6 @@
 
 namespace th {
 
-namespace {
-constexpr int statsQueueSize = 21;
-}
-
 CrewTracking::CrewTracking(Context& ctx, const PatternTable& patterns, PirateTable& table,
                            BoardingControl& boarding, BattleEvents& battle)
     : ctx_(ctx), patterns_(patterns), table_(table), boarding_(boarding), battle_(battle) {}
@@ -60,17 +56,13 @@ void CrewTracking::queueStatsReads(const QString& name) {
     if (!record) {
         return;
     }
-    QStringList& queue = ctx_.statsQueue;
-    if (ctx_.ownCrew.known() && record->crew == ctx_.ownCrew.name &&
-        queue.size() < statsQueueSize) {
-        queue << QLatin1Char('-') + record->name;
+    StatsQueue& queue = ctx_.statsQueue;
+    if (ctx_.ownCrew.known() && record->crew == ctx_.ownCrew.name) {
+        queue.append(record->name, StatsQueue::Read::Silent);
     }
-    const bool queued =
-        queue.contains(QLatin1Char('+') + name) || queue.contains(QLatin1Char('-') + name);
     if (ctx_.options.pillage[pillageoption::autoLoadStats] &&
-        record->lastUpdate == QLatin1String("00/00/00") && queue.size() < statsQueueSize &&
-        !queued) {
-        queue.prepend(QLatin1Char('+') + name);
+        record->lastUpdate == QLatin1String("00/00/00")) {
+        queue.requestFirst(name, StatsQueue::Read::Reported);
     }
 }
 

@@ -21,12 +21,7 @@ namespace {
 // Longest line kept whole; the page goes on in a new line after it.
 constexpr int statsLineLimit = 500;
 constexpr int coolDownDays = 7;
-constexpr qsizetype queueLimit = 21;
 constexpr int heartyRowOffset = 3; // ratings start in column 3
-
-QString queuedName(const QString& entry) {
-    return entry.mid(1);
-}
 
 // "yy/mm/dd" as a date of this century; 2000-01-01 when unreadable or "none".
 QDate stampDate(const QString& stamp) {
@@ -59,9 +54,9 @@ bool StatsReader::readNext() {
         return false;
     }
     busy_ = true;
-    const QString entry = ctx_.statsQueue.takeFirst();
-    const bool silent = entry.startsWith(QLatin1Char('-'));
-    const QString name = queuedName(entry);
+    const StatsQueue::Entry entry = ctx_.statsQueue.takeFirst();
+    const bool silent = entry.read == StatsQueue::Read::Silent;
+    const QString& name = entry.name;
 
     const QString body = web_.get(pirateAddress(ctx_.webAddress, ctx_.identity.ocean, name));
     const QStringList lines =
@@ -149,9 +144,7 @@ void StatsReader::updateRoster(const QString& name, const QString& rank, const Q
 }
 
 QString requestStats(Context& ctx, const PirateTable& table, const QString& name) {
-    QStringList& queue = ctx.statsQueue;
-    if (name.isEmpty() || queue.size() >= queueLimit || queue.contains(QLatin1Char('+') + name) ||
-        queue.contains(QLatin1Char('-') + name)) {
+    if (!ctx.statsQueue.accepts(name)) {
         return {};
     }
     const auto record = table.lookUp(ctx.identity.ocean, name);
@@ -161,7 +154,7 @@ QString requestStats(Context& ctx, const PirateTable& table, const QString& name
         return QStringLiteral("This pirate may not be updated again for another ") +
                QString::number(coolDownDays - days) + QStringLiteral(" days.");
     }
-    queue.prepend(QLatin1Char('+') + name);
+    ctx.statsQueue.requestFirst(name, StatsQueue::Read::Reported);
     return {};
 }
 

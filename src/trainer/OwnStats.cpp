@@ -7,10 +7,7 @@
 namespace th::course {
 
 void requestOwnStats(Context& ctx, StatsReader& reader) {
-    if (ctx.statsQueue.size() > 20) {
-        ctx.statsQueue.removeAt(20);
-    }
-    ctx.statsQueue.prepend(QLatin1Char('-') + ctx.identity.name);
+    ctx.statsQueue.putFirst(ctx.identity.name, StatsQueue::Read::Silent);
     reader.setPacing(0);
 }
 

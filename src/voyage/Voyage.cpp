@@ -153,7 +153,7 @@ const IconStripLayout& Voyage::iconStrip() {
     QList<QStringList> inputs{
         lists.vesselList,
         lists.iconCodeList,
-        ctx_.statsQueue,
+        ctx_.statsQueue.entries(),
         {ctx_.vessel.vesselCrewName, ctx_.ownCrew.name, QString::number(int(lists.listView))}};
     if (inputs != iconInputs_) {
         iconInputs_ = std::move(inputs);

@@ -7,6 +7,7 @@
 #include "FakeClipboard.h"
 #include "FakeInput.h"
 #include "FakeWindows.h"
+#include "StatsQueueEntries.h"
 
 using namespace th;
 
@@ -197,11 +198,11 @@ TEST_F(CrewRefreshTest, StaleCrewmatesAreQueuedForASilentStatsRead) {
     PirateRecord fresh = PirateRecord::make("Emerald", "Fresh");
     fresh.lastUpdate = "24/03/04";
     addRecord(fresh);
-    ctx.statsQueue = {"+Queued"};
+    th::test::queueStats(ctx.statsQueue, {"+Queued"});
     answers = {"Mako: 6 aboard\nTop deck: Zegelstein, Ann, Bob, Fresh, Queued, Stranger"};
 
     ASSERT_TRUE(refresh());
-    EXPECT_EQ(ctx.statsQueue, QStringList({"+Queued", "-Ann", "-Bob"}));
+    EXPECT_EQ(ctx.statsQueue.entries(), QStringList({"+Queued", "-Ann", "-Bob"}));
 }
 
 TEST_F(CrewRefreshTest, ChatAroundTheAnswerPutsNobodyAboardOrPermitsAnybody) {

@@ -1,4 +1,5 @@
 #include "MainWindowFixture.h"
+#include "StatsQueueEntries.h"
 
 #include "crew/IconStripLayout.h"
 
@@ -39,7 +40,7 @@ TEST_F(IconStripRows, RankPicturesFollowTheCrew) {
     for (const QString& name : ctx.lists.vesselList) {
         ctx.lists.iconCodeList << name + code({});
     }
-    ctx.statsQueue = {"-Third"};
+    th::test::queueStats(ctx.statsQueue, {"-Third"});
     const IconStripLayout layout = layOutIconStrip(ctx, *table);
     EXPECT_EQ(
         layout.icons,

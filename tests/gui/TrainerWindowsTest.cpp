@@ -4,6 +4,7 @@
 #include "RecordingShell.h"
 #include "RecordingSoundPlayer.h"
 #include "RecordingVideoPlayer.h"
+#include "StatsQueueEntries.h"
 #include "TempFolder.h"
 
 #include "core/Context.h"
@@ -128,7 +129,7 @@ TEST_F(TrainerWindowsTest, TaskChecksWaitForAFreshStatsRead) {
     test::RecordingPrompter prompter;
     StatsReader reader(ctx, *table, web, prompter);
     reader.setPacing(30);
-    ctx.statsQueue = QStringList{"+Bob"};
+    th::test::queueStats(ctx.statsQueue, {"+Bob"});
     auto window = trainer(&reader);
     click(*window, "Start");
     click(*window, "Next");
@@ -137,7 +138,7 @@ TEST_F(TrainerWindowsTest, TaskChecksWaitForAFreshStatsRead) {
 
     click(*window, "Next");
     EXPECT_EQ(text(*window, "MessageText"), "Checking yer stats...");
-    EXPECT_EQ(ctx.statsQueue, (QStringList{"-Zegel", "+Bob"}));
+    EXPECT_EQ(ctx.statsQueue.entries(), (QStringList{"-Zegel", "+Bob"}));
     EXPECT_EQ(reader.pacing(), 0);
     click(*window, "MessageButton1"); // "Cheat!"
     EXPECT_EQ(text(*window, "MessageText"), "Cheating...");

@@ -21,6 +21,7 @@
 #include "RecordingPrompter.h"
 #include "RecordingSoundPlayer.h"
 #include "RecordingTyper.h"
+#include "StatsQueueEntries.h"
 #include "TempFolder.h"
 #include "YowebServer.h"
 
@@ -243,12 +244,12 @@ protected:
 TEST_F(MonitorTickWebTest, QueuedPiratesAreReadOneEvery45Ticks) {
     yoweb.pirate("Bob", test::webFixture("pirate-crew-flag.html"));
     yoweb.pirate("Ann", test::webFixture("pirate-independent.html"));
-    ctx.statsQueue = {"+Bob", "-Ann"};
+    th::test::queueStats(ctx.statsQueue, {"+Bob", "-Ann"});
     tickWith({});
     EXPECT_EQ(record("Bob").rank, "Captain");
     EXPECT_EQ(record("Bob").crew, "Bob's Raiders");
     EXPECT_EQ(record("Bob").sails, 9);
-    EXPECT_EQ(ctx.statsQueue, QStringList{"-Ann"});
+    EXPECT_EQ(ctx.statsQueue.entries(), QStringList{"-Ann"});
 
     ticks(44);
     EXPECT_EQ(yoweb.requests(), std::vector<std::string>{"Bob"});
@@ -260,7 +261,7 @@ TEST_F(MonitorTickWebTest, QueuedPiratesAreReadOneEvery45Ticks) {
 
 TEST_F(MonitorTickWebTest, PausedChatQueueHoldsReadsAndAFailureWaitsTwoTicks) {
     yoweb.pirate("Ann", test::webFixture("pirate-independent.html"));
-    ctx.statsQueue = {"+Nobody", "+Ann"};
+    th::test::queueStats(ctx.statsQueue, {"+Nobody", "+Ann"});
     ctx.chatQueue.setPaused(true);
     ticks(3);
     EXPECT_TRUE(yoweb.requests().empty());
@@ -290,7 +291,7 @@ TEST_F(MonitorTickWebTest, CrewUpdateCoolDownCountsDownOncePerTick) {
 
 TEST_F(MonitorTickWebTest, TickStartedDuringAWebReadReturnsAtOnce) {
     yoweb.pirate("Bob", test::webFixture("pirate-crew-flag.html"));
-    ctx.statsQueue = {"+Bob"};
+    th::test::queueStats(ctx.statsQueue, {"+Bob"});
     const QString later = "[19:00:02] Ann says, \"while ye wait\"";
     bool nestedTickRan = false;
     // The timer fires again while the read waits in the event loop.

@@ -105,7 +105,7 @@ TEST_F(HeartyAssistTest, CommandsActOnTheChosenHearty) {
     EXPECT_EQ(table->current()->name, "Ann");
 
     EXPECT_EQ(assist.loadStats("Ann"), "");
-    EXPECT_EQ(ctx.statsQueue, QStringList{"+Ann"});
+    EXPECT_EQ(ctx.statsQueue.entries(), QStringList{"+Ann"});
 }
 
 TEST_F(HeartyAssistTest, NotesFileKeepsEveryLineAndDropsEmptiedNotes) {

@@ -1,4 +1,5 @@
 #include "RecordsFixture.h"
+#include "StatsQueueEntries.h"
 
 #include "records/StatsReader.h"
 
@@ -13,7 +14,7 @@ class StatsReaderTest : public RecordsFixture {
 protected:
     // Queues one entry and reads it at once.
     bool read(const QString& entry) {
-        ctx.statsQueue = {entry};
+        th::test::queueStats(ctx.statsQueue, {entry});
         return reader.readNext();
     }
 
@@ -265,10 +266,10 @@ TEST_F(StatsReaderTest, NamesArePercentEncodedInTheAddress) {
 TEST_F(StatsReaderTest, TickReadsOnePageEveryFortyFiveTicks) {
     yoweb.pirate("Ann", webFixture("pirate-independent.html"));
     yoweb.pirate("Bob", webFixture("pirate-crew-flag.html"));
-    ctx.statsQueue = {"-Ann", "-Bob"};
+    th::test::queueStats(ctx.statsQueue, {"-Ann", "-Bob"});
 
     reader.tick();
-    EXPECT_EQ(ctx.statsQueue, QStringList({"-Bob"}));
+    EXPECT_EQ(ctx.statsQueue.entries(), QStringList({"-Bob"}));
     EXPECT_EQ(reader.pacing(), StatsReader::ticksAfterRead);
     for (int t = 1; t < StatsReader::ticksAfterRead; ++t) {
         reader.countDown();
@@ -290,7 +291,7 @@ TEST_F(StatsReaderTest, NoSecondReadStartsWhileOneWaits) {
     yoweb.pirate("Ann", webFixture("pirate-independent.html"));
     yoweb.pirate("Bob", webFixture("pirate-crew-flag.html"));
     yoweb.delay(300);
-    ctx.statsQueue = {"-Ann", "-Bob"};
+    th::test::queueStats(ctx.statsQueue, {"-Ann", "-Bob"});
     // Ticks keep coming while the first page is awaited.
     QTimer ticks;
     int ticked = 0;
@@ -305,7 +306,7 @@ TEST_F(StatsReaderTest, NoSecondReadStartsWhileOneWaits) {
 
     EXPECT_GT(ticked, 0);
     EXPECT_EQ(yoweb.requests(), std::vector<std::string>{"Ann"});
-    EXPECT_EQ(ctx.statsQueue, QStringList({"-Bob"}));
+    EXPECT_EQ(ctx.statsQueue.entries(), QStringList({"-Bob"}));
 }
 
 TEST_F(StatsReaderTest, LoadStatsKeepsASevenDayCoolDown) {
@@ -321,18 +322,18 @@ TEST_F(StatsReaderTest, LoadStatsKeepsASevenDayCoolDown) {
     EXPECT_TRUE(ctx.statsQueue.isEmpty());
     EXPECT_EQ(requestStats(ctx, *table, "Zegelstein"), "");
     EXPECT_EQ(requestStats(ctx, *table, "Ann"), ""); // never seen: read long ago
-    EXPECT_EQ(ctx.statsQueue, QStringList({"+Ann", "+Zegelstein"}));
+    EXPECT_EQ(ctx.statsQueue.entries(), QStringList({"+Ann", "+Zegelstein"}));
 
     clock.advanceDays(4);
     ctx.todayStamp = todayStamp(clock.now().date());
     EXPECT_EQ(requestStats(ctx, *table, "Bob"), "");
-    EXPECT_EQ(ctx.statsQueue.first(), "+Bob");
+    EXPECT_EQ(ctx.statsQueue.entries().first(), "+Bob");
 
     // Already queued, silently or not, or a full queue: nothing happens.
-    ctx.statsQueue = {"-Ann"};
+    th::test::queueStats(ctx.statsQueue, {"-Ann"});
     EXPECT_EQ(requestStats(ctx, *table, "Ann"), "");
-    EXPECT_EQ(ctx.statsQueue, QStringList({"-Ann"}));
-    ctx.statsQueue = QStringList(21, "-Someone");
+    EXPECT_EQ(ctx.statsQueue.entries(), QStringList({"-Ann"}));
+    th::test::fillStatsQueue(ctx.statsQueue);
     EXPECT_EQ(requestStats(ctx, *table, "Bob"), "");
     EXPECT_EQ(ctx.statsQueue.size(), 21);
 }

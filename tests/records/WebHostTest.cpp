@@ -1,4 +1,5 @@
 #include "RecordsFixture.h"
+#include "StatsQueueEntries.h"
 
 #include "records/CrewRoster.h"
 #include "records/StatsReader.h"
@@ -45,7 +46,7 @@ TEST_F(WebHostTest, EveryPageReaderAsksTheHostTheSettingsName) {
     ctx.webAddress = readProgramSettings(ini).webHost;
 
     StatsReader stats(ctx, *table, web, prompter);
-    ctx.statsQueue = {"+Bob"};
+    th::test::queueStats(ctx.statsQueue, {"+Bob"});
     ASSERT_TRUE(stats.readNext());
     EXPECT_EQ(record("Bob").crew, "Bob's Raiders");
 

@@ -6,6 +6,7 @@
 #include "RecordingPrompter.h"
 #include "RecordingSoundPlayer.h"
 #include "RecordingTyper.h"
+#include "StatsQueueEntries.h"
 #include "TempFolder.h"
 #include "core/OptionEntries.h"
 
@@ -118,7 +119,7 @@ TEST_F(VoyageTest, ALaterOpeningKeepsTheListsAndThePause) {
     voyage->proceed({false, true, true, true});
     ASSERT_EQ(view.signIns, 1);
     ASSERT_TRUE(voyage->ended());
-    ctx.statsQueue = {QStringLiteral("+Ann")};
+    th::test::queueStats(ctx.statsQueue, {QStringLiteral("+Ann")});
 
     open(false);
     EXPECT_EQ(ctx.lists.vesselList, QStringList({"Bob", "Zegel"}));
@@ -142,17 +143,17 @@ TEST_F(VoyageTest, LoadStatsQueuesAtTheFrontAndKeepsTheCoolDown) {
     bob.lastUpdate = "24/01/03"; // three days before today
     ASSERT_TRUE(table->create(bob));
     open();
-    ctx.statsQueue = {QStringLiteral("+Ann")};
+    th::test::queueStats(ctx.statsQueue, {QStringLiteral("+Ann")});
     voyage->runMenuItem(MenuItem::LoadStats, ListBox::Main, QStringLiteral("Cid"));
-    EXPECT_EQ(ctx.statsQueue, QStringList({"+Cid", "+Ann"}));
+    EXPECT_EQ(ctx.statsQueue.entries(), QStringList({"+Cid", "+Ann"}));
 
     voyage->runMenuItem(MenuItem::LoadStats, ListBox::Main, QStringLiteral("Bob"));
-    EXPECT_EQ(ctx.statsQueue, QStringList({"+Cid", "+Ann"}));
+    EXPECT_EQ(ctx.statsQueue.entries(), QStringList({"+Cid", "+Ann"}));
     ASSERT_EQ(panel.showing, "Close");
     EXPECT_EQ(panel.shown.last().message,
               "This pirate may not be updated again for another 4 days.");
 
-    ctx.statsQueue = QStringList(21, QStringLiteral("-Someone"));
+    th::test::fillStatsQueue(ctx.statsQueue);
     voyage->runMenuItem(MenuItem::LoadStats, ListBox::Main, QStringLiteral("Dan"));
     EXPECT_EQ(ctx.statsQueue.size(), 21);
 }
@@ -318,7 +319,7 @@ TEST_F(VoyageTest, TheIconStripFollowsTheVesselListAndItsView) {
     EXPECT_EQ(voyage->iconStrip().rowTops.size(), 1);
     voyage->addByName(QStringLiteral("Bob"));
     EXPECT_EQ(voyage->iconStrip().rowTops.size(), 2);
-    ctx.statsQueue = {QStringLiteral("+Bob")};
+    th::test::queueStats(ctx.statsQueue, {QStringLiteral("+Bob")});
     EXPECT_EQ(voyage->iconStrip().icons.size(), 3); // two ranks and Bob's waiting marker
     voyage->selectView(ListView::Paycut);
     EXPECT_TRUE(voyage->iconStrip().rowTops.isEmpty());
