@@ -1,6 +1,7 @@
 #include "core/ChannelLogs.h"
 
 #include "core/Clock.h"
+#include "core/OptionEntries.h"
 #include "core/OptionStore.h"
 
 namespace th {
@@ -9,20 +10,20 @@ namespace {
 
 struct LogInfo {
     const char* name;
-    int soundOption; // SoundOptions entry
+    int soundOption;
     const char* soundFile;
     int tabPicture;
 };
 
 constexpr std::array<LogInfo, 8> logTable{{
-    {"THLog", 1, "Chat-TH.wav", 14},
-    {"SpeakLog", 2, "Chat-Say.wav", 15},
-    {"TellLog", 3, "Chat-Tell.wav", 16},
-    {"OfficerLog", 4, "Chat-Officer.wav", 17},
-    {"FOfficerLog", 5, "Chat-Flag.wav", 18},
-    {"RoyaltyLog", 6, "Chat-Royalty.wav", 19},
-    {"OtherLog", 7, "Chat-Others.wav", 20},
-    {"GreeterLog", 8, "Chat-Greeter.wav", 30},
+    {"THLog", soundoption::thSystemLog, "Chat-TH.wav", 14},
+    {"SpeakLog", soundoption::speakCrewChat, "Chat-Say.wav", 15},
+    {"TellLog", soundoption::tellChat, "Chat-Tell.wav", 16},
+    {"OfficerLog", soundoption::officerChat, "Chat-Officer.wav", 17},
+    {"FOfficerLog", soundoption::flagOfficerChat, "Chat-Flag.wav", 18},
+    {"RoyaltyLog", soundoption::royaltyChat, "Chat-Royalty.wav", 19},
+    {"OtherLog", soundoption::otherChat, "Chat-Others.wav", 20},
+    {"GreeterLog", soundoption::greeterChat, "Chat-Greeter.wav", 30},
 }};
 
 int indexOf(const QString& log) {
