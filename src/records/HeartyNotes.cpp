@@ -17,6 +17,7 @@ QString head(const QString& name) {
 
 bool HeartyNotes::load(const QString& path) {
     path_ = path;
+    unreadable_ = false;
     lines_.clear();
     if (!QFileInfo::exists(path)) {
         files_.writeLines(path, {});
@@ -24,6 +25,7 @@ bool HeartyNotes::load(const QString& path) {
     }
     const auto lines = textfile::readLines(path);
     if (!lines) {
+        unreadable_ = true;
         return false;
     }
     lines_ = *lines;
@@ -31,9 +33,14 @@ bool HeartyNotes::load(const QString& path) {
 }
 
 void HeartyNotes::save() const {
-    if (!path_.isEmpty()) {
-        files_.writeLines(path_, lines_);
+    if (path_.isEmpty()) {
+        return;
     }
+    if (unreadable_) {
+        files_.reportFailure(path_, QStringLiteral("it could not be read"));
+        return;
+    }
+    files_.writeLines(path_, lines_);
 }
 
 QString HeartyNotes::note(const QString& name) const {

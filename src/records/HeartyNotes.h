@@ -17,7 +17,8 @@ public:
     // Reads the file (Latin-1, LF or CR LF); a missing file is created empty. False when it exists
     // but could not be read.
     bool load(const QString& path);
-    // Queues the whole file, lines ended by CR LF.
+    // Queues the whole file, lines ended by CR LF. A file that exists but could not be read is
+    // left as it is (and the failure reported), so notes never read are never overwritten.
     void save() const;
 
     // The note of the first line for `name`; empty when there is none.
@@ -32,6 +33,7 @@ public:
 private:
     FileWriter& files_;
     QString path_;
+    bool unreadable_ = false;
     QStringList lines_;
 };
 

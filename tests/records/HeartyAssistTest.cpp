@@ -4,6 +4,8 @@
 
 #include <QFile>
 
+#include <unistd.h>
+
 using namespace th;
 using namespace th::test;
 
@@ -133,4 +135,21 @@ TEST_F(HeartyAssistTest, NotesFileKeepsEveryLineAndDropsEmptiedNotes) {
     HeartyNotes again{ctx.files};
     ASSERT_TRUE(again.load(notesPath()));
     EXPECT_EQ(again.note("Cid"), "owes 5 PoE  soon");
+}
+
+// Notes that exist but could not be read are never replaced by the few typed since.
+TEST_F(HeartyAssistTest, NotesThatCouldNotBeReadAreNeverOverwritten) {
+    if (geteuid() == 0) {
+        GTEST_SKIP() << "the superuser reads every file";
+    }
+    folder.write("Users/HeartyNotes.txt", ":Ann:fine hand\r\n:Bob:owes 5 PoE\r\n");
+    QFile::setPermissions(notesPath(), QFileDevice::WriteOwner);
+    EXPECT_FALSE(notes.load(notesPath()));
+    assist.setNote("Cid", "new");
+    notes.save();
+    ctx.files.waitUntilWritten();
+    QFile::setPermissions(notesPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(folder.read("Users/HeartyNotes.txt"), ":Ann:fine hand\r\n:Bob:owes 5 PoE\r\n");
+    EXPECT_TRUE(
+        ctx.channels.lines(QStringLiteral("THLog")).contains("- Unable to save HeartyNotes.txt"));
 }
