@@ -75,6 +75,10 @@ void BootyDesk::addKrakenBlood() {
     }
 }
 
+void BootyDesk::chooseSplit(PillageState::SplitMode mode) {
+    ctx_.pillage.splitMode = mode;
+}
+
 void BootyDesk::runMenu(PillageMenuEntry entry, int row, int column) {
     if (entry == PillageMenuEntry::RemoveAll) {
         ask(Question::RemoveAll,

@@ -3,6 +3,7 @@
 #include "booty/BootyManager.h"
 #include "booty/PaymentRun.h"
 #include "booty/PillageMenu.h"
+#include "core/PillageState.h"
 
 #include <QString>
 
@@ -51,6 +52,8 @@ public:
     QString addPirate(const QString& typed);
     // "Add" under "Kraken Blood".
     void addKrakenBlood();
+    // "Everyone" or "Last Win": who shares the Kraken Blood added next.
+    void chooseSplit(PillageState::SplitMode mode);
     // A context menu entry on a grid cell; "Remove All" and "Clear All Shares" ask first.
     void runMenu(PillageMenuEntry entry, int row, int column);
     void askResetTotals();

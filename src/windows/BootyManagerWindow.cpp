@@ -160,7 +160,7 @@ void BootyManagerWindow::buildTop() {
     for (auto [box, mode] : {std::pair{everyone_, PillageState::SplitMode::Everyone},
                              std::pair{lastWin_, PillageState::SplitMode::LastWin}}) {
         connect(box, &QCheckBox::clicked, this, [this, mode] {
-            ctx_.pillage.splitMode = mode;
+            desk_.chooseSplit(mode);
             redraw();
         });
     }
@@ -272,7 +272,7 @@ void BootyManagerWindow::resizeEvent(QResizeEvent* event) {
 
 bool BootyManagerWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == payPerUnit_ && event->type() == QEvent::MouseButtonPress) {
-        ctx_.pillage.splitMode = PillageState::SplitMode::Everyone;
+        desk_.chooseSplit(PillageState::SplitMode::Everyone);
         redraw();
         QToolTip::showText(QCursor::pos(), everyoneHint, payPerUnit_);
         return true;

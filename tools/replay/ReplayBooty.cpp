@@ -2,32 +2,93 @@
 
 #include "Session.h"
 
-#include "booty/BootyManager.h"
+#include "booty/BootyDesk.h"
 
 namespace th::replay {
 
+namespace {
+
+// The booty manager's desk, as the window keeps it: made at its first use, paying through the
+// conversation handlers' payment run.
+BootyDesk& desk(Session& s) {
+    if (!s.bootyDesk) {
+        s.bootyDesk = std::make_unique<BootyDesk>(s.ctx, s.talk ? &s.talk->payment : nullptr);
+    }
+    return *s.bootyDesk;
+}
+
+// A notice on the desk's message panel prints as a prompt with no action code; then it is
+// closed, as the user reads and closes it.
+void closeNotice(Session& s) {
+    BootyDesk& d = desk(s);
+    if (const std::optional<BootyPanel>& shown = d.panel()) {
+        s.printer.print({QStringLiteral("prompt"), QString(), shown->message});
+        d.answer(BootyDesk::PanelButton::Right);
+    }
+}
+
+// A question of the desk answered with its "Yes", wherever the panel puts it.
+void answerYes(BootyDesk& d) {
+    const std::optional<BootyPanel>& asked = d.panel();
+    d.answer(asked && !asked->left.isEmpty() ? BootyDesk::PanelButton::Left
+                                             : BootyDesk::PanelButton::Middle);
+}
+
+} // namespace
+
 QString runBootyAction(Session& s, const QStringList& args) {
-    BootyManager manager(s.ctx);
+    BootyDesk& d = desk(s);
     const QString what = args.value(0);
-    QString notice;
     if (what == QLatin1String("add") && args.size() == 1) {
-        notice = manager.addKrakenBlood();
+        d.addKrakenBlood();
     } else if (what == QLatin1String("pirate") && args.size() > 1) {
-        notice = manager.addPirate(args.mid(1).join(QLatin1Char(' ')));
+        d.addPirate(args.mid(1).join(QLatin1Char(' ')));
     } else if (what == QLatin1String("everyone") && args.size() == 1) {
-        s.ctx.pillage.splitMode = PillageState::SplitMode::Everyone;
+        d.chooseSplit(PillageState::SplitMode::Everyone);
     } else if (what == QLatin1String("lastwin") && args.size() == 1) {
-        s.ctx.pillage.splitMode = PillageState::SplitMode::LastWin;
+        d.chooseSplit(PillageState::SplitMode::LastWin);
     } else if (what == QLatin1String("restore") && args.size() == 1) {
-        notice = manager.restore();
+        d.askRestore();
+        answerYes(d);
     } else if (what == QLatin1String("reset") && args.size() == 1) {
-        manager.resetTotals();
+        d.askResetTotals();
+        answerYes(d);
     } else {
         return QStringLiteral("booty takes add, pirate NAME, everyone, lastwin, restore or reset");
     }
-    if (!notice.isEmpty()) {
-        s.printer.print({QStringLiteral("prompt"), QString(), notice});
+    closeNotice(s);
+    return {};
+}
+
+QString pay(Session& s, const QStringList& args) {
+    if (args.size() != 4) {
+        return QStringLiteral("pay takes the items (fruit,gold,kb or none) and three values");
     }
+    PaymentRun::Items items;
+    if (args[0] != QLatin1String("none")) {
+        for (const QString& item : args[0].split(QLatin1Char(','))) {
+            if (item == QLatin1String("fruit")) {
+                items.fruit = true;
+            } else if (item == QLatin1String("gold")) {
+                items.gold = true;
+            } else if (item == QLatin1String("kb")) {
+                items.krakenBlood = true;
+            } else {
+                return QStringLiteral("pay has no item ") + item;
+            }
+        }
+    }
+    BootyDesk& d = desk(s);
+    if (!d.canPay()) {
+        return QStringLiteral("pay: the payment window is open");
+    }
+    const auto box = [&](int i) { return args[i] == QLatin1String("-") ? QString() : args[i]; };
+    d.fruitValue = box(1);
+    d.goldValue = box(2);
+    d.kbValue = box(3);
+    d.pay();
+    d.answer(BootyDesk::PanelButton::Left, items);
+    closeNotice(s);
     return {};
 }
 

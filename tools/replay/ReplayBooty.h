@@ -15,6 +15,9 @@ struct Session;
 // Blood), the name box's "Add", the two split boxes, "Restore" and "Reset" answered "Yes". A
 // notice of its message panel prints as a prompt line with no action code.
 QString runBootyAction(Session& session, const QStringList& arguments);
+// "#! pay ITEMS FRUIT GOLD KB": the booty manager's "Pay", the items ticked (a comma list of
+// fruit, gold and kb, or none) and the value boxes filled ("-" an empty box), then "Cont..".
+QString pay(Session& session, const QStringList& arguments);
 
 // The final "totals" line, then one "pillage" line per pirate row in table order.
 void printPillage(EventPrinter& printer, const PillageState& state);

@@ -15,6 +15,8 @@ void PrintingPaymentWindow::show(const PaymentScreen& screen) {
 }
 
 QString startConversations(Session& s) {
+    // The pirate change closed the booty manager, whose desk pays through these handlers.
+    s.bootyDesk.reset();
     s.talk = std::make_unique<ConversationEvents>(s.ctx, s.patterns, *s.table, s.panel, &s.sound);
     s.talk->jobs.loadAutoResponses();
     s.talk->autoChat.load(s.listFolder);
@@ -42,36 +44,6 @@ QString pressAutoChat(Session& s, const QStringList& args) {
         }
     }
     return QStringLiteral("no AutoChat button ") + key;
-}
-
-QString pay(Session& s, const QStringList& args) {
-    if (args.size() != 4) {
-        return QStringLiteral("pay takes the items (fruit,gold,kb or none) and three values");
-    }
-    PaymentRun::Items items;
-    if (args[0] != QLatin1String("none")) {
-        for (const QString& item : args[0].split(QLatin1Char(','))) {
-            if (item == QLatin1String("fruit")) {
-                items.fruit = true;
-            } else if (item == QLatin1String("gold")) {
-                items.gold = true;
-            } else if (item == QLatin1String("kb")) {
-                items.krakenBlood = true;
-            } else {
-                return QStringLiteral("pay has no item ") + item;
-            }
-        }
-    }
-    const auto box = [&](int i) { return args[i] == QLatin1String("-") ? QString() : args[i]; };
-    PaymentRun& run = s.talk->payment;
-    if (run.windowOpen()) {
-        return QStringLiteral("pay: the payment window is open");
-    }
-    run.preparePay();
-    if (const QString notice = run.start(items, box(1), box(2), box(3)); !notice.isEmpty()) {
-        s.printer.print({QStringLiteral("prompt"), QString(), notice});
-    }
-    return {};
 }
 
 QString pressPayButton(Session& s, const QStringList& args) {

@@ -27,9 +27,6 @@ QString startConversations(Session& session);
 
 // "#! autochat KEY": an AutoChat button released, by its letter or a main button's key.
 QString pressAutoChat(Session& session, const QStringList& arguments);
-// "#! pay ITEMS FRUIT GOLD KB": the booty manager's "Pay", the items ticked (a comma list of
-// fruit, gold and kb, or none) and the value boxes filled ("-" an empty box), then "Cont..".
-QString pay(Session& session, const QStringList& arguments);
 // "#! paybutton left|middle|right": a button of the payment window.
 QString pressPayButton(Session& session, const QStringList& arguments);
 

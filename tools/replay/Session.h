@@ -4,6 +4,8 @@
 #include "ReplayTalk.h"
 #include "ReplayWeb.h"
 
+#include "booty/BootyDesk.h"
+
 #include "core/Context.h"
 #include "monitor/ConversationEvents.h"
 #include "monitor/LineSource.h"
@@ -68,6 +70,8 @@ struct Session {
     // What is said to and around the pirate, set up by the loader once the table is open.
     std::unique_ptr<ConversationEvents> talk;
     PrintingPaymentWindow paymentWindow{printer};
+    // The booty manager's desk, made at the first booty or pay action (ReplayBooty).
+    std::unique_ptr<BootyDesk> bootyDesk;
     // Signed in this many times.
     int signIns = 0;
 
