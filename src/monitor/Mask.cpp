@@ -22,6 +22,20 @@ inline char16_t fold(char16_t c) {
     return c < 256 ? latin1Lower[c] : char16_t(QChar::toLower(c));
 }
 
+// The upper case of a folded Latin-1 letter, the character itself otherwise.
+constexpr std::array<char16_t, 256> latin1Upper = [] {
+    std::array<char16_t, 256> table{};
+    for (int c = 0; c < 256; ++c) {
+        table[c] = char16_t(c);
+    }
+    for (int c = 0; c < 256; ++c) {
+        if (latin1Lower[c] != c) {
+            table[latin1Lower[c]] = char16_t(c);
+        }
+    }
+    return table;
+}();
+
 } // namespace
 
 bool Mask::CharSet::contains(char16_t folded, char16_t original) const {
@@ -53,11 +67,13 @@ Mask::Mask(QStringView pattern) {
             continue;
         }
         if (c == u'?') {
-            tokens_.push_back({Kind::Any, 0, 0});
+            tokens_.push_back({Kind::Any, 0, 0, 0});
             continue;
         }
         if (c != u'[') {
-            tokens_.push_back({Kind::Literal, fold(c), 0});
+            const char16_t folded = fold(c);
+            tokens_.push_back(
+                {Kind::Literal, folded, folded < 256 ? latin1Upper[folded] : folded, 0});
             continue;
         }
         CharSet set;
@@ -90,7 +106,7 @@ Mask::Mask(QStringView pattern) {
             return;
         }
         sets_.push_back(std::move(set));
-        tokens_.push_back({Kind::Set, 0, std::uint16_t(sets_.size() - 1)});
+        tokens_.push_back({Kind::Set, 0, 0, std::uint16_t(sets_.size() - 1)});
         i = j;
     }
     trailingStar_ = hasStar_ && segmentStart == tokens_.size();
@@ -120,6 +136,28 @@ bool Mask::segmentAt(const Segment& segment, const char16_t* text) const {
         }
     }
     return true;
+}
+
+std::size_t Mask::findSegment(const Segment& segment, const char16_t* text, std::size_t from,
+                              std::size_t end) const {
+    const Token& lead = tokens_[segment.first];
+    for (; from < end; ++from) {
+        if (lead.kind == Kind::Literal) {
+            // Most places fail on the first character: skip them without the full comparison.
+            // A character above Latin-1 may still fold to a Latin-1 letter (the Kelvin sign).
+            while (from < end && text[from] != lead.ch && text[from] != lead.upper &&
+                   (text[from] < 256 || fold(text[from]) != lead.ch)) {
+                ++from;
+            }
+            if (from == end) {
+                break;
+            }
+        }
+        if (segmentAt(segment, text + from)) {
+            return from;
+        }
+    }
+    return end;
 }
 
 bool Mask::matches(QStringView text) const {
@@ -156,14 +194,12 @@ bool Mask::matches(QStringView text) const {
     }
     for (std::size_t s = first; s < last; ++s) {
         const Segment& segment = segments_[s];
-        bool found = false;
-        for (; from + segment.length <= to; ++from) {
-            if (segmentAt(segment, data + from)) {
-                found = true;
-                break;
-            }
+        if (from + segment.length > to) {
+            return false;
         }
-        if (!found) {
+        const std::size_t end = to - segment.length + 1;
+        from = findSegment(segment, data, from, end);
+        if (from == end) {
             return false;
         }
         from += segment.length;

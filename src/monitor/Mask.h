@@ -31,6 +31,7 @@ private:
     struct Token {
         Kind kind;
         char16_t ch;       // Literal: the case-folded character
+        char16_t upper;    // Literal: its other Latin-1 case (or itself)
         std::uint16_t set; // Set: index into sets_
     };
     struct CharSet {
@@ -46,6 +47,9 @@ private:
     };
 
     bool segmentAt(const Segment& segment, const char16_t* text) const;
+    // The first place in [from, end) where the segment matches, or end.
+    std::size_t findSegment(const Segment& segment, const char16_t* text, std::size_t from,
+                            std::size_t end) const;
     bool tokenMatches(const Token& token, char16_t c) const;
 
     std::vector<Token> tokens_;

@@ -44,6 +44,13 @@ TEST(Mask, MatchesTheWholeTextCaseBlind) {
         {"[*?]", "a", false},
         {"\xc9t\xe9", "\xe9T\xc9", true}, // Latin-1 letters fold too
         {"a]b", "a]b", true},
+        {"* says, \"*", "Bob SAYS, \"ahoy\"", true},
+        {"*ABOARD*", "come aboard now", true},
+        {"*x*y*", "aXbxY", true},
+        {"*xy*", "xxxxy", true},
+        {"*xy*", "xxxx", false},
+        {"*[a-c]t*", "xxBt", true},
+        {"*?t*", "t", false},
     };
     for (const auto& c : cases) {
         const Mask mask(QString::fromLatin1(c.pattern));
@@ -67,4 +74,9 @@ TEST(Mask, CharactersBeyondLatin1) {
     EXPECT_TRUE(Mask(u"\u0416*").matches(u"\u0436ab"));
     EXPECT_TRUE(Mask(u"[\u0400-\u04ff]x").matches(u"\u0436x"));
     EXPECT_FALSE(Mask(u"[!\u0400-\u04ff]x").matches(u"\u0436x"));
+    // Letters outside Latin-1 whose lower case is a Latin-1 letter (Kelvin sign, Y diaeresis).
+    EXPECT_TRUE(Mask(u"*k*").matches(u"a\u212Ab"));
+    EXPECT_TRUE(Mask(u"*\u00ff*").matches(u"a\u0178b"));
+    EXPECT_TRUE(Mask(u"*\u0436b*").matches(u"a\u0416B"));
+    EXPECT_FALSE(Mask(u"*\u0436b*").matches(u"a\u0416\u0416"));
 }
