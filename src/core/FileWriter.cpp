@@ -31,6 +31,9 @@ void FileWriter::write(const QString& path, Content content, const QString& note
             queued->content = std::move(content);
             queued->note = failureNote;
         } else {
+            if (queue_.empty()) {
+                roundStart_ = std::chrono::steady_clock::now();
+            }
             queue_.push_back({path, std::move(content), failureNote});
         }
         if (!thread_.joinable()) {
@@ -70,7 +73,10 @@ void FileWriter::waitUntilWritten() {
 std::vector<FileWriter::Failure> FileWriter::waitAndTakeFailures() {
     std::vector<Failure> failed;
     std::unique_lock lock(mutex_);
+    ++waiting_;
+    wake_.notify_one();
     written_.wait(lock, [this] { return queue_.empty() && !busy_; });
+    --waiting_;
     failed.swap(failures_);
     return failed;
 }
@@ -107,17 +113,22 @@ void FileWriter::run() {
         if (queue_.empty()) {
             return;
         }
-        Pending next = std::move(queue_.front());
-        queue_.pop_front();
+        wake_.wait_until(lock, roundStart_ + gatherTime,
+                         [this] { return stopping_ || waiting_ > 0; });
+        std::deque<Pending> round;
+        round.swap(queue_);
         busy_ = true;
         lock.unlock();
-        Failure failure{next.path, next.note, {}};
-        const bool ok = textfile::writeBytes(next.path, next.content(), &failure.reason);
-        next = {}; // the snapshot is released here, on this thread
-        lock.lock();
-        if (!ok) {
-            failures_.push_back(std::move(failure));
+        std::vector<Failure> failed;
+        for (Pending& next : round) {
+            Failure failure{next.path, next.note, {}};
+            if (!textfile::writeBytes(next.path, next.content(), &failure.reason)) {
+                failed.push_back(std::move(failure));
+            }
+            next = {}; // the snapshot is released here, on this thread
         }
+        lock.lock();
+        failures_.insert(failures_.end(), failed.begin(), failed.end());
         busy_ = false;
         if (queue_.empty()) {
             written_.notify_all();

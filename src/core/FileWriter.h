@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -15,9 +16,10 @@ namespace th {
 
 // Rewrites the program's files on a thread of its own, so no caller waits for the disk. Files are
 // written one at a time in the order first asked for, each atomically and durably
-// (textfile::writeBytes). A file asked for again before its turn is written once, with the latest
-// content. The content is made on the writer's thread from what the caller handed over, so a
-// caller hands over a snapshot (implicitly shared Qt containers copy for nothing) and formats
+// (textfile::writeBytes). The writer lets changes gather for a moment (gatherTime) before it
+// writes, so a file asked for again before its turn, as in a burst of chat, is written once, with
+// the latest content. The content is made on the writer's thread from what the caller handed over,
+// so a caller hands over a snapshot (implicitly shared Qt containers copy for nothing) and formats
 // nothing itself. Until a file is written the program's own records are the truth; whoever is
 // about to read the files, or leaves, calls waitUntilWritten() first. The destructor waits too.
 class FileWriter {
@@ -31,6 +33,9 @@ public:
         QString reason;
     };
     using FailureHandler = std::function<void(const Failure&)>;
+
+    // How long the first change of a round waits for others before the round is written.
+    static constexpr std::chrono::milliseconds gatherTime{100};
 
     FileWriter() = default;
     ~FileWriter();
@@ -80,6 +85,8 @@ private:
     std::vector<Failure> failures_;
     bool busy_ = false;
     bool stopping_ = false;
+    int waiting_ = 0; // callers waiting for every file: no more gathering
+    std::chrono::steady_clock::time_point roundStart_;
     std::thread thread_; // started by the first write
 };
 
