@@ -5,6 +5,7 @@
 #include "crew/IconCodes.h"
 #include "crew/ListEntries.h"
 #include "crew/ListFiles.h"
+#include "crew/SortedLists.h"
 #include "startup/PirateTable.h"
 
 #include <limits>
@@ -15,7 +16,8 @@ void promoteIfRepeated(Context& ctx, PirateTable& table, const QString& name, in
     bool isNumber = false;
     const int offences = ctx.options.blackListOffences.trimmed().toInt(&isNumber);
     if (!ctx.options.general[generaloption::permanentBlackList] || !isNumber ||
-        blackLists < offences || lists::containsIgnoringCase(ctx.lists.permBlackList, name)) {
+        blackLists < offences ||
+        lists::sorted::contains(ctx.lists.permBlackList, name, Qt::CaseInsensitive)) {
         return;
     }
     ctx.lists.permBlackList << name;

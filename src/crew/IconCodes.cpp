@@ -4,6 +4,7 @@
 #include "core/OptionEntries.h"
 #include "crew/ListEntries.h"
 #include "crew/RecordCursor.h"
+#include "crew/SortedLists.h"
 #include "startup/PirateTable.h"
 
 #include <algorithm>
@@ -63,8 +64,10 @@ bool allDuty(const Context& ctx, const PirateRecord& record) {
 bool onBlackList(const PirateLists& lists, const QString& name) {
     const QStringList forms = lists::reasonForms(name);
     return std::any_of(forms.begin(), forms.end(),
-                       [&](const QString& form) { return lists.blackList.contains(form); }) ||
-           lists.permBlackList.contains(name);
+                       [&](const QString& form) {
+                           return lists::sorted::contains(lists.blackList, form, Qt::CaseSensitive);
+                       }) ||
+           lists::sorted::contains(lists.permBlackList, name, Qt::CaseSensitive);
 }
 
 bool isHearty(const QStringList& hearties, const QString& name) {
@@ -78,7 +81,8 @@ bool isHearty(const QStringList& hearties, const QString& name) {
 QString iconCode(const Context& ctx, const PirateRecord& record) {
     const auto& pillage = ctx.options.pillage;
     const QString& name = record.name;
-    const bool gold = pillage[pillageoption::showGoldIcon] && ctx.lists.goldList.contains(name);
+    const bool gold = pillage[pillageoption::showGoldIcon] &&
+                      lists::sorted::contains(ctx.lists.goldList, name, Qt::CaseSensitive);
     const bool black = pillage[pillageoption::showBlackIcon] && onBlackList(ctx.lists, name);
     const bool hearty = pillage[pillageoption::showHeartyIcon] && isHearty(ctx.heartyList, name);
     const bool duty = allDuty(ctx, record);

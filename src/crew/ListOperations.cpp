@@ -7,6 +7,7 @@
 #include "crew/IconCodes.h"
 #include "crew/ListEntries.h"
 #include "crew/ListFiles.h"
+#include "crew/SortedLists.h"
 #include "startup/PirateTable.h"
 
 #include <algorithm>
@@ -147,7 +148,8 @@ void ListOperations::plank(const QString& entry) {
 }
 
 void ListOperations::payCut(const QString& name) {
-    if (!takeable(name) || lists::anyNameMatch(ctx_.lists.payCutList, name, Qt::CaseSensitive)) {
+    if (!takeable(name) ||
+        lists::sorted::anyNameMatch(ctx_.lists.payCutList, name, Qt::CaseSensitive)) {
         return;
     }
     const QString entry = lists::withReason(name, QStringLiteral("Unknown"));
@@ -161,7 +163,7 @@ void ListOperations::blackList(const QString& name) {
         return;
     }
     if (!lists::isHeader(name) &&
-        !lists::anyNameMatch(ctx_.lists.blackList, name, Qt::CaseSensitive)) {
+        !lists::sorted::anyNameMatch(ctx_.lists.blackList, name, Qt::CaseSensitive)) {
         const QString entry = lists::withReason(name, QStringLiteral("Unknown"));
         ctx_.lists.blackList << entry;
         lists::sortList(ctx_.lists.blackList);
@@ -176,7 +178,7 @@ void ListOperations::goldList(const QString& name) {
         return;
     }
     if (!lists::isHeader(name) &&
-        !lists::anyNameMatch(ctx_.lists.goldList, name, Qt::CaseSensitive)) {
+        !lists::sorted::anyNameMatch(ctx_.lists.goldList, name, Qt::CaseSensitive)) {
         ctx_.lists.goldList << name;
         lists::sortList(ctx_.lists.goldList);
         post(QStringLiteral("- Gold List Add: ") + name);
@@ -330,8 +332,9 @@ bool ListOperations::addAbove(const QString& text) {
         const int blackLists = touchRecord(name, true);
         post(QStringLiteral("- Black List Add: ") + entry);
         listfiles::save(ctx_, StoredList::Black);
-        blacklisting::promoteIfRepeated(ctx_, table_, name, blackLists);
+        // Sorted before anything looks the name up again (the icons of a promotion).
         lists::sortList(lists.blackList);
+        blacklisting::promoteIfRepeated(ctx_, table_, name, blackLists);
         lists::sortList(lists.permBlackList);
     }
     rebuildIcons();

@@ -8,6 +8,7 @@
 #include "crew/ListFiles.h"
 #include "crew/Permissions.h"
 #include "crew/RecordCursor.h"
+#include "crew/SortedLists.h"
 #include "monitor/ChatLine.h"
 #include "monitor/PatternTable.h"
 #include "startup/PirateTable.h"
@@ -67,17 +68,18 @@ void BoardingControl::alert(const QString& text, const QString& colour) {
 }
 
 void BoardingControl::listAlerts(const QString& name) {
-    for (const QString& entry : std::as_const(ctx_.lists.goldList)) {
-        if (lists::nameMatches(entry, name, Qt::CaseInsensitive)) {
-            alert(name, QStringLiteral("yellow"));
-            play(soundoption::goldListAlert, "GoldList.wav");
-        }
+    // Each entry of the name alerts (a list may hold one name more than once).
+    for (qsizetype n =
+             lists::sorted::nameMatchCount(ctx_.lists.goldList, name, Qt::CaseInsensitive);
+         n > 0; --n) {
+        alert(name, QStringLiteral("yellow"));
+        play(soundoption::goldListAlert, "GoldList.wav");
     }
-    for (const QString& entry : std::as_const(ctx_.lists.blackList)) {
-        if (lists::nameMatches(entry, name, Qt::CaseInsensitive)) {
-            alert(name, QStringLiteral("red"));
-            play(soundoption::blackListAlert, "BlackList.wav");
-        }
+    for (qsizetype n =
+             lists::sorted::nameMatchCount(ctx_.lists.blackList, name, Qt::CaseInsensitive);
+         n > 0; --n) {
+        alert(name, QStringLiteral("red"));
+        play(soundoption::blackListAlert, "BlackList.wav");
     }
 }
 
@@ -167,7 +169,8 @@ void BoardingControl::onDeparture(const QString& name) {
     const RecordCursor cursor(table_);
     if (fighting) {
         if (pillage[pillageoption::payCutOnDesert] &&
-            !lists::anyNameMatch(lists.payCutList, name, Qt::CaseSensitive) && !excluded(name)) {
+            !lists::sorted::anyNameMatch(lists.payCutList, name, Qt::CaseSensitive) &&
+            !excluded(name)) {
             lists.payCutList << lists::withReason(name, QStringLiteral("Deserter"));
             lists::sortList(lists.payCutList);
             if (table_.find(ctx_.identity.ocean, name)) {
@@ -180,8 +183,8 @@ void BoardingControl::onDeparture(const QString& name) {
                  lists::withReason(name, QStringLiteral("Deserter")));
         }
         if (pillage[pillageoption::blackListOnDesert] &&
-            !lists::anyNameMatch(lists.blackList, name, Qt::CaseSensitive) &&
-            !lists::anyNameMatch(lists.goldList, name, Qt::CaseSensitive) &&
+            !lists::sorted::anyNameMatch(lists.blackList, name, Qt::CaseSensitive) &&
+            !lists::sorted::anyNameMatch(lists.goldList, name, Qt::CaseSensitive) &&
             ctx_.boarding.recordOffences && !excluded(name)) {
             lists.blackList << lists::withReason(name, QStringLiteral("Deserter"));
             lists::sortList(lists.blackList);
@@ -195,7 +198,8 @@ void BoardingControl::onDeparture(const QString& name) {
         return;
     }
     if (pillage[pillageoption::payCutOnPlank]) {
-        const qsizetype old = lists::lastNameMatch(lists.payCutList, name, Qt::CaseSensitive);
+        const qsizetype old =
+            lists::sorted::lastNameMatch(lists.payCutList, name, Qt::CaseSensitive);
         if (old >= 0) {
             lists.payCutList.removeAt(old);
         }
@@ -223,10 +227,10 @@ void BoardingControl::onDeparture(const QString& name) {
 
 void BoardingControl::blackListPlanked(const QString& name) {
     PirateLists& lists = ctx_.lists;
-    if (lists::anyNameMatch(lists.goldList, name, Qt::CaseSensitive)) {
+    if (lists::sorted::anyNameMatch(lists.goldList, name, Qt::CaseSensitive)) {
         return;
     }
-    const qsizetype old = lists::lastNameMatch(lists.blackList, name, Qt::CaseSensitive);
+    const qsizetype old = lists::sorted::lastNameMatch(lists.blackList, name, Qt::CaseSensitive);
     if (old >= 0) {
         lists.blackList.removeAt(old);
     }

@@ -4,6 +4,7 @@
 #include "core/Names.h"
 #include "core/OptionEntries.h"
 #include "crew/ListEntries.h"
+#include "crew/SortedLists.h"
 #include "monitor/ChatLine.h"
 #include "monitor/PatternTable.h"
 
@@ -16,15 +17,9 @@ void JobRequests::loadAutoResponses() {
 }
 
 bool JobRequests::onBlackLists(const QString& name) const {
-    if (lists::anyNameMatch(ctx_.lists.blackList, name, Qt::CaseInsensitive)) {
-        return true;
-    }
-    for (const QString& entry : ctx_.lists.permBlackList) {
-        if (!lists::isHeader(entry) && entry.compare(name, Qt::CaseInsensitive) == 0) {
-            return true;
-        }
-    }
-    return false;
+    return lists::sorted::anyNameMatch(ctx_.lists.blackList, name, Qt::CaseInsensitive) ||
+           (!lists::isHeader(name) &&
+            lists::sorted::contains(ctx_.lists.permBlackList, name, Qt::CaseInsensitive));
 }
 
 void JobRequests::setAutoJobbing(bool on) {
