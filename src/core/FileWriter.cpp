@@ -23,15 +23,19 @@ FileWriter::~FileWriter() {
 void FileWriter::write(const QString& path, Content content, const QString& note) {
     reportFailures();
     const QString failureNote = note.isEmpty() ? unsavedNote(path) : note;
+    bool startsRound = false;
     {
         std::lock_guard lock(mutex_);
         const auto queued = std::find_if(queue_.begin(), queue_.end(),
                                          [&](const Pending& p) { return p.path == path; });
         if (queued != queue_.end()) {
+            // The snapshot it replaces may be the last hold on a long list: the writer lets go.
+            replaced_.push_back(std::move(queued->content));
             queued->content = std::move(content);
             queued->note = failureNote;
         } else {
-            if (queue_.empty()) {
+            startsRound = queue_.empty();
+            if (startsRound) {
                 roundStart_ = std::chrono::steady_clock::now();
             }
             queue_.push_back({path, std::move(content), failureNote});
@@ -40,7 +44,10 @@ void FileWriter::write(const QString& path, Content content, const QString& note
             thread_ = std::thread([this] { run(); });
         }
     }
-    wake_.notify_one();
+    // A writer gathering a round, or writing one, needs no call for a file that joins it.
+    if (startsRound) {
+        wake_.notify_one();
+    }
 }
 
 void FileWriter::writeLines(const QString& path, const QStringList& lines,
@@ -117,6 +124,8 @@ void FileWriter::run() {
                          [this] { return stopping_ || waiting_ > 0; });
         std::deque<Pending> round;
         round.swap(queue_);
+        std::vector<Content> replaced;
+        replaced.swap(replaced_);
         busy_ = true;
         lock.unlock();
         std::vector<Failure> failed;
@@ -127,6 +136,7 @@ void FileWriter::run() {
             }
             next = {}; // the snapshot is released here, on this thread
         }
+        replaced.clear();
         lock.lock();
         failures_.insert(failures_.end(), failed.begin(), failed.end());
         busy_ = false;

@@ -82,6 +82,7 @@ private:
     std::condition_variable wake_;
     std::condition_variable written_;
     std::deque<Pending> queue_;
+    std::vector<Content> replaced_; // snapshots superseded in the queue, released by the writer
     std::vector<Failure> failures_;
     bool busy_ = false;
     bool stopping_ = false;
