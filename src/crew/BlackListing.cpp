@@ -20,8 +20,7 @@ void promoteIfRepeated(Context& ctx, PirateTable& table, const QString& name, in
         lists::sorted::contains(ctx.lists.permBlackList, name, Qt::CaseInsensitive)) {
         return;
     }
-    ctx.lists.permBlackList << name;
-    lists::sortList(ctx.lists.permBlackList);
+    lists::insertSorted(ctx.lists.permBlackList, name);
     ctx.channels.post(QStringLiteral("THLog"),
                       QStringLiteral("- Permanent Black List Add: ") + name);
     listfiles::save(ctx, StoredList::PermBlack);

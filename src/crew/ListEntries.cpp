@@ -58,6 +58,11 @@ void sortList(QStringList& list) {
                    list.end(), sortsBefore);
 }
 
+void insertSorted(QStringList& list, const QString& entry) {
+    list.insert(std::upper_bound(list.cbegin(), list.cend(), entry, sortsBefore) - list.cbegin(),
+                entry);
+}
+
 QString withReason(const QString& name, const QString& reason) {
     return name + QStringLiteral(" (") + reason + QLatin1Char(')');
 }

@@ -22,6 +22,8 @@ bool isHeader(const QString& entry);
 
 // Alphabetical without regard to letter case, header lines first; equal entries keep their order.
 void sortList(QStringList& list);
+// Into a sorted list, where sortList puts an entry added at the end: after the entries it equals.
+void insertSorted(QStringList& list, const QString& entry);
 
 // Name + " (Plank)", " (Deserter)", " (Unknown)": the forms a pay cut or black list entry takes.
 QString withReason(const QString& name, const QString& reason);

@@ -171,8 +171,8 @@ void BoardingControl::onDeparture(const QString& name) {
         if (pillage[pillageoption::payCutOnDesert] &&
             !lists::sorted::anyNameMatch(lists.payCutList, name, Qt::CaseSensitive) &&
             !excluded(name)) {
-            lists.payCutList << lists::withReason(name, QStringLiteral("Deserter"));
-            lists::sortList(lists.payCutList);
+            lists::insertSorted(lists.payCutList,
+                                lists::withReason(name, QStringLiteral("Deserter")));
             if (table_.find(ctx_.identity.ocean, name)) {
                 PirateRecord record = *table_.current();
                 record.lastOffence = ctx_.todayStamp + QStringLiteral(" (Desertion)");
@@ -186,8 +186,8 @@ void BoardingControl::onDeparture(const QString& name) {
             !lists::sorted::anyNameMatch(lists.blackList, name, Qt::CaseSensitive) &&
             !lists::sorted::anyNameMatch(lists.goldList, name, Qt::CaseSensitive) &&
             ctx_.boarding.recordOffences && !excluded(name)) {
-            lists.blackList << lists::withReason(name, QStringLiteral("Deserter"));
-            lists::sortList(lists.blackList);
+            lists::insertSorted(lists.blackList,
+                                lists::withReason(name, QStringLiteral("Deserter")));
             blacklisting::countBlackListing(ctx_, table_, name);
             post(QStringLiteral("- BlackList Add: ") +
                  lists::withReason(name, QStringLiteral("Deserter")));
@@ -204,8 +204,7 @@ void BoardingControl::onDeparture(const QString& name) {
             lists.payCutList.removeAt(old);
         }
         if (!excluded(name)) {
-            lists.payCutList << lists::withReason(name, QStringLiteral("Plank"));
-            lists::sortList(lists.payCutList);
+            lists::insertSorted(lists.payCutList, lists::withReason(name, QStringLiteral("Plank")));
             if (table_.find(ctx_.identity.ocean, name)) {
                 PirateRecord record = *table_.current();
                 record.lastOffence = ctx_.todayStamp + QStringLiteral(" (Planked)");
@@ -241,8 +240,7 @@ void BoardingControl::blackListPlanked(const QString& name) {
         }
         return;
     }
-    lists.blackList << lists::withReason(name, QStringLiteral("Plank"));
-    lists::sortList(lists.blackList);
+    lists::insertSorted(lists.blackList, lists::withReason(name, QStringLiteral("Plank")));
     blacklisting::countBlackListing(ctx_, table_, name);
     post(QStringLiteral("- BlackList Add: ") + lists::withReason(name, QStringLiteral("Plank")));
     listfiles::save(ctx_, StoredList::Black);

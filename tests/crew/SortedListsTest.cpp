@@ -61,4 +61,16 @@ TEST(SortedLists, AnswerAsTheScansDo) {
     }
 }
 
+TEST(SortedLists, InsertingPutsTheEntryWhereSortingAfterAddingWould) {
+    const QStringList sorted{"<<Crew Black List>>", "ann", "Ann (Plank)", "Bob", "bob", "Carl"};
+    for (const char* entry : {"Bob", "BOB", "ann", "Abe", "Zed", "<<Other>>", "", "Bob (Plank)"}) {
+        QStringList inserted = sorted;
+        lists::insertSorted(inserted, entry);
+        QStringList appended = sorted;
+        appended << entry;
+        lists::sortList(appended);
+        EXPECT_EQ(inserted, appended) << entry;
+    }
+}
+
 } // namespace
