@@ -40,6 +40,7 @@ BenchVoyage::BenchVoyage(const QString& folder)
     loader.load({QStringLiteral("bench")});
     vessel = std::make_unique<VesselEvents>(ctx, patterns, *table, booty, prompter, nullptr);
     monitor.attachVessel(*vessel);
+    monitor.attachTable(*table);
     monitor.attachConversations(*talk);
     ctx.vessel.shipType = QStringLiteral("Sloop");
     monitor.prepareFirstTick();

@@ -13,6 +13,7 @@
 #include "monitor/VesselEvents.h"
 #include "records/CrewRoster.h"
 #include "records/StatsReader.h"
+#include "startup/PirateTable.h"
 
 #include <QScopedValueRollback>
 
@@ -109,12 +110,19 @@ void MonitorTick::readNewLines() {
 }
 
 void MonitorTick::handleNewLines() {
+    const bool holdTable = table_ != nullptr && !newLines_.isEmpty();
+    if (holdTable) {
+        table_->holdChanges(true);
+    }
     // One pass even without a line, so the per-line pacing still moves on.
     qsizetype index = 0;
     do {
         handleLine(index < newLines_.size() ? newLines_[index] : QString());
         ++index;
     } while (index < newLines_.size());
+    if (holdTable) {
+        table_->holdChanges(false);
+    }
 }
 
 void MonitorTick::handleLine(const QString& raw) {

@@ -19,6 +19,7 @@ class CrewRoster;
 class GameWindowPort;
 class LineSource;
 class PatternTable;
+class PirateTable;
 class Prompter;
 class StatsReader;
 struct Context;
@@ -49,6 +50,9 @@ public:
         stats_ = &stats;
         crewRoster_ = &crew;
     }
+    // The pirate table the line handlers look up and store into: the lines of a tick share one
+    // transaction of it.
+    void attachTable(PirateTable& table) { table_ = &table; }
     // One tick. A tick that starts while an earlier one waits inside the event loop (typing into
     // the game, a web read) returns at once.
     void run();
@@ -118,6 +122,7 @@ private:
     ConversationEvents* talk_ = nullptr;
     StatsReader* stats_ = nullptr;
     CrewRoster* crewRoster_ = nullptr;
+    PirateTable* table_ = nullptr;
 
     bool running_ = false;
     bool gameWindowFound_ = false;

@@ -159,7 +159,12 @@ PirateTable::PirateTable(const QString& path, std::unique_ptr<sql::Database> db)
       countAll_(db_->handle(), countSql), insert_(db_->handle(), insertSql),
       updateRow_(db_->handle(), updateSql), updateFields_(db_->handle(), updateFieldsSql) {}
 
-PirateTable::~PirateTable() = default;
+PirateTable::~PirateTable() {
+    // Closing would throw away the changes of a hold never released.
+    if (inTransaction_) {
+        std::ignore = db_->exec("COMMIT");
+    }
+}
 
 PirateTable::Opening PirateTable::open(const QString& path, const QString& key) {
     if (!QFileInfo::exists(path)) {
@@ -309,6 +314,25 @@ void PirateTable::holdDisplay(bool hold) {
     if (holds_ == 0 && changedWhileHeld_) {
         changedWhileHeld_ = false;
         emit currentChanged();
+    }
+}
+
+void PirateTable::holdChanges(bool hold) {
+    if (hold) {
+        if (changeHolds_++ == 0) {
+            // Without the transaction every change is still stored, each on its own.
+            inTransaction_ = db_->exec("BEGIN IMMEDIATE");
+        }
+        return;
+    }
+    if (changeHolds_ == 0 || --changeHolds_ > 0 || !inTransaction_) {
+        return;
+    }
+    inTransaction_ = false;
+    if (!db_->exec("COMMIT")) {
+        fail("store");
+        std::ignore = db_->exec("ROLLBACK");
+        std::ignore = storeFailed();
     }
 }
 

@@ -61,6 +61,11 @@ public:
     // once when anything changed meanwhile. Holds nest: bulk work inside bulk work releases only
     // its own hold.
     void holdDisplay(bool hold);
+    // While held, the look-ups and stores of one stretch of work (a tick's chat lines) share one
+    // transaction, so the file's locks and log are taken once rather than at every look-up and
+    // store. Holds nest: the last release stores everything; a store that then fails is reported
+    // like any failed store, and the stretch's changes are not kept.
+    void holdChanges(bool hold);
 
     // Why the last failed operation failed.
     const QString& lastError() const { return lastError_; }
@@ -98,6 +103,8 @@ private:
     qint64 currentRow_ = 0;
     int holds_ = 0;
     bool changedWhileHeld_ = false;
+    int changeHolds_ = 0;
+    bool inTransaction_ = false;
     mutable QString lastError_;
     FailureHandler onFailure_;
 };

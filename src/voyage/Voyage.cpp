@@ -38,6 +38,7 @@ Voyage::Voyage(Context& ctx, VoyagePorts ports, VoyageView& view, bool firstInRu
                panel_),
       clientLog_(ctx, *this, panel_) {
     monitor_.attachVessel(vessel_);
+    monitor_.attachTable(ports.table);
     monitor_.attachClientLog(clientLog_);
     timer_.setInterval(1000);
     connect(&timer_, &QTimer::timeout, this, &Voyage::tick);

@@ -206,6 +206,38 @@ TEST_F(PirateTableTest, HoldDisplayAnnouncesOnceAfterBulkWork) {
     EXPECT_EQ(announced, 3);
 }
 
+// A tick's look-ups and stores share one transaction: the table sees its own changes at once,
+// another reader of the file only after the outer hold ends, and nothing is lost by closing.
+TEST_F(PirateTableTest, HeldChangesAreStoredTogetherWhenTheOuterHoldEnds) {
+    ASSERT_TRUE(table->create(PirateRecord::make("Emerald", "Ann")));
+    auto other = PirateTable::open(path);
+    ASSERT_TRUE(other.table) << other.error.toStdString();
+
+    table->holdChanges(true);
+    table->holdChanges(true);
+    ASSERT_TRUE(table->create(PirateRecord::make("Emerald", "Bob")));
+    ASSERT_TRUE(table->find("Emerald", "Ann"));
+    PirateRecord ann = *table->current();
+    ann.jobTotal = 7;
+    ASSERT_TRUE(table->update(ann));
+    EXPECT_EQ(table->lookUp("Emerald", "Ann")->jobTotal, 7);
+    EXPECT_TRUE(table->lookUp("Emerald", "Bob"));
+    table->holdChanges(false);
+    EXPECT_FALSE(other.table->lookUp("Emerald", "Bob")) << "stored before the outer hold ended";
+    EXPECT_EQ(other.table->lookUp("Emerald", "Ann")->jobTotal, 0);
+    table->holdChanges(false);
+    EXPECT_TRUE(other.table->lookUp("Emerald", "Bob"));
+    EXPECT_EQ(other.table->lookUp("Emerald", "Ann")->jobTotal, 7);
+
+    // A hold the table is closed in keeps its changes too; a release too many does no harm.
+    other.table.reset();
+    table->holdChanges(false);
+    table->holdChanges(true);
+    ASSERT_TRUE(table->create(PirateRecord::make("Emerald", "Cy")));
+    reopen();
+    EXPECT_TRUE(table->lookUp("Emerald", "Cy"));
+}
+
 TEST(PirateTableOpening, FailuresNameTheFileAndTheCause) {
     test::TempFolder dir;
     const QString path = dir.file("Data/NewTHData.db");
