@@ -15,7 +15,9 @@ namespace th {
 // connection that writes never waits for the disk flushes a checkpoint ends with. It watches the
 // writing connection's commits and, once the log holds `pageLimit` pages, runs a passive
 // checkpoint (one that never blocks the writer) on a second connection to the same file, opened
-// with the same key on the checkpointer's thread, since deriving the key takes a while.
+// with the same key on the checkpointer's thread, since deriving the key takes a while. Once the
+// log is copied whole it also makes the one-page commit that starts the log over, which flushes
+// the new log header; the writer waits for that commit rather than fail, should the two meet.
 //
 // When that second connection cannot be opened, the writing connection checkpoints by itself in
 // the commit that passes the limit, as it would without a checkpointer, so the log never grows
