@@ -66,7 +66,8 @@ const char* const updateFieldsSql =
 // change through a crash of the program without a disk flush per change, which matters when a
 // crew page stores a hundred members in one go. Pages are decrypted as they are read into the
 // cache; a cache of up to 32 MB holds a table of a hundred thousand records whole, so a look-up
-// seldom decrypts a page again.
+// seldom decrypts a page again. Copying the log back into the file, which does flush the disk,
+// is left to the table's checkpointer.
 const char* const sessionPragmas =
     "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA cache_size = -32768;";
 
@@ -182,7 +183,7 @@ PirateTable::Opening PirateTable::open(const QString& path, const QString& key) 
     if (const QString pages = checkPages(*db); pages != QLatin1String("ok")) {
         return {nullptr, openingError(path, QStringLiteral("the file is damaged (%1)").arg(pages))};
     }
-    return prepare(path, std::move(db));
+    return prepare(path, key, std::move(db));
 }
 
 PirateTable::Opening PirateTable::create(const QString& path, const QString& key) {
@@ -199,10 +200,11 @@ PirateTable::Opening PirateTable::create(const QString& path, const QString& key
         QFile::remove(path);
         return {nullptr, QStringLiteral("Cannot create the pirate table %1: %2.").arg(path, cause)};
     }
-    return prepare(path, std::move(db));
+    return prepare(path, key, std::move(db));
 }
 
-PirateTable::Opening PirateTable::prepare(const QString& path, std::unique_ptr<sql::Database> db) {
+PirateTable::Opening PirateTable::prepare(const QString& path, const QString& key,
+                                          std::unique_ptr<sql::Database> db) {
     if (!db->exec(sessionPragmas)) {
         return {nullptr, openingError(path, db->errorMessage())};
     }
@@ -215,6 +217,7 @@ PirateTable::Opening PirateTable::prepare(const QString& path, std::unique_ptr<s
             return {nullptr, openingError(path, table->db_->errorMessage())};
         }
     }
+    table->checkpointer_ = std::make_unique<TableCheckpointer>(table->db_->handle(), path, key);
     return {std::move(table), QString()};
 }
 

@@ -2,6 +2,7 @@
 
 #include "startup/PirateRecord.h"
 #include "startup/SqlCipher.h"
+#include "startup/TableCheckpointer.h"
 
 #include <QList>
 #include <QObject>
@@ -83,7 +84,8 @@ signals:
 
 private:
     PirateTable(const QString& path, std::unique_ptr<sql::Database> db);
-    static Opening prepare(const QString& path, std::unique_ptr<sql::Database> db);
+    static Opening prepare(const QString& path, const QString& key,
+                           std::unique_ptr<sql::Database> db);
     QList<PirateRecord> readAll(sql::Statement& statement) const;
     void announce();
     bool fail(const char* what) const;
@@ -107,6 +109,8 @@ private:
     bool inTransaction_ = false;
     mutable QString lastError_;
     FailureHandler onFailure_;
+    // Declared last, so it stops before the statements are finalized and the file closes.
+    std::unique_ptr<TableCheckpointer> checkpointer_;
 };
 
 } // namespace th

@@ -3,6 +3,7 @@
 #include "TempFolder.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -236,6 +237,34 @@ TEST_F(PirateTableTest, HeldChangesAreStoredTogetherWhenTheOuterHoldEnds) {
     ASSERT_TRUE(table->create(PirateRecord::make("Emerald", "Cy")));
     reopen();
     EXPECT_TRUE(table->lookUp("Emerald", "Cy"));
+}
+
+TEST_F(PirateTableTest, ChangesPastManyLogLimitsAllReadBackAndTheLogGoesWithTheTable) {
+    const int pirates = 1500;
+    const auto pirateName = [](int i) { return QStringLiteral("Pirate%1").arg(i); };
+    for (int i = 0; i < pirates; ++i) {
+        PirateRecord r = PirateRecord::make("Emerald", pirateName(i));
+        r.notes = QString(300, QLatin1Char('n'));
+        ASSERT_TRUE(table->create(r));
+    }
+    for (int i = 0; i < pirates; ++i) {
+        ASSERT_TRUE(table->find("Emerald", pirateName(i)));
+        PirateRecord r = *table->current();
+        r.jobTotal = i;
+        r.crew = QStringLiteral("Crew%1").arg(i % 7);
+        ASSERT_TRUE(table->update(r));
+    }
+    table.reset();
+    EXPECT_FALSE(QFileInfo::exists(path + "-wal")) << "a connection was left open";
+
+    reopen();
+    EXPECT_EQ(table->count(), pirates);
+    for (int i = 0; i < pirates; ++i) {
+        const auto r = table->lookUp("Emerald", pirateName(i));
+        ASSERT_TRUE(r) << i;
+        EXPECT_EQ(r->jobTotal, i);
+        EXPECT_EQ(r->crew, QStringLiteral("Crew%1").arg(i % 7));
+    }
 }
 
 TEST(PirateTableOpening, FailuresNameTheFileAndTheCause) {
