@@ -35,6 +35,7 @@ BenchVoyage::BenchVoyage(const QString& folder)
         ctx.options.general.set(i, true);
     }
     table = PirateTable::create(pirateTablePath(ctx.folder)).table;
+    table->waitUntilCheckpointerOpen();
     talk = std::make_unique<ConversationEvents>(ctx, patterns, *table, prompter, nullptr);
     PirateLoader loader(ctx, *table, patterns, {.talk = talk.get()});
     loader.load({QStringLiteral("bench")});

@@ -66,9 +66,19 @@ void BM_VoyageTick(benchmark::State& state) {
     state.SetItemsProcessed(played);
     state.SetLabel("lines");
 }
+// Short voyages are sailed several times: a single one would mostly time the first use of what
+// the program sets up once (the locale, the writer's thread).
 BENCHMARK(BM_VoyageTick)
     ->Arg(10'000)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->Iterations(10);
+BENCHMARK(BM_VoyageTick)
     ->Arg(100'000)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->Iterations(3);
+BENCHMARK(BM_VoyageTick)
     ->Arg(1'000'000)
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime()

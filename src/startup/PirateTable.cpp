@@ -222,6 +222,7 @@ PirateTable::Opening PirateTable::prepare(const QString& path, const QString& ke
 }
 
 bool PirateTable::find(const QString& ocean, const QString& name) {
+    joinHold();
     ResetOnExit reset{selectKey_};
     selectKey_.bind(1, pirateKey(ocean, name));
     const int result = selectKey_.step();
@@ -235,6 +236,7 @@ bool PirateTable::find(const QString& ocean, const QString& name) {
 }
 
 std::optional<PirateRecord> PirateTable::lookUp(const QString& ocean, const QString& name) const {
+    joinHold();
     ResetOnExit reset{selectKey_};
     selectKey_.bind(1, pirateKey(ocean, name));
     const int result = selectKey_.step();
@@ -248,6 +250,7 @@ std::optional<PirateRecord> PirateTable::lookUp(const QString& ocean, const QStr
 }
 
 bool PirateTable::create(const PirateRecord& record) {
+    joinHold();
     ResetOnExit reset{insert_};
     bindRecord(insert_, record);
     if (insert_.step() != SQLITE_DONE) {
@@ -261,6 +264,7 @@ bool PirateTable::create(const PirateRecord& record) {
 }
 
 bool PirateTable::update(const PirateRecord& values) {
+    joinHold();
     if (!current_) {
         lastError_ = QStringLiteral("There is no current pirate record to update.");
         return storeFailed();
@@ -291,6 +295,7 @@ QList<PirateRecord> PirateTable::records() const {
 }
 
 QList<PirateRecord> PirateTable::readAll(sql::Statement& statement) const {
+    joinHold();
     ResetOnExit reset{statement};
     QList<PirateRecord> found;
     int result = SQLITE_ROW;
@@ -304,6 +309,7 @@ QList<PirateRecord> PirateTable::readAll(sql::Statement& statement) const {
 }
 
 qint64 PirateTable::count() const {
+    joinHold();
     ResetOnExit reset{countAll_};
     if (countAll_.step() != SQLITE_ROW) {
         fail("count");
@@ -320,12 +326,15 @@ void PirateTable::holdDisplay(bool hold) {
     }
 }
 
+void PirateTable::waitUntilCheckpointerOpen() const {
+    while (checkpointer_->waitUntilOpen(std::chrono::seconds(1)) ==
+           TableCheckpointer::State::Opening) {
+    }
+}
+
 void PirateTable::holdChanges(bool hold) {
     if (hold) {
-        if (changeHolds_++ == 0) {
-            // Without the transaction every change is still stored, each on its own.
-            inTransaction_ = db_->exec("BEGIN IMMEDIATE");
-        }
+        ++changeHolds_;
         return;
     }
     if (changeHolds_ == 0 || --changeHolds_ > 0 || !inTransaction_) {
@@ -336,6 +345,14 @@ void PirateTable::holdChanges(bool hold) {
         fail("store");
         std::ignore = db_->exec("ROLLBACK");
         std::ignore = storeFailed();
+    }
+}
+
+void PirateTable::joinHold() const {
+    // The transaction begins with the first look-up, so a tick that never asks costs nothing;
+    // without it every change is still stored, each on its own.
+    if (changeHolds_ > 0 && !inTransaction_) {
+        inTransaction_ = db_->exec("BEGIN IMMEDIATE");
     }
 }
 

@@ -68,6 +68,10 @@ public:
     // like any failed store, and the stretch's changes are not kept.
     void holdChanges(bool hold);
 
+    // Returns once the checkpointer has opened its own connection or failed to: it derives the
+    // key on its thread, work that a measurement of the table's own work leaves out.
+    void waitUntilCheckpointerOpen() const;
+
     // Why the last failed operation failed.
     const QString& lastError() const { return lastError_; }
     const QString& path() const { return path_; }
@@ -88,6 +92,8 @@ private:
                            std::unique_ptr<sql::Database> db);
     QList<PirateRecord> readAll(sql::Statement& statement) const;
     void announce();
+    // Begins the transaction of a hold that has none yet.
+    void joinHold() const;
     bool fail(const char* what) const;
     // Reports lastError() to the failure handler; false.
     bool storeFailed() const;
@@ -106,7 +112,7 @@ private:
     int holds_ = 0;
     bool changedWhileHeld_ = false;
     int changeHolds_ = 0;
-    bool inTransaction_ = false;
+    mutable bool inTransaction_ = false;
     mutable QString lastError_;
     FailureHandler onFailure_;
     // Declared last, so it stops before the statements are finalized and the file closes.
