@@ -40,7 +40,6 @@ bool PatternTable::load(const QString& path, const QString& pirate, const QStrin
 void PatternTable::loadLines(const QStringList& lines, const QString& pirate,
                              const QString& ocean) {
     slots_.fill(Slot{});
-    memo_.fill(0);
     dropped_ = 0;
     title_ = lines.size() >= 2 ? lines[1] : QString();
     title_.replace(QStringLiteral("<PIRATENAME>"), pirate);
@@ -69,18 +68,7 @@ const PatternTable::Slot* PatternTable::at(int slot) const {
 
 bool PatternTable::matches(QStringView body, int slot) const {
     const Slot* s = at(slot);
-    if (s == nullptr || s->text.isEmpty()) {
-        return false;
-    }
-    if (body != memoBody_) {
-        memoBody_ = body.toString();
-        memo_.fill(0);
-    }
-    std::uint8_t& known = memo_[std::size_t(slot - 1)];
-    if (known == 0) {
-        known = s->mask.matches(body) ? 2 : 1;
-    }
-    return known == 2;
+    return s != nullptr && !s->text.isEmpty() && s->mask.matches(body);
 }
 
 int PatternTable::firstMatch(QStringView body, int lastSlot) const {

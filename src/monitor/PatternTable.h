@@ -8,7 +8,6 @@
 #include <QStringList>
 
 #include <array>
-#include <cstdint>
 #include <optional>
 
 namespace th {
@@ -57,10 +56,6 @@ private:
     const Slot* at(int slot) const;
 
     std::array<Slot, slotCount> slots_;
-    // The answers for the last body asked about, as the handlers of one chat line ask about the
-    // same patterns many times over: 0 not asked yet, 1 no, 2 yes.
-    mutable QString memoBody_;
-    mutable std::array<std::uint8_t, slotCount> memo_{};
     QString title_;
     int dropped_ = 0;
 };
