@@ -337,7 +337,11 @@ void PirateTable::holdChanges(bool hold) {
         ++changeHolds_;
         return;
     }
-    if (changeHolds_ == 0 || --changeHolds_ > 0 || !inTransaction_) {
+    if (changeHolds_ == 0 || --changeHolds_ > 0) {
+        return;
+    }
+    holdJoined_ = false;
+    if (!inTransaction_) {
         return;
     }
     inTransaction_ = false;
@@ -349,9 +353,11 @@ void PirateTable::holdChanges(bool hold) {
 }
 
 void PirateTable::joinHold() const {
-    // The transaction begins with the first look-up, so a tick that never asks costs nothing;
-    // without it every change is still stored, each on its own.
-    if (changeHolds_ > 0 && !inTransaction_) {
+    // The transaction begins with the first look-up, so a tick that never asks costs nothing.
+    // One that cannot begin (the file locked by another program) is not tried again, waiting
+    // each time, before the hold ends; every change is then stored on its own.
+    if (changeHolds_ > 0 && !holdJoined_) {
+        holdJoined_ = true;
         inTransaction_ = db_->exec("BEGIN IMMEDIATE");
     }
 }

@@ -112,6 +112,7 @@ private:
     int holds_ = 0;
     bool changedWhileHeld_ = false;
     int changeHolds_ = 0;
+    mutable bool holdJoined_ = false;
     mutable bool inTransaction_ = false;
     mutable QString lastError_;
     FailureHandler onFailure_;
