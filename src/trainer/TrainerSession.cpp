@@ -1,5 +1,6 @@
 #include "trainer/TrainerSession.h"
 
+#include "core/FileWriter.h"
 #include "core/TextFile.h"
 
 #include <QDir>
@@ -9,8 +10,9 @@
 
 namespace th::course {
 
-TrainerSession::TrainerSession(const QString& programFolder, const QString& profileFolder)
-    : folders_(programFolder), progressPath_(progressFile(profileFolder)) {}
+TrainerSession::TrainerSession(const QString& programFolder, const QString& profileFolder,
+                               FileWriter& files)
+    : files_(files), folders_(programFolder), progressPath_(progressFile(profileFolder)) {}
 
 void TrainerSession::open() {
     document_.clear();
@@ -23,11 +25,12 @@ void TrainerSession::open() {
             courses_.append({entry, 1});
         }
     }
+    files_.waitUntilWritten(); // a step's progress may still be on its way
     if (const std::optional<QStringList> lines = textfile::readLines(progressPath_)) {
         progress_ = Progress::parse(*lines);
     } else {
         progress_ = {};
-        saveProgress();
+        saveProgress(Save::Now);
     }
     for (CourseRecord& c : courses_) {
         c.furthest = progress_.furthest(c.entry.title);
@@ -185,7 +188,7 @@ TrainerSession::NextOutcome TrainerSession::next(const PirateStanding& pirate, b
             if (c.entry.title == title_ && c.furthest < n) {
                 c.furthest = n;
                 progress_.set(title_, n);
-                saveProgress();
+                saveProgress(Save::Queued);
             }
         }
     }
@@ -193,12 +196,17 @@ TrainerSession::NextOutcome TrainerSession::next(const PirateStanding& pirate, b
     return outcome;
 }
 
-bool TrainerSession::saveProgress() {
+bool TrainerSession::saveProgress(Save when) {
     QList<CourseEntry> entries;
     for (const CourseRecord& c : courses_) {
         entries << c.entry;
     }
-    return textfile::writeLines(progressPath_, progress_.lines(entries));
+    const QStringList lines = progress_.lines(entries);
+    if (when == Save::Queued) {
+        files_.writeLines(progressPath_, lines);
+        return true;
+    }
+    return files_.writeNow(progressPath_, [lines] { return textfile::linesBytes(lines); });
 }
 
 bool TrainerSession::reset(const QString& title) {
@@ -208,13 +216,13 @@ bool TrainerSession::reset(const QString& title) {
             c.furthest = 1;
         }
     }
-    return saveProgress();
+    return saveProgress(Save::Now);
 }
 
 bool TrainerSession::remove(const QString& title) {
     const bool listed = removeCourse(folders_, title);
     courses_.removeIf([&title](const CourseRecord& c) { return c.entry.title == title; });
-    return saveProgress() && listed;
+    return saveProgress(Save::Now) && listed;
 }
 
 InstallResult TrainerSession::install(const QString& packagePath, const InstallLimits& limits) {

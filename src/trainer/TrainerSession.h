@@ -12,6 +12,10 @@
 
 #include <array>
 
+namespace th {
+class FileWriter;
+}
+
 namespace th::course {
 
 // An installed course with the pirate's furthest step in it.
@@ -44,8 +48,9 @@ class TrainerSession {
 public:
     static constexpr int maxCourses = 50;
 
-    // `profileFolder` holds the pirate's PTCourses.txt.
-    TrainerSession(const QString& programFolder, const QString& profileFolder);
+    // `profileFolder` holds the pirate's PTCourses.txt, written through `files` (the program's
+    // writer): a step's progress is queued, a reset or removal written at once.
+    TrainerSession(const QString& programFolder, const QString& profileFolder, FileWriter& files);
 
     // Reads Courses.txt and PTCourses.txt (each created when missing) and leaves any course.
     void open();
@@ -95,10 +100,12 @@ public:
     const TrainerFolders& folders() const { return folders_; }
 
 private:
-    bool saveProgress();
+    enum class Save { Queued, Now };
+    bool saveProgress(Save when);
     QString mediaPath(const QString& mediaLine) const;
     QString existing(const QString& path) const;
 
+    FileWriter& files_;
     TrainerFolders folders_;
     QString progressPath_;
     QList<CourseRecord> courses_;

@@ -55,7 +55,7 @@ QString profileFolder(const Context& ctx) {
 
 TrainerWindow::TrainerWindow(Context& ctx, TrainerPorts ports, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint), ctx_(ctx), ports_(ports),
-      session_(ctx.folder.root(), profileFolder(ctx)) {
+      session_(ctx.folder.root(), profileFolder(ctx), ctx.files) {
     setObjectName(QStringLiteral("TrainerWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(windowWidth, windowHeight);

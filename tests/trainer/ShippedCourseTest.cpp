@@ -1,3 +1,4 @@
+#include "core/FileWriter.h"
 #include "trainer/CourseCompiler.h"
 #include "trainer/CourseDocument.h"
 #include "trainer/CourseInstaller.h"
@@ -42,7 +43,8 @@ TEST(ShippedCourse, PacksInstallsAndRunsWithItsPictures) {
         EXPECT_EQ(pirate.read("PirateTrainer/Learning-the-Ropes/Ropes.tht"), shipped.readAll());
         EXPECT_TRUE(pirate.exists("PirateTrainer/Learning-the-Ropes/Media/WarBrig.bmp"));
 
-        TrainerSession session(pirate.path(), pirate.file("Users/Ann_Emerald"));
+        FileWriter files;
+        TrainerSession session(pirate.path(), pirate.file("Users/Ann_Emerald"), files);
         session.open();
         ASSERT_TRUE(session.start("Learning the Ropes"));
         EXPECT_FALSE(session.view().portrait.isEmpty());

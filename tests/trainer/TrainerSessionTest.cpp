@@ -2,6 +2,7 @@
 
 #include "TempFolder.h"
 
+#include "core/FileWriter.h"
 #include "core/TextFile.h"
 
 #include <gtest/gtest.h>
@@ -47,15 +48,17 @@ protected:
     }
 
     QString profile() const { return dir.file("Users/Ann_Emerald"); }
-    QStringList progressLines() const {
+    QStringList progressLines() {
+        files.waitUntilWritten();
         return textfile::readLines(profile() + "/PTCourses.txt").value_or(QStringList{});
     }
 
     test::TempFolder dir;
+    FileWriter files; // after the folder: it is gone first, its files written
 };
 
 TEST_F(TrainerSessionTest, OpeningCreatesTheProgressFileForEveryCourse) {
-    TrainerSession s(dir.path(), profile());
+    TrainerSession s(dir.path(), profile(), files);
     s.open();
     EXPECT_EQ(s.sortedTitles(), (QStringList{"Gunnery", "Sailing Basics"}));
     EXPECT_EQ(progressLines(),
@@ -64,7 +67,7 @@ TEST_F(TrainerSessionTest, OpeningCreatesTheProgressFileForEveryCourse) {
 }
 
 TEST_F(TrainerSessionTest, AStepShowsItsPartsFromTheCourseFolder) {
-    TrainerSession s(dir.path(), profile());
+    TrainerSession s(dir.path(), profile(), files);
     s.open();
     ASSERT_TRUE(s.start("Sailing Basics"));
     EXPECT_EQ(s.windowTitle(), "TH Pirate Trainer - Sailing Basics");
@@ -83,7 +86,7 @@ TEST_F(TrainerSessionTest, AStepShowsItsPartsFromTheCourseFolder) {
 }
 
 TEST_F(TrainerSessionTest, FailedChecksShowTheFailureAndKeepTheStep) {
-    TrainerSession s(dir.path(), profile());
+    TrainerSession s(dir.path(), profile(), files);
     s.open();
     ASSERT_TRUE(s.start("Sailing Basics"));
     s.next(novice);
@@ -105,7 +108,7 @@ TEST_F(TrainerSessionTest, FailedChecksShowTheFailureAndKeepTheStep) {
 
 TEST_F(TrainerSessionTest, ProgressSurvivesARestartAndStepsAlreadyPassedAreNotCheckedAgain) {
     {
-        TrainerSession s(dir.path(), profile());
+        TrainerSession s(dir.path(), profile(), files);
         s.open();
         ASSERT_TRUE(s.start("Sailing Basics"));
         for (int i = 0; i < 4; ++i) {
@@ -116,7 +119,7 @@ TEST_F(TrainerSessionTest, ProgressSurvivesARestartAndStepsAlreadyPassedAreNotCh
     EXPECT_EQ(progressLines(),
               (QStringList{"<<005>>Sailing Basics", "<<001>>Gunnery", "<<END-FILE>>"}));
 
-    TrainerSession s(dir.path(), profile());
+    TrainerSession s(dir.path(), profile(), files);
     s.open();
     ASSERT_TRUE(s.start("Sailing Basics"));
     EXPECT_EQ(s.view().step, 5);
@@ -142,9 +145,12 @@ TEST_F(TrainerSessionTest, ProgressSurvivesARestartAndStepsAlreadyPassedAreNotCh
 TEST_F(TrainerSessionTest, ResetAndRemoveRewriteTheProgressFile) {
     ASSERT_TRUE(textfile::writeLines(profile() + "/PTCourses.txt",
                                      {"<<004>>Sailing Basics", "<<002>>Gunnery", "<<END-FILE>>"}));
-    TrainerSession s(dir.path(), profile());
+    TrainerSession s(dir.path(), profile(), files);
     s.open();
     EXPECT_EQ(s.record("Sailing Basics")->furthest, 4);
+    // A step's progress goes to the writer's queue; the reset after it still has the last word.
+    ASSERT_TRUE(s.start("Sailing Basics"));
+    ASSERT_TRUE(s.next(master).advanced);
     ASSERT_TRUE(s.reset("Sailing Basics"));
     EXPECT_EQ(progressLines(),
               (QStringList{"<<001>>Sailing Basics", "<<002>>Gunnery", "<<END-FILE>>"}));
@@ -157,7 +163,7 @@ TEST_F(TrainerSessionTest, ResetAndRemoveRewriteTheProgressFile) {
 }
 
 TEST_F(TrainerSessionTest, ACourseWithoutAValidFileDoesNotStart) {
-    TrainerSession s(dir.path(), profile());
+    TrainerSession s(dir.path(), profile(), files);
     s.open();
     EXPECT_FALSE(s.start("Gunnery"));
     dir.write("PirateTrainer/Gunnery/Gun.tht", "Gun\r\nGunnery\r\n");
@@ -168,7 +174,7 @@ TEST_F(TrainerSessionTest, ACourseWithoutAValidFileDoesNotStart) {
 TEST_F(TrainerSessionTest, APreviewRunsTheDocumentWithoutTouchingProgress) {
     QStringList doc = course(6);
     doc[doc.indexOf("Deck.bmp")] = dir.file("PirateTrainer/Sailing-Basics/Media/Deck.bmp");
-    TrainerSession s(dir.path(), profile());
+    TrainerSession s(dir.path(), profile(), files);
     ASSERT_TRUE(s.openPreview(doc));
     EXPECT_TRUE(s.preview());
     EXPECT_EQ(s.view().step, 1);
