@@ -27,7 +27,9 @@ public:
     void show(const Prompt&) override {}
 };
 
-// Game time that moves one second a tick, so a long voyage runs at full speed.
+// Game time that moves one second a tick, so a long voyage runs at full speed. It is kept in UTC:
+// stepping a local time asks the system's time zone every time, a cost of the stand-in rather
+// than of the program, which reads its clock once a tick.
 class TickClock final : public Clock {
 public:
     QDateTime now() const override { return now_; }
@@ -36,7 +38,7 @@ public:
     void advance() { now_ = now_.addSecs(1); }
 
 private:
-    QDateTime now_{QDate(2024, 1, 6), QTime(19, 0)};
+    QDateTime now_{QDate(2024, 1, 6), QTime(19, 0), Qt::UTC};
 };
 
 } // namespace th::bench

@@ -334,16 +334,24 @@ void PirateTable::waitUntilCheckpointerOpen() const {
 
 void PirateTable::holdChanges(bool hold) {
     if (hold) {
-        ++changeHolds_;
+        if (changeHolds_++ == 0) {
+            backToBack_ = lastHoldEnded_ && now_() - *lastHoldEnded_ < burstGap;
+        }
         return;
     }
     if (changeHolds_ == 0 || --changeHolds_ > 0) {
         return;
     }
-    holdJoined_ = false;
+    const auto now = now_();
+    lastHoldEnded_ = now;
     if (!inTransaction_) {
+        holdJoined_ = false;
         return;
     }
+    if (backToBack_ && now - transactionBegan_ < groupWindow) {
+        return; // carried into the next stretch, joined already
+    }
+    holdJoined_ = false;
     inTransaction_ = false;
     if (!db_->exec("COMMIT")) {
         fail("store");
@@ -359,6 +367,7 @@ void PirateTable::joinHold() const {
     if (changeHolds_ > 0 && !holdJoined_) {
         holdJoined_ = true;
         inTransaction_ = db_->exec("BEGIN IMMEDIATE");
+        transactionBegan_ = now_();
     }
 }
 

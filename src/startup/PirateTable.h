@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QString>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -17,7 +18,7 @@ namespace th {
 
 // The pirate table NewTHData in an encrypted SQLite file, open for the whole run. It has one
 // shared current record, the one the pirate details window shows: find and create move it,
-// update stores into it. Every change is stored at once.
+// update stores into it. Every change is stored at once, unless held (see holdChanges).
 class PirateTable : public QObject {
     Q_OBJECT
 
@@ -66,7 +67,18 @@ public:
     // transaction, so the file's locks and log are taken once rather than at every look-up and
     // store. Holds nest: the last release stores everything; a store that then fails is reported
     // like any failed store, and the stretch's changes are not kept.
+    //
+    // Stretches that follow one another at once (ticks run back to back, as when a recorded log
+    // is replayed) carry one transaction from stretch to stretch, and it is stored once it is
+    // `groupWindow` old: a stretch that began within `burstGap` of the last one's end leaves a
+    // younger transaction open for the next. Ticks a second apart store every stretch's changes
+    // as it ends. Closing the table stores whatever is still carried.
     void holdChanges(bool hold);
+    static constexpr std::chrono::milliseconds groupWindow{100};
+    static constexpr std::chrono::milliseconds burstGap{20};
+    // Where the holds read the time; the steady clock unless a test sets its own.
+    using TimeSource = std::function<std::chrono::steady_clock::time_point()>;
+    void setTimeSource(TimeSource now) { now_ = std::move(now); }
 
     // Returns once the checkpointer has opened its own connection or failed to: it derives the
     // key on its thread, work that a measurement of the table's own work leaves out.
@@ -114,6 +126,11 @@ private:
     int changeHolds_ = 0;
     mutable bool holdJoined_ = false;
     mutable bool inTransaction_ = false;
+    // Whether the outer hold began within burstGap of the last one's end.
+    bool backToBack_ = false;
+    std::optional<std::chrono::steady_clock::time_point> lastHoldEnded_;
+    mutable std::chrono::steady_clock::time_point transactionBegan_;
+    TimeSource now_ = [] { return std::chrono::steady_clock::now(); };
     mutable QString lastError_;
     FailureHandler onFailure_;
     // Declared last, so it stops before the statements are finalized and the file closes.

@@ -239,6 +239,44 @@ TEST_F(PirateTableTest, HeldChangesAreStoredTogetherWhenTheOuterHoldEnds) {
     EXPECT_TRUE(table->lookUp("Emerald", "Cy"));
 }
 
+// Stretches run back to back (a replayed log) share one transaction until it is old enough;
+// stretches apart (ticks a second apart) each store their own at once.
+TEST_F(PirateTableTest, BackToBackHoldsCarryOneTransactionUntilItIsOldEnough) {
+    using namespace std::chrono_literals;
+    auto now = std::chrono::steady_clock::time_point{};
+    table->setTimeSource([&now] { return now; });
+    auto other = PirateTable::open(path);
+    ASSERT_TRUE(other.table) << other.error.toStdString();
+    const auto stretch = [&](const char* name, std::chrono::milliseconds gapBefore,
+                             std::chrono::milliseconds length = 1ms) {
+        now += gapBefore;
+        table->holdChanges(true);
+        ASSERT_TRUE(table->create(PirateRecord::make("Emerald", name)));
+        now += length;
+        table->holdChanges(false);
+    };
+    const auto storedFor = [&](const char* name) {
+        return other.table->lookUp("Emerald", name).has_value();
+    };
+
+    stretch("Ann", 0ms); // the first stretch follows nothing
+    EXPECT_TRUE(storedFor("Ann"));
+    stretch("Bob", 1ms);
+    stretch("Cy", 1ms);
+    EXPECT_FALSE(storedFor("Bob")) << "a young transaction of back-to-back stretches was stored";
+    EXPECT_TRUE(table->lookUp("Emerald", "Cy")) << "the table sees what it carries";
+    stretch("Di", PirateTable::groupWindow);
+    EXPECT_TRUE(storedFor("Bob") && storedFor("Di")) << "stretches apart store their own";
+    stretch("Ed", 1ms);
+    stretch("Flo", 1ms, PirateTable::groupWindow);
+    EXPECT_TRUE(storedFor("Flo")) << "a carried transaction outlived the group window";
+    stretch("Gus", 1ms);
+    EXPECT_FALSE(storedFor("Gus"));
+    other.table.reset();
+    reopen();
+    EXPECT_TRUE(table->lookUp("Emerald", "Gus")) << "closing lost what was carried";
+}
+
 TEST_F(PirateTableTest, ChangesPastManyLogLimitsAllReadBackAndTheLogGoesWithTheTable) {
     const int pirates = 1500;
     const auto pirateName = [](int i) { return QStringLiteral("Pirate%1").arg(i); };
