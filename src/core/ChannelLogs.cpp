@@ -67,9 +67,11 @@ void ChannelLogs::post(const QString& log, const QString& text) {
         line = QLatin1Char('[') + clock_.now().time().toString(QStringLiteral("H:mm:ss")) +
                QStringLiteral("]  ") + text;
     }
+    // The oldest lines leave a hundred at a time: dropping one before every append would move the
+    // whole list each time.
     QStringList& lines = logs_[index];
-    if (lines.size() >= maxLines) {
-        lines.removeFirst();
+    if (lines.size() >= 2 * maxLines) {
+        lines.remove(0, lines.size() - maxLines + 1);
     }
     lines.append(line);
 
@@ -91,7 +93,11 @@ void ChannelLogs::post(const QString& log, const QString& text) {
 
 QStringList ChannelLogs::lines(const QString& log) const {
     const int index = indexOf(log);
-    return index < 0 ? QStringList() : logs_[index];
+    if (index < 0) {
+        return {};
+    }
+    const QStringList& lines = logs_[index];
+    return lines.size() <= maxLines ? lines : lines.last(maxLines);
 }
 
 void ChannelLogs::clear() {

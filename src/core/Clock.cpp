@@ -33,7 +33,18 @@ QString todayStamp(const QDate& date) {
 }
 
 QString timeOfDay(const QTime& time) {
-    return time.toString(QStringLiteral("HH:mm:ss"));
+    // Made by hand: QTime::toString goes through the locale's formatting, once every tick.
+    if (!time.isValid()) {
+        return {};
+    }
+    QString text(8, QLatin1Char(':'));
+    QChar* out = text.data();
+    for (const int part : {time.hour(), time.minute(), time.second()}) {
+        *out++ = QLatin1Char(char('0' + part / 10));
+        *out++ = QLatin1Char(char('0' + part % 10));
+        ++out;
+    }
+    return text;
 }
 
 } // namespace th

@@ -20,6 +20,11 @@ struct ChatLine {
     static ChatLine fromRaw(const QString& raw) {
         return ChatLine{raw, raw.mid(stampLength), {}, false, false};
     }
+    // The body begins with `name` and a blank: the words or deeds of that pirate.
+    bool bodyBeginsWith(const QString& name) const {
+        return body.size() > name.size() && body.startsWith(name) &&
+               body[name.size()] == QLatin1Char(' ');
+    }
     // Spoken chat ends with a double quote, or a double quote and a full stop.
     bool quoted() const {
         return raw.endsWith(QLatin1Char('"')) || raw.endsWith(QLatin1String("\"."));

@@ -10,7 +10,15 @@
 
 namespace th {
 
-namespace {} // namespace
+namespace {
+
+// Every request answered here names a job, and only "j" and "J" lower-case to "j": a line without
+// either needs no lower-case copy.
+bool namesAJob(const QString& raw) {
+    return raw.contains(QLatin1Char('j'), Qt::CaseInsensitive);
+}
+
+} // namespace
 
 void JobRequests::loadAutoResponses() {
     responses_ = readAutoResponses(ctx_.folder.path(QStringLiteral("Users/AutoResponses.txt")));
@@ -67,7 +75,7 @@ void JobRequests::tell(const ChatLine& line) {
     }
     const QString& speaker = line.speaker;
     lastTeller_ = speaker;
-    const QString lower = line.raw.toLower();
+    const QString lower = namesAJob(line.raw) ? line.raw.toLower() : QString();
     if (ctx_.options.pillage[pillageoption::autoJobbing] &&
         lower.contains(QLatin1String("job me")) && !onBlackLists(speaker)) {
         ctx_.chatQueue.enqueue(QStringLiteral("/job ") + speaker);
@@ -87,7 +95,10 @@ void JobRequests::spoken(const ChatLine& line) {
     if (!ctx_.options.pillage[pillageoption::thirdPartyRequests] || !isPlayerName(line.speaker) ||
         !(patterns_.matches(line.body, chatpattern::says) ||
           patterns_.matches(line.body, chatpattern::crewChats)) ||
-        line.body.startsWith(ctx_.identity.name + QLatin1Char(' '))) {
+        line.bodyBeginsWith(ctx_.identity.name)) {
+        return;
+    }
+    if (!namesAJob(line.raw)) {
         return;
     }
     const QString lower = line.raw.toLower();

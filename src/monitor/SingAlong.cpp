@@ -32,7 +32,7 @@ int secondsOf(const QString& time) {
 } // namespace
 
 bool SingAlong::saidByUser(const ChatLine& line) const {
-    return line.body.startsWith(ctx_.identity.name + QLatin1Char(' '));
+    return line.bodyBeginsWith(ctx_.identity.name);
 }
 
 void SingAlong::say(const QString& text) {

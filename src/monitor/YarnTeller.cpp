@@ -24,9 +24,7 @@ YarnTeller::YarnTeller(Context& ctx, Prompter& prompter, QStringList yarns)
 void YarnTeller::spoken(const ChatLine& line) {
     const QString& name = ctx_.identity.name;
     if (!ctx_.options.general[generaloption::easterEggs] || active_ || line.speaker == name ||
-        line.body.startsWith(name + QLatin1Char(' ')) ||
-        !line.raw.contains(QLatin1Char('"') + name + QStringLiteral("! tell us a yarn mate"),
-                           Qt::CaseInsensitive)) {
+        line.bodyBeginsWith(name) || !line.raw.contains(request(name), Qt::CaseInsensitive)) {
         return;
     }
     const int count = yarns_.value(0).toInt();
@@ -48,6 +46,14 @@ void YarnTeller::spoken(const ChatLine& line) {
                     {},
                     QStringLiteral("Abort"),
                     {}});
+}
+
+const QString& YarnTeller::request(const QString& name) {
+    if (request_.isEmpty() || name != requestName_) {
+        requestName_ = name;
+        request_ = QLatin1Char('"') + name + QStringLiteral("! tell us a yarn mate");
+    }
+    return request_;
 }
 
 void YarnTeller::pace() {

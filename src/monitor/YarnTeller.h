@@ -37,6 +37,8 @@ public:
 
 private:
     void stop(const QString& farewell);
+    // '"' + name + "! tell us a yarn mate", made again only when the pirate changes.
+    const QString& request(const QString& name);
 
     Context& ctx_;
     Prompter& prompter_;
@@ -46,6 +48,8 @@ private:
     QString teller_;
     qsizetype lineIndex_ = 0;
     int countdown_ = 0;
+    QString requestName_;
+    QString request_;
 };
 
 } // namespace th

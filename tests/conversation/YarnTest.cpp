@@ -68,6 +68,12 @@ TEST_F(YarnTest, OnlyAnotherPiratesRequestStartsAYarnAndOnlyOne) {
     teller.abort();
     EXPECT_EQ(pass(), QStringList({"\rArrr, I will finish this one another time mates."}));
     EXPECT_FALSE(teller.telling());
+
+    // After a change of pirate the request must name the new one.
+    p.ctx.identity.name = "Bob";
+    EXPECT_TRUE(pass({"[19:00:00] Ann says, \"Tally! tell us a yarn mate\""}).isEmpty());
+    EXPECT_EQ(pass({"[19:00:00] Ann says, \"Bob! tell us a yarn mate\""}),
+              QStringList({"\rAye mate, if ye like..."}));
 }
 
 TEST(ShippedYarns, EveryYarnCanBeToldToItsEnd) {

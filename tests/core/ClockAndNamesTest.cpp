@@ -11,6 +11,8 @@ TEST(Clock, StampsAreTwoDigitsEach) {
     EXPECT_EQ(todayStamp(QDate(2000, 12, 31)), "00/12/31");
     EXPECT_EQ(timeOfDay(QTime(7, 5, 9)), "07:05:09");
     EXPECT_EQ(timeOfDay(QTime(0, 0, 0)), "00:00:00");
+    EXPECT_EQ(timeOfDay(QTime(23, 59, 58, 999)), "23:59:58");
+    EXPECT_EQ(timeOfDay(QTime()), "");
 }
 
 TEST(Names, FirstLetterUpperRestLower) {

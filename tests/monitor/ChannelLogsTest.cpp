@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace th;
 
 namespace {
@@ -37,14 +39,18 @@ protected:
 
 } // namespace
 
+// Checked around each point where old lines are dropped, which happens in batches.
 TEST_F(ChannelLogsTest, KeepsTheLastHundredLines) {
-    for (int i = 1; i <= 101; ++i) {
+    for (int i = 1; i <= 450; ++i) {
         ctx.channels.post("SpeakLog", QString::number(i));
+        if (i != 99 && i != 100 && i != 101 && i != 200 && i != 201 && i != 450) {
+            continue;
+        }
+        const QStringList lines = ctx.channels.lines("SpeakLog");
+        ASSERT_EQ(lines.size(), std::min(i, 100)) << "after " << i;
+        EXPECT_EQ(lines.first(), QString::number(std::max(1, i - 99))) << "after " << i;
+        EXPECT_EQ(lines.last(), QString::number(i));
     }
-    const QStringList lines = ctx.channels.lines("SpeakLog");
-    ASSERT_EQ(lines.size(), 100);
-    EXPECT_EQ(lines.first(), "2");
-    EXPECT_EQ(lines.last(), "101");
 }
 
 TEST_F(ChannelLogsTest, UnknownLogTakesNothingAndPlaysNothing) {
