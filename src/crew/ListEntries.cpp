@@ -86,20 +86,36 @@ QString nameBeforeReason(const QString& entry) {
 }
 
 void sortVesselList(PirateLists& lists) {
+    QStringList& names = lists.vesselList;
+    QStringList& icons = lists.iconCodeList;
+    const qsizetype ordered =
+        std::is_sorted_until(names.cbegin(), names.cend(), sortsBefore) - names.cbegin();
+    // A few entries added at the end (a boarding) each move into place with their icon lines, just
+    // where the stable sort below puts them (see stableSortFrom).
+    constexpr qsizetype insertLimit = 16;
+    if (icons.size() == names.size() && names.size() - ordered <= insertLimit) {
+        for (qsizetype i = ordered; i < names.size(); ++i) {
+            const qsizetype place =
+                std::upper_bound(names.cbegin(), names.cbegin() + i, names.at(i), sortsBefore) -
+                names.cbegin();
+            names.move(i, place);
+            icons.move(i, place);
+        }
+        return;
+    }
     std::vector<std::pair<QString, QString>> rows;
-    rows.reserve(lists.vesselList.size());
-    for (qsizetype i = 0; i < lists.vesselList.size(); ++i) {
-        const QString& entry = lists.vesselList[i];
-        rows.emplace_back(entry, i < lists.iconCodeList.size() ? lists.iconCodeList[i]
-                                                               : blankIconLine(entry));
+    rows.reserve(names.size());
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const QString& entry = names.at(i);
+        rows.emplace_back(entry, i < icons.size() ? icons.at(i) : blankIconLine(entry));
     }
     std::stable_sort(rows.begin(), rows.end(),
                      [](const auto& a, const auto& b) { return sortsBefore(a.first, b.first); });
-    lists.vesselList.clear();
-    lists.iconCodeList.clear();
+    names.clear();
+    icons.clear();
     for (auto& [entry, line] : rows) {
-        lists.vesselList << entry;
-        lists.iconCodeList << line;
+        names << entry;
+        icons << line;
     }
 }
 

@@ -6,6 +6,8 @@
 
 #include <QDir>
 
+#include <algorithm>
+
 using namespace th;
 
 namespace {
@@ -74,6 +76,38 @@ TEST(ListEntries, SortingTheVesselListCarriesEachIconLineWithItsEntry) {
     EXPECT_EQ(lists.iconCodeList,
               QStringList({"ann00" + QString(38, 'X'), "Bob01" + QString(38, 'X'),
                            "Bobby" + QString(40, 'X')}));
+}
+
+// Entries added at the end are moved into place one by one, a long unordered part is sorted
+// whole: both give the stable order (headers first, names case-blind), icon lines following.
+TEST(ListEntries, SortingTheVesselListKeepsTheStableOrderHoweverItWasAdded) {
+    const QStringList sorted{"<Header>", "ann", "Bob", "bob", "Cid", "Zed"};
+    const QStringList added[] = {
+        {},
+        {"Bob"},
+        {"bob", "<Second>", "Abe"},
+        {"Ned", "Bob", "amy", "Ann", "bob", "Cy", "Dot", "eve", "Flo", "Gus", "hal", "Ida", "Jo",
+         "Kit", "Lu", "Max", "nat", "<Last>"},
+    };
+    for (const QStringList& tail : added) {
+        PirateLists lists;
+        lists.vesselList = sorted + tail;
+        for (const QString& name : lists.vesselList) {
+            lists.iconCodeList << name + "|icons";
+        }
+        QStringList expected = lists.vesselList;
+        std::stable_sort(expected.begin(), expected.end(), [](const QString& a, const QString& b) {
+            const bool headerA = lists::isHeader(a);
+            const bool headerB = lists::isHeader(b);
+            return headerA != headerB ? headerA : a.compare(b, Qt::CaseInsensitive) < 0;
+        });
+        lists::sortVesselList(lists);
+        EXPECT_EQ(lists.vesselList, expected) << tail.join(',').toStdString();
+        ASSERT_EQ(lists.iconCodeList.size(), expected.size());
+        for (qsizetype i = 0; i < expected.size(); ++i) {
+            EXPECT_EQ(lists.iconCodeList[i], expected[i] + "|icons");
+        }
+    }
 }
 
 TEST(ListEntries, TheNameBeforeTheReason) {
