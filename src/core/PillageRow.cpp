@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <array>
 #include <tuple>
 
 namespace th {
@@ -23,7 +24,7 @@ QString digits(int value, int width, int max) {
 }
 
 // Blank and "~" first, then everything else case-blind in character order.
-int sortKey(QChar c) {
+int slowSortKey(QChar c) {
     if (c == QLatin1Char(' ')) {
         return 0;
     }
@@ -31,6 +32,20 @@ int sortKey(QChar c) {
         return 1;
     }
     return 2 + c.toCaseFolded().unicode();
+}
+
+// The keys of the Latin-1 characters, which names are made of, looked up rather than folded:
+// names are compared a dozen times for every row found.
+const std::array<int, 256> latin1Keys = [] {
+    std::array<int, 256> keys{};
+    for (int c = 0; c < 256; ++c) {
+        keys[std::size_t(c)] = slowSortKey(QChar(c));
+    }
+    return keys;
+}();
+
+int sortKey(QChar c) {
+    return c.unicode() < 256 ? latin1Keys[c.unicode()] : slowSortKey(c);
 }
 
 } // namespace
@@ -114,7 +129,9 @@ namespace {
 
 // -1, 0 or 1 as the name fields order.
 int compareNames(const QString& a, const QString& b) {
-    for (qsizetype i = 0; i < PillageRow::nameWidth; ++i) {
+    // Past both names the fields are "~" alike.
+    const qsizetype end = std::min<qsizetype>(std::max(a.size(), b.size()), PillageRow::nameWidth);
+    for (qsizetype i = 0; i < end; ++i) {
         const int x = i < a.size() ? sortKey(a[i]) : sortKey(QLatin1Char('~'));
         const int y = i < b.size() ? sortKey(b[i]) : sortKey(QLatin1Char('~'));
         if (x != y) {
