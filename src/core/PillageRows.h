@@ -79,7 +79,7 @@ public:
 private:
     using Chunk = QList<PillageRow>;
     // Every chunk but the last holds exactly this many rows; none is empty.
-    static constexpr qsizetype chunkSize = 16;
+    static constexpr qsizetype chunkSize = 32;
 
     const PillageRow& rowAt(qsizetype i) const { return chunks_[i / chunkSize][i % chunkSize]; }
     // Copies the row's chunk first when a snapshot shares it.
