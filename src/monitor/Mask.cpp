@@ -201,16 +201,18 @@ bool Mask::otherTokenMatches(const Token& token, char16_t c) const {
 
 inline bool Mask::segmentAt(const Segment& segment, const char16_t* text) const {
     const Token* token = tokens_.data() + segment.first;
-    for (std::uint32_t k = 0; k < segment.length; ++k) {
-        if (!tokenMatches(token[k], text[k])) {
+    const Token* const end = token + segment.length;
+    for (; token != end; ++token, ++text) {
+        if (!tokenMatches(*token, *text)) {
             return false;
         }
     }
     return true;
 }
 
-std::size_t Mask::findSegment(const Segment& segment, const Skips& skips, const char16_t* text,
-                              std::size_t from, std::size_t end) const {
+inline std::size_t Mask::findSegment(const Segment& segment, const Skips& skips,
+                                     const char16_t* text, std::size_t from,
+                                     std::size_t end) const {
     // Most places are passed over by the character under the segment's last token alone, often
     // many at once. One beyond Latin-1 may fold to anything: that place is compared in full.
     const char16_t* last = text + segment.length - 1;
