@@ -149,6 +149,26 @@ Mask::Mask(QStringView pattern) {
     }
 }
 
+inline bool Mask::tokenMatches(const Token& token, char16_t c) const {
+    if (token.kind == Kind::Literal && c < 256) {
+        return c == token.ch || c == token.upper;
+    }
+    return otherTokenMatches(token, c);
+}
+
+bool Mask::otherTokenMatches(const Token& token, char16_t c) const {
+    switch (token.kind) {
+    case Kind::Literal:
+        // A character above Latin-1 may still fold to a Latin-1 letter (the Kelvin sign).
+        return fold(c) == token.ch;
+    case Kind::Any:
+        return true;
+    case Kind::Set:
+        return sets_[token.set].contains(fold(c), c);
+    }
+    return false;
+}
+
 Mask::Probe Mask::probeFor(const Segment& segment, bool fromEnd) const {
     Probe probe;
     int rarest = 0;
@@ -177,26 +197,6 @@ Mask::Skips Mask::skipsFor(const Segment& segment) const {
         }
     }
     return skips;
-}
-
-inline bool Mask::tokenMatches(const Token& token, char16_t c) const {
-    if (token.kind == Kind::Literal && c < 256) {
-        return c == token.ch || c == token.upper;
-    }
-    return otherTokenMatches(token, c);
-}
-
-bool Mask::otherTokenMatches(const Token& token, char16_t c) const {
-    switch (token.kind) {
-    case Kind::Literal:
-        // A character above Latin-1 may still fold to a Latin-1 letter (the Kelvin sign).
-        return fold(c) == token.ch;
-    case Kind::Any:
-        return true;
-    case Kind::Set:
-        return sets_[token.set].contains(fold(c), c);
-    }
-    return false;
 }
 
 inline bool Mask::segmentAt(const Segment& segment, const char16_t* text) const {
@@ -233,8 +233,8 @@ inline std::size_t Mask::findSegment(const Segment& segment, const Skips& skips,
 bool Mask::matchesInFull(const char16_t* text, std::size_t n) const {
     // Stars split the pattern into fixed-length segments: the first is anchored at the start
     // unless a star leads, the last at the end unless a star trails, and each one between is
-    // taken at its leftmost place, which never loses a match. The length checked before leaves
-    // room for the anchored ones.
+    // taken at its leftmost place, which never loses a match. The length matches() checked
+    // leaves room for both anchored ones.
     std::size_t from = 0;
     std::size_t to = n;
     if (headAnchored_) {
