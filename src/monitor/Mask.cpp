@@ -2,6 +2,7 @@
 
 #include <QChar>
 
+#include <algorithm>
 #include <array>
 
 namespace th {
@@ -36,6 +37,23 @@ constexpr std::array<char16_t, 256> latin1Upper = [] {
     return table;
 }();
 
+// How often a folded character turns up in chat text, roughly; the smallest is the rarest.
+int commonness(char16_t c) {
+    static constexpr char16_t byFrequency[] = u"etaoinshrdlcumwfgypbvkjxqz";
+    if (c == u' ') {
+        return 100;
+    }
+    for (int rank = 0; byFrequency[rank] != 0; ++rank) {
+        if (byFrequency[rank] == c) {
+            return 90 - rank;
+        }
+    }
+    if (c >= u'0' && c <= u'9') {
+        return 30;
+    }
+    return c < 128 ? 20 : 10;
+}
+
 } // namespace
 
 bool Mask::CharSet::contains(char16_t folded, char16_t original) const {
@@ -49,6 +67,7 @@ bool Mask::CharSet::contains(char16_t folded, char16_t original) const {
 Mask::Mask(QStringView pattern) {
     const qsizetype n = pattern.size();
     std::uint32_t segmentStart = 0;
+    bool leadingStar = false;
     auto closeSegment = [&] {
         const auto end = std::uint32_t(tokens_.size());
         if (end > segmentStart) {
@@ -59,9 +78,7 @@ Mask::Mask(QStringView pattern) {
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t c = pattern[i].unicode();
         if (c == u'*') {
-            if (tokens_.empty()) {
-                leadingStar_ = true;
-            }
+            leadingStar = leadingStar || tokens_.empty();
             hasStar_ = true;
             closeSegment();
             continue;
@@ -103,22 +120,46 @@ Mask::Mask(QStringView pattern) {
         }
         if (!closed) {
             valid_ = false;
+            minLength_ = SIZE_MAX;
             return;
         }
         sets_.push_back(std::move(set));
         tokens_.push_back({Kind::Set, 0, 0, std::uint16_t(sets_.size() - 1)});
         i = j;
     }
-    trailingStar_ = hasStar_ && segmentStart == tokens_.size();
+    const bool trailingStar = hasStar_ && segmentStart == tokens_.size();
     closeSegment();
     if (sets_.size() > 0xFFFF) {
         valid_ = false;
+        minLength_ = SIZE_MAX;
+        return;
+    }
+    minLength_ = tokens_.size();
+    headAnchored_ = !leadingStar && !segments_.empty();
+    tailAnchored_ = !trailingStar && segments_.size() > (headAnchored_ ? 1U : 0U);
+    if (headAnchored_) {
+        headProbe_ = probeFor(segments_.front(), false);
+    }
+    if (tailAnchored_) {
+        tailProbe_ = probeFor(segments_.back(), true);
+    }
+    const std::size_t floatingEnd = segments_.size() - (tailAnchored_ ? 1 : 0);
+    for (std::size_t s = headAnchored_ ? 1 : 0; s < floatingEnd; ++s) {
+        skips_.push_back(skipsFor(segments_[s]));
     }
 }
 
 inline bool Mask::tokenMatches(const Token& token, char16_t c) const {
+    if (token.kind == Kind::Literal && c < 256) {
+        return c == token.ch || c == token.upper;
+    }
+    return otherTokenMatches(token, c);
+}
+
+bool Mask::otherTokenMatches(const Token& token, char16_t c) const {
     switch (token.kind) {
     case Kind::Literal:
+        // A character above Latin-1 may still fold to a Latin-1 letter (the Kelvin sign).
         return fold(c) == token.ch;
     case Kind::Any:
         return true;
@@ -128,81 +169,99 @@ inline bool Mask::tokenMatches(const Token& token, char16_t c) const {
     return false;
 }
 
-bool Mask::segmentAt(const Segment& segment, const char16_t* text) const {
-    const Token* token = tokens_.data() + segment.first;
+Mask::Probe Mask::probeFor(const Segment& segment, bool fromEnd) const {
+    Probe probe;
+    int rarest = 0;
     for (std::uint32_t k = 0; k < segment.length; ++k) {
-        if (!tokenMatches(token[k], text[k])) {
+        const Token& token = tokens_[segment.first + k];
+        if (token.kind == Kind::Literal && (!probe.active || commonness(token.ch) < rarest)) {
+            probe = {fromEnd ? segment.length - k : k, token.ch, token.upper, true};
+            rarest = commonness(token.ch);
+        }
+    }
+    return probe;
+}
+
+Mask::Skips Mask::skipsFor(const Segment& segment) const {
+    // The distance from the segment's end back to the last token that may take the character;
+    // a place closer than that would put the character under a token that refuses it.
+    Skips skips;
+    skips.fill(std::uint8_t(std::min<std::uint32_t>(segment.length, 255)));
+    for (std::uint32_t k = 0; k < segment.length; ++k) {
+        const Token& token = tokens_[segment.first + k];
+        const auto distance = std::uint8_t(std::min<std::uint32_t>(segment.length - 1 - k, 255));
+        for (int c = 0; c < 256; ++c) {
+            if (tokenMatches(token, char16_t(c))) {
+                skips[std::size_t(c)] = std::min(skips[std::size_t(c)], distance);
+            }
+        }
+    }
+    return skips;
+}
+
+inline bool Mask::segmentAt(const Segment& segment, const char16_t* text) const {
+    const Token* token = tokens_.data() + segment.first;
+    const Token* const end = token + segment.length;
+    for (; token != end; ++token, ++text) {
+        if (!tokenMatches(*token, *text)) {
             return false;
         }
     }
     return true;
 }
 
-std::size_t Mask::findSegment(const Segment& segment, const char16_t* text, std::size_t from,
-                              std::size_t end) const {
-    const Token& lead = tokens_[segment.first];
-    for (; from < end; ++from) {
-        if (lead.kind == Kind::Literal) {
-            // Most places fail on the first character: skip them without the full comparison.
-            // A character above Latin-1 may still fold to a Latin-1 letter (the Kelvin sign).
-            while (from < end && text[from] != lead.ch && text[from] != lead.upper &&
-                   (text[from] < 256 || fold(text[from]) != lead.ch)) {
-                ++from;
+inline std::size_t Mask::findSegment(const Segment& segment, const Skips& skips,
+                                     const char16_t* text, std::size_t from,
+                                     std::size_t end) const {
+    // Most places are passed over by the character under the segment's last token alone, often
+    // many at once. One beyond Latin-1 may fold to anything: that place is compared in full.
+    const char16_t* last = text + segment.length - 1;
+    while (from < end) {
+        const char16_t c = last[from];
+        std::size_t skip = c < 256 ? skips[c] : 0;
+        if (skip == 0) {
+            if (segmentAt(segment, text + from)) {
+                return from;
             }
-            if (from == end) {
-                break;
-            }
+            skip = 1;
         }
-        if (segmentAt(segment, text + from)) {
-            return from;
-        }
+        from += skip;
     }
     return end;
 }
 
-bool Mask::matches(QStringView text) const {
-    if (!valid_) {
-        return false;
-    }
-    const char16_t* data = text.utf16();
-    const std::size_t n = std::size_t(text.size());
-    if (!hasStar_) {
-        return tokens_.size() == n && (n == 0 || segmentAt(segments_.front(), data));
-    }
+bool Mask::matchesInFull(const char16_t* text, std::size_t n) const {
     // Stars split the pattern into fixed-length segments: the first is anchored at the start
     // unless a star leads, the last at the end unless a star trails, and each one between is
-    // taken at its leftmost place, which never loses a match.
-    std::size_t first = 0;
-    std::size_t last = segments_.size();
+    // taken at its leftmost place, which never loses a match. The length matches() checked
+    // leaves room for both anchored ones.
     std::size_t from = 0;
     std::size_t to = n;
-    if (!leadingStar_ && last > 0) {
-        const Segment& head = segments_.front();
-        if (head.length > n || !segmentAt(head, data)) {
+    if (headAnchored_) {
+        if (!segmentAt(segments_.front(), text)) {
             return false;
         }
-        from = head.length;
-        ++first;
+        from = segments_.front().length;
     }
-    if (!trailingStar_ && last > first) {
+    if (tailAnchored_) {
         const Segment& tail = segments_.back();
-        if (tail.length > to - from || !segmentAt(tail, data + n - tail.length)) {
+        if (!segmentAt(tail, text + n - tail.length)) {
             return false;
         }
         to = n - tail.length;
-        --last;
     }
-    for (std::size_t s = first; s < last; ++s) {
-        const Segment& segment = segments_[s];
-        if (from + segment.length > to) {
+    const Segment* segment = segments_.data() + (headAnchored_ ? 1 : 0);
+    for (const Skips& skips : skips_) {
+        if (from + segment->length > to) {
             return false;
         }
-        const std::size_t end = to - segment.length + 1;
-        from = findSegment(segment, data, from, end);
-        if (from == end) {
+        const std::size_t end = to - segment->length + 1;
+        from = findSegment(*segment, skips, text, from, end);
+        if (from >= end) {
             return false;
         }
-        from += segment.length;
+        from += segment->length;
+        ++segment;
     }
     return true;
 }

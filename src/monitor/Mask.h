@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <array>
 #include <bitset>
 #include <cstdint>
 #include <utility>
@@ -24,7 +25,17 @@ public:
     explicit Mask(QStringView pattern);
 
     bool valid() const { return valid_; }
-    bool matches(QStringView text) const;
+    bool matches(QStringView text) const {
+        // Most texts fail on their length or on one character at a fixed place: those are
+        // looked at here, without a call, before the full comparison.
+        const auto n = std::size_t(text.size());
+        if (n < minLength_ || (!hasStar_ && n != minLength_)) {
+            return false;
+        }
+        const char16_t* data = text.utf16();
+        return headProbe_.admits(data + headProbe_.offset) &&
+               tailProbe_.admits(data + n - tailProbe_.offset) && matchesInFull(data, n);
+    }
 
 private:
     enum class Kind : std::uint8_t { Literal, Any, Set };
@@ -45,19 +56,45 @@ private:
         std::uint32_t first;
         std::uint32_t length;
     };
+    // The rarest literal of an anchored segment, at its fixed place in every text long enough: a
+    // text that holds neither case of it there (nor a character beyond Latin-1, which may still
+    // fold to it) cannot match. An idle probe admits everything.
+    struct Probe {
+        std::size_t offset = 0; // from the start for the head, back from the end for the tail
+        char16_t ch = 0;
+        char16_t upper = 0;
+        bool active = false;
+        bool admits(const char16_t* at) const {
+            return !active || *at == ch || *at == upper || *at >= 256;
+        }
+    };
+    // For a segment looked for between stars, by the Latin-1 character under its last token at
+    // some place: how far the search can move on without passing a match. 0 when the character
+    // may be that last one, so the place is compared in full.
+    using Skips = std::array<std::uint8_t, 256>;
 
-    bool segmentAt(const Segment& segment, const char16_t* text) const;
-    // The first place in [from, end) where the segment matches, or end.
-    std::size_t findSegment(const Segment& segment, const char16_t* text, std::size_t from,
-                            std::size_t end) const;
     bool tokenMatches(const Token& token, char16_t c) const;
+    // A "?", a set, or a literal against a character beyond Latin-1: off the common path.
+    bool otherTokenMatches(const Token& token, char16_t c) const;
+    bool segmentAt(const Segment& segment, const char16_t* text) const;
+    // The first place in [from, end) where the segment and its skips match, or end.
+    std::size_t findSegment(const Segment& segment, const Skips& skips, const char16_t* text,
+                            std::size_t from, std::size_t end) const;
+    bool matchesInFull(const char16_t* text, std::size_t n) const;
+    Probe probeFor(const Segment& segment, bool fromEnd) const;
+    Skips skipsFor(const Segment& segment) const;
 
     std::vector<Token> tokens_;
     std::vector<CharSet> sets_;
     std::vector<Segment> segments_;
-    bool leadingStar_ = false;
-    bool trailingStar_ = false;
+    std::vector<Skips> skips_; // for the segments between the anchored ones, in order
+    // No shorter text can match; a malformed pattern's is longer than any text.
+    std::size_t minLength_ = 0;
     bool hasStar_ = false;
+    bool headAnchored_ = false; // the first segment sits at the start of the text
+    bool tailAnchored_ = false; // the last one at its end
+    Probe headProbe_;
+    Probe tailProbe_;
     bool valid_ = true;
 };
 

@@ -66,11 +66,6 @@ const PatternTable::Slot* PatternTable::at(int slot) const {
     return slot >= 1 && slot <= slotCount ? &slots_[slot - 1] : nullptr;
 }
 
-bool PatternTable::matches(QStringView body, int slot) const {
-    const Slot* s = at(slot);
-    return s != nullptr && !s->text.isEmpty() && s->mask.matches(body);
-}
-
 int PatternTable::firstMatch(QStringView body, int lastSlot) const {
     for (int slot = 1; slot <= lastSlot && slot <= slotCount; ++slot) {
         const Slot& s = slots_[slot - 1];

@@ -31,8 +31,15 @@ public:
     bool load(const QString& path, const QString& pirate, const QString& ocean);
     void loadLines(const QStringList& lines, const QString& pirate, const QString& ocean);
 
-    // True when `slot` holds a pattern and the whole body matches it.
-    bool matches(QStringView body, int slot) const;
+    // True when `slot` holds a pattern and the whole body matches it. Asked of every chat line
+    // many times over, so it is inline.
+    bool matches(QStringView body, int slot) const {
+        if (slot < 1 || slot > slotCount) {
+            return false;
+        }
+        const Slot& s = slots_[std::size_t(slot - 1)];
+        return s.mask.matches(body) && !s.text.isEmpty();
+    }
     // The first slot from 1 to `lastSlot` whose pattern matches the body, stopping at the first
     // empty slot; 0 when none.
     int firstMatch(QStringView body, int lastSlot) const;
