@@ -48,8 +48,11 @@ const char* const dataVersionSql = "PRAGMA data_version";
 const char* const insertSql = "INSERT INTO NewTHData (" TH_PIRATE_COLUMNS ") VALUES "
                               "(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15,"
                               " ?16, ?17, ?18, ?19, ?20, ?21, ?22, ?23, ?24, ?25, ?26)";
+// An update changes one row (by rowid) or none, so failing on a broken constraint keeps exactly
+// what aborting would; unlike aborting, it needs no copy of each page the update changes, kept
+// (and encrypted) in case the statement is undone halfway inside a held transaction.
 const char* const updateSql =
-    "UPDATE NewTHData SET OceanName = ?1, Name = ?2, Ocean = ?3, Rank = ?4, Crew = ?5,"
+    "UPDATE OR FAIL NewTHData SET OceanName = ?1, Name = ?2, Ocean = ?3, Rank = ?4, Crew = ?5,"
     " Flag = ?6, FirstJob = ?7, LastJob = ?8, JobTotal = ?9, BlackLists = ?10, Planks = ?11,"
     " Desertions = ?12, LastOffence = ?13, AllDuty = ?14, Guns = ?15, BNav = ?16, Sails = ?17,"
     " Rig = ?18, Carp = ?19, Bilge = ?20, Navi = ?21, Sword = ?22, Rumble = ?23,"
@@ -57,7 +60,7 @@ const char* const updateSql =
 // The usual update (a job, an offence, a stats page) keeps the key and the crew: leaving those
 // columns out spares rewriting both indexes.
 const char* const updateFieldsSql =
-    "UPDATE NewTHData SET Rank = ?4, Flag = ?6, FirstJob = ?7, LastJob = ?8, JobTotal = ?9,"
+    "UPDATE OR FAIL NewTHData SET Rank = ?4, Flag = ?6, FirstJob = ?7, LastJob = ?8, JobTotal = ?9,"
     " BlackLists = ?10, Planks = ?11, Desertions = ?12, LastOffence = ?13, AllDuty = ?14,"
     " Guns = ?15, BNav = ?16, Sails = ?17, Rig = ?18, Carp = ?19, Bilge = ?20, Navi = ?21,"
     " Sword = ?22, Rumble = ?23, LastUpdate = ?24, Ships = ?25, Notes = ?26"
