@@ -46,13 +46,15 @@ void createRecords(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * tableSize);
 }
 
-void findAndUpdate(benchmark::State& state) {
+// A find and an update of one pirate after another, picked at random among the first `asked`
+// of the table.
+void findAndUpdateAmong(benchmark::State& state, int asked) {
     const int tableSize = int(state.range(0));
     QTemporaryDir dir;
     auto table = newTable(dir);
     fill(*table, tableSize);
     std::mt19937 random(7);
-    std::uniform_int_distribution<int> pick(0, tableSize - 1);
+    std::uniform_int_distribution<int> pick(0, asked - 1);
     for (auto _ : state) {
         const th::PirateRecord wanted = pirate(pick(random));
         if (!table->find(wanted.ocean, wanted.name)) {
@@ -69,6 +71,16 @@ void findAndUpdate(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 
+// Any pirate of the table.
+void findAndUpdate(benchmark::State& state) {
+    findAndUpdateAmong(state, int(state.range(0)));
+}
+
+// The few hundred pirates of a voyage, asked for over and over.
+void findAndUpdateCrew(benchmark::State& state) {
+    findAndUpdateAmong(state, 300);
+}
+
 // Start-up: opening checks every page of the file.
 void openTable(benchmark::State& state) {
     QTemporaryDir dir;
@@ -83,6 +95,7 @@ void openTable(benchmark::State& state) {
 
 BENCHMARK(createRecords)->Arg(100'000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(findAndUpdate)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(findAndUpdateCrew)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(openTable)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -43,22 +43,28 @@ const char* const selectCrewSql =
 const char* const selectAllSql =
     "SELECT rowid, " TH_PIRATE_COLUMNS " FROM NewTHData ORDER BY OceanName";
 const char* const countSql = "SELECT count(*) FROM NewTHData";
+// Changes when another connection stores a change, not when this one does.
+const char* const dataVersionSql = "PRAGMA data_version";
 const char* const insertSql = "INSERT INTO NewTHData (" TH_PIRATE_COLUMNS ") VALUES "
                               "(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15,"
                               " ?16, ?17, ?18, ?19, ?20, ?21, ?22, ?23, ?24, ?25, ?26)";
+// An update changes one row (by rowid) or none, so failing on a broken constraint keeps exactly
+// what aborting would; unlike aborting, it needs no copy of each page the update changes, kept
+// (and encrypted) in case the statement is undone halfway inside a held transaction.
 const char* const updateSql =
-    "UPDATE NewTHData SET OceanName = ?1, Name = ?2, Ocean = ?3, Rank = ?4, Crew = ?5,"
+    "UPDATE OR FAIL NewTHData SET OceanName = ?1, Name = ?2, Ocean = ?3, Rank = ?4, Crew = ?5,"
     " Flag = ?6, FirstJob = ?7, LastJob = ?8, JobTotal = ?9, BlackLists = ?10, Planks = ?11,"
     " Desertions = ?12, LastOffence = ?13, AllDuty = ?14, Guns = ?15, BNav = ?16, Sails = ?17,"
     " Rig = ?18, Carp = ?19, Bilge = ?20, Navi = ?21, Sword = ?22, Rumble = ?23,"
-    " LastUpdate = ?24, Ships = ?25, Notes = ?26 WHERE rowid = ?27";
+    " LastUpdate = ?24, Ships = ?25, Notes = ?26 WHERE rowid = ?27 AND OceanName = ?28";
 // The usual update (a job, an offence, a stats page) keeps the key and the crew: leaving those
 // columns out spares rewriting both indexes.
 const char* const updateFieldsSql =
-    "UPDATE NewTHData SET Rank = ?4, Flag = ?6, FirstJob = ?7, LastJob = ?8, JobTotal = ?9,"
+    "UPDATE OR FAIL NewTHData SET Rank = ?4, Flag = ?6, FirstJob = ?7, LastJob = ?8, JobTotal = ?9,"
     " BlackLists = ?10, Planks = ?11, Desertions = ?12, LastOffence = ?13, AllDuty = ?14,"
     " Guns = ?15, BNav = ?16, Sails = ?17, Rig = ?18, Carp = ?19, Bilge = ?20, Navi = ?21,"
-    " Sword = ?22, Rumble = ?23, LastUpdate = ?24, Ships = ?25, Notes = ?26 WHERE rowid = ?27";
+    " Sword = ?22, Rumble = ?23, LastUpdate = ?24, Ships = ?25, Notes = ?26"
+    " WHERE rowid = ?27 AND OceanName = ?28";
 
 #undef TH_PIRATE_COLUMNS
 
@@ -71,12 +77,15 @@ const char* const updateFieldsSql =
 const char* const sessionPragmas =
     "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA cache_size = -32768;";
 
-void bindRecord(sql::Statement& s, const PirateRecord& r) {
-    s.bind(1, r.oceanName);
-    s.bind(2, r.name);
-    s.bind(3, r.ocean);
+// Without the key and the crew for the update that leaves those columns alone.
+void bindRecord(sql::Statement& s, const PirateRecord& r, bool keyAndCrew = true) {
+    if (keyAndCrew) {
+        s.bind(1, r.oceanName);
+        s.bind(2, r.name);
+        s.bind(3, r.ocean);
+        s.bind(5, r.crew);
+    }
     s.bind(4, r.rank);
-    s.bind(5, r.crew);
     s.bind(6, r.flag);
     s.bind(7, r.firstJob);
     s.bind(8, r.lastJob);
@@ -132,6 +141,19 @@ PirateRecord readRecord(const sql::Statement& s) {
     return r;
 }
 
+// Whether the file gives every text back exactly as stored: a lone half of a surrogate pair cannot
+// be written as UTF-8 and comes back replaced.
+bool readsBackAsStored(const PirateRecord& r) {
+    for (const QString* text :
+         {&r.oceanName, &r.name, &r.ocean, &r.rank, &r.crew, &r.flag, &r.firstJob, &r.lastJob,
+          &r.lastOffence, &r.lastUpdate, &r.ships, &r.notes}) {
+        if (!QStringView(*text).isValidUtf16()) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // Resets a statement when the scope ends, so an early return never leaves it mid-step.
 struct ResetOnExit {
     sql::Statement& statement;
@@ -157,8 +179,9 @@ QString checkPages(sql::Database& db) {
 PirateTable::PirateTable(const QString& path, std::unique_ptr<sql::Database> db)
     : path_(path), db_(std::move(db)), selectKey_(db_->handle(), selectKeySql),
       selectCrew_(db_->handle(), selectCrewSql), selectAll_(db_->handle(), selectAllSql),
-      countAll_(db_->handle(), countSql), insert_(db_->handle(), insertSql),
-      updateRow_(db_->handle(), updateSql), updateFields_(db_->handle(), updateFieldsSql) {}
+      countAll_(db_->handle(), countSql), dataVersion_(db_->handle(), dataVersionSql),
+      insert_(db_->handle(), insertSql), updateRow_(db_->handle(), updateSql),
+      updateFields_(db_->handle(), updateFieldsSql) {}
 
 PirateTable::~PirateTable() {
     // Closing would throw away the changes of a hold never released.
@@ -211,7 +234,7 @@ PirateTable::Opening PirateTable::prepare(const QString& path, const QString& ke
     std::unique_ptr<PirateTable> table(new PirateTable(path, std::move(db)));
     for (const sql::Statement* s :
          {&table->selectKey_, &table->selectCrew_, &table->selectAll_, &table->countAll_,
-          &table->insert_, &table->updateRow_, &table->updateFields_}) {
+          &table->dataVersion_, &table->insert_, &table->updateRow_, &table->updateFields_}) {
         if (!s->valid()) {
             // Most likely "no such table: NewTHData" or a missing column.
             return {nullptr, openingError(path, table->db_->errorMessage())};
@@ -222,23 +245,38 @@ PirateTable::Opening PirateTable::prepare(const QString& path, const QString& ke
 }
 
 bool PirateTable::find(const QString& ocean, const QString& name) {
+    return findKey(pirateKey(ocean, name));
+}
+
+bool PirateTable::findKey(const QString& key) {
     joinHold();
+    if (const Remembered* known = recall(key)) {
+        current_ = known->record;
+        currentRow_ = known->row;
+        announce();
+        return true;
+    }
     ResetOnExit reset{selectKey_};
-    selectKey_.bind(1, pirateKey(ocean, name));
+    selectKey_.bind(1, key);
     const int result = selectKey_.step();
     if (result != SQLITE_ROW) {
         return result == SQLITE_DONE ? false : fail("find");
     }
     current_ = readRecord(selectKey_);
     currentRow_ = selectKey_.number(0);
+    remember(*current_, currentRow_);
     announce();
     return true;
 }
 
 std::optional<PirateRecord> PirateTable::lookUp(const QString& ocean, const QString& name) const {
     joinHold();
+    const QString key = pirateKey(ocean, name);
+    if (const Remembered* known = recall(key)) {
+        return known->record;
+    }
     ResetOnExit reset{selectKey_};
-    selectKey_.bind(1, pirateKey(ocean, name));
+    selectKey_.bind(1, key);
     const int result = selectKey_.step();
     if (result != SQLITE_ROW) {
         if (result != SQLITE_DONE) {
@@ -246,7 +284,9 @@ std::optional<PirateRecord> PirateTable::lookUp(const QString& ocean, const QStr
         }
         return std::nullopt;
     }
-    return readRecord(selectKey_);
+    PirateRecord record = readRecord(selectKey_);
+    remember(record, selectKey_.number(0));
+    return record;
 }
 
 bool PirateTable::create(const PirateRecord& record) {
@@ -259,6 +299,7 @@ bool PirateTable::create(const PirateRecord& record) {
     }
     current_ = record;
     currentRow_ = sqlite3_last_insert_rowid(db_->handle());
+    remember(record, currentRow_);
     announce();
     return true;
 }
@@ -274,13 +315,27 @@ bool PirateTable::update(const PirateRecord& values) {
                                 values.crew == current_->crew;
     sql::Statement& statement = sameKeyAndCrew ? updateFields_ : updateRow_;
     ResetOnExit reset{statement};
-    bindRecord(statement, values);
+    bindRecord(statement, values, !sameKeyAndCrew);
+    // The row must still hold the current record: another program may have removed it, or a
+    // rolled-back transaction the record it created, and the row gone to another pirate since.
     statement.bind(27, currentRow_);
+    statement.bind(28, current_->oceanName);
     if (statement.step() != SQLITE_DONE) {
         fail("update");
         return storeFailed();
     }
+    if (sqlite3_changes(db_->handle()) == 0) {
+        remembered_.clear();
+        lastError_ = QStringLiteral("Pirate table update (%1): the current record %2 is no "
+                                    "longer in the table.")
+                         .arg(path_, current_->oceanName);
+        return storeFailed();
+    }
+    if (values.oceanName != current_->oceanName) {
+        remembered_.remove(current_->oceanName);
+    }
     current_ = values;
+    remember(values, currentRow_);
     announce();
     return true;
 }
@@ -357,6 +412,14 @@ void PirateTable::holdChanges(bool hold) {
         fail("store");
         std::ignore = db_->exec("ROLLBACK");
         std::ignore = storeFailed();
+        rereadCurrent();
+    }
+}
+
+void PirateTable::rereadCurrent() {
+    if (current_ && !findKey(current_->oceanName)) {
+        current_.reset();
+        announce();
     }
 }
 
@@ -368,7 +431,42 @@ void PirateTable::joinHold() const {
         holdJoined_ = true;
         inTransaction_ = db_->exec("BEGIN IMMEDIATE");
         transactionBegan_ = now_();
+        versionSettled_ = false;
     }
+}
+
+const PirateTable::Remembered* PirateTable::recall(const QString& key) const {
+    forgetOthersChanges();
+    const auto known = remembered_.constFind(key);
+    return known == remembered_.cend() ? nullptr : &*known;
+}
+
+void PirateTable::remember(const PirateRecord& record, qint64 row) const {
+    if (!readsBackAsStored(record)) {
+        remembered_.remove(record.oceanName);
+        return;
+    }
+    if (remembered_.size() >= rememberedLimit && !remembered_.contains(record.oceanName)) {
+        remembered_.clear();
+    }
+    remembered_.insert(record.oceanName, Remembered{record, row});
+}
+
+void PirateTable::forgetOthersChanges() const {
+    // Inside a transaction of this connection, which holds the write lock, nothing else changes
+    // the file: one look at its start does.
+    const bool inTransaction = sqlite3_get_autocommit(db_->handle()) == 0;
+    if (versionSettled_ && inTransaction) {
+        return;
+    }
+    ResetOnExit reset{dataVersion_};
+    const bool read = dataVersion_.step() == SQLITE_ROW;
+    const qint64 version = read ? dataVersion_.number(0) : -1;
+    if (!read || version != seenVersion_) {
+        remembered_.clear();
+    }
+    seenVersion_ = version;
+    versionSettled_ = read && inTransaction;
 }
 
 void PirateTable::announce() {
@@ -380,6 +478,8 @@ void PirateTable::announce() {
 }
 
 bool PirateTable::fail(const char* what) const {
+    // A failure may have rolled back changes that are kept in memory.
+    remembered_.clear();
     lastError_ = QStringLiteral("Pirate table %1 (%2): %3")
                      .arg(QLatin1String(what), path_, db_->errorMessage());
     return false;

@@ -4,6 +4,7 @@
 #include "startup/SqlCipher.h"
 #include "startup/TableCheckpointer.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -19,6 +20,11 @@ namespace th {
 // The pirate table NewTHData in an encrypted SQLite file, open for the whole run. It has one
 // shared current record, the one the pirate details window shows: find and create move it,
 // update stores into it. Every change is stored at once, unless held (see holdChanges).
+//
+// The records that find, lookUp, create and update last met are kept in memory by key, so asking
+// again for the same pirate (the crew aboard, a battle's winners) reads no SQL. They are kept
+// exactly as the file holds them: all are forgotten whenever anything fails, a held transaction
+// is rolled back, another connection changed the file, or more than `rememberedLimit` are kept.
 class PirateTable : public QObject {
     Q_OBJECT
 
@@ -39,6 +45,9 @@ public:
     static Opening create(const QString& path, const QString& key = defaultKey());
 
     ~PirateTable() override;
+
+    // How many records are kept in memory at most.
+    static constexpr qsizetype rememberedLimit = 4096;
 
     // Exact, case-sensitive match of the key; when found the record becomes current.
     bool find(const QString& ocean, const QString& name);
@@ -100,12 +109,25 @@ signals:
 
 private:
     PirateTable(const QString& path, std::unique_ptr<sql::Database> db);
+    bool findKey(const QString& key);
     static Opening prepare(const QString& path, const QString& key,
                            std::unique_ptr<sql::Database> db);
     QList<PirateRecord> readAll(sql::Statement& statement) const;
+    // A record read or stored, with its row.
+    struct Remembered {
+        PirateRecord record;
+        qint64 row = 0;
+    };
+    // The record of `key` kept in memory, or null: then ask the file.
+    const Remembered* recall(const QString& key) const;
+    void remember(const PirateRecord& record, qint64 row) const;
+    // Forgets every record kept when another connection changed the file since the last look.
+    void forgetOthersChanges() const;
     void announce();
     // Begins the transaction of a hold that has none yet.
     void joinHold() const;
+    // After a rollback: the current record as the file now holds it, or none.
+    void rereadCurrent();
     bool fail(const char* what) const;
     // Reports lastError() to the failure handler; false.
     bool storeFailed() const;
@@ -116,6 +138,7 @@ private:
     mutable sql::Statement selectCrew_;
     mutable sql::Statement selectAll_;
     mutable sql::Statement countAll_;
+    mutable sql::Statement dataVersion_;
     sql::Statement insert_;
     sql::Statement updateRow_;
     sql::Statement updateFields_;
@@ -131,6 +154,11 @@ private:
     std::optional<std::chrono::steady_clock::time_point> lastHoldEnded_;
     mutable std::chrono::steady_clock::time_point transactionBegan_;
     TimeSource now_ = [] { return std::chrono::steady_clock::now(); };
+    mutable QHash<QString, Remembered> remembered_;
+    // The file's change count as of the last look; fixed inside a transaction that was looked at
+    // once, since it holds the write lock.
+    mutable qint64 seenVersion_ = -1;
+    mutable bool versionSettled_ = false;
     mutable QString lastError_;
     FailureHandler onFailure_;
     // Declared last, so it stops before the statements are finalized and the file closes.

@@ -7,7 +7,16 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <functional>
+
+#include <sys/resource.h>
+
+#define SQLITE_HAS_CODEC 1
+#include <sqlcipher/sqlite3.h>
+
 using namespace th;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -27,9 +36,48 @@ protected:
         table = std::move(opened.table);
     }
 
+    // Every hold a second after the last, so each one stores its changes as it ends and never
+    // keeps the file locked against another connection.
+    void holdsApart() {
+        table->setTimeSource([this] { return now += 1s; });
+    }
+
+    // What the file holds under `key`, as this connection reads it past what it keeps in memory.
+    std::optional<PirateRecord> inFile(const QString& key) const {
+        for (const PirateRecord& r : table->records()) {
+            if (r.oceanName == key) {
+                return r;
+            }
+        }
+        return std::nullopt;
+    }
+
     test::TempFolder dir;
     QString path = pirateTablePath(ProgramFolder(dir.path()));
     std::unique_ptr<PirateTable> table;
+    std::chrono::steady_clock::time_point now;
+};
+
+// Writes that would make any file of the process larger than `bytes` fail while it lives, as on
+// a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) : ignored_(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, ignored_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit saved_{};
+    void (*ignored_)(int);
 };
 
 PirateRecord everyFieldSet() {
@@ -350,4 +398,197 @@ TEST(PirateTableOpening, AFileWithoutTheTableIsRefused) {
     const auto opened = PirateTable::open(path);
     EXPECT_FALSE(opened.table);
     EXPECT_TRUE(opened.error.contains("NewTHData")) << opened.error.toStdString();
+}
+
+// The records kept in memory answer as the file does after each kind of change, whoever made it,
+// whether the answers are asked inside a held transaction or on their own.
+TEST_F(PirateTableTest, RememberedRecordsAnswerAsTheFileDoes) {
+    holdsApart();
+    auto other = PirateTable::open(path);
+    ASSERT_TRUE(other.table) << other.error.toStdString();
+    const QStringList names = {"Ann", "Bob", "Bobby", "Cid", "Dot", "Eve"};
+    for (const char* name : {"Ann", "Bob"}) {
+        ASSERT_TRUE(table->create(PirateRecord::make("Emerald", name)));
+    }
+    // Finds `name` on `t` and stores `change` of it.
+    const auto change = [](PirateTable& t, const char* name,
+                           const std::function<void(PirateRecord&)>& edit, bool stored = true) {
+        ASSERT_TRUE(t.find("Emerald", name)) << name;
+        PirateRecord r = *t.current();
+        edit(r);
+        EXPECT_EQ(t.update(r), stored) << t.lastError().toStdString();
+    };
+    const struct {
+        const char* what;
+        std::function<void()> act;
+        bool heldAnswers;
+    } steps[] = {
+        {"nothing changed yet", [] {}, false},
+        {"a create",
+         [&] {
+             PirateRecord cid = PirateRecord::make("Emerald", "Cid");
+             cid.rank = "Pirate";
+             ASSERT_TRUE(table->create(cid));
+         },
+         false},
+        {"an update of the same key and crew",
+         [&] { change(*table, "Ann", [](PirateRecord& r) { ++r.jobTotal; }); }, true},
+        {"an update of the crew",
+         [&] { change(*table, "Ann", [](PirateRecord& r) { r.crew = "Bob's Raiders"; }); }, false},
+        {"an update of the key",
+         [&] {
+             change(*table, "Bob", [](PirateRecord& r) {
+                 r.name = "Bobby";
+                 r.oceanName = pirateKey(r.ocean, r.name);
+             });
+         },
+         true},
+        {"a create of a taken key",
+         [&] {
+             PirateRecord impostor = PirateRecord::make("Emerald", "Ann");
+             impostor.rank = "Impostor";
+             EXPECT_FALSE(table->create(impostor));
+         },
+         false},
+        {"an update onto a taken key",
+         [&] {
+             change(
+                 *table, "Cid",
+                 [](PirateRecord& r) {
+                     r.name = "Ann";
+                     r.oceanName = pirateKey(r.ocean, r.name);
+                     r.rank = "Impostor";
+                 },
+                 false);
+         },
+         true},
+        {"text the file cannot hold as it is",
+         [&] {
+             change(*table, "Cid", [](PirateRecord& r) {
+                 r.notes = QString(QChar(0xd800)) + QStringLiteral("half a pair");
+             });
+         },
+         true},
+        {"an update by another connection between two holds",
+         [&] { change(*other.table, "Cid", [](PirateRecord& r) { r.rank = "Captain"; }); }, true},
+        {"an update by another connection",
+         [&] { change(*other.table, "Ann", [](PirateRecord& r) { r.jobTotal = 99; }); }, false},
+        {"a create by another connection",
+         [&] { ASSERT_TRUE(other.table->create(PirateRecord::make("Emerald", "Dot"))); }, false},
+        {"an update of a record another program removed, its row now another pirate's",
+         [&] {
+             ASSERT_TRUE(table->find("Emerald", "Dot"));
+             {
+                 sql::Database raw(path, PirateTable::defaultKey(), false);
+                 sql::Statement remove(raw.handle(), "DELETE FROM NewTHData WHERE OceanName = ?1");
+                 remove.bind(1, QStringLiteral("Emerald-Dot"));
+                 ASSERT_EQ(remove.step(), SQLITE_DONE) << raw.errorMessage().toStdString();
+             }
+             ASSERT_TRUE(other.table->create(PirateRecord::make("Emerald", "Eve")));
+             PirateRecord dot = *table->current();
+             dot.jobTotal = 5;
+             EXPECT_FALSE(table->update(dot));
+             EXPECT_TRUE(inFile("Emerald-Eve")) << "the update overwrote another pirate";
+         },
+         false},
+        {"the table closed and opened again",
+         [&] {
+             reopen();
+             holdsApart();
+         },
+         false},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.act();
+        table->holdChanges(step.heldAnswers);
+        for (const QString& name : names) {
+            SCOPED_TRACE(name.toStdString());
+            const std::optional<PirateRecord> stored = inFile(pirateKey("Emerald", name));
+            for (int asked = 0; asked < 2; ++asked) {
+                EXPECT_EQ(table->lookUp("Emerald", name), stored);
+                ASSERT_EQ(table->find("Emerald", name), stored.has_value());
+                if (stored) {
+                    EXPECT_EQ(*table->current(), *stored);
+                }
+            }
+        }
+        if (step.heldAnswers) {
+            table->holdChanges(false);
+        }
+    }
+}
+
+// A held transaction whose store fails (the disk full) is rolled back whole: nothing it changed
+// is answered afterwards, the current record included, and the table goes on working.
+TEST_F(PirateTableTest, AHeldTransactionThatCannotBeStoredLeavesNothingBehind) {
+    holdsApart();
+    QStringList reported;
+    table->setFailureHandler([&](const QString&, const QString& reason) { reported << reason; });
+    ASSERT_TRUE(table->create(PirateRecord::make("Emerald", "Ann")));
+    const struct {
+        const char* lastTouched;
+        std::optional<QString> currentAfter;
+    } cases[] = {{"Ann", "Ann"}, {"Cid", std::nullopt}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lastTouched);
+        reported.clear();
+        EXPECT_EQ(table->lookUp("Emerald", "Ann")->jobTotal, 0);
+        table->holdChanges(true);
+        ASSERT_TRUE(table->find("Emerald", "Ann"));
+        PirateRecord ann = *table->current();
+        // More than the log and the file hold now, so storing it must grow them.
+        ann.notes = QString(1 << 20, QLatin1Char('n'));
+        ann.jobTotal = 7;
+        ASSERT_TRUE(table->update(ann));
+        ASSERT_TRUE(table->create(PirateRecord::make("Emerald", "Cid")));
+        ASSERT_TRUE(table->find("Emerald", c.lastTouched));
+        {
+            const FileSizeLimit full(
+                std::max(QFileInfo(path).size(), QFileInfo(path + "-wal").size()));
+            table->holdChanges(false);
+        }
+        EXPECT_EQ(reported.size(), 1) << "the failed store went unreported";
+        EXPECT_EQ(table->lookUp("Emerald", "Ann"), inFile("Emerald-Ann"));
+        EXPECT_EQ(table->lookUp("Emerald", "Ann")->jobTotal, 0);
+        EXPECT_FALSE(table->find("Emerald", "Cid"));
+        EXPECT_EQ(table->lookUp("Emerald", "Cid"), std::nullopt);
+        ASSERT_EQ(table->current() != nullptr, c.currentAfter.has_value());
+        if (c.currentAfter) {
+            EXPECT_EQ(*table->current(), inFile(pirateKey("Emerald", *c.currentAfter)));
+        }
+    }
+    ASSERT_TRUE(table->create(PirateRecord::make("Emerald", "Dot")));
+    ASSERT_TRUE(table->find("Emerald", "Ann"));
+    PirateRecord ann = *table->current();
+    ann.jobTotal = 3;
+    ASSERT_TRUE(table->update(ann));
+    reopen();
+    EXPECT_EQ(table->lookUp("Emerald", "Ann")->jobTotal, 3);
+    EXPECT_TRUE(table->lookUp("Emerald", "Dot"));
+    EXPECT_EQ(table->count(), 2);
+}
+
+// Asking for more pirates than are kept in memory: every one still reads back as last stored.
+TEST_F(PirateTableTest, PastTheRememberedLimitEveryRecordReadsBackAsStored) {
+    const int pirates = int(PirateTable::rememberedLimit) + 100;
+    const auto pirateName = [](int i) { return QStringLiteral("Pirate%1").arg(i); };
+    table->holdChanges(true);
+    for (int i = 0; i < pirates; ++i) {
+        ASSERT_TRUE(table->create(PirateRecord::make("Emerald", pirateName(i))));
+    }
+    for (int round = 1; round <= 2; ++round) {
+        for (int i = 0; i < pirates; i += round) {
+            ASSERT_TRUE(table->find("Emerald", pirateName(i)));
+            PirateRecord r = *table->current();
+            r.jobTotal += 1;
+            ASSERT_TRUE(table->update(r));
+        }
+    }
+    table->holdChanges(false);
+    for (const PirateRecord& stored : table->records()) {
+        const int i = stored.name.mid(6).toInt();
+        ASSERT_EQ(stored.jobTotal, i % 2 == 0 ? 2 : 1) << i;
+        ASSERT_EQ(table->lookUp("Emerald", stored.name), stored) << i;
+    }
 }
