@@ -62,11 +62,10 @@ bool allDuty(const Context& ctx, const PirateRecord& record) {
 }
 
 bool onBlackList(const PirateLists& lists, const QString& name) {
-    const QStringList forms = lists::reasonForms(name);
-    return std::any_of(forms.begin(), forms.end(),
-                       [&](const QString& form) {
-                           return lists::sorted::contains(lists.blackList, form, Qt::CaseSensitive);
-                       }) ||
+    // One look-up finds the name's entries; only the three reasons show the icon.
+    return lists::sorted::anyNameMatchWhere(
+               lists.blackList, name, Qt::CaseSensitive,
+               [&](const QString& entry) { return lists::isReasonForm(entry, name); }) ||
            lists::sorted::contains(lists.permBlackList, name, Qt::CaseSensitive);
 }
 

@@ -67,9 +67,28 @@ QString withReason(const QString& name, const QString& reason) {
     return name + QStringLiteral(" (") + reason + QLatin1Char(')');
 }
 
+namespace {
+const QLatin1String reasons[] = {QLatin1String("Plank"), QLatin1String("Deserter"),
+                                 QLatin1String("Unknown")};
+} // namespace
+
 QStringList reasonForms(const QString& name) {
-    return {withReason(name, QStringLiteral("Plank")), withReason(name, QStringLiteral("Deserter")),
-            withReason(name, QStringLiteral("Unknown"))};
+    QStringList forms;
+    for (const QLatin1String reason : reasons) {
+        forms << withReason(name, reason);
+    }
+    return forms;
+}
+
+bool isReasonForm(const QString& entry, const QString& name) {
+    if (!entry.startsWith(name)) {
+        return false;
+    }
+    const QStringView rest = QStringView(entry).mid(name.size());
+    return std::any_of(std::begin(reasons), std::end(reasons), [&](QLatin1String reason) {
+        return rest.size() == reason.size() + 3 && rest.startsWith(u" (") && rest.endsWith(u')') &&
+               rest.mid(2, reason.size()) == reason;
+    });
 }
 
 bool removeReasonForms(QStringList& list, const QString& name) {

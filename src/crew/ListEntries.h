@@ -28,6 +28,8 @@ void insertSorted(QStringList& list, const QString& entry);
 // Name + " (Plank)", " (Deserter)", " (Unknown)": the forms a pay cut or black list entry takes.
 QString withReason(const QString& name, const QString& reason);
 QStringList reasonForms(const QString& name);
+// Whether the entry is one of reasonForms(name), made without building them.
+bool isReasonForm(const QString& entry, const QString& name);
 // Removes every reason form of the name (exact case); true when one was there.
 bool removeReasonForms(QStringList& list, const QString& name);
 // The name part of "Bob (Plank)": everything before the blank ahead of the first "("; empty

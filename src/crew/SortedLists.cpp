@@ -74,4 +74,14 @@ bool contains(const QStringList& list, const QString& text, Qt::CaseSensitivity 
     return found;
 }
 
+bool anyNameMatchWhere(const QStringList& list, const QString& name, Qt::CaseSensitivity cs,
+                       const std::function<bool(const QString&)>& accept) {
+    bool found = false;
+    visitNameMatches(list, name, cs, [&](qsizetype i) {
+        found = accept(list[i]);
+        return !found;
+    });
+    return found;
+}
+
 } // namespace th::lists::sorted

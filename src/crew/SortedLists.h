@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace th::lists::sorted {
 
 // Look-ups by halving, for a list in sortList order: every pirate list is, between changes, and
@@ -16,5 +18,8 @@ qsizetype lastNameMatch(const QStringList& list, const QString& name, Qt::CaseSe
 qsizetype nameMatchCount(const QStringList& list, const QString& name, Qt::CaseSensitivity cs);
 // An entry equal to the text (headers included).
 bool contains(const QStringList& list, const QString& text, Qt::CaseSensitivity cs);
+// Whether an entry that name-matches `name` passes `accept`.
+bool anyNameMatchWhere(const QStringList& list, const QString& name, Qt::CaseSensitivity cs,
+                       const std::function<bool(const QString&)>& accept);
 
 } // namespace th::lists::sorted

@@ -110,6 +110,20 @@ TEST(ListEntries, SortingTheVesselListKeepsTheStableOrderHoweverItWasAdded) {
     }
 }
 
+TEST(ListEntries, AReasonFormIsTheNameAndOneOfTheThreeReasonsExactly) {
+    const struct {
+        const char* entry;
+        bool form;
+    } cases[] = {{"Bob (Plank)", true},    {"Bob (Deserter)", true}, {"Bob (Unknown)", true},
+                 {"Bob (plank)", false},   {"bob (Plank)", false},   {"Bob (Plank) x", false},
+                 {"Bobby (Plank)", false}, {"Bob", false},           {"Bob (Other)", false},
+                 {"Bob  (Plank)", false},  {"Bob (Plank", false},    {"", false}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(lists::isReasonForm(c.entry, "Bob"), c.form) << c.entry;
+        EXPECT_EQ(lists::reasonForms("Bob").contains(c.entry), c.form) << c.entry;
+    }
+}
+
 TEST(ListEntries, TheNameBeforeTheReason) {
     EXPECT_EQ(lists::nameBeforeReason("Bob (Deserter)"), "Bob");
     EXPECT_EQ(lists::nameBeforeReason("Bob"), "");
