@@ -240,6 +240,9 @@ PirateTable::Opening PirateTable::prepare(const QString& path, const QString& ke
             return {nullptr, openingError(path, table->db_->errorMessage())};
         }
     }
+    // The file's change count as it opens, so the records stored before the first look-up are
+    // kept.
+    table->forgetOthersChanges();
     table->checkpointer_ = std::make_unique<TableCheckpointer>(table->db_->handle(), path, key);
     return {std::move(table), QString()};
 }
