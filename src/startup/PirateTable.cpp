@@ -439,6 +439,11 @@ void PirateTable::joinHold() const {
 }
 
 const PirateTable::Remembered* PirateTable::recall(const QString& key) const {
+    // A record not kept is read from the file in any case: only one that is kept needs the look
+    // at whether another connection changed the file.
+    if (!remembered_.contains(key)) {
+        return nullptr;
+    }
     forgetOthersChanges();
     const auto known = remembered_.constFind(key);
     return known == remembered_.cend() ? nullptr : &*known;
