@@ -47,15 +47,21 @@ void createRecords(benchmark::State& state) {
 }
 
 // A find and an update of one pirate after another, picked at random among the first `asked`
-// of the table.
-void findAndUpdateAmong(benchmark::State& state, int asked) {
+// of the table; with `perStretch`, that many at a time in one held stretch of work, as a tick's
+// chat lines are.
+void findAndUpdateAmong(benchmark::State& state, int asked, int perStretch = 0) {
     const int tableSize = int(state.range(0));
     QTemporaryDir dir;
     auto table = newTable(dir);
     fill(*table, tableSize);
     std::mt19937 random(7);
     std::uniform_int_distribution<int> pick(0, asked - 1);
+    int done = 0;
     for (auto _ : state) {
+        if (perStretch > 0 && done++ % perStretch == 0) {
+            table->holdChanges(false); // a release without a hold does nothing
+            table->holdChanges(true);
+        }
         const th::PirateRecord wanted = pirate(pick(random));
         if (!table->find(wanted.ocean, wanted.name)) {
             state.SkipWithError("pirate not found");
@@ -68,6 +74,7 @@ void findAndUpdateAmong(benchmark::State& state, int asked) {
             break;
         }
     }
+    table->holdChanges(false);
     state.SetItemsProcessed(state.iterations());
 }
 
@@ -76,9 +83,9 @@ void findAndUpdate(benchmark::State& state) {
     findAndUpdateAmong(state, int(state.range(0)));
 }
 
-// The few hundred pirates of a voyage, asked for over and over.
+// The few hundred pirates of a voyage, asked for over and over, twenty to a tick.
 void findAndUpdateCrew(benchmark::State& state) {
-    findAndUpdateAmong(state, 300);
+    findAndUpdateAmong(state, 300, 20);
 }
 
 // Start-up: opening checks every page of the file.
