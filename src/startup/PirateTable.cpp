@@ -441,12 +441,12 @@ void PirateTable::joinHold() const {
 const PirateTable::Remembered* PirateTable::recall(const QString& key) const {
     // A record not kept is read from the file in any case: only one that is kept needs the look
     // at whether another connection changed the file.
-    if (!remembered_.contains(key)) {
+    const auto known = remembered_.constFind(key);
+    if (known == remembered_.cend()) {
         return nullptr;
     }
-    forgetOthersChanges();
-    const auto known = remembered_.constFind(key);
-    return known == remembered_.cend() ? nullptr : &*known;
+    forgetOthersChanges(); // either forgets every record or leaves them all as they are
+    return remembered_.isEmpty() ? nullptr : &*known;
 }
 
 void PirateTable::remember(const PirateRecord& record, qint64 row) const {
