@@ -22,6 +22,8 @@ QString nameNotice(RowNameProblem problem) {
 } // namespace
 
 void BootyManager::startNewBackUp(int slot) {
+    // The back-up gathered for the slot before is taken while the table is still its own.
+    ctx_.files.handOverNow();
     ctx_.pillage.backUpNo = slot;
     clearEverything();
     ctx_.pillage.lastBattleRoster.clear();

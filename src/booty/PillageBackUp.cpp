@@ -48,8 +48,11 @@ QByteArray backUpBytes(const PillageRows& table) {
 
 void saveAndShow(Context& ctx) {
     const QString path = backUpPath(ctx.folder, ctx.pillage.backUpNo);
-    ctx.files.write(
-        path, [table = ctx.pillage.table] { return backUpBytes(table); },
+    ctx.files.update(
+        path,
+        [&ctx]() -> FileWriter::Content {
+            return [table = ctx.pillage.table] { return backUpBytes(table); };
+        },
         QStringLiteral("- Could not save the pillage back-up ") + path);
     if (ctx.pillage.view) {
         ctx.pillage.view->redraw();

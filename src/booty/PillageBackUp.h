@@ -25,9 +25,9 @@ std::optional<PillageRows> readBackUp(const QString& path);
 // The file's bytes: the header, then each row in its fixed layout, every line ended by CR LF.
 QByteArray backUpBytes(const PillageRows& table);
 
-// After every change: the whole table, as it stands now, queued for this sign-in's back-up file
-// (written atomically by the context's file writer), then the open booty manager redraws. A file
-// that cannot be written is reported in "THLog".
+// After every change: the whole table, as it stands when the writer's round goes, is written to
+// this sign-in's back-up file (atomically, by the context's file writer), then the open booty
+// manager redraws. A file that cannot be written is reported in "THLog".
 void saveAndShow(Context& ctx);
 
 } // namespace pillage

@@ -2,11 +2,16 @@
 
 #include "core/TextFile.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
+#include <QThread>
+#include <QTimer>
 
 #include <algorithm>
 
 namespace th {
+
+FileWriter::FileWriter() = default;
 
 FileWriter::~FileWriter() {
     waitUntilWritten();
@@ -21,39 +26,111 @@ FileWriter::~FileWriter() {
 }
 
 void FileWriter::write(const QString& path, Content content, const QString& note) {
-    reportFailures();
-    const QString failureNote = note.isEmpty() ? unsavedNote(path) : note;
-    bool startsRound = false;
-    {
-        std::lock_guard lock(mutex_);
-        const auto queued = std::find_if(queue_.begin(), queue_.end(),
-                                         [&](const Pending& p) { return p.path == path; });
-        if (queued != queue_.end()) {
-            // The snapshot it replaces may be the last hold on a long list: the writer lets go.
-            replaced_.push_back(std::move(queued->content));
-            queued->content = std::move(content);
-            queued->note = failureNote;
-        } else {
-            startsRound = queue_.empty();
-            if (startsRound) {
-                roundStart_ = std::chrono::steady_clock::now();
-            }
-            queue_.push_back({path, std::move(content), failureNote});
-        }
-        if (!thread_.joinable()) {
-            thread_ = std::thread([this] { run(); });
-        }
-    }
-    // A writer gathering a round, or writing one, needs no call for a file that joins it.
-    if (startsRound) {
-        wake_.notify_one();
-    }
+    gather(
+        path, [content = std::move(content)] { return content; }, note);
 }
 
 void FileWriter::writeLines(const QString& path, const QStringList& lines,
                             const QString& failureNote) {
     write(
         path, [lines] { return textfile::linesBytes(lines); }, failureNote);
+}
+
+void FileWriter::update(const QString& path, Snapshot snapshot, const QString& failureNote) {
+    gather(path, std::move(snapshot), failureNote);
+}
+
+void FileWriter::updateLines(const QString& path, std::function<QStringList()> lines,
+                             const QString& failureNote) {
+    update(
+        path,
+        [lines = std::move(lines)]() -> Content {
+            return [taken = lines()] { return textfile::linesBytes(taken); };
+        },
+        failureNote);
+}
+
+void FileWriter::gather(const QString& path, Snapshot snapshot, const QString& note) {
+    reportFailures();
+    const QString failureNote = note.isEmpty() ? unsavedNote(path) : note;
+    const auto gathered = std::find_if(gathered_.begin(), gathered_.end(),
+                                       [&](const Gathered& g) { return g.path == path; });
+    if (gathered != gathered_.end()) {
+        gathered->snapshot = std::move(snapshot);
+        gathered->note = failureNote;
+    } else {
+        if (gathered_.empty()) {
+            roundStart_ = now_();
+            wakeWhenDue(gatherTime);
+        }
+        gathered_.push_back({path, std::move(snapshot), failureNote});
+    }
+    handOver();
+}
+
+void FileWriter::handOver() {
+    if (gathered_.empty()) {
+        return;
+    }
+    const auto gatheredFor = now_() - roundStart_;
+    if (gatheredFor >= gatherTime) {
+        handOverNow();
+    }
+}
+
+void FileWriter::wakeWhenDue(std::chrono::steady_clock::duration left) {
+    // Without an event loop on this thread (the replay, the benchmarks) the tick's handOver() and
+    // the waits send the rounds.
+    const QCoreApplication* app = QCoreApplication::instance();
+    if (app == nullptr || app->thread() != QThread::currentThread()) {
+        return;
+    }
+    if (!wakeUp_) {
+        wakeUp_ = std::make_unique<QTimer>();
+        wakeUp_->setSingleShot(true);
+        wakeUp_->setTimerType(Qt::PreciseTimer);
+        QObject::connect(wakeUp_.get(), &QTimer::timeout, [this] {
+            handOver();
+            if (!gathered_.empty()) { // woken a little early
+                wakeWhenDue(roundStart_ + gatherTime - now_());
+            }
+        });
+    }
+    if (!wakeUp_->isActive()) {
+        wakeUp_->start(std::max(std::chrono::ceil<std::chrono::milliseconds>(left),
+                                std::chrono::milliseconds(0)));
+    }
+}
+
+void FileWriter::handOverNow() {
+    if (gathered_.empty()) {
+        return;
+    }
+    // The snapshots are taken here, on the owner's thread, before the writer sees the round.
+    std::vector<Pending> round;
+    round.reserve(gathered_.size());
+    for (Gathered& g : gathered_) {
+        round.push_back({std::move(g.path), g.snapshot(), std::move(g.note)});
+    }
+    gathered_.clear();
+    {
+        std::lock_guard lock(mutex_);
+        for (Pending& next : round) {
+            const auto queued = std::find_if(queue_.begin(), queue_.end(),
+                                             [&](const Pending& p) { return p.path == next.path; });
+            if (queued != queue_.end()) {
+                // The snapshot it replaces may be the last hold on a long list: the writer lets go.
+                replaced_.push_back(std::move(queued->content));
+                *queued = std::move(next);
+            } else {
+                queue_.push_back(std::move(next));
+            }
+        }
+        if (!thread_.joinable()) {
+            thread_ = std::thread([this] { run(); });
+        }
+    }
+    wake_.notify_one();
 }
 
 bool FileWriter::writeNow(const QString& path, Content content, QString* error) {
@@ -78,12 +155,10 @@ void FileWriter::waitUntilWritten() {
 }
 
 std::vector<FileWriter::Failure> FileWriter::waitAndTakeFailures() {
+    handOverNow();
     std::vector<Failure> failed;
     std::unique_lock lock(mutex_);
-    ++waiting_;
-    wake_.notify_one();
     written_.wait(lock, [this] { return queue_.empty() && !busy_; });
-    --waiting_;
     failed.swap(failures_);
     return failed;
 }
@@ -120,8 +195,6 @@ void FileWriter::run() {
         if (queue_.empty()) {
             return;
         }
-        wake_.wait_until(lock, roundStart_ + gatherTime,
-                         [this] { return stopping_ || waiting_ > 0; });
         std::deque<Pending> round;
         round.swap(queue_);
         std::vector<Content> replaced;

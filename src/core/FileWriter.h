@@ -8,23 +8,39 @@
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
+
+class QTimer;
 
 namespace th {
 
 // Rewrites the program's files on a thread of its own, so no caller waits for the disk. Files are
 // written one at a time in the order first asked for, each atomically and durably
-// (textfile::writeBytes). The writer lets changes gather for a moment (gatherTime) before it
-// writes, so a file asked for again before its turn, as in a burst of chat, is written once, with
-// the latest content. The content is made on the writer's thread from what the caller handed over,
-// so a caller hands over a snapshot (implicitly shared Qt containers copy for nothing) and formats
-// nothing itself. Until a file is written the program's own records are the truth; whoever is
-// about to read the files, or leaves, calls waitUntilWritten() first. The destructor waits too.
+// (textfile::writeBytes).
+//
+// Changes gather on the owner's thread for a moment (gatherTime) before they go to the writer as
+// one round, so a file changed again and again, as in a burst of chat, is written once with its
+// latest content. A caller either hands over what the file is to hold (write: a snapshot taken
+// now; implicitly shared Qt containers copy for nothing) or only says that the file changed
+// (update: the snapshot is taken when the round goes, once however often the file changed, so
+// a long list changed many times is not copied after every change). Either way the content is
+// formatted on the writer's thread.
+//
+// A round goes when it is due, at the first call here after gatherTime has passed (the tick
+// calls handOver() at its end) or from the owner's event loop when there is one; and at once
+// when someone waits. Until a file is written the program's own records are the truth; whoever is
+// about to read the files, or leaves, calls waitUntilWritten() first, and whoever is about to put
+// another file's content where an update's snapshot reads calls handOverNow() first. The
+// destructor waits too. Every call but the writer's own work is made on the owner's thread.
 class FileWriter {
 public:
     using Content = std::function<QByteArray()>;
+    // Called on the owner's thread when the file's round goes: what the file is to hold.
+    using Snapshot = std::function<Content()>;
+    using TimeSource = std::function<std::chrono::steady_clock::time_point()>;
     // A write that failed: the file, the note its caller asked to be reported, and the system's
     // reason.
     struct Failure {
@@ -34,10 +50,10 @@ public:
     };
     using FailureHandler = std::function<void(const Failure&)>;
 
-    // How long the first change of a round waits for others before the round is written.
+    // How long the first change of a round waits for others before the round goes.
     static constexpr std::chrono::milliseconds gatherTime{100};
 
-    FileWriter() = default;
+    FileWriter();
     ~FileWriter();
     FileWriter(const FileWriter&) = delete;
     FileWriter& operator=(const FileWriter&) = delete;
@@ -45,13 +61,21 @@ public:
     // Called on the owner's thread, from write(), waitUntilWritten() or reportFailures(), for each
     // write that failed since.
     void setFailureHandler(FailureHandler handler) { onFailure_ = std::move(handler); }
+    // For tests: the clock that says when a round is due.
+    void setTimeSource(TimeSource now) { now_ = std::move(now); }
 
-    // Queues the file's new content (or replaces the queued one). Nothing can fail yet: a failed
-    // write is reported to the failure handler later, with `failureNote`, or unsavedNote(path)
-    // when that is empty.
+    // The file is to hold `content` (or replaces what it was to hold). Nothing can fail yet: a
+    // failed write is reported to the failure handler later, with `failureNote`, or
+    // unsavedNote(path) when that is empty.
     void write(const QString& path, Content content, const QString& failureNote = {});
     // Queues every line followed by CR LF, in Latin-1 (textfile::linesBytes).
     void writeLines(const QString& path, const QStringList& lines, const QString& failureNote = {});
+    // The file changed: `snapshot` is called when its round goes. It reads the owner's records
+    // as they stand then, which must still be this file's.
+    void update(const QString& path, Snapshot snapshot, const QString& failureNote = {});
+    // update() for a file of lines, each followed by CR LF, in Latin-1.
+    void updateLines(const QString& path, std::function<QStringList()> lines,
+                     const QString& failureNote = {});
     // Queues the file like write() and returns once it, and every file before it, is written:
     // false when it failed, with the system's reason in `error` when given. The failure is
     // reported to the failure handler as well. For a caller that must tell its user at once.
@@ -62,22 +86,42 @@ public:
 
     // "- Unable to save " and the file's name.
     static QString unsavedNote(const QString& path);
-    // Returns once every queued file is written, then reports failures.
+    // Sends the gathered changes to the writer when their round is due.
+    void handOver();
+    // Sends the gathered changes to the writer now, their snapshots taken now.
+    void handOverNow();
+    // Returns once every change asked for is written, then reports failures.
     void waitUntilWritten();
     // Reports the failures met since the last report.
     void reportFailures();
 
 private:
+    struct Gathered {
+        QString path;
+        Snapshot snapshot;
+        QString note;
+    };
     struct Pending {
         QString path;
         Content content;
         QString note;
     };
+    void gather(const QString& path, Snapshot snapshot, const QString& note);
+    // Has the owner's event loop call handOver() when the round is due.
+    void wakeWhenDue(std::chrono::steady_clock::duration left);
     void run();
     std::vector<Failure> waitAndTakeFailures();
     void report(const Failure& failure);
 
     FailureHandler onFailure_;
+    TimeSource now_ = [] { return std::chrono::steady_clock::now(); };
+
+    // The owner's side: the changes of the round being gathered, in the order first asked for.
+    std::vector<Gathered> gathered_;
+    std::chrono::steady_clock::time_point roundStart_;
+    std::unique_ptr<QTimer> wakeUp_;
+
+    // Shared with the writer's thread.
     std::mutex mutex_;
     std::condition_variable wake_;
     std::condition_variable written_;
@@ -86,9 +130,7 @@ private:
     std::vector<Failure> failures_;
     bool busy_ = false;
     bool stopping_ = false;
-    int waiting_ = 0; // callers waiting for every file: no more gathering
-    std::chrono::steady_clock::time_point roundStart_;
-    std::thread thread_; // started by the first write
+    std::thread thread_; // started by the first round
 };
 
 } // namespace th

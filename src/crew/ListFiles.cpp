@@ -100,7 +100,7 @@ QString fileName(StoredList list) {
 }
 
 void save(Context& ctx, StoredList list) {
-    ctx.files.writeLines(pathOf(ctx, list), listOf(ctx.lists, list));
+    ctx.files.updateLines(pathOf(ctx, list), [&ctx, list] { return listOf(ctx.lists, list); });
 }
 
 void saveAll(Context& ctx) {

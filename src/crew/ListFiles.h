@@ -18,8 +18,9 @@ QString listFolder(const Context& ctx);
 // "GoldList.txt", "BlackList.txt", "PermBlackList.txt", "CrewGoldList.txt", "CrewBlackList.txt".
 QString fileName(StoredList list);
 
-// Queues the list's file to be rewritten from memory as it stands now. A file that cannot be
-// written leaves the old one whole and posts "- Unable to save " + file name to THLog.
+// Marks the list's file to be rewritten from memory, as the list stands when the writer's round
+// goes. A file that cannot be written leaves the old one whole and posts "- Unable to save " +
+// file name to THLog.
 void save(Context& ctx, StoredList list);
 // All five, gold list first (the pirate change does this).
 void saveAll(Context& ctx);

@@ -194,6 +194,7 @@ void MonitorTick::sendOneMessage() {
 }
 
 void MonitorTick::finishTick() {
+    ctx_.files.handOver();
     ctx_.files.reportFailures();
     previousTickTime_ = currentTime_;
 }

@@ -166,6 +166,18 @@ TEST_F(BootyManagerTest, EveryChangeRewritesTheBackUpAndRedrawsAnOpenWindow) {
     EXPECT_EQ(ctx.pillage.victories + ctx.pillage.battles + ctx.pillage.chest, 0);
 }
 
+TEST_F(BootyManagerTest, ANewBackUpLeavesTheSlotBeforeWithItsLastTable) {
+    // Changes made just now are still gathering for the writer when the next slot begins.
+    manager.addPirate("bob");
+    manager.startNewBackUp(4);
+    manager.addPirate("cid");
+    ctx.files.waitUntilWritten();
+    EXPECT_TRUE(dir.read("Users/PillageBU3.txt").contains("Bob~"));
+    EXPECT_FALSE(dir.read("Users/PillageBU3.txt").contains("Cid~"));
+    EXPECT_TRUE(dir.read("Users/PillageBU4.txt").contains("Cid~"));
+    EXPECT_FALSE(dir.read("Users/PillageBU4.txt").contains("Bob~"));
+}
+
 TEST_F(BootyManagerTest, ResetTotalsLeavesTheTable) {
     addRows({"Ann"});
     BootyRecords(ctx).recordVictory({"Ann"});

@@ -2,7 +2,10 @@
 
 #include "TempFolder.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -11,6 +14,7 @@
 #include <thread>
 
 using namespace th;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -116,4 +120,54 @@ TEST(FileWriter, LeavingWaitsForEveryQueuedFile) {
     releaser.join();
     EXPECT_EQ(dir.read("first.txt"), "first");
     EXPECT_EQ(dir.read("last.txt"), "last");
+}
+
+TEST(FileWriter, AnUpdatedFileIsTakenOnceARoundWhenTheRoundIsDueWithItsLatestContent) {
+    test::TempFolder dir;
+    FileWriter writer;
+    auto now = std::chrono::steady_clock::now();
+    writer.setTimeSource([&now] { return now; });
+    QStringList list{"a"};
+    int taken = 0;
+    const auto changed = [&] {
+        writer.updateLines(dir.file("list.txt"), [&] {
+            ++taken;
+            return list;
+        });
+    };
+    changed();
+    list << "b";
+    changed();
+    writer.write(dir.file("other.txt"), [] { return QByteArray("other"); });
+    list << "c";
+    changed();
+    now += FileWriter::gatherTime - 1ms;
+    writer.handOver();
+    EXPECT_EQ(taken, 0);
+
+    now += 1ms;
+    writer.handOver();
+    EXPECT_EQ(taken, 1);
+    writer.waitUntilWritten();
+    EXPECT_EQ(dir.read("list.txt"), "a\r\nb\r\nc\r\n");
+    EXPECT_EQ(dir.read("other.txt"), "other");
+
+    // A change after a due round is taken at once; waiting takes what is still gathering.
+    list = QStringList{"d"};
+    changed();
+    writer.waitUntilWritten();
+    EXPECT_EQ(taken, 2);
+    EXPECT_EQ(dir.read("list.txt"), "d\r\n");
+}
+
+TEST(FileWriter, TheOwnersEventLoopSendsAGatheredRoundWithNoFurtherCall) {
+    ASSERT_NE(QCoreApplication::instance(), nullptr);
+    test::TempFolder dir;
+    FileWriter writer;
+    writer.write(dir.file("later.txt"), [] { return QByteArray("later"); });
+    QDeadlineTimer deadline(10s);
+    while (!QFileInfo::exists(dir.file("later.txt")) && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    EXPECT_EQ(dir.read("later.txt"), "later");
 }
