@@ -137,7 +137,7 @@ void storeIconCode(Context& ctx, const QString& name, const QString& code) {
         return;
     }
     for (QString& line : lists.iconCodeList) {
-        if (line.chopped(std::min<qsizetype>(codeLength, line.size())) == name) {
+        if (QStringView(line).chopped(std::min<qsizetype>(codeLength, line.size())) == name) {
             line = name + code;
             return;
         }
