@@ -15,6 +15,7 @@ const char* const sayings[] = {"ahoy mates",       "to the guns",        "bilge 
                                "one more battle?", "we are taking water"};
 const char* const tellWords[] = {"job me please", "hi", "can I come aboard?", "thanks for the job"};
 const char* const forage[] = {"limes", "bananas", "gold ore", "coconuts"};
+constexpr qsizetype crewMax = 20;
 
 } // namespace
 
@@ -84,7 +85,10 @@ void VoyageGenerator::chat(QStringList& out) {
 }
 
 void VoyageGenerator::boardOrLeave(QStringList& out) {
-    if (aboard_.size() > 12 && std::uniform_int_distribution<int>(0, 1)(random_) == 0) {
+    // A ship holds only so many: the crew stays about a dozen and never passes crewMax, however
+    // many newcomers turn up.
+    const bool full = aboard_.size() >= crewMax;
+    if (full || (aboard_.size() > 12 && std::uniform_int_distribution<int>(0, 1)(random_) == 0)) {
         const QString leaving = aboard_.takeAt(
             std::uniform_int_distribution<qsizetype>(0, aboard_.size() - 1)(random_));
         if (std::uniform_int_distribution<int>(0, 9)(random_) == 0) {
