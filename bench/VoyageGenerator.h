@@ -8,9 +8,10 @@
 namespace th::bench {
 
 // A long voyage as the game writes it to the chat log: mostly chat, with boardings and
-// departures, battles won and lost, plunder and booty, forage, planks and desertions. New pirates
-// keep turning up (about one every 130 lines), so the vessel's pirate table, black list and
-// pillage table grow with the voyage as they do on a real one. The same seed gives the same lines.
+// departures, battles won and lost, plunder and booty, forage, planks and desertions. The crew
+// aboard stays about a dozen, as a ship holds only so many, but new pirates keep turning up (about
+// one every 130 lines), so the vessel's pirate table, black list and pillage table grow with the
+// voyage as they do on a real one. The same seed gives the same lines.
 class VoyageGenerator {
 public:
     explicit VoyageGenerator(unsigned seed = 19);
