@@ -26,7 +26,7 @@ FileWriter::~FileWriter() {
 }
 
 void FileWriter::write(const QString& path, Content content, const QString& note) {
-    gather(
+    update(
         path, [content = std::move(content)] { return content; }, note);
 }
 
@@ -34,10 +34,6 @@ void FileWriter::writeLines(const QString& path, const QStringList& lines,
                             const QString& failureNote) {
     write(
         path, [lines] { return textfile::linesBytes(lines); }, failureNote);
-}
-
-void FileWriter::update(const QString& path, Snapshot snapshot, const QString& failureNote) {
-    gather(path, std::move(snapshot), failureNote);
 }
 
 void FileWriter::updateLines(const QString& path, std::function<QStringList()> lines,
@@ -50,7 +46,7 @@ void FileWriter::updateLines(const QString& path, std::function<QStringList()> l
         failureNote);
 }
 
-void FileWriter::gather(const QString& path, Snapshot snapshot, const QString& note) {
+void FileWriter::update(const QString& path, Snapshot snapshot, const QString& note) {
     reportFailures();
     const QString failureNote = note.isEmpty() ? unsavedNote(path) : note;
     const auto gathered = std::find_if(gathered_.begin(), gathered_.end(),

@@ -68,7 +68,7 @@ public:
     // failed write is reported to the failure handler later, with `failureNote`, or
     // unsavedNote(path) when that is empty.
     void write(const QString& path, Content content, const QString& failureNote = {});
-    // Queues every line followed by CR LF, in Latin-1 (textfile::linesBytes).
+    // write() for a file of lines, each followed by CR LF, in Latin-1 (textfile::linesBytes).
     void writeLines(const QString& path, const QStringList& lines, const QString& failureNote = {});
     // The file changed: `snapshot` is called when its round goes. It reads the owner's records
     // as they stand then, which must still be this file's.
@@ -106,7 +106,6 @@ private:
         Content content;
         QString note;
     };
-    void gather(const QString& path, Snapshot snapshot, const QString& note);
     // Has the owner's event loop call handOver() when the round is due.
     void wakeWhenDue(std::chrono::steady_clock::duration left);
     void run();
