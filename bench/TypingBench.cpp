@@ -41,7 +41,7 @@ void typeOneMessage(benchmark::State& state) {
     }
     qsizetype arrived = 0;
     for (auto _ : state) {
-        typer.type(QStringLiteral("/plank Bob"));
+        typer.type(QStringLiteral("/plank Bob"), [](bool) {});
         ++arrived;
         if (!th::test::waitUntil(clock, 5000, [&] { return game.typed().size() >= arrived; })) {
             state.SkipWithError("a message did not arrive");

@@ -12,6 +12,11 @@ constexpr int clipboardWaitMs = 50;
 constexpr int clickSettleMs = 20;
 } // namespace
 
+void GameInput::raise(WindowId window) {
+    windows_.setNotTopmost(window);
+    windows_.activate(window);
+}
+
 bool GameInput::bringToFront(WindowId window) {
     windows_.setNotTopmost(window);
     windows_.activate(window);

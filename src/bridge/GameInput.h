@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bridge/TypingRunner.h"
 #include "core/Clock.h"
 #include "platform/Clipboard.h"
 #include "platform/Input.h"
@@ -12,18 +13,24 @@
 
 namespace th {
 
-// The input steps every way of typing into the game shares: raising the game window, clicking
-// into it with the cursor put back, key presses and chords, and the clipboard with read-back.
-// Every wait runs the event loop through the clock: the program owns the clipboard selection and
-// must answer the game's paste request meanwhile.
+// The game window's input: the runner that types plans into it, raising it, and the steps the
+// crew refresh still takes one by one (clicking into it with the cursor put back, key presses
+// and chords, and the clipboard with read-back). Those waits run the event loop through the
+// clock: the program owns the clipboard selection and must answer the game's paste request.
 class GameInput {
 public:
     GameInput(WindowSystem& windows, Input& input, Clipboard& clipboard, Clock& clock)
-        : windows_(windows), input_(input), clipboard_(clipboard), clock_(clock) {}
+        : windows_(windows), input_(input), clipboard_(clipboard), clock_(clock),
+          runner_(windows, input, clipboard, clock) {}
 
     WindowSystem& windows() { return windows_; }
     Input& input() { return input_; }
     Clock& clock() { return clock_; }
+    // Every message and the "/tell" command are typed through it, one plan after the other.
+    TypingRunner& runner() { return runner_; }
+
+    // Raises the window without moving or resizing it and asks for the focus, without waiting.
+    void raise(WindowId window);
 
     // Activates the window without moving or resizing it and waits until it has the keyboard
     // focus. False when the focus did not arrive within a second.
@@ -56,6 +63,7 @@ private:
     Input& input_;
     Clipboard& clipboard_;
     Clock& clock_;
+    TypingRunner runner_;
 };
 
 } // namespace th

@@ -25,6 +25,12 @@ void SystemClock::processEvents() {
     }
 }
 
+void SystemClock::callAfter(int ms, std::function<void()> then) {
+    if (QCoreApplication* app = QCoreApplication::instance()) {
+        QTimer::singleShot(ms, app, std::move(then));
+    }
+}
+
 QString todayStamp(const QDate& date) {
     return QStringLiteral("%1/%2/%3")
         .arg(date.year() % 100, 2, 10, QLatin1Char('0'))

@@ -4,6 +4,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include <functional>
+
 namespace th {
 
 // Source of the time of day and of the short waits the program makes while it keeps its own
@@ -17,6 +19,9 @@ public:
     virtual void wait(int ms) = 0;
     // Lets pending events run once without waiting.
     virtual void processEvents() = 0;
+    // Calls `then` once, `ms` milliseconds from now, from the event loop; never from inside this
+    // call. The caller guards against having gone meanwhile.
+    virtual void callAfter(int ms, std::function<void()> then) = 0;
 };
 
 class SystemClock final : public Clock {
@@ -24,6 +29,7 @@ public:
     QDateTime now() const override;
     void wait(int ms) override;
     void processEvents() override;
+    void callAfter(int ms, std::function<void()> then) override;
 };
 
 // "yy/mm/dd", the form of every date the program stores.

@@ -44,7 +44,11 @@ Voyage::Voyage(Context& ctx, VoyagePorts ports, VoyageView& view, bool firstInRu
     connect(&timer_, &QTimer::timeout, this, &Voyage::tick);
 }
 
-Voyage::~Voyage() = default;
+Voyage::~Voyage() {
+    if (!ended_) {
+        ctx_.chatQueue.setQueuedObserver({});
+    }
+}
 
 void Voyage::attachConversations(ConversationEvents& talk) {
     talk_ = &talk;
@@ -124,6 +128,15 @@ void Voyage::open(bool startTimer) {
     lists_.addByName(ctx_.identity.name);
     if (startTimer) {
         timer_.start();
+        // A message queued between ticks goes at once: after the handler that queued it, so
+        // one queued inside a tick waits for the tick's own send step.
+        ctx_.chatQueue.setQueuedObserver([this] {
+            QTimer::singleShot(0, this, [this] {
+                if (!ended_) {
+                    sender_.sendNow();
+                }
+            });
+        });
     }
     if (!ctx_.loadNotice.isEmpty()) {
         panel_.show(panelprompts::notice(ctx_.loadNotice));
@@ -138,6 +151,7 @@ void Voyage::tick() {
 
 void Voyage::stop() {
     timer_.stop();
+    ctx_.chatQueue.setQueuedObserver({});
     tail_.close();
     ended_ = true;
 }

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 
 #include <functional>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -53,6 +54,14 @@ protected:
         typer.setGameWindowTitle(title);
     }
 
+    // Types `message` and waits, the event loop running, until the typing has ended.
+    bool typeAndWait(GameTyper& t, const QString& message) {
+        std::optional<bool> typed;
+        t.type(message, [&](bool wasTyped) { typed = wasTyped; });
+        EXPECT_TRUE(th::test::waitUntil(clock, 5000, [&] { return typed.has_value(); }));
+        return typed.value_or(false);
+    }
+
     x11::XSession session;
     X11WindowSystem windows{session};
     X11Input input{session};
@@ -71,7 +80,7 @@ TEST_F(TypingIntoTheGame, CommandArrivesOnceAndTheClipboardIsTheUsers) {
     clipboard.setText("the user's own text");
 
     ASSERT_TRUE(typer.gameWindowPresent());
-    typer.type("/plank Bob");
+    typeAndWait(typer, "/plank Bob");
 
     ASSERT_TRUE(th::test::waitUntil(clock, 5000, [&] { return !game.typed().isEmpty(); }));
     clock.wait(300); // a second Enter or paste would show up by now
@@ -86,7 +95,7 @@ TEST_F(TypingIntoTheGame, ChatLineWithCarriageReturnArrivesAsOneLine) {
     th::test::GameSimProcess game("Zegel", "Emerald", folder.path());
     ASSERT_NE(game.waitForWindow(windows, clock, title), 0u);
 
-    typer.type("~\r/pay Ann 120");
+    typeAndWait(typer, "~\r/pay Ann 120");
     ASSERT_TRUE(th::test::waitUntil(clock, 5000, [&] { return !game.typed().isEmpty(); }));
     clock.wait(300);
     EXPECT_EQ(game.typed(), QStringList{"/pay Ann 120"});
@@ -102,7 +111,7 @@ TEST_F(TypingIntoTheGame, WithTheGameClosedNothingLandsInTheFocusedWindow) {
     clipboard.setText("the user's own text");
 
     EXPECT_FALSE(typer.gameWindowPresent());
-    typer.type("/plank Bob");
+    typeAndWait(typer, "/plank Bob");
     clock.wait(300);
     EXPECT_EQ(other.text(), "");
     EXPECT_EQ(clipboard.text(), "the user's own text");
@@ -134,7 +143,7 @@ TEST_F(TypingIntoTheGame, FocusMovedBetweenPasteAndEnterSendsNoEnter) {
     };
     clipboard.setText("the user's own text");
 
-    EXPECT_FALSE(typer2.type("\rAhoy mates"));
+    EXPECT_FALSE(typeAndWait(typer2, "\rAhoy mates"));
     clock.wait(300);
     EXPECT_TRUE(game.typed().isEmpty());
     EXPECT_FALSE(enterInOther);
