@@ -132,7 +132,7 @@ void Voyage::open(bool startTimer) {
         // one queued inside a tick waits for the tick's own send step.
         ctx_.chatQueue.setQueuedObserver([this] {
             QTimer::singleShot(0, this, [this] {
-                if (!ended_) {
+                if (!ended_ && !(refresh_ && refresh_->running())) {
                     sender_.sendNow();
                 }
             });
@@ -357,19 +357,23 @@ void Voyage::clearPillageTable() {
     BootyManager(ctx_).clearEverything();
 }
 
-bool Voyage::refreshCrew() {
-    if (!ports_.gameInput) {
-        return false;
+void Voyage::refreshCrew() {
+    if (!ports_.gameInput || (refresh_ && refresh_->running())) {
+        return;
     }
-    // The refresh waits with the event loop running; no tick may start meanwhile.
+    // The refresh drives the game window and its clipboard for a few seconds: no tick, and so no
+    // queued message, may type meanwhile.
     const bool wasTicking = timer_.isActive();
     timer_.stop();
-    CrewRefresh refresh(ctx_, ports_.table, *ports_.gameInput, panel_);
-    const bool done = refresh.run(ports_.patterns.gameWindowTitle());
-    if (wasTicking) {
-        timer_.start();
-    }
-    return done;
+    refresh_ = std::make_unique<CrewRefresh>(ctx_, ports_.table, *ports_.gameInput, panel_);
+    refresh_->start(ports_.patterns.gameWindowTitle(), [this, wasTicking](bool refreshed) {
+        if (refreshed) {
+            panel_.hide();
+        }
+        if (wasTicking && !ended_) {
+            timer_.start();
+        }
+    });
 }
 
 void Voyage::openCrewRoster() {

@@ -37,7 +37,15 @@ protected:
         };
     }
 
-    bool refresh() { return crewRefresh.run(title); }
+    // The refresh carried out to its end, its timers fired one after the other.
+    bool refresh() {
+        std::optional<bool> refreshed;
+        crewRefresh.start(title, [&](bool r) { refreshed = r; });
+        clock.fireAll();
+        EXPECT_TRUE(refreshed.has_value());
+        EXPECT_FALSE(crewRefresh.running());
+        return refreshed.value_or(false);
+    }
     QStringList prompted() const {
         QStringList out;
         for (const Prompt& p : prompts.shown) {

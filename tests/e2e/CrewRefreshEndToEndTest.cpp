@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 using namespace th;
 
 namespace {
@@ -54,7 +56,10 @@ TEST(CrewRefreshFromTheGame, ReadsTheWhoAnswerIntoTheVesselList) {
     }));
     clipboard.setText("the user's own text");
 
-    ASSERT_TRUE(refresh.run(title)) << prompter.messages().join(" / ").toStdString();
+    std::optional<bool> refreshed;
+    refresh.start(title, [&](bool r) { refreshed = r; });
+    ASSERT_TRUE(test::waitUntil(clock, 20000, [&] { return refreshed.has_value(); }));
+    ASSERT_TRUE(*refreshed) << prompter.messages().join(" / ").toStdString();
 
     EXPECT_EQ(ctx.lists.vesselList, QStringList({"Ann", "Bob", "Zegel"}));
     EXPECT_EQ(ctx.lists.iconCodeList.size(), 3);

@@ -117,7 +117,8 @@ TEST_F(TypingIntoTheGame, WithTheGameClosedNothingLandsInTheFocusedWindow) {
     EXPECT_EQ(clipboard.text(), "the user's own text");
 
     // The stand-in does take synthetic keys, so the empty text above means something.
-    gameInput.press(Key::A);
+    input.keyDown(Key::A);
+    input.keyUp(Key::A);
     EXPECT_TRUE(th::test::waitUntil(clock, 2000, [&] { return other.text() == "a"; }));
 }
 
