@@ -34,7 +34,8 @@ struct TypingStep {
         CheckFocus,
         // Remember the clipboard's text (nothing when it holds none).
         SaveClipboard,
-        // Put `text` on the clipboard: up to five writes, each read back after 50 ms.
+        // Put `text` on the clipboard: up to five writes, each read back at once and the next
+        // made 50 ms after a read-back that differs.
         PutOnClipboard,
         // Give the clipboard the text remembered by SaveClipboard (nothing when none was).
         RestoreClipboard,

@@ -3,7 +3,7 @@
 namespace th {
 
 namespace {
-constexpr int focusPollMs = 10;
+constexpr int focusPollMs = 2;
 constexpr int focusTimeoutMs = 1000;
 constexpr int clipboardAttempts = 5;
 constexpr int clipboardWaitMs = 50;
@@ -146,14 +146,16 @@ bool TypingRunner::click(const TypingStep& step) {
     return false;
 }
 
-// Up to five attempts, each: write, wait 50 ms, read back; stops at the first read-back that
-// equals `text`. A busy clipboard is not an error: after the fifth attempt typing goes on.
+// Up to five writes; each is read back at once, and only a write that did not take waits 50 ms
+// before the next (a clipboard that tells its content needs no pause to settle). A busy
+// clipboard is not an error: after the fifth attempt typing goes on.
 bool TypingRunner::putOnClipboard(const QString& text, int attempt) {
     clipboard_.setText(text);
+    if (clipboard_.text() == text || attempt >= clipboardAttempts) {
+        return true;
+    }
     after(clipboardWaitMs, "clipboard", [this, text, attempt] {
-        if (clipboard_.text() == text || attempt >= clipboardAttempts) {
-            resume();
-        } else if (putOnClipboard(text, attempt + 1)) {
+        if (putOnClipboard(text, attempt + 1)) {
             resume();
         }
     });

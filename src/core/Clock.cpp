@@ -27,7 +27,8 @@ void SystemClock::processEvents() {
 
 void SystemClock::callAfter(int ms, std::function<void()> then) {
     if (QCoreApplication* app = QCoreApplication::instance()) {
-        QTimer::singleShot(ms, app, std::move(then));
+        // Precise: the game's pauses add up over a message, and a coarse timer may end each late.
+        QTimer::singleShot(ms, Qt::PreciseTimer, app, std::move(then));
     }
 }
 

@@ -88,9 +88,9 @@ TEST_F(Typing, PrefixesDecideWhatIsPressedAroundThePaste) {
 
 TEST_F(Typing, EveryWaitGoesThroughTheClock) {
     typeNow("/plank Bob");
-    // Settle after raising, after the clicks, the clipboard write, after the paste, the restore;
-    // and a moment for each click to be delivered.
-    EXPECT_EQ(clock.waitedMs(), 5 * 50 + 2 * 20);
+    // Settle after raising, after the clicks and after the paste, and a moment for each click to
+    // be delivered. The clipboard read back at once needs no pause.
+    EXPECT_EQ(clock.waitedMs(), 3 * 50 + 2 * 20);
 }
 
 TEST_F(Typing, EscapeFirstClosesTheGameViewBeforeAndAfter) {
@@ -170,6 +170,8 @@ TEST_F(Typing, BusyClipboardIsRetriedFiveTimesAtMost) {
     EXPECT_TRUE(typeNow("\rhi"));
     EXPECT_EQ(clipboard.writes, 3 + 1); // three for the message, one to restore
     EXPECT_TRUE(log.actions().contains("paste \rhi"));
+    // 50 ms after each write that did not take.
+    EXPECT_EQ(clock.waitedMs(), 190 + 2 * 50);
 
     log.clear();
     clipboard.writes = 0;
@@ -228,8 +230,7 @@ TEST_F(Typing, NothingHappensInsideTheCallAndEveryWaitIsATimer) {
         ASSERT_EQ(clock.pendingTimers(), 1);
         clock.fireNext();
     }
-    EXPECT_EQ(waits, (QStringList{"start", "settle", "click", "click", "settle", "clipboard",
-                                  "settle", "clipboard"}));
+    EXPECT_EQ(waits, (QStringList{"start", "settle", "click", "click", "settle", "settle"}));
     EXPECT_EQ(typed, true);
 }
 
@@ -246,7 +247,7 @@ TEST_F(Typing, ThePasteWaitEndsWhenTheGameFetchesTheText) {
     clock.fireNext(); // carried on once the text has been handed out
     EXPECT_EQ(QLatin1String(gameInput.runner().waitingOn()), QLatin1String("settle"));
     clock.fireAll();
-    EXPECT_EQ(ended - pasted, 50 + 50); // the pause after the paste, the restore
+    EXPECT_EQ(ended - pasted, 50); // the pause after the paste
     EXPECT_EQ(log.actions().mid(raiseAndClick().size()),
               (QStringList{"paste \rAhoy", "key Enter"}));
 
@@ -255,7 +256,7 @@ TEST_F(Typing, ThePasteWaitEndsWhenTheGameFetchesTheText) {
     const qint64 before = clock.waitedMs();
     typer.type("\rAgain", [&](bool) { ended = clock.waitedMs(); });
     clock.fireAll();
-    EXPECT_EQ(ended - before, 290 + 1500);
+    EXPECT_EQ(ended - before, 190 + 1500);
     EXPECT_TRUE(log.actions().contains("key Enter"));
 }
 

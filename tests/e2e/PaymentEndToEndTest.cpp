@@ -153,9 +153,9 @@ TEST_F(PayingOnTheGame, EachPayCommandIsTypedOnceAndConfirmedByTheGame) {
 // command after it is not lost.
 TEST_F(PayingOnTheGame, ASkipWhileTheCommandIsPastedLosesNothing) {
     child<QPushButton>(payment, "left")->click(); // "Begin"
+    // The command is on the clipboard from just before the paste until the Enter after it.
     ASSERT_TRUE(test::waitUntil(clock, 10000, [&] {
-        const char* wait = gameInput.runner().waitingOn();
-        return ctx.chatQueue.typing() && wait && QLatin1String(wait) == QLatin1String("clipboard");
+        return ctx.chatQueue.typing() && desktop.clipboard.text() == "\r/pay Ann 20";
     }));
     child<QPushButton>(payment, "left")->click();  // "Skip"
     child<QPushButton>(payment, "right")->click(); // "Skip", sure
