@@ -152,6 +152,10 @@ void Voyage::tick() {
 void Voyage::stop() {
     timer_.stop();
     ctx_.chatQueue.setQueuedObserver({});
+    // Nothing a page read of this voyage brings arrives after it.
+    if (stats_) {
+        stats_->cancel();
+    }
     tail_.close();
     ended_ = true;
 }

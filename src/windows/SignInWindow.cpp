@@ -286,11 +286,11 @@ void SignInWindow::buildUpdatePanel() {
 }
 
 std::optional<QString> SignInWindow::prepare() {
+    signIn_.setUpdateListener([this] { showUpdateStatus(); });
     if (auto error = signIn_.prepare()) {
         return error;
     }
     showMusic();
-    showUpdateStatus();
     oceans_->clear();
     oceans_->addItems(ctx_.reference.oceans);
     fillPirates();

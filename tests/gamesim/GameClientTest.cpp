@@ -14,6 +14,8 @@
 
 #include <QRegularExpression>
 
+#include "FetchPage.h"
+
 #include <gtest/gtest.h>
 
 using namespace th;
@@ -138,7 +140,7 @@ TEST_F(Simulator, WebPagesReadAsTheGamesPages) {
     ASSERT_FALSE(host.address().isEmpty());
     QtWeb web(webUserAgent("test"), 10000);
     const auto page = [&](const QString& path) {
-        return splitPage(web.get(host.address() + path), 0, [] {});
+        return splitPage(th::test::fetchPage(web, host.address() + path), 0);
     };
 
     const StatsPage own = parseStatsPage(page("/yoweb/pirate.wm?target=Zegel"), true);
