@@ -50,6 +50,14 @@ void CrewRefresh::run(QList<TypingStep> steps, std::function<void(bool)> then) {
         });
 }
 
+CrewRefresh::~CrewRefresh() {
+    if (running() && saved_ && input_.clipboardText() != saved_) {
+        TypingPlan plan;
+        plan.steps = {TypingStep::putOnClipboard(*saved_)};
+        input_.runner().run(std::move(plan), game_);
+    }
+}
+
 void CrewRefresh::start(const QString& gameWindowTitle, Done done) {
     done_ = std::move(done);
     prompter_.show({actionCode,

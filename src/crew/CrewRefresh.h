@@ -31,6 +31,11 @@ public:
 
     CrewRefresh(Context& ctx, PirateTable& table, GameInput& input, Prompter& prompter)
         : ctx_(ctx), table_(table), input_(input), prompter_(prompter) {}
+    // Gone before its end (the voyage closed): what is typed already ends, nothing more is, and
+    // the user's clipboard text still goes back.
+    ~CrewRefresh();
+    CrewRefresh(const CrewRefresh&) = delete;
+    CrewRefresh& operator=(const CrewRefresh&) = delete;
 
     // The "CrewReload" confirmation. `done` is called at the end, after the user's clipboard is
     // back. Nothing is typed while the window titled `gameWindowTitle` is missing or does not

@@ -239,3 +239,22 @@ TEST_F(CrewRefreshTest, UnderPermissionToBoardEveryoneAboardIsPermitted) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(CrewRefreshTest, ARefreshEndedHalfWayTypesNothingMoreAndGivesTheClipboardBack) {
+    auto refresh = std::make_unique<CrewRefresh>(ctx, *table, gameInput, prompts);
+    bool ended = false;
+    refresh->start(title, [&](bool) { ended = true; });
+    // Into the first copy of the chat history, then the voyage closes.
+    while (!log.actions().contains("ctrl+A")) {
+        ASSERT_TRUE(clock.fireNext());
+    }
+    refresh.reset();
+    clock.fireAll();
+    EXPECT_FALSE(ended);
+    EXPECT_EQ(log.actions().filter("ctrl+").size(), 2); // the copy under way ends
+    EXPECT_EQ(clipboard.content, "the user's own text");
+}
+
+} // namespace
