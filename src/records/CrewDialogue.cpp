@@ -133,19 +133,25 @@ void CrewDialogue::link(const QString& crewId) {
          QStringLiteral("Abort"));
     roster_.clearAbort();
     readPage(crewId, [this, crewId] {
-        if (!pending_) {
-            show(QStringLiteral("Crew page could not be found. Please check your crew ID number "
-                                "and internet connection."),
-                 QStringLiteral("Retry"), QStringLiteral("Close"));
-            return;
-        }
-        ctx_.ownCrew.name = pending_->crewName;
-        ctx_.ownCrew.flagName = pending_->flagName;
-        ctx_.ownCrew.crewId = crewId;
-        show(QStringLiteral("This ID number corresponds to the crew \"") + pending_->crewName +
-                 QStringLiteral("\". Is this your crew?"),
-             QStringLiteral("Back"), QStringLiteral("Yes"));
+        offerPending(crewId, QStringLiteral("This ID number corresponds to the crew \""),
+                     {QStringLiteral("Crew page could not be found. Please check your crew ID "
+                                     "number and internet connection."),
+                      QStringLiteral("Retry"), QStringLiteral("Close")});
     });
+}
+
+void CrewDialogue::offerPending(const QString& crewId, const QString& found,
+                                const Notice& notFound) {
+    if (!pending_) {
+        show(notFound.message, notFound.left, notFound.right);
+        return;
+    }
+    ctx_.ownCrew.name = pending_->crewName;
+    ctx_.ownCrew.flagName = pending_->flagName;
+    // The id goes with the crew found, so the link stores it.
+    ctx_.ownCrew.crewId = crewId;
+    show(found + pending_->crewName + QStringLiteral("\". Is this your crew?"),
+         QStringLiteral("Back"), QStringLiteral("Yes"));
 }
 
 void CrewDialogue::readPage(const QString& crewId, std::function<void()> then) {
@@ -177,19 +183,10 @@ void CrewDialogue::detect() {
     roster_.clearAbort();
     const QString crewId = crewIdFromLog(detectionLog(gameFolders_), webDomain(ctx_.webAddress));
     const auto detected = [this, crewId] {
-        if (!pending_) {
-            show(QStringLiteral("Tallyhand was unable to detect your crew. Please enter your crew "
-                                "ID number manually."),
-                 QStringLiteral("Done"), QString());
-            return;
-        }
-        ctx_.ownCrew.name = pending_->crewName;
-        ctx_.ownCrew.flagName = pending_->flagName;
-        // The id goes with the crew found, so the link stores it.
-        ctx_.ownCrew.crewId = crewId;
-        show(QStringLiteral("Tallyhand has located the information for \"") + pending_->crewName +
-                 QStringLiteral("\". Is this your crew?"),
-             QStringLiteral("Back"), QStringLiteral("Yes"));
+        offerPending(crewId, QStringLiteral("Tallyhand has located the information for \""),
+                     {QStringLiteral("Tallyhand was unable to detect your crew. Please enter your "
+                                     "crew ID number manually."),
+                      QStringLiteral("Done"), QString()});
     };
     if (crewId.isEmpty()) {
         pending_.reset();

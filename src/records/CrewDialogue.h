@@ -84,6 +84,15 @@ private:
     // is the pending page, none when it could not be read, and `then` runs.
     void readPage(const QString& crewId, std::function<void()> then);
     void applyUpdate();
+    // A message with its left and right captions.
+    struct Notice {
+        QString message;
+        QString left;
+        QString right;
+    };
+    // The page read for `crewId` offered for linking ("Back" / "Yes"), the question beginning
+    // with `found`; `notFound` when no page came.
+    void offerPending(const QString& crewId, const QString& found, const Notice& notFound);
     void linkPending();
     void unlinkAfterMissing();
     void showOwnRecord();
