@@ -33,8 +33,6 @@ public:
 class TickClock final : public Clock {
 public:
     QDateTime now() const override { return now_; }
-    void wait(int) override {}
-    void processEvents() override {}
     void callAfter(int, std::function<void()>) override {}
     void advance() { now_ = now_.addSecs(1); }
 

@@ -51,14 +51,14 @@ private:
 
 // Waits (event loop running) until `done`, looking every 2 ms so the figure is not rounded up to
 // the test helper's 20 ms steps.
-template <typename Done> bool arrivedWithin(Clock& clock, int timeoutMs, Done done) {
+template <typename Done> bool arrivedWithin(int timeoutMs, Done done) {
     QElapsedTimer waited;
     waited.start();
     while (!done()) {
         if (waited.elapsed() >= timeoutMs) {
             return false;
         }
-        clock.wait(2);
+        th::test::pause(2);
     }
     return true;
 }
@@ -80,7 +80,7 @@ void queueOneMessage(benchmark::State& state) {
 
     QTemporaryDir folder;
     th::test::GameSimProcess game("Zegel", "Emerald", folder.path());
-    if (game.waitForWindow(windows, clock, title) == 0) {
+    if (game.waitForWindow(windows, title) == 0) {
         state.SkipWithError("the game simulator did not come up");
         return;
     }
@@ -96,7 +96,7 @@ void queueOneMessage(benchmark::State& state) {
         queue.enqueue(QStringLiteral("/plank Bob"));
         sender.sendNow();
         ++arrived;
-        if (!arrivedWithin(clock, 5000, [&] { return game.typed().size() >= arrived; })) {
+        if (!arrivedWithin(5000, [&] { return game.typed().size() >= arrived; })) {
             state.SkipWithError("a message did not arrive");
             return;
         }
@@ -104,7 +104,7 @@ void queueOneMessage(benchmark::State& state) {
         state.SetIterationTime(latency);
         latencies << latency * 1000;
         // The clipboard given back ends the typing; the next message starts after it.
-        th::test::waitUntil(clock, 5000, [&] { return !queue.typing(); });
+        th::test::waitUntil(5000, [&] { return !queue.typing(); });
         longestBusy = std::max(longestBusy, busy.longestMs());
     }
     std::sort(latencies.begin(), latencies.end());

@@ -1,28 +1,12 @@
 #include "core/Clock.h"
 
 #include <QCoreApplication>
-#include <QEventLoop>
 #include <QTimer>
 
 namespace th {
 
 QDateTime SystemClock::now() const {
     return QDateTime::currentDateTime();
-}
-
-void SystemClock::wait(int ms) {
-    if (QCoreApplication::instance() == nullptr) {
-        return;
-    }
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-void SystemClock::processEvents() {
-    if (QCoreApplication::instance() != nullptr) {
-        QCoreApplication::processEvents();
-    }
 }
 
 void SystemClock::callAfter(int ms, std::function<void()> then) {

@@ -63,7 +63,7 @@ protected:
         QFile::link(QStringLiteral(TALLYHAND_SHARE_DIR "/Images"), program.file("Images"));
         home.write("Zegel_emerald_chat.log", "");
         game = std::make_unique<test::GameSimProcess>("Zegel", "Emerald", home.path());
-        ASSERT_NE(game->waitForWindow(desktop.windows, clock, title), 0u);
+        ASSERT_NE(game->waitForWindow(desktop.windows, title), 0u);
 
         ctx.identity = {QStringLiteral("Zegel"), QStringLiteral("Emerald")};
         ctx.logs.chatLogFolder = home.path() + QLatin1Char('/');
@@ -101,7 +101,7 @@ protected:
     }
 
     bool allPaid() {
-        return test::waitUntil(clock, 30000, [&] { return message->text() == done; });
+        return test::waitUntil(30000, [&] { return message->text() == done; });
     }
 
     QStringList said() const {
@@ -154,7 +154,7 @@ TEST_F(PayingOnTheGame, EachPayCommandIsTypedOnceAndConfirmedByTheGame) {
 TEST_F(PayingOnTheGame, ASkipWhileTheCommandIsPastedLosesNothing) {
     child<QPushButton>(payment, "left")->click(); // "Begin"
     // The command is on the clipboard from just before the paste until the Enter after it.
-    ASSERT_TRUE(test::waitUntil(clock, 10000, [&] {
+    ASSERT_TRUE(test::waitUntil(10000, [&] {
         return ctx.chatQueue.typing() && desktop.clipboard.text() == "\r/pay Ann 20";
     }));
     child<QPushButton>(payment, "left")->click();  // "Skip"

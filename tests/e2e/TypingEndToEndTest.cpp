@@ -58,7 +58,7 @@ protected:
     bool typeAndWait(GameTyper& t, const QString& message) {
         std::optional<bool> typed;
         t.type(message, [&](bool wasTyped) { typed = wasTyped; });
-        EXPECT_TRUE(th::test::waitUntil(clock, 5000, [&] { return typed.has_value(); }));
+        EXPECT_TRUE(th::test::waitUntil(5000, [&] { return typed.has_value(); }));
         return typed.value_or(false);
     }
 
@@ -76,14 +76,14 @@ protected:
 
 TEST_F(TypingIntoTheGame, CommandArrivesOnceAndTheClipboardIsTheUsers) {
     th::test::GameSimProcess game("Zegel", "Emerald", folder.path());
-    ASSERT_NE(game.waitForWindow(windows, clock, title), 0u);
+    ASSERT_NE(game.waitForWindow(windows, title), 0u);
     clipboard.setText("the user's own text");
 
     ASSERT_TRUE(typer.gameWindowPresent());
     typeAndWait(typer, "/plank Bob");
 
-    ASSERT_TRUE(th::test::waitUntil(clock, 5000, [&] { return !game.typed().isEmpty(); }));
-    clock.wait(300); // a second Enter or paste would show up by now
+    ASSERT_TRUE(th::test::waitUntil(5000, [&] { return !game.typed().isEmpty(); }));
+    th::test::pause(300); // a second Enter or paste would show up by now
     EXPECT_EQ(game.typed(), QStringList{"/plank Bob"});
     EXPECT_EQ(clipboard.text(), "the user's own text");
     const QStringList log = textfile::readLines(game.chatLogPath()).value_or(QStringList());
@@ -93,11 +93,11 @@ TEST_F(TypingIntoTheGame, CommandArrivesOnceAndTheClipboardIsTheUsers) {
 
 TEST_F(TypingIntoTheGame, ChatLineWithCarriageReturnArrivesAsOneLine) {
     th::test::GameSimProcess game("Zegel", "Emerald", folder.path());
-    ASSERT_NE(game.waitForWindow(windows, clock, title), 0u);
+    ASSERT_NE(game.waitForWindow(windows, title), 0u);
 
     typeAndWait(typer, "~\r/pay Ann 120");
-    ASSERT_TRUE(th::test::waitUntil(clock, 5000, [&] { return !game.typed().isEmpty(); }));
-    clock.wait(300);
+    ASSERT_TRUE(th::test::waitUntil(5000, [&] { return !game.typed().isEmpty(); }));
+    th::test::pause(300);
     EXPECT_EQ(game.typed(), QStringList{"/pay Ann 120"});
 }
 
@@ -107,24 +107,24 @@ TEST_F(TypingIntoTheGame, WithTheGameClosedNothingLandsInTheFocusedWindow) {
     other.resize(400, 80);
     other.show();
     windows.activate(other.winId());
-    ASSERT_TRUE(th::test::waitUntil(clock, 5000, [&] { return other.hasFocus(); }));
+    ASSERT_TRUE(th::test::waitUntil(5000, [&] { return other.hasFocus(); }));
     clipboard.setText("the user's own text");
 
     EXPECT_FALSE(typer.gameWindowPresent());
     typeAndWait(typer, "/plank Bob");
-    clock.wait(300);
+    th::test::pause(300);
     EXPECT_EQ(other.text(), "");
     EXPECT_EQ(clipboard.text(), "the user's own text");
 
     // The stand-in does take synthetic keys, so the empty text above means something.
     input.keyDown(Key::A);
     input.keyUp(Key::A);
-    EXPECT_TRUE(th::test::waitUntil(clock, 2000, [&] { return other.text() == "a"; }));
+    EXPECT_TRUE(th::test::waitUntil(2000, [&] { return other.text() == "a"; }));
 }
 
 TEST_F(TypingIntoTheGame, FocusMovedBetweenPasteAndEnterSendsNoEnter) {
     th::test::GameSimProcess game("Zegel", "Emerald", folder.path());
-    ASSERT_NE(game.waitForWindow(windows, clock, title), 0u);
+    ASSERT_NE(game.waitForWindow(windows, title), 0u);
     QLineEdit other;
     other.setWindowTitle("Other program");
     other.resize(400, 80);
@@ -139,13 +139,13 @@ TEST_F(TypingIntoTheGame, FocusMovedBetweenPasteAndEnterSendsNoEnter) {
     input2.afterKeyUp = [&](Key key) {
         if (key == Key::V) {
             windows.activate(other.winId());
-            th::test::waitUntil(clock, 5000, [&] { return other.hasFocus(); });
+            th::test::waitUntil(5000, [&] { return other.hasFocus(); });
         }
     };
     clipboard.setText("the user's own text");
 
     EXPECT_FALSE(typeAndWait(typer2, "\rAhoy mates"));
-    clock.wait(300);
+    th::test::pause(300);
     EXPECT_TRUE(game.typed().isEmpty());
     EXPECT_FALSE(enterInOther);
     EXPECT_EQ(clipboard.text(), "the user's own text");

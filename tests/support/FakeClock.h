@@ -16,15 +16,15 @@ public:
         : now_(std::move(start)) {}
 
     QDateTime now() const override { return now_; }
-    void wait(int ms) override {
-        now_ = now_.addMSecs(ms);
-        waited_ += ms;
-    }
-    void processEvents() override {}
     void callAfter(int ms, std::function<void()> then) override {
         timers_.append({elapsed_ + ms, order_++, std::move(then)});
     }
 
+    // Time passes as it would while the program waits.
+    void wait(int ms) {
+        now_ = now_.addMSecs(ms);
+        waited_ += ms;
+    }
     void set(const QDateTime& when) { now_ = when; }
     void advanceSeconds(qint64 s) { now_ = now_.addSecs(s); }
     void advanceDays(qint64 d) { now_ = now_.addDays(d); }

@@ -29,8 +29,6 @@ private:
 class ReplayClock final : public Clock {
 public:
     QDateTime now() const override { return now_; }
-    void wait(int ms) override { now_ = now_.addMSecs(ms); }
-    void processEvents() override {}
     // Nothing waits on game time: the replay's typing prints at once.
     void callAfter(int, std::function<void()>) override {}
     void set(const QDateTime& when) { now_ = when; }
