@@ -5,18 +5,26 @@
 namespace th {
 
 struct PillageState;
+struct VoyageLedger;
 
 // The booty manager's grid over the pillage table, read straight from the shared state (no copy):
-// the title row "Pirate", "Btls", "Fruit", "Gold", "KB"..., one grid row per table row (row r is
-// table line r + 1), at least `minimumRows` rows. Names show without "~", counts as plain numbers,
-// a KB cell " X" when the pirate holds a share there.
+// the title row "Pirate", "Btls", "Fruit", "Gold", "KB"..., "Grd", one grid row per table row (row
+// r is table line r + 1), at least `minimumRows` rows. Names show without "~", counts as plain
+// numbers, a KB cell " X" when the pirate holds a share there, the last column the pirate's greedy
+// hits from the voyage ledger: those not paid yet "/" those of the last battle.
 class PillageGridModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     static constexpr int minimumRows = 17; // with the title row, 18 rows at least
     static constexpr int firstKbColumn = 4;
 
-    explicit PillageGridModel(const PillageState& state, QObject* parent = nullptr);
+    PillageGridModel(const PillageState& state, const VoyageLedger& ledger,
+                     QObject* parent = nullptr);
+    // The greedy hits column, after the KB columns shown.
+    int greedyColumn() const { return columns_ - 1; }
+    // The column the context menu acts on for a grid column: the greedy hits column offers the
+    // entries of its pirate, as the name column does.
+    int menuColumn(int column) const { return column == greedyColumn() ? 0 : column; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -29,8 +37,9 @@ public:
 
 private:
     const PillageState& state_;
+    const VoyageLedger& ledger_;
     int rows_ = minimumRows;
-    int columns_ = firstKbColumn + 2;
+    int columns_ = firstKbColumn + 3;
 };
 
 } // namespace th

@@ -35,6 +35,13 @@ inline constexpr int triketosEngaged = 207;
 inline constexpr int gorgonyxEngaged = 209;
 inline constexpr int archelonEngaged = 210;
 
+// Greedy hits: a pirate knocks treasure loose from an enemy in one of four ways, the pirate
+// named first.
+inline constexpr int greedySwings = 246;
+inline constexpr int greedyPerforms = 247;
+inline constexpr int greedyExecutes = 248;
+inline constexpr int greedyDelivers = 249;
+
 // Booty put into or lost from the booty chest.
 inline constexpr int victorsPlundered = 22;
 inline constexpr int boardersPillaged = 241;

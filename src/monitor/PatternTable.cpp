@@ -89,6 +89,32 @@ QString PatternTable::pattern(int slot) const {
     return s == nullptr ? QString() : s->text;
 }
 
+QStringList PatternTable::captures(QStringView body, int slot) const {
+    const QString text = pattern(slot);
+    if (!matches(body, slot) || text.contains(QLatin1Char('?')) ||
+        text.contains(QLatin1Char('['))) {
+        return {};
+    }
+    const QStringList pieces = text.split(QLatin1Char('*'));
+    if (pieces.size() < 2) {
+        return {};
+    }
+    // The whole body matched: the first piece begins it and the last ends it.
+    qsizetype from = pieces.first().size();
+    const qsizetype end = body.size() - pieces.last().size();
+    QStringList found;
+    for (qsizetype i = 1; i + 1 < pieces.size(); ++i) {
+        const qsizetype at = body.left(end).indexOf(pieces[i], from, Qt::CaseInsensitive);
+        if (at < 0) {
+            return {};
+        }
+        found << body.mid(from, at - from).toString();
+        from = at + pieces[i].size();
+    }
+    found << body.mid(from, end - from).toString();
+    return found;
+}
+
 QList<int> PatternTable::invalidSlots() const {
     QList<int> invalid;
     for (int slot = 1; slot <= slotCount; ++slot) {

@@ -29,6 +29,7 @@ constexpr int bottomSpace = 80;
 constexpr int nameWidth = 86;
 constexpr int countWidth = 25;
 constexpr int kbWidth = 19;
+constexpr int greedyWidth = 30;
 constexpr int rowHeight = 18;
 
 QPushButton* button(QWidget* parent, const QString& caption, const char* name, const QRect& place,
@@ -45,7 +46,8 @@ QPushButton* button(QWidget* parent, const QString& caption, const char* name, c
 BootyManagerWindow::BootyManagerWindow(Context& ctx, PaymentRun* run, QRect& place,
                                        std::function<void()> lowerGameWindow, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint), ctx_(ctx), run_(run), place_(place),
-      lowerGameWindow_(std::move(lowerGameWindow)), desk_(ctx, run), model_(ctx.pillage) {
+      lowerGameWindow_(std::move(lowerGameWindow)), desk_(ctx, run),
+      model_(ctx.pillage, ctx.ledger) {
     lookLikeSideWindow(*this, "BootyManagerWindow", QStringLiteral("TH Booty Manager"));
     setMinimumSize(215, 450);
     QFont small = font();
@@ -67,6 +69,11 @@ BootyManagerWindow::~BootyManagerWindow() {
     if (ctx_.pillage.view == this) {
         ctx_.pillage.view = nullptr;
     }
+}
+
+std::array<std::pair<QLineEdit*, QString*>, 4> BootyManagerWindow::valueBoxes() {
+    return {std::pair{fruitValue_, &desk_.fruitValue}, std::pair{goldValue_, &desk_.goldValue},
+            std::pair{kbValue_, &desk_.kbValue}, std::pair{greedyValue_, &desk_.greedyValue}};
 }
 
 QLineEdit* BootyManagerWindow::numberBox(const char* name, const QString& hint,
@@ -120,6 +127,7 @@ void BootyManagerWindow::buildTop() {
     payPerUnit_->installEventFilter(this);
     placedLabel(body_, QStringLiteral("Fruit :"), QRect(6, 139, 40, 20));
     placedLabel(body_, QStringLiteral("Gold :"), QRect(6, 163, 40, 20));
+    placedLabel(body_, QStringLiteral("Greedy :"), QRect(6, 187, 44, 20));
     placedLabel(body_, QStringLiteral("1 KB ="), QRect(111, 117, 40, 20));
     fruitValue_ = numberBox(
         "fruitValue", QStringLiteral("Set the amount to be paid for each unit of fruit foraged."),
@@ -127,12 +135,13 @@ void BootyManagerWindow::buildTop() {
     goldValue_ = numberBox(
         "goldValue", QStringLiteral("Set the amount to be paid for each unit of gold ore foraged."),
         QRect(46, 162, 58, 21));
+    greedyValue_ =
+        numberBox("greedyValue", QStringLiteral("Set the amount to be paid for each greedy hit."),
+                  QRect(50, 186, 54, 21));
     kbValue_ = numberBox("kbValue",
                          QStringLiteral("Set the amount to be split for each kraken blood won."),
                          QRect(151, 116, 58, 21));
-    for (auto [box, value] :
-         {std::pair{fruitValue_, &desk_.fruitValue}, std::pair{goldValue_, &desk_.goldValue},
-          std::pair{kbValue_, &desk_.kbValue}}) {
+    for (auto [box, value] : valueBoxes()) {
         box->setText(*value);
         connect(box, &QLineEdit::editingFinished, this, [box, value] {
             *value = BootyDesk::digitsOf(box->text());
@@ -204,9 +213,7 @@ void BootyManagerWindow::buildBottom() {
                   QStringLiteral("Begin payment sequence for the shares in the shares table."));
     connect(pay_, &QPushButton::clicked, this, [this] {
         // Values still being typed count as if their box had been left.
-        for (auto [box, value] :
-             {std::pair{fruitValue_, &desk_.fruitValue}, std::pair{goldValue_, &desk_.goldValue},
-              std::pair{kbValue_, &desk_.kbValue}}) {
+        for (auto [box, value] : valueBoxes()) {
             *value = BootyDesk::digitsOf(box->text());
             box->setText(*value);
         }
@@ -234,15 +241,15 @@ void BootyManagerWindow::buildPanel() {
     panel_->setPalette(palette);
 
     panelMessage_ =
-        placedLabel(panel_, QString(), QRect(8, 8, 183, 96), Qt::AlignCenter, "message");
+        placedLabel(panel_, QString(), QRect(8, 8, 183, 84), Qt::AlignCenter, "message");
     panelMessage_->setWordWrap(true);
-    const char* itemNames[] = {"payFruit", "payGold", "payKrakenBlood"};
+    const char* itemNames[] = {"payFruit", "payGold", "payKrakenBlood", "payGreedy"};
     const QString itemCaptions[] = {QStringLiteral("Fruit"), QStringLiteral("Gold Ore"),
-                                    QStringLiteral("Kraken Blood")};
-    for (int i = 0; i < 3; ++i) {
+                                    QStringLiteral("Kraken Blood"), QStringLiteral("Greedy hits")};
+    for (std::size_t i = 0; i < payItems_.size(); ++i) {
         payItems_[i] = new QCheckBox(itemCaptions[i], panel_);
         payItems_[i]->setObjectName(QLatin1String(itemNames[i]));
-        payItems_[i]->setGeometry(50, 106 + i * 20, 120, 18);
+        payItems_[i]->setGeometry(50, 94 + int(i) * 19, 120, 18);
     }
     const char* buttonNames[] = {"panelLeft", "panelMiddle", "panelRight"};
     for (int i = 0; i < 3; ++i) {
@@ -295,7 +302,9 @@ void BootyManagerWindow::redraw() {
     model_.refresh();
     grid_->setColumnWidth(0, nameWidth);
     for (int c = 1; c < model_.columnCount(); ++c) {
-        grid_->setColumnWidth(c, c < PillageGridModel::firstKbColumn ? countWidth : kbWidth);
+        grid_->setColumnWidth(c, c == model_.greedyColumn()            ? greedyWidth
+                                 : c < PillageGridModel::firstKbColumn ? countWidth
+                                                                       : kbWidth);
     }
     if (!selected.isEmpty()) {
         const int row = pillage::findRow(p.table, selected);
@@ -345,8 +354,8 @@ void BootyManagerWindow::renderPanel() {
 }
 
 void BootyManagerWindow::answer(BootyDesk::PanelButton button) {
-    desk_.answer(button,
-                 {payItems_[0]->isChecked(), payItems_[1]->isChecked(), payItems_[2]->isChecked()});
+    desk_.answer(button, {payItems_[0]->isChecked(), payItems_[1]->isChecked(),
+                          payItems_[2]->isChecked(), payItems_[3]->isChecked()});
     for (QCheckBox* box : payItems_) {
         box->setChecked(false);
     }
@@ -372,7 +381,7 @@ void BootyManagerWindow::showMenu(const QPoint& at) {
         grid_->setCurrentIndex(cell);
     }
     const int row = cell.isValid() ? cell.row() + 1 : -1;
-    const int column = cell.isValid() ? cell.column() : -1;
+    const int column = cell.isValid() ? model_.menuColumn(cell.column()) : -1;
     QMenu menu(this);
     menu.setObjectName(QStringLiteral("gridMenu"));
     const QList<PillageMenuItem> items = pillageMenu(ctx_.pillage, row, column);

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <functional>
+#include <utility>
 
 class QCheckBox;
 class QFrame;
@@ -52,6 +53,8 @@ private:
     void openPaymentWindow();
     void renderPanel();
     QLineEdit* numberBox(const char* name, const QString& hint, const QRect& place);
+    // The unit value boxes with the desk's values they stand for.
+    std::array<std::pair<QLineEdit*, QString*>, 4> valueBoxes();
 
     Context& ctx_;
     PaymentRun* run_;
@@ -68,6 +71,7 @@ private:
     QLineEdit* fruitValue_ = nullptr;
     QLineEdit* goldValue_ = nullptr;
     QLineEdit* kbValue_ = nullptr;
+    QLineEdit* greedyValue_ = nullptr;
     QLabel* payPerUnit_ = nullptr;
     QCheckBox* everyone_ = nullptr;
     QCheckBox* lastWin_ = nullptr;
@@ -81,7 +85,7 @@ private:
 
     QFrame* panel_ = nullptr;
     QLabel* panelMessage_ = nullptr;
-    std::array<QCheckBox*, 3> payItems_{};
+    std::array<QCheckBox*, 4> payItems_{};
     std::array<QPushButton*, 3> panelButtons_{};
 };
 
