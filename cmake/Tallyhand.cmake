@@ -50,7 +50,8 @@ endfunction()
 # it links: Qt Widgets, Qt Multimedia, X11, xdo or a platform implementation. The logic runs with
 # no widget, no sound device and no display; only the program, the tools and the tests of the
 # implementations link those.
-set(TALLYHAND_DESKTOP_LINKS Qt6::Widgets Qt6::Multimedia Qt6::MultimediaWidgets PkgConfig::X11LIBS
+set(TALLYHAND_DESKTOP_LINKS Qt6::Widgets Qt6::Multimedia Qt6::MultimediaWidgets Qt6::Charts
+                            PkgConfig::X11LIBS
                             th_platform_qt th_platform_media th_platform_x11)
 
 function(_tallyhand_desktop_link target out)

@@ -305,19 +305,26 @@ QByteArray html(const VoyageLedger& ledger, const QString& title) {
     return page.toUtf8();
 }
 
+QString writeHtml(const VoyageLedger& ledger, const QString& path, const QString& title) {
+    QString error;
+    return textfile::writeBytes(path, html(ledger, title), &error) ? QString() : error;
+}
+
+QString writeCsv(const VoyageLedger& ledger, const QString& path) {
+    QString error;
+    return textfile::writeBytes(path, ledgerfile::csv(ledger.battles), &error) ? QString() : error;
+}
+
 QString write(const VoyageLedger& ledger, const QString& folder, const QString& title) {
     if (!QDir().mkpath(folder)) {
         return QStringLiteral("cannot make the folder ") + folder;
     }
-    QString error;
     const QDir dir(folder);
-    if (!textfile::writeBytes(dir.filePath(QStringLiteral("voyage.html")), html(ledger, title),
-                              &error) ||
-        !textfile::writeBytes(dir.filePath(QStringLiteral("voyage.csv")),
-                              ledgerfile::csv(ledger.battles), &error)) {
-        return error;
+    QString error = writeHtml(ledger, dir.filePath(QStringLiteral("voyage.html")), title);
+    if (error.isEmpty()) {
+        error = writeCsv(ledger, dir.filePath(QStringLiteral("voyage.csv")));
     }
-    return {};
+    return error;
 }
 
 } // namespace th::voyagereport

@@ -57,8 +57,11 @@ QString plunderChart(const VoyageLedger& ledger);
 QString greedyChart(const VoyageLedger& ledger);
 QString aboardChart(const VoyageLedger& ledger);
 
-// Writes "voyage.html" and "voyage.csv" (the ledger file's form) into `folder`, made when missing.
-// Returns the error, empty when both were written.
+// "Export HTML" and "Export CSV" (the ledger file's form): the file written whole, atomically.
+// Each returns the error, empty when the file was written.
+QString writeHtml(const VoyageLedger& ledger, const QString& path, const QString& title);
+QString writeCsv(const VoyageLedger& ledger, const QString& path);
+// Both into `folder`, made when missing, as "voyage.html" and "voyage.csv".
 QString write(const VoyageLedger& ledger, const QString& folder, const QString& title);
 
 } // namespace voyagereport

@@ -44,10 +44,11 @@ QPushButton* button(QWidget* parent, const QString& caption, const char* name, c
 } // namespace
 
 BootyManagerWindow::BootyManagerWindow(Context& ctx, PaymentRun* run, QRect& place,
-                                       std::function<void()> lowerGameWindow, QWidget* parent)
+                                       std::function<void()> lowerGameWindow, QWidget* parent,
+                                       std::function<void()> openReport)
     : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint), ctx_(ctx), run_(run), place_(place),
-      lowerGameWindow_(std::move(lowerGameWindow)), desk_(ctx, run),
-      model_(ctx.pillage, ctx.ledger) {
+      lowerGameWindow_(std::move(lowerGameWindow)), openReport_(std::move(openReport)),
+      desk_(ctx, run), model_(ctx.pillage, ctx.ledger) {
     lookLikeSideWindow(*this, "BootyManagerWindow", QStringLiteral("TH Booty Manager"));
     setMinimumSize(215, 450);
     QFont small = font();
@@ -226,6 +227,15 @@ void BootyManagerWindow::buildBottom() {
         desk_.askRestore();
         renderPanel();
     });
+    report_ = button(body_, QStringLiteral("Report"), "report", QRect(),
+                     QStringLiteral("Open the voyage report: every battle, its plunder and greedy "
+                                    "hits, with charts."));
+    report_->setEnabled(bool(openReport_));
+    connect(report_, &QPushButton::clicked, this, [this] {
+        if (openReport_) {
+            openReport_();
+        }
+    });
     close_ = button(body_, QStringLiteral("Close"), "close", QRect());
     connect(close_, &QPushButton::clicked, this, &QWidget::close);
 }
@@ -270,10 +280,11 @@ void BootyManagerWindow::resizeEvent(QResizeEvent* event) {
     grid_->setGeometry(4, gridTop, w - 8, h - gridTop - bottomSpace);
     nameBox_->setGeometry(4, h - 74, w - 64, 24);
     addName_->setGeometry(w - 56, h - 74, 52, 24);
-    const int third = (w - 16) / 3;
-    pay_->setGeometry(4, h - 42, third, 26);
-    restore_->setGeometry(8 + third, h - 42, third, 26);
-    close_->setGeometry(12 + 2 * third, h - 42, w - 16 - 2 * third, 26);
+    const int quarter = (w - 20) / 4;
+    pay_->setGeometry(4, h - 42, quarter, 26);
+    restore_->setGeometry(8 + quarter, h - 42, quarter, 26);
+    report_->setGeometry(12 + 2 * quarter, h - 42, quarter, 26);
+    close_->setGeometry(16 + 3 * quarter, h - 42, w - 20 - 3 * quarter, 26);
     panel_->move((w - panel_->width()) / 2, gridTop + 30);
 }
 

@@ -31,8 +31,11 @@ struct Context;
 class BootyManagerWindow : public QWidget, private PillageView {
     Q_OBJECT
 public:
+    // `openReport` opens the voyage report (the main window's own opener); without it the
+    // "Report" button is off.
     BootyManagerWindow(Context& ctx, PaymentRun* run, QRect& place,
-                       std::function<void()> lowerGameWindow = {}, QWidget* parent = nullptr);
+                       std::function<void()> lowerGameWindow = {}, QWidget* parent = nullptr,
+                       std::function<void()> openReport = {});
     ~BootyManagerWindow() override;
 
     PaymentWindow* paymentWindow() const { return payment_; }
@@ -60,6 +63,7 @@ private:
     PaymentRun* run_;
     QRect& place_;
     std::function<void()> lowerGameWindow_;
+    std::function<void()> openReport_;
     BootyDesk desk_;
     PillageGridModel model_;
     QPointer<PaymentWindow> payment_;
@@ -81,6 +85,7 @@ private:
     QPushButton* addName_ = nullptr;
     QPushButton* pay_ = nullptr;
     QPushButton* restore_ = nullptr;
+    QPushButton* report_ = nullptr;
     QPushButton* close_ = nullptr;
 
     QFrame* panel_ = nullptr;
