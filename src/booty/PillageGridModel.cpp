@@ -16,8 +16,7 @@ int rowsFor(const PillageState& state) {
 }
 
 int columnsFor(const PillageState& state) {
-    return PillageGridModel::firstKbColumn + pillage::kbColumnsShown(state.table, state.kbColumns) +
-           1;
+    return PillageGridModel::firstKbColumn + pillage::kbColumnsShown(state.table, state.kbColumns);
 }
 
 } // namespace
@@ -45,7 +44,7 @@ QVariant PillageGridModel::data(const QModelIndex& index, int role) const {
         return {};
     }
     const PillageRow row = pillage::row(state_.table, line);
-    if (index.column() == greedyColumn()) {
+    if (index.column() == greedyColumn) {
         const int unpaid = greedies::unpaid(ledger_, row.name);
         const int last = greedies::lastBattle(ledger_, row.name);
         if (role == Qt::ToolTipRole) {
@@ -75,7 +74,7 @@ QVariant PillageGridModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant PillageGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation == Qt::Horizontal && section == greedyColumn()) {
+    if (orientation == Qt::Horizontal && section == greedyColumn) {
         if (role == Qt::DisplayRole) {
             return QStringLiteral("Grd");
         }
@@ -87,7 +86,7 @@ QVariant PillageGridModel::headerData(int section, Qt::Orientation orientation, 
         return QAbstractTableModel::headerData(section, orientation, role);
     }
     static const char* const titles[] = {"Pirate", "Btls", "Fruit", "Gold"};
-    return section < firstKbColumn ? QString::fromLatin1(titles[section]) : QStringLiteral("KB");
+    return section < greedyColumn ? QString::fromLatin1(titles[section]) : QStringLiteral("KB");
 }
 
 void PillageGridModel::refresh() {

@@ -29,7 +29,7 @@ constexpr int bottomSpace = 80;
 constexpr int nameWidth = 86;
 constexpr int countWidth = 25;
 constexpr int kbWidth = 19;
-constexpr int greedyWidth = 30;
+constexpr int greedyWidth = 27;
 constexpr int rowHeight = 18;
 
 QPushButton* button(QWidget* parent, const QString& caption, const char* name, const QRect& place,
@@ -128,7 +128,7 @@ void BootyManagerWindow::buildTop() {
     payPerUnit_->installEventFilter(this);
     placedLabel(body_, QStringLiteral("Fruit :"), QRect(6, 139, 40, 20));
     placedLabel(body_, QStringLiteral("Gold :"), QRect(6, 163, 40, 20));
-    placedLabel(body_, QStringLiteral("Greedy :"), QRect(6, 187, 44, 20));
+    placedLabel(body_, QStringLiteral("Greedy :"), QRect(6, 184, 52, 20));
     placedLabel(body_, QStringLiteral("1 KB ="), QRect(111, 117, 40, 20));
     fruitValue_ = numberBox(
         "fruitValue", QStringLiteral("Set the amount to be paid for each unit of fruit foraged."),
@@ -313,7 +313,7 @@ void BootyManagerWindow::redraw() {
     model_.refresh();
     grid_->setColumnWidth(0, nameWidth);
     for (int c = 1; c < model_.columnCount(); ++c) {
-        grid_->setColumnWidth(c, c == model_.greedyColumn()            ? greedyWidth
+        grid_->setColumnWidth(c, c == PillageGridModel::greedyColumn   ? greedyWidth
                                  : c < PillageGridModel::firstKbColumn ? countWidth
                                                                        : kbWidth);
     }
@@ -392,7 +392,7 @@ void BootyManagerWindow::showMenu(const QPoint& at) {
         grid_->setCurrentIndex(cell);
     }
     const int row = cell.isValid() ? cell.row() + 1 : -1;
-    const int column = cell.isValid() ? model_.menuColumn(cell.column()) : -1;
+    const int column = cell.isValid() ? PillageGridModel::menuColumn(cell.column()) : -1;
     QMenu menu(this);
     menu.setObjectName(QStringLiteral("gridMenu"));
     const QList<PillageMenuItem> items = pillageMenu(ctx_.pillage, row, column);

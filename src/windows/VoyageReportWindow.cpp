@@ -6,7 +6,6 @@
 #include "windows/SideWindowLook.h"
 
 #include <QBarCategoryAxis>
-#include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
@@ -19,6 +18,7 @@
 #include <QLineSeries>
 #include <QPushButton>
 #include <QScatterSeries>
+#include <QStackedBarSeries>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QValueAxis>
@@ -54,7 +54,8 @@ QChart* newChart(const QString& title) {
 
 // Upright bars over the category labels, a value axis from 0.
 void addBars(QChart* chart, const QStringList& labels, const QList<QBarSet*>& sets, qreal highest) {
-    auto* series = new QBarSeries;
+    // Stacked: a battle's one bar stands in the middle of its place, whichever set holds it.
+    auto* series = new QStackedBarSeries;
     for (QBarSet* set : sets) {
         series->append(set);
     }
@@ -286,7 +287,7 @@ void VoyageReportWindow::drawAboard() {
     battles->setTickInterval(std::max<qreal>(1, qreal(l.battles.size() / 8 + 1)));
     battles->setTitleText(QStringLiteral("Battle"));
     auto* pirates = new QValueAxis;
-    pirates->setRange(0, std::max<qreal>(1, qreal(highest)));
+    pirates->setRange(0, qreal(highest) + 1);
     pirates->setLabelFormat(QStringLiteral("%.0f"));
     pirates->applyNiceNumbers();
     chart->addAxis(battles, Qt::AlignBottom);

@@ -205,7 +205,7 @@ TEST_F(BootyDeskTest, TheGridShowsTheTableAsItIsNow) {
     for (int c = 0; c < grid.columnCount(); ++c) {
         titles << grid.headerData(c, Qt::Horizontal).toString();
     }
-    EXPECT_EQ(titles, QStringList({"Pirate", "Btls", "Fruit", "Gold", "KB", "KB", "Grd"}));
+    EXPECT_EQ(titles, QStringList({"Pirate", "Btls", "Fruit", "Gold", "Grd", "KB", "KB"}));
 
     // An event changes the table: the grid reads it without a copy of its own.
     BootyRecords(ctx).recordVictory({"Bob", "Ann"});
@@ -220,8 +220,8 @@ TEST_F(BootyDeskTest, TheGridShowsTheTableAsItIsNow) {
     runPillageMenu(ctx, PillageMenuEntry::Add, 2, kbColumn1 + 2);
     grid.refresh();
     EXPECT_EQ(grid.columnCount(), 8);
-    EXPECT_EQ(cell(grid, 1, kbColumn1 + 2), " X");
-    EXPECT_EQ(cell(grid, 0, kbColumn1 + 2), "");
+    EXPECT_EQ(cell(grid, 1, PillageGridModel::firstKbColumn + 2), " X");
+    EXPECT_EQ(cell(grid, 0, PillageGridModel::firstKbColumn + 2), "");
 
     // More pirates than the grid's least rows: one grid row each.
     QStringList roster;

@@ -119,7 +119,7 @@ TEST_F(BootyWindowTest, TheVoyageReportOpensFromBothWindowsAndFollowsTheLedger) 
     ASSERT_EQ(bootyWindows().size(), 1);
     BootyManagerWindow* booty = bootyWindows().first();
     auto* grid = booty->findChild<QTableView*>(QStringLiteral("grid"));
-    const int greedyColumn = grid->model()->columnCount() - 1;
+    const int greedyColumn = PillageGridModel::greedyColumn;
     EXPECT_EQ(grid->model()->headerData(greedyColumn, Qt::Horizontal).toString(), "Grd");
     EXPECT_EQ(grid->model()->index(0, greedyColumn).data().toString(), "2/2");
     EXPECT_EQ(grid->model()->index(1, greedyColumn).data().toString(), "");

@@ -81,3 +81,38 @@ TEST(PatternTable, ShippedEnglishMatchesEverySampleLineAtItsSlot) {
         EXPECT_TRUE(table.matches(raw.mid(11), slot)) << slot << ": " << raw.toStdString();
     }
 }
+
+// What the wildcards stand for, as the battle lines are read: the pirate of a greedy hit, the
+// vessels of a grapple, the amount and the goods of the plunder.
+TEST(PatternTable, CapturesAreTheWildcardsTextsOfAMatchingLine) {
+    PatternTable table;
+    ASSERT_TRUE(
+        table.load(QStringLiteral(TALLYHAND_SHARE_DIR "/Languages/English.txt"), "Bob", "Emerald"));
+    const struct {
+        int slot;
+        const char* body;
+        QStringList captures;
+    } cases[] = {
+        {246,
+         "Feisty Agatha swings a devious blow against Dizzy Carter, jarring some treasure loose!",
+         {"Feisty Agatha", "Dizzy Carter"}},
+        {249,
+         "Bob delivers an overwhelming barrage against Odd Jessica, causing some treasure to fall "
+         "from their grip!",
+         {"Bob", "Odd Jessica"}},
+        {17,
+         "Mean Shad has grappled Shifty Shiner. A melee breaks out between the crews!",
+         {"Mean Shad", "Shifty Shiner"}},
+        {22,
+         "The victors plundered 82,738 pieces of eight and 13 units of goods from the defeated "
+         "vessel.",
+         {"82,738", " and 13 units of goods from the defeated vessel."}},
+        {12, "You have been intercepted by the Cheap Mako!", {"Cheap Mako"}},
+        // Not the slot's sentence: nothing.
+        {246, "Bob swings a cutlass.", {}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(table.captures(QString::fromLatin1(c.body), c.slot), c.captures)
+            << c.slot << ": " << c.body;
+    }
+}
