@@ -256,8 +256,18 @@ void BattleEvents::battleEnd(ChatLine& line) {
         outOfBattleNotice();
         line.recognised = true;
     }
-    if (patterns_.matches(line.body, chatpattern::battleWinners) && ctx_.vessel.fighting()) {
-        battleResult(line);
+    if (patterns_.matches(line.body, chatpattern::battleWinners)) {
+        if (ctx_.vessel.fighting()) {
+            battleResult(line);
+        } else if (ctx_.ledger.current) {
+            // A battle the vessel state missed (the log began during it): the vessel list stays
+            // as it is, but the ledger's battle ends here rather than running into the next.
+            const QStringList names = winners(line.raw);
+            BattleLedger(ctx_).battleEnded(names.contains(ctx_.identity.name)
+                                               ? BattleRecord::Result::Won
+                                               : BattleRecord::Result::Lost,
+                                           names);
+        }
     }
 }
 

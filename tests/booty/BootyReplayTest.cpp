@@ -127,17 +127,33 @@ TEST_F(BootyReplayTest, GreedyHitsAreCountedRecordedReportedAndPaid) {
         "start,end,enemy,result,plunder,goods,greedies,aboard,score,greedies_paid\r\n"
         "2024-01-06 19:00:00,2024-01-06 19:00:08,Cheap Mako,won,82738,13,"
         "Ann=1;Bob=3;Feisty Agatha=1,Me;Bob;Ann;Feisty Agatha,,yes\r\n"
-        "2024-01-06 19:01:00,2024-01-06 19:01:05,Shifty Shiner,lost,300,1,Bob=1,Bob,,no\r\n";
+        "2024-01-06 19:01:00,2024-01-06 19:01:05,Shifty Shiner,lost,300,1,Bob=1,Bob,,no\r\n"
+        // Greedy hits while the vessel state saw no battle begin: the Winners line ends it all
+        // the same.
+        "2024-01-06 19:02:00,2024-01-06 19:02:03,,won,1250,0,Ann=1,Me;Ann,,no\r\n";
     EXPECT_EQ(folder.read("Users/Me_Emerald/VoyageLedger.csv"), ledger);
     EXPECT_EQ(folder.read("report/voyage.csv"), ledger);
     const QByteArray html = folder.read("report/voyage.html");
     EXPECT_EQ(html.count("<svg "), 3);
+    EXPECT_FALSE(html.contains("src=")) << "the page holds everything it shows";
     for (const char* text : {"Cheap Mako", "Shifty Shiner", "82,738",
                              "Feisty Agatha: 1 greedy hits", "Bob: 4 greedy hits"}) {
         EXPECT_TRUE(html.contains(text)) << text;
     }
 
-    // The next sign-in pays only the greedy hit not paid yet.
+    // The next sign-in pays only the greedy hits not paid yet.
     EXPECT_EQ(replayLines("greedy-next-signin.log", {}, {"typed\t"}),
-              QStringList({"typed\t\\r/pay Bob 500"}));
+              QStringList({"typed\t\\r/pay Ann 500", "typed\t\\r/pay Bob 500"}));
+}
+
+TEST_F(BootyReplayTest, HelpNamesTheReportOptionAndItsActions) {
+    QProcess process;
+    process.start(QStringLiteral(TALLYHAND_REPLAY), {"--help"});
+    process.waitForFinished(60000);
+    const QByteArray help = process.readAllStandardOutput();
+    for (const char* text :
+         {"[--report DIR]", "voyage.html", "voyage.csv", "#! report copy vessel|officer",
+          "#! pay ITEMS FRUIT GOLD KB [GREEDY]"}) {
+        EXPECT_TRUE(help.contains(text)) << text;
+    }
 }
