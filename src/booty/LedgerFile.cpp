@@ -4,6 +4,11 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+#include <iterator>
+#include <optional>
+#include <utility>
+
 namespace th::ledgerfile {
 
 namespace {

@@ -128,7 +128,7 @@ void BootyManagerWindow::buildTop() {
     payPerUnit_->installEventFilter(this);
     placedLabel(body_, QStringLiteral("Fruit :"), QRect(6, 139, 40, 20));
     placedLabel(body_, QStringLiteral("Gold :"), QRect(6, 163, 40, 20));
-    placedLabel(body_, QStringLiteral("Greedy :"), QRect(6, 184, 52, 20));
+    placedLabel(body_, QStringLiteral("Greedy :"), QRect(6, 184, 54, 20));
     placedLabel(body_, QStringLiteral("1 KB ="), QRect(111, 117, 40, 20));
     fruitValue_ = numberBox(
         "fruitValue", QStringLiteral("Set the amount to be paid for each unit of fruit foraged."),
