@@ -33,17 +33,18 @@ QString colourOf(BattleRecord::Result result) {
                                                   : otherColour;
 }
 
-// The smallest round number (1, 2 or 5 times a power of ten) at or above `top`, so the axis
-// ends on a label.
-qint64 axisTop(qint64 top) {
-    qint64 step = 1;
-    while (true) {
-        for (qint64 m : {1, 2, 5}) {
-            if (m * step >= top) {
-                return m * step;
+constexpr int gridSteps = 4;
+
+// The value axis's step: the smallest round number (1, 2, 2.5 or 5 times a power of ten, a whole
+// number) that takes `highest` within four steps, so every grid line has a whole label.
+qint64 axisStep(qint64 highest) {
+    const qint64 least = std::max<qint64>(1, (highest + gridSteps - 1) / gridSteps);
+    for (qint64 power = 1;; power *= 10) {
+        for (qint64 tenths : {10, 20, 25, 50}) {
+            if ((tenths * power) % 10 == 0 && tenths * power / 10 >= least) {
+                return tenths * power / 10;
             }
         }
-        step *= 10;
     }
 }
 
@@ -54,7 +55,7 @@ struct Bar {
     QString tip;
 };
 
-constexpr int chartWidth = 520;
+constexpr int chartWidth = 480;
 constexpr int chartHeight = 280;
 
 QString svgOpen(const QString& title) {
@@ -76,8 +77,14 @@ QString emptyNote() {
         .arg(chartHeight / 2);
 }
 
-// Upright bars over labelled battles or pirates, with a value axis on the left.
-QString columns(const QString& title, const QList<Bar>& bars) {
+struct Key {
+    QString colour;
+    QString label;
+};
+
+// Upright bars over labelled battles or pirates, with a value axis on the left and, when given,
+// the colours' key under the bars.
+QString columns(const QString& title, const QList<Bar>& bars, const QList<Key>& keys = {}) {
     QString svg = svgOpen(title);
     if (bars.isEmpty()) {
         return svg + emptyNote();
@@ -90,9 +97,10 @@ QString columns(const QString& title, const QList<Bar>& bars) {
     for (const Bar& b : bars) {
         highest = std::max(highest, b.value);
     }
-    const qint64 axis = axisTop(highest);
-    for (int i = 0; i <= 4; ++i) {
-        const int y = bottom - (bottom - top) * i / 4;
+    const qint64 step = axisStep(highest);
+    const qint64 axis = step * gridSteps;
+    for (int i = 0; i <= gridSteps; ++i) {
+        const int y = bottom - (bottom - top) * i / gridSteps;
         svg += QStringLiteral("<line x1=\"%1\" y1=\"%2\" x2=\"%3\" y2=\"%2\" stroke=\"#e0e0e0\"/>"
                               "<text x=\"%4\" y=\"%5\" text-anchor=\"end\">%6</text>")
                    .arg(left)
@@ -100,7 +108,7 @@ QString columns(const QString& title, const QList<Bar>& bars) {
                    .arg(right)
                    .arg(left - 6)
                    .arg(y + 4)
-                   .arg(number(axis * i / 4));
+                   .arg(number(step * i));
     }
     const double slot = double(right - left) / bars.size();
     const double width = std::max(2.0, slot * 0.7);
@@ -124,6 +132,18 @@ QString columns(const QString& title, const QList<Bar>& bars) {
                .arg(left)
                .arg(bottom)
                .arg(right);
+    int x = left;
+    for (const Key& key : keys) {
+        svg += QStringLiteral("<rect x=\"%1\" y=\"%2\" width=\"10\" height=\"10\" fill=\"%3\"/>"
+                              "<text x=\"%4\" y=\"%5\">%6</text>")
+                   .arg(x)
+                   .arg(chartHeight - 16)
+                   .arg(key.colour)
+                   .arg(x + 14)
+                   .arg(chartHeight - 7)
+                   .arg(esc(key.label));
+        x += 24 + 7 * int(key.label.size());
+    }
     return svg + QStringLiteral("</svg>");
 }
 
@@ -232,7 +252,10 @@ QString plunderChart(const VoyageLedger& ledger) {
                          QStringLiteral(", ") + number(b.plunder) +
                          QStringLiteral(" pieces of eight")});
     }
-    return columns(QStringLiteral("Plunder per battle (PoE)"), bars);
+    return columns(QStringLiteral("Plunder per battle (PoE)"), bars,
+                   {{wonColour, QStringLiteral("Won")},
+                    {lostColour, QStringLiteral("Lost")},
+                    {otherColour, QStringLiteral("Disengaged")}});
 }
 
 QString greedyChart(const VoyageLedger& ledger) {

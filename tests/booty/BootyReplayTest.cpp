@@ -136,7 +136,7 @@ TEST_F(BootyReplayTest, GreedyHitsAreCountedRecordedReportedAndPaid) {
     const QByteArray html = folder.read("report/voyage.html");
     EXPECT_EQ(html.count("<svg "), 3);
     EXPECT_FALSE(html.contains("src=")) << "the page holds everything it shows";
-    for (const char* text : {"Cheap Mako", "Shifty Shiner", "82,738",
+    for (const char* text : {"Cheap Mako", "Shifty Shiner", "82,738", "100,000",
                              "Feisty Agatha: 1 greedy hits", "Bob: 4 greedy hits"}) {
         EXPECT_TRUE(html.contains(text)) << text;
     }
