@@ -138,7 +138,7 @@ void BootyManagerWindow::buildTop() {
         QRect(46, 162, 58, 21));
     greedyValue_ =
         numberBox("greedyValue", QStringLiteral("Set the amount to be paid for each greedy hit."),
-                  QRect(50, 186, 54, 21));
+                  QRect(60, 184, 44, 20));
     kbValue_ = numberBox("kbValue",
                          QStringLiteral("Set the amount to be split for each kraken blood won."),
                          QRect(151, 116, 58, 21));

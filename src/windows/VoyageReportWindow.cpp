@@ -89,13 +89,14 @@ VoyageReportWindow::VoyageReportWindow(Context& ctx, QWidget* parent)
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->verticalHeader()->hide();
-    table_->horizontalHeader()->setStretchLastSection(true);
     table_->setColumnCount(10);
     table_->setHorizontalHeaderLabels({QStringLiteral("#"), QStringLiteral("Start"),
                                        QStringLiteral("End"), QStringLiteral("Enemy"),
                                        QStringLiteral("Result"), QStringLiteral("Plunder"),
                                        QStringLiteral("Goods"), QStringLiteral("Greedy hits"),
                                        QStringLiteral("Aboard"), QStringLiteral("Score")});
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table_->horizontalHeader()->setSectionResizeMode(8, QHeaderView::Stretch);
     table_->setStyleSheet(
         QStringLiteral("QTableWidget { background: #1e1e1e; color: white; gridline-color: #444; }"
                        "QHeaderView::section { background: #333; color: white; padding: 2px; }"));
@@ -216,7 +217,6 @@ void VoyageReportWindow::fillTable() {
             table_->setItem(i, c, item);
         }
     }
-    table_->resizeColumnsToContents();
 }
 
 void VoyageReportWindow::drawPlunder() {
