@@ -106,8 +106,14 @@ TEST_F(BootyReplayTest, ABattleWonThenLostFillsTheTableTheChestAndMyPay) {
 // battle with one more; the next sign-in reads the ledger back and pays what is left.
 TEST_F(BootyReplayTest, GreedyHitsAreCountedRecordedReportedAndPaid) {
     const QString report = folder.path() + QStringLiteral("/report");
-    EXPECT_EQ(replayLines("greedy-voyage.log", {"--report", report}, {"typed\t", "payment\t"}),
+    EXPECT_EQ(replayLines("greedy-voyage.log", {"--report", report},
+                          {"typed\t", "payment\t", "prompt\t"}),
               QStringList({
+                  // A greedy hit needs a value, and Fruit's missing value is told first.
+                  "prompt\t\tPlease enter a valid amount higher than zero for the value of each "
+                  "Greedy hit before paying.",
+                  "prompt\t\tPlease enter a valid amount higher than zero for the value of each "
+                  "unit of Fruit before paying.",
                   "payment\tTallyhand will now proceed to payout the shares as specified. You "
                   "will require at least 2010 poe to complete all transactions.",
                   "payment\tOne moment please...",
