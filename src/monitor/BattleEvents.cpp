@@ -375,17 +375,10 @@ void BattleEvents::finishVesselList() {
 }
 
 void BattleEvents::bootyChest(ChatLine& line) {
-    for (int slot : {chatpattern::victorsPlundered, chatpattern::boardersPillaged}) {
-        // The amount's wildcard comes first; what follows it names the goods, if any.
-        const QStringList parts = patterns_.captures(line.body, slot);
-        if (parts.size() == 2) {
-            BattleLedger(ctx_).plundered(readBootyAmount(parts[0]).value_or(0),
-                                         firstNumber(parts[1]));
-        }
-    }
     if (matchesAny(line, {chatpattern::victorsPlundered, chatpattern::boardersPillaged})) {
         QString digits;
-        for (qsizetype i = at(34); i < line.raw.size() && line.raw.at(i) != QLatin1Char(' '); ++i) {
+        qsizetype i = at(34);
+        for (; i < line.raw.size() && line.raw.at(i) != QLatin1Char(' '); ++i) {
             if (line.raw.at(i).isDigit()) {
                 digits += line.raw.at(i);
             }
@@ -394,6 +387,8 @@ void BattleEvents::bootyChest(ChatLine& line) {
         const qint64 amount = digits.toLongLong(&isNumber);
         if (isNumber) {
             booty_.recordChestBooty(amount, ctx_.vessel.won);
+            // The goods, when the line names any, are the next number after the amount.
+            BattleLedger(ctx_).plundered(amount, firstNumber(line.raw.mid(i)));
         }
         ctx_.vessel.won = false;
         line.recognised = true;
