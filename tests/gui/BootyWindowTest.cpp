@@ -160,7 +160,10 @@ TEST_F(BootyWindowTest, TheVoyageReportOpensFromBothWindowsAndFollowsTheLedger) 
     EXPECT_EQ(folder.read("out/voyage.csv"), ledgerfile::csv(ctx.ledger.battles));
     ASSERT_TRUE(report->exportHtml(folder.file("out/voyage.html")));
     EXPECT_EQ(folder.read("out/voyage.html").count("<svg "), 3);
-    EXPECT_FALSE(report->exportCsv(folder.file("Users/PillageBU1.txt/no")));
+    // A file where the folder should be: refused, and said in the window.
+    folder.write("blocker", "x");
+    EXPECT_FALSE(report->exportCsv(folder.file("blocker/voyage.csv")));
+    EXPECT_TRUE(report->findChild<QLabel*>(QStringLiteral("status"))->text().contains("blocker"));
 }
 
 } // namespace
