@@ -63,11 +63,14 @@ TEST_F(Simulator, ReactionsAreWordedAsTheMonitorRecognisesThem) {
         {"ahoy there", "Zegel says, \"ahoy there\"", chatpattern::says},
         {"/crew all hands", "Zegel crew chats, \"all hands\"", chatpattern::crewChats},
         {"/o hold fast", "Zegel officer chats, \"hold fast\"", chatpattern::officerChats},
-        {"/tell Ann job me", "Ann is told by ye, \"job me\"", chatpattern::toldByYe},
-        {"/job Bobby", "Ye have offered Bobby a job aboard the Cheap Mako.",
-         chatpattern::offeredJob},
-        // No slot of the pattern file: written as the other channels are.
-        {"/vessel [Hits Sustained] 3/10", "Zegel vessel chats, \"[Hits Sustained] 3/10\"", 0},
+        {"/tell Ann job me", "Ye told Ann, \"job me\"", chatpattern::toldByYe},
+        {"/job Bobby", "Bobby has been invited to job for 'Simulated Crew'.",
+         chatpattern::invitedToJob},
+        // At sea vessel chat is logged as spoken chat.
+        {"/vessel [Hits Sustained] 3/10", "Zegel says, \"[Hits Sustained] 3/10\"",
+         chatpattern::says},
+        // No slot of the pattern file.
+        {"/global anyone selling rum", "Zegel global chats, \"anyone selling rum\"", 0},
     };
     QStringList typed;
     for (const auto& c : cases) {
