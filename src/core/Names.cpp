@@ -59,4 +59,20 @@ bool isGameName(QStringView name) {
     return true;
 }
 
+bool containsNameAsWord(QStringView text, QStringView name) {
+    if (name.isEmpty()) {
+        return false;
+    }
+    auto joins = [&](qsizetype i) {
+        return i >= 0 && i < text.size() && (isLetter(text[i].unicode()) || text[i] == u'-');
+    };
+    for (qsizetype at = text.indexOf(name, 0, Qt::CaseInsensitive); at >= 0;
+         at = text.indexOf(name, at + 1, Qt::CaseInsensitive)) {
+        if (!joins(at - 1) && !joins(at + name.size())) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace th

@@ -24,4 +24,8 @@ bool isPlayerName(QStringView name);
 // ">" ever reaches what the program types or stores.
 bool isGameName(QStringView name);
 
+// `text` holds `name` as a word of its own, letter case aside: neither a letter nor a hyphen
+// stands right before or after it ("Smith" is in "to Smith." but not in "to Goldsmith.").
+bool containsNameAsWord(QStringView text, QStringView name);
+
 } // namespace th

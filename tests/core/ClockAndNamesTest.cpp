@@ -70,6 +70,29 @@ TEST(Names, TheGamesOwnNamesPassAndNothingElse) {
     }
 }
 
+TEST(Names, ANameStandsAsAWordOfItsOwn) {
+    const struct {
+        const char* text;
+        const char* name;
+        bool found;
+    } cases[] = {
+        {"Ye have paid 30 pieces of eight to Smith.", "Smith", true},
+        {"Ye have paid 30 pieces of eight to smith.", "Smith", true},
+        {"Payment failed: Smith is not aboard.", "Smith", true},
+        {"Smith's payment failed.", "Smith", true},
+        {"Ye have paid 30 pieces of eight to Goldsmith.", "Smith", false},
+        {"Ye have paid 30 pieces of eight to Smithy.", "Smith", false},
+        {"Ye have paid 30 pieces of eight to Smith-East.", "Smith", false},
+        {"Goldsmith and Smith", "Smith", true},
+        {"anything", "", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(containsNameAsWord(QString::fromLatin1(c.text), QString::fromLatin1(c.name)),
+                  c.found)
+            << c.text;
+    }
+}
+
 TEST(ProgramFolder, PirateFoldersAreSeparatePerOcean) {
     ProgramFolder folder("/tmp/th");
     EXPECT_EQ(folder.profileFolder("bob", "Midnight"), "/tmp/th/Users/Bob_Midnight");
