@@ -163,22 +163,30 @@ QString LanguageCheck::shapeOf(const QString& body, const QStringList& sentenceW
 QStringList LanguageCheck::report(const QString& languageFile) const {
     QStringList out;
     const QList<Shape> sorted = shapes();
-    out << QStringLiteral("%1 of %2 chat lines match no slot of %3, in %4 shapes:")
-               .arg(unmatchedLines_)
-               .arg(chatLines_)
-               .arg(languageFile)
-               .arg(sorted.size());
+    if (unmatchedLines_ == 0) {
+        out << QStringLiteral("Every one of %1 chat lines matches a slot of %2.")
+                   .arg(chatLines_)
+                   .arg(languageFile);
+    } else {
+        out << QStringLiteral("%1 of %2 chat lines match no slot of %3, in %4 %5:")
+                   .arg(unmatchedLines_)
+                   .arg(chatLines_)
+                   .arg(languageFile)
+                   .arg(sorted.size() + (uncountedShapeLines_ > 0 ? 1 : 0))
+                   .arg(sorted.size() == 1 && uncountedShapeLines_ == 0 ? QStringLiteral("shape")
+                                                                        : QStringLiteral("shapes"));
+    }
     for (const Shape& shape : sorted) {
         out << QStringLiteral("%1  %2").arg(shape.count, 8).arg(shape.shape)
             << QStringLiteral("          e.g. %1").arg(shape.example);
     }
     if (uncountedShapeLines_ > 0) {
-        out << QStringLiteral("%1 more lines of shapes beyond the first %2 are not listed.")
+        out << QStringLiteral("%1 more lines, of shapes beyond the first %2, are not listed.")
                    .arg(uncountedShapeLines_)
                    .arg(maxShapes);
     }
     if (unstampedLines_ > 0) {
-        out << QStringLiteral("%1 lines without a time stamp were not read.").arg(unstampedLines_);
+        out << QStringLiteral("Lines without a time stamp, not read: %1.").arg(unstampedLines_);
     }
     QStringList numbers;
     for (int slot : unmatchedSlots_) {

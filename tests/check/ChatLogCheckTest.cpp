@@ -36,7 +36,7 @@ TEST(ChatLogCheck, TheShippedFileKnowsARealVoyage) {
     ASSERT_GE(run.out.size(), 4);
     EXPECT_TRUE(run.out[0].startsWith("1 of ")) << run.out[0].toStdString();
     EXPECT_TRUE(run.out[0].endsWith(" chat lines match no slot of Languages/English.txt, in 1 "
-                                    "shapes:"))
+                                    "shape:"))
         << run.out[0].toStdString();
     EXPECT_EQ(run.out[1], "       1  <name> shrugs");
     EXPECT_EQ(run.out[2], "          e.g. [19:04:30] Bob shrugs");

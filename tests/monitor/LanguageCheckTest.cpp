@@ -112,4 +112,11 @@ TEST(LanguageCheck, KeepsAtMostItsShapesAndCountsTheRest) {
     }
     EXPECT_EQ(check.shapes().size(), LanguageCheck::maxShapes);
     EXPECT_EQ(check.uncountedShapeLines(), 5);
+    EXPECT_TRUE(check.report("English.txt")
+                    .contains("5 more lines, of shapes beyond the first 10000, are not listed."));
+
+    LanguageCheck none(patterns);
+    none.addLine("[19:00:01] Bob has come aboard.");
+    EXPECT_EQ(none.report("English.txt").first(),
+              "Every one of 1 chat lines matches a slot of English.txt.");
 }
