@@ -70,23 +70,28 @@ TEST(PageShapes, AStatsPageIsThePiratesWhenItNamesHimOrIsAPiratePage) {
 }
 
 TEST(PageShapes, BothLayoutsGiveCrewFlagSkillsAndOwnWords) {
-    const StatsPage older = parseStatsPage(lines(webFixture("pirate-own.html")), true);
-    EXPECT_EQ(older.rank, "Officer");
-    EXPECT_EQ(older.crew, "Bob's Raiders");
-    EXPECT_EQ(older.crewId, "5000123");
-    EXPECT_EQ(older.flag, "Salty Dogs");
-    // BNav, Guns, Navi, Sails, Rig, Carp, Bilge, Sword, Rumble; Bilging's pair says Ultimate for
-    // the archipelago and the line below it the same ocean-wide.
-    EXPECT_EQ(older.ratings, (std::array<int, 9>{7, 6, 5, 5, 4, 3, 9, 3, 2}));
-
-    // The current layout pairs the ocean-wide standing; the archipelago note (on the pair's line
-    // or below it) changes no rating. Links carry "&classic=$classic" after the id.
+    const struct {
+        const char* fixture;
+        const char* rank;
+        std::array<int, 9> ratings; // BNav, Guns, Navi, Sails, Rig, Carp, Bilge, Sword, Rumble
+    } cases[] = {
+        // The classic layout: Bilging's pair says Ultimate for the archipelago and the line below
+        // it the same ocean-wide.
+        {"pirate-own.html", "Officer", {7, 6, 5, 5, 4, 3, 9, 3, 2}},
+        // The current layout pairs the ocean-wide standing; the archipelago note (on the pair's
+        // line or below it) changes no rating. Links carry "&classic=$classic" after the id.
+        {"pirate-current.html", "Senior Officer", {7, 1, 9, 6, 5, 4, 8, 2, 3}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fixture);
+        const StatsPage page = parseStatsPage(lines(webFixture(c.fixture)), true);
+        EXPECT_EQ(page.rank, c.rank);
+        EXPECT_EQ(page.crew, "Bob's Raiders");
+        EXPECT_EQ(page.crewId, "5000123");
+        EXPECT_EQ(page.flag, "Salty Dogs");
+        EXPECT_EQ(page.ratings, c.ratings);
+    }
     const StatsPage current = parseStatsPage(lines(webFixture("pirate-current.html")), true);
-    EXPECT_EQ(current.rank, "Senior Officer");
-    EXPECT_EQ(current.crew, "Bob's Raiders");
-    EXPECT_EQ(current.crewId, "5000123");
-    EXPECT_EQ(current.flag, "Salty Dogs");
-    EXPECT_EQ(current.ratings, (std::array<int, 9>{7, 1, 9, 6, 5, 4, 8, 2, 3}));
     EXPECT_EQ(
         current.ownExperience,
         QStringList({"Sail=Soli", "Rigg=Weig", "Carp=Broa", "Patc=Narr", "Bilg=Expe", "Gunn=Appr",
