@@ -164,6 +164,12 @@ int main(int argc, char** argv) {
     // Typing into X11 needs the clipboard, hence a GUI application; the plain replay does not.
     const bool typeIntoX11 = std::any_of(
         argv + 1, argv + argc, [](const char* arg) { return std::string_view(arg) == "--x11"; });
+#if !TALLYHAND_REPLAY_X11
+    if (typeIntoX11) {
+        return fail(
+            QStringLiteral("--x11 is not in this build (it was built without the desktop)"));
+    }
+#endif
     if (typeIntoX11 && qEnvironmentVariableIsEmpty("DISPLAY")) {
         return fail(QStringLiteral("--x11 needs an X display"));
     }
