@@ -12,7 +12,8 @@ using page::linkId;
 using page::linkText;
 using page::upTo;
 
-// The lines as the reader was first written for them, and as the game's pages really are.
+// The marks of the lines read. The crew and independent lines are known both by their classic
+// indented form and by their words wherever they stand.
 const QLatin1String
     independentLine(R"(     <td colspan="2"><font size="-1"><b>Independent Pirate</b>)");
 const QLatin1String independentMark("<b>Independent Pirate</b>");
@@ -167,16 +168,20 @@ QString skillOf(const QString& line) {
 void readSkill(const QStringList& lines, qsizetype from, qsizetype to, QString& experience,
                QString& standing) {
     bool paired = false;
+    QString wideStanding;
     for (qsizetype i = from; i < to; ++i) {
         const QString text = page::text(lines[i]);
         if (const qsizetype wide = text.indexOf(oceanWide); wide >= 0) {
             const QString before = text.left(wide).trimmed();
-            standing = wordBefore(before, before.size());
+            wideStanding = wordBefore(before, before.size());
         } else if (const qsizetype slash = text.indexOf(QLatin1Char('/')); !paired && slash > 0) {
             paired = true;
             experience = wordBefore(text, slash);
             standing = wordFrom(text, slash + 1);
         }
+    }
+    if (!wideStanding.isEmpty()) {
+        standing = wideStanding;
     }
 }
 
