@@ -4,6 +4,7 @@
 #include "booty/PillageBackUp.h"
 #include "booty/PillageTable.h"
 #include "core/Context.h"
+#include "core/Names.h"
 #include "core/PillageRow.h"
 
 #include <algorithm>
@@ -229,18 +230,20 @@ void PaymentRun::bootyManagerClosed() {
     }
 }
 
-void PaymentRun::step(const QString& raw, bool confirmation, bool refusal) {
+void PaymentRun::step(const QString& raw, bool confirmation, bool refusal,
+                      const QStringList& refusalNames) {
     if (state_ == State::Picking) {
         pick();
     } else if (state_ == State::Waiting) {
         // The payee's name must stand on its own at the end: a payment to "Goldsmith" does not
         // confirm one to "Smith".
-        // A refusal names its pirate the same way; one for another payment does not count.
-        const bool forPayee =
+        const bool confirmsPayee =
             raw.endsWith(QLatin1Char(' ') + payeeName_ + QLatin1Char('.'), Qt::CaseInsensitive);
-        if (confirmation && forPayee) {
+        // A refusal for another pirate's payment does not count; one that names nobody does.
+        const bool refusesPayee = containsNameAsWord(raw, payeeName_) || refusalNames.isEmpty();
+        if (confirmation && confirmsPayee) {
             answer(true);
-        } else if (refusal && forPayee) {
+        } else if (refusal && refusesPayee) {
             answer(false);
         } else if (screen_.message == oneMoment) {
             showPayingButtons(payingMessage()); // after a Retry

@@ -75,8 +75,10 @@ public:
     void bootyManagerClosed();
 
     // Once for every chat line read by the tick (an empty line in a tick that read none), with
-    // the line and whether it matched the confirmation and refusal patterns.
-    void step(const QString& raw, bool confirmation, bool refusal);
+    // the line, whether it matched the confirmation and refusal patterns, and the pirates a
+    // refusal names. A confirmation counts when the line ends with the payee's name and a full
+    // stop; a refusal when it names the payee as a word anywhere, or names no pirate at all.
+    void step(const QString& raw, bool confirmation, bool refusal, const QStringList& refusalNames);
 
     // A pirate's amount: the KB shares (units of 1/100000) times the KB value divided by 100000,
     // plus gold times its value, plus fruit times its value, plus the pirate's unpaid greedy hits

@@ -1,5 +1,7 @@
 #include "monitor/PatternTable.h"
 
+#include "monitor/WildcardTexts.h"
+
 #include "core/TextFile.h"
 
 namespace th {
@@ -90,29 +92,7 @@ QString PatternTable::pattern(int slot) const {
 }
 
 QStringList PatternTable::captures(QStringView body, int slot) const {
-    const QString text = pattern(slot);
-    if (!matches(body, slot) || text.contains(QLatin1Char('?')) ||
-        text.contains(QLatin1Char('['))) {
-        return {};
-    }
-    const QStringList pieces = text.split(QLatin1Char('*'));
-    if (pieces.size() < 2) {
-        return {};
-    }
-    // The whole body matched: the first piece begins it and the last ends it.
-    qsizetype from = pieces.first().size();
-    const qsizetype end = body.size() - pieces.last().size();
-    QStringList found;
-    for (qsizetype i = 1; i + 1 < pieces.size(); ++i) {
-        const qsizetype at = body.left(end).indexOf(pieces[i], from, Qt::CaseInsensitive);
-        if (at < 0) {
-            return {};
-        }
-        found << body.mid(from, at - from).toString();
-        from = at + pieces[i].size();
-    }
-    found << body.mid(from, end - from).toString();
-    return found;
+    return matches(body, slot) ? wildcardTexts(pattern(slot), body) : QStringList();
 }
 
 QList<int> PatternTable::invalidSlots() const {

@@ -1,4 +1,5 @@
 #include "monitor/PatternTable.h"
+#include "monitor/WildcardTexts.h"
 
 #include "core/TextFile.h"
 
@@ -114,5 +115,32 @@ TEST(PatternTable, CapturesAreTheWildcardsTextsOfAMatchingLine) {
     for (const auto& c : cases) {
         EXPECT_EQ(table.captures(QString::fromLatin1(c.body), c.slot), c.captures)
             << c.slot << ": " << c.body;
+    }
+}
+
+TEST(WildcardTexts, EachWildcardGivesTheTextItStandsFor) {
+    const struct {
+        const char* pattern;
+        const char* body;
+        QStringList texts;
+    } cases[] = {
+        {"Ye cannot afford to pay * pieces of eight to *.",
+         "Ye cannot afford to pay 1,250 pieces of eight to Seajay-East.",
+         {"1,250", "Seajay-East"}},
+        {"Game over.  Winners: *.",
+         "Game over.  Winners: Bob, Dagger Irate.",
+         {"Bob, Dagger Irate"}},
+        {"* has come aboard.", "bob HAS COME ABOARD.", {"bob"}},
+        {"*", "anything", {"anything"}},
+        {"* and *", "a and b and c", {"a", "b and c"}},
+        {"No wildcard.", "No wildcard.", {}},
+        {"? has come aboard.", "B has come aboard.", {}},
+        {"* has come aboard.", "Bob has left the vessel.", {}},
+        {"*, *!", "!", {}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(wildcardTexts(QString::fromLatin1(c.pattern), QString::fromLatin1(c.body)),
+                  c.texts)
+            << c.pattern << " / " << c.body;
     }
 }
