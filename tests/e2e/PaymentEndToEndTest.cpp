@@ -1,6 +1,7 @@
 #include "GameSimProcess.h"
 
 #include "app/MainWindows.h"
+#include "booty/BattleLedger.h"
 #include "booty/BootyRecords.h"
 #include "booty/PillageTable.h"
 #include "bridge/GameInput.h"
@@ -51,8 +52,8 @@ BootyManagerWindow* bootyManager() {
 }
 
 // Signed in as Zegel beside the game simulator: the main window's tick reads the game's chat log
-// and types into its window, as the program does. The booty manager pays two foragers their fruit
-// through the payment window.
+// and types into its window, as the program does. The booty manager pays two foragers their fruit,
+// and one of them her greedy hit, through the payment window.
 class PayingOnTheGame : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -88,13 +89,18 @@ protected:
         records.recordForage("Ann", "limes");
         records.recordForage("Ann", "limes");
         records.recordForage("Bob", "coconuts");
+        // Ann struck one greedy hit in the battle.
+        BattleLedger ledger(ctx);
+        ledger.greedyHit("Ann");
+        ledger.battleEnded(BattleRecord::Result::Won, {"Zegel", "Ann", "Bob"});
 
         child<PictureButton>(main->window(), "BootyButton")->click();
         booty = bootyManager();
         ASSERT_NE(booty, nullptr);
         child<QPushButton>(booty, "pay")->click();
         child<QCheckBox>(booty, "payFruit")->setChecked(true);
-        child<QPushButton>(booty, "panelLeft")->click(); // "Cont.."
+        child<QCheckBox>(booty, "payGreedy")->setChecked(true); // 500 a greedy hit
+        child<QPushButton>(booty, "panelLeft")->click();        // "Cont.."
         payment = booty->paymentWindow();
         ASSERT_NE(payment, nullptr);
         message = child<QLabel>(payment, "message");
@@ -135,17 +141,18 @@ protected:
 
 TEST_F(PayingOnTheGame, EachPayCommandIsTypedOnceAndConfirmedByTheGame) {
     EXPECT_EQ(message->text(), "Tallyhand will now proceed to payout the shares as specified. You "
-                               "will require at least 30 poe to complete all transactions.");
+                               "will require at least 530 poe to complete all transactions.");
     child<QPushButton>(payment, "left")->click(); // "Begin"
 
     EXPECT_TRUE(allPaid()) << message->text().toStdString();
-    EXPECT_EQ(game->typed(), QStringList({"/pay Ann 20", "/pay Bob 10"}));
-    EXPECT_EQ(said(), QStringList({"Ye have paid 20 pieces of eight to Ann.",
+    EXPECT_EQ(game->typed(), QStringList({"/pay Ann 520", "/pay Bob 10"}));
+    EXPECT_EQ(said(), QStringList({"Ye have paid 520 pieces of eight to Ann.",
                                    "Ye have paid 10 pieces of eight to Bob."}));
 
     child<QPushButton>(payment, "left")->click(); // "Clear"
     EXPECT_EQ(pillage::row(ctx.pillage.table, 1).fruit, 0);
     EXPECT_EQ(pillage::row(ctx.pillage.table, 2).fruit, 0);
+    EXPECT_TRUE(greedies::unpaidByPirate(ctx.ledger).isEmpty());
     EXPECT_TRUE(child<QPushButton>(booty, "pay")->isEnabled());
 }
 
@@ -155,13 +162,13 @@ TEST_F(PayingOnTheGame, ASkipWhileTheCommandIsPastedLosesNothing) {
     child<QPushButton>(payment, "left")->click(); // "Begin"
     // The command is on the clipboard from just before the paste until the Enter after it.
     ASSERT_TRUE(test::waitUntil(10000, [&] {
-        return ctx.chatQueue.typing() && desktop.clipboard.text() == "\r/pay Ann 20";
+        return ctx.chatQueue.typing() && desktop.clipboard.text() == "\r/pay Ann 520";
     }));
     child<QPushButton>(payment, "left")->click();  // "Skip"
     child<QPushButton>(payment, "right")->click(); // "Skip", sure
 
     EXPECT_TRUE(allPaid()) << message->text().toStdString();
-    EXPECT_EQ(game->typed(), QStringList({"/pay Ann 20", "/pay Bob 10"}));
+    EXPECT_EQ(game->typed(), QStringList({"/pay Ann 520", "/pay Bob 10"}));
     EXPECT_EQ(said().count("Ye have paid 10 pieces of eight to Bob."), 1);
 }
 
