@@ -30,7 +30,6 @@ public:
         reply(body);
         return true;
     }
-    int heldRequests() const { return int(held_.size()); }
 
     QHash<QString, QString> pages;
     QStringList requested;

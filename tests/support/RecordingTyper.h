@@ -32,7 +32,6 @@ public:
             done(wasTyped);
         }
     }
-    bool typing() const { return bool(pending_); }
 
     QStringList typed;
     bool present = true;
