@@ -3,7 +3,9 @@
 namespace th {
 
 namespace {
-constexpr int focusPollMs = 2;
+// The window manager tells when it has made a window active; this look now and then only covers
+// a desktop that does not.
+constexpr int focusPollMs = 20;
 constexpr int focusTimeoutMs = 1000;
 constexpr int clipboardAttempts = 5;
 constexpr int clipboardWaitMs = 50;
@@ -19,6 +21,7 @@ TypingRunner::TypingRunner(WindowSystem& windows, Input& input, Clipboard& clipb
 
 TypingRunner::~TypingRunner() {
     clipboard_.setHandedOutListener({});
+    windows_.setFocusListener({});
 }
 
 void TypingRunner::run(TypingPlan plan, WindowId window, Done done) {
@@ -119,6 +122,18 @@ bool TypingRunner::bringToFront(int waited) {
         current_->failed = true;
         return true;
     }
+    if (waited == 0) {
+        const quint64 wait = wait_;
+        const std::weak_ptr<int> alive = alive_;
+        windows_.setFocusListener([this, wait, alive] {
+            clock_.callAfter(0, [this, wait, alive] {
+                if (!alive.expired() && wait == wait_ &&
+                    windows_.focusedWindow() == current_->window) {
+                    resume();
+                }
+            });
+        });
+    }
     after(focusPollMs, "focus", [this, waited] {
         if (bringToFront(waited + focusPollMs)) {
             resume();
@@ -196,6 +211,7 @@ void TypingRunner::after(int ms, const char* name, std::function<void()> then) {
 void TypingRunner::resume() {
     ++wait_;
     clipboard_.setHandedOutListener({});
+    windows_.setFocusListener({});
     proceed();
 }
 

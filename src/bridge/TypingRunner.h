@@ -17,8 +17,9 @@ namespace th {
 // Carries typing plans out on the event loop, one plan at a time and step by step: the steps
 // that need no waiting run at once, and each wait ends with an event or a named timer, so the
 // window thread is never held, no nested event loop runs, and no window event is handled inside
-// a step. It waits on the clipboard telling that the game fetched the pasted text; on the focus
-// and on the game's fixed pauses it waits on timers, as nothing tells.
+// a step. It waits on the desktop telling that the focus moved and on the clipboard telling that
+// the game fetched the pasted text; on the game's fixed pauses it waits on named timers, as
+// nothing tells (and it looks at the focus every 20 ms on a desktop that cannot tell).
 class TypingRunner {
 public:
     // `typed` is false when the focus did not arrive or was lost before the Enter that sends.

@@ -279,3 +279,23 @@ TEST_F(Typing, APlanAskedForWhileOneIsTypedWaitsForItsEnd) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Typing, TypingGoesOnWhenTheDesktopSaysTheFocusHasCome) {
+    windows.focusFollows = false;
+    std::optional<bool> typed;
+    typer.type("/plank Bob", [&](bool t) { typed = t; });
+    clock.fireNext(); // the start: the window is raised
+    EXPECT_EQ(QLatin1String(gameInput.runner().waitingOn()), QLatin1String("focus"));
+    const qint64 raised = clock.waitedMs();
+    windows.giveFocus(game);
+    clock.fireNext(); // told, not polled
+    EXPECT_EQ(clock.waitedMs(), raised);
+    EXPECT_EQ(QLatin1String(gameInput.runner().waitingOn()), QLatin1String("settle"));
+    clock.fireAll();
+    EXPECT_EQ(typed, true);
+    EXPECT_TRUE(log.actions().contains("paste /plank Bob"));
+}
+
+} // namespace

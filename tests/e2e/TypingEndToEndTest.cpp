@@ -101,6 +101,24 @@ TEST_F(TypingIntoTheGame, ChatLineWithCarriageReturnArrivesAsOneLine) {
     EXPECT_EQ(game.typed(), QStringList{"/pay Ann 120"});
 }
 
+// The user works in another window: the game is raised, typing waits for the window manager to
+// hand it the focus, and the line arrives whole.
+TEST_F(TypingIntoTheGame, FromAnotherFocusedWindowTheGameIsRaisedFirst) {
+    th::test::GameSimProcess game("Zegel", "Emerald", folder.path());
+    ASSERT_NE(game.waitForWindow(windows, title), 0u);
+    QLineEdit other;
+    other.setWindowTitle("Other program");
+    other.resize(400, 80);
+    other.show();
+    windows.activate(other.winId());
+    ASSERT_TRUE(th::test::waitUntil(5000, [&] { return other.hasFocus(); }));
+
+    EXPECT_TRUE(typeAndWait(typer, "/plank Bob"));
+    ASSERT_TRUE(th::test::waitUntil(5000, [&] { return !game.typed().isEmpty(); }));
+    EXPECT_EQ(game.typed(), QStringList{"/plank Bob"});
+    EXPECT_EQ(other.text(), "");
+}
+
 TEST_F(TypingIntoTheGame, WithTheGameClosedNothingLandsInTheFocusedWindow) {
     QLineEdit other;
     other.setWindowTitle("Other program");
