@@ -25,7 +25,8 @@ using namespace th;
 
 namespace {
 
-// The longest time the event loop spent handling events between two waits.
+// The longest time the event loop spent handling events between two waits. The benchmark's own
+// looking for the line (a file read) is left out.
 class BusyWatch {
 public:
     BusyWatch() {
@@ -40,8 +41,21 @@ public:
             awake_ = -1;
         });
     }
-    void reset() { longest_ = 0; }
+    // A new message: what follows is the program's, as if a button had just been pressed.
+    void reset() {
+        longest_ = 0;
+        awake_ = clock_.nsecsElapsed();
+    }
     double longestMs() const { return double(longest_) / 1e6; }
+    // Runs `look` as time the window thread does not spend for the program.
+    template <typename Look> bool outside(Look look) {
+        if (awake_ >= 0) {
+            longest_ = std::max(longest_, clock_.nsecsElapsed() - awake_);
+        }
+        const bool result = look();
+        awake_ = clock_.nsecsElapsed();
+        return result;
+    }
 
 private:
     QElapsedTimer clock_;
@@ -51,10 +65,10 @@ private:
 
 // Waits (event loop running) until `done`, looking every 2 ms so the figure is not rounded up to
 // the test helper's 20 ms steps.
-template <typename Done> bool arrivedWithin(int timeoutMs, Done done) {
+template <typename Done> bool arrivedWithin(BusyWatch& busy, int timeoutMs, Done done) {
     QElapsedTimer waited;
     waited.start();
-    while (!done()) {
+    while (!busy.outside(done)) {
         if (waited.elapsed() >= timeoutMs) {
             return false;
         }
@@ -96,7 +110,7 @@ void queueOneMessage(benchmark::State& state) {
         queue.enqueue(QStringLiteral("/plank Bob"));
         sender.sendNow();
         ++arrived;
-        if (!arrivedWithin(5000, [&] { return game.typed().size() >= arrived; })) {
+        if (!arrivedWithin(busy, 5000, [&] { return game.typed().size() >= arrived; })) {
             state.SkipWithError("a message did not arrive");
             return;
         }
