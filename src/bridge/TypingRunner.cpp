@@ -1,5 +1,7 @@
 #include "bridge/TypingRunner.h"
 
+#include <utility>
+
 namespace th {
 
 namespace {
