@@ -1,13 +1,11 @@
 #include "MainWindows.h"
 
-#include "bridge/GameInput.h"
-#include "bridge/GameTyper.h"
 #include "crew/IconCodes.h"
 #include "crew/ListFiles.h"
 #include "monitor/ConversationEvents.h"
-#include "monitor/PatternTable.h"
 #include "platform/WindowSystem.h"
 #include "records/CrewDialogue.h"
+#include "session/ProgramSession.h"
 #include "startup/HelpLinks.h"
 #include "startup/LogDiscovery.h"
 #include "windows/BootyManagerWindow.h"
@@ -27,10 +25,9 @@
 
 namespace th {
 
-MainWindows::MainWindows(Context& ctx, MainWindowPorts ports, GameTyper& typer,
-                         MainWindowPlaces places)
-    : ctx_(ctx), ports_(ports), typer_(typer), places_(std::move(places)), damage_(ctx.reference),
-      planner_(ctx.reference) {}
+MainWindows::MainWindows(MainWindowPorts ports, MainWindowPlaces places)
+    : session_(ports.session), ctx_(ports.session.ctx), ports_(ports), places_(std::move(places)),
+      planner_(ctx_.reference) {}
 
 MainWindows::~MainWindows() = default;
 
@@ -40,20 +37,17 @@ bool MainWindows::create() {
         window_.release();
         places_.firstInRun = false;
     }
-    window_ = std::make_unique<MainWindow>(ctx_, *ports_, places_);
-    window_->voyage().attachDamageCounter(damage_);
+    window_ = std::make_unique<MainWindow>(ctx_, ports_, places_);
     picks_ = {};
     window_->setSideWindowOpener(SideWindow::Damage, [this]() -> QWidget* {
-        return new DamageCounterWindow(ctx_, damage_, ctx_.vessel.shipType);
+        return new DamageCounterWindow(ctx_, session_.damageCounter(), ctx_.vessel.shipType);
     });
     window_->setSideWindowOpener(SideWindow::Booty, [this]() -> QWidget* {
         return new BootyManagerWindow(
-            ctx_, ports_->conversations ? &ports_->conversations->payment : nullptr, bootyPlace_,
+            ctx_, &session_.talk().payment, bootyPlace_,
             [this] {
-                const WindowId game =
-                    ports_->windows.findByTitle(ports_->patterns.gameWindowTitle());
-                if (game != 0) {
-                    ports_->windows.setNotTopmost(game);
+                if (const WindowId game = session_.findGameWindow()) {
+                    ports_.windows.setNotTopmost(game);
                 }
             },
             nullptr, [this] { window_->openSideWindow(SideWindow::Report); });
@@ -63,12 +57,9 @@ bool MainWindows::create() {
     window_->setSideWindowOpener(
         SideWindow::Planner, [this]() -> QWidget* { return new VoyagePlannerWindow(planner_); });
     window_->setSideWindowOpener(SideWindow::Options, [this]() -> QWidget* {
-        if (!ports_->conversations) {
-            return nullptr;
-        }
         auto* options = new OptionsWindow(
             ctx_,
-            {ports_->conversations->jobs, damage_, [this] {
+            {session_.talk().jobs, session_.damageCounter(), [this] {
                  if (help_) {
                      help_->openOn(helpPage(ctx_.folder.root(), QStringLiteral("Options.html")));
                  }
@@ -90,7 +81,7 @@ bool MainWindows::create() {
     window_->setSideWindowOpener(SideWindow::ChatLog, [this] { return openChatLog(); });
     window_->setSideWindowOpener(SideWindow::Pirates, [this] { return openPirates(); });
     window_->setSideWindowOpener(SideWindow::Hearty, [this] { return openHearty(); });
-    if (ports_->crewRoster) {
+    if (session_.crewRoster()) {
         window_->setSideWindowOpener(SideWindow::Crew, [this] { return openCrew(); });
     }
     connect(window_.get(), &MainWindow::closedDown, this, &MainWindows::closedDown);
@@ -100,26 +91,19 @@ bool MainWindows::create() {
 }
 
 QWidget* MainWindows::openChatLog() {
-    ConversationEvents* talk = ports_->conversations;
-    ChatLogWindow::Ports ports{ports_->shell, nullptr, {}, {}, {}};
-    if (talk) {
-        ports.autoChat = &talk->autoChat;
-        ports.lastTeller = [talk] { return talk->jobs.lastTeller(); };
-    }
-    ports.raiseGame = [this] {
-        if (const WindowId game = ports_->windows.findByTitle(ports_->patterns.gameWindowTitle())) {
-            ports_->gameInput.raise(game);
-        }
-    };
+    ConversationEvents& talk = session_.talk();
+    ChatLogWindow::Ports ports{ports_.shell, &talk.autoChat, {}, {}, {}};
+    ports.lastTeller = [&talk] { return talk.jobs.lastTeller(); };
+    ports.raiseGame = [this] { session_.raiseGame(); };
     ports.mainTopLeft = [this] { return window_ ? window_->pos() : QPoint(); };
     return new ChatLogWindow(ctx_, std::move(ports));
 }
 
 QWidget* MainWindows::openPirates() {
-    auto* window = new PirateDetailsWindow(ctx_, ports_->table, picks_, window_->pos());
+    auto* window = new PirateDetailsWindow(ctx_, session_.table(), picks_, window_->pos());
     // Ratings and ranks may have changed: the vessel list's icons follow.
     connect(window, &QObject::destroyed, this, [this] {
-        icons::rebuildIconCodes(ctx_, ports_->table);
+        icons::rebuildIconCodes(ctx_, session_.table());
         if (window_) {
             window_->render();
         }
@@ -129,7 +113,7 @@ QWidget* MainWindows::openPirates() {
 
 QWidget* MainWindows::openHearty() {
     return new HeartyAssistWindow(
-        ctx_, ports_->table, hearty_,
+        ctx_, session_.table(), hearty_,
         QDir(listfiles::listFolder(ctx_)).filePath(QStringLiteral("HeartyNotes.txt")), [this] {
             if (QWidget* details = window_->sideWindow(SideWindow::Pirates)) {
                 details->raise();
@@ -140,16 +124,16 @@ QWidget* MainWindows::openHearty() {
 }
 
 QWidget* MainWindows::openCrew() {
-    auto* dialogue = new CrewDialogue(ctx_, ports_->table, *ports_->crewRoster,
+    auto* dialogue = new CrewDialogue(ctx_, session_.table(), *session_.crewRoster(),
                                       gameInstallFolders(QDir::homePath()));
-    auto* window = new CrewWindow(ctx_, ports_->table, *dialogue, window_->pos());
+    auto* window = new CrewWindow(ctx_, session_.table(), *dialogue, window_->pos());
     dialogue->setParent(window);
     return window;
 }
 
 QWidget* MainWindows::makeTrainer() {
     auto* trainer = new TrainerWindow(
-        ctx_, {ports_->table, ports_->shell, video_, ports_->sound, ports_->stats});
+        ctx_, {session_.table(), ports_.shell, video_, session_.sound(), session_.stats()});
     trainer->move(window_->pos() + QPoint(55, 110));
     trainer->setEditorOpener([this] { openCourseEditor(); });
     return trainer;
@@ -176,26 +160,7 @@ void MainWindows::showPirate(const PirateIdentity& identity) {
     window_->showPirate(identity);
 }
 
-void MainWindows::show(const Prompt& prompt) {
-    if (window_) {
-        window_->voyage().prompter().show(prompt);
-    }
-}
-
-void MainWindows::hide() {
-    if (window_) {
-        window_->voyage().prompter().hide();
-    }
-}
-
-void MainWindows::retext(const QString& actionCode, const QString& message) {
-    if (window_) {
-        window_->voyage().prompter().retext(actionCode, message);
-    }
-}
-
 void MainWindows::show() {
-    typer_.setGameWindowTitle(ports_->patterns.gameWindowTitle());
     window_->show();
     window_->openSideWindow(SideWindow::ChatLog);
 }

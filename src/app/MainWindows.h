@@ -2,7 +2,6 @@
 
 #include "MainWindowOpener.h"
 
-#include "battle/DamageCounter.h"
 #include "battle/VoyagePlanner.h"
 #include "platform/qt/QtVideoPlayer.h"
 #include "records/HeartyAssist.h"
@@ -14,21 +13,21 @@
 #include <QPointer>
 
 #include <memory>
-#include <optional>
 
 namespace th {
 
 class CourseEditorWindow;
-class GameTyper;
 class HelpDesk;
+class ProgramSession;
 
 // The loader's main window: a new MainWindow for every pirate loaded, with the side windows its
-// buttons open (those that exist so far). The chat log viewer opens with it.
-class MainWindows final : public QObject, public MainWindowOpener, public Prompter {
+// buttons open (those that exist so far), all over the one session. The chat log viewer opens
+// with it.
+class MainWindows final : public QObject, public MainWindowOpener {
     Q_OBJECT
 
 public:
-    MainWindows(Context& ctx, MainWindowPorts ports, GameTyper& typer, MainWindowPlaces places);
+    MainWindows(MainWindowPorts ports, MainWindowPlaces places);
     ~MainWindows() override;
 
     bool create() override;
@@ -36,14 +35,8 @@ public:
     void resetVoyagePlanner() override { planner_.resetInputs(); }
     void show() override;
     void rememberChatLogWindow() override {}
-    // Prompts of the handlers that outlive a main window go to the current one's panel.
-    void show(const Prompt& prompt) override;
-    void hide() override;
-    void retext(const QString& actionCode, const QString& message) override;
 
     MainWindow* window() const { return window_.get(); }
-    // The handlers made after this object (they report through it) join the next window.
-    void setPorts(const MainWindowPorts& ports) { ports_.emplace(ports); }
     // The one help window the help and options windows open.
     void setHelp(HelpDesk& help) { help_ = &help; }
 
@@ -59,11 +52,10 @@ private:
     QWidget* openPirates();
     QWidget* openHearty();
 
+    ProgramSession& session_;
     Context& ctx_;
-    std::optional<MainWindowPorts> ports_;
-    GameTyper& typer_;
+    MainWindowPorts ports_;
     MainWindowPlaces places_;
-    DamageCounter damage_;
     VoyagePlanner planner_;
     HelpDesk* help_ = nullptr;
     // Where the booty manager opens: its start place, then where it was last closed.

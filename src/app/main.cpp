@@ -11,13 +11,8 @@
 #include "SignInLoaderWindows.h"
 
 #include "bridge/GameInput.h"
-#include "bridge/GameTyper.h"
 #include "core/Clock.h"
-#include "core/Context.h"
-#include "loader/PirateLoader.h"
 #include "loader/StartupFiles.h"
-#include "monitor/ConversationEvents.h"
-#include "monitor/PatternTable.h"
 #include "platform/qt/QtClipboard.h"
 #include "platform/qt/QtPreferences.h"
 #include "platform/qt/QtShell.h"
@@ -26,11 +21,9 @@
 #include "platform/x11/X11Input.h"
 #include "platform/x11/X11WindowSystem.h"
 #include "platform/x11/XSession.h"
-#include "records/CrewRoster.h"
-#include "records/StatsReader.h"
+#include "session/ProgramSession.h"
 #include "startup/LogDiscovery.h"
 #include "startup/OptionSwitches.h"
-#include "startup/PirateTable.h"
 #include "startup/ProgramSettings.h"
 #include "startup/ShippedFolder.h"
 #include "startup/SignIn.h"
@@ -48,7 +41,6 @@
 #include <QTimer>
 
 #include <cstdio>
-#include <memory>
 
 namespace {
 
@@ -127,7 +119,15 @@ int main(int argc, char** argv) {
     const th::ProgramSettings settings = th::readProgramSettings(settingsFile);
 
     th::SystemClock clock;
-    th::Context ctx(th::ProgramFolder(folder), clock);
+    th::x11::XSession session;
+    th::X11WindowSystem windows(session);
+    th::X11Input input(session);
+    th::QtClipboard clipboard;
+    th::GameInput gameInput(windows, input, clipboard, clock);
+    th::QtSoundPlayer sound;
+    th::QtWeb web(th::webUserAgent(th::displayVersion()), webTimeoutMs);
+    th::ProgramSession program(folder, clock, {nullptr, &sound, &gameInput, &windows, nullptr});
+    th::Context& ctx = program.ctx;
     ctx.webAddress = settings.webHost;
     // A damaged reference data or pattern file stops the program before anything is written.
     if (const auto problem = th::damagedStartupFile(ctx.folder)) {
@@ -135,25 +135,15 @@ int main(int argc, char** argv) {
     }
 
     // A first start in a program folder has no pirate table yet: an empty one is made.
-    const QString tablePath = th::pirateTablePath(ctx.folder);
-    const bool firstStart = !QFileInfo::exists(tablePath) &&
-                            QFileInfo::exists(ctx.folder.path(QStringLiteral("Config.txt")));
-    auto opening = !firstStart ? th::PirateTable::open(tablePath, settings.tableKey)
-                               : th::PirateTable::create(tablePath, settings.tableKey);
-    if (!opening.table) {
-        return fail(opening.error);
+    if (const QString error = program.openPirateTable(
+            settings.tableKey, QFileInfo::exists(ctx.folder.path(QStringLiteral("Config.txt"))));
+        !error.isEmpty()) {
+        return fail(error);
     }
-    th::PirateTable& table = *opening.table;
-    table.setFailureHandler([&ctx](const QString& path, const QString& reason) {
-        ctx.files.reportFailure(path, reason);
-    });
 
-    th::x11::XSession session;
-    th::X11WindowSystem windows(session);
     th::QtShell shell(folder);
-    th::QtSoundPlayer sound;
     th::cueChannelSounds(ctx, &sound);
-    th::QtWeb web(th::webUserAgent(th::displayVersion()), webTimeoutMs);
+    program.readWeb(web);
     th::QtPreferences preferences(QDir::homePath(), settingsFile);
 
     th::SignIn signIn(ctx, {preferences, web, shell, windows, sound},
@@ -176,38 +166,18 @@ int main(int argc, char** argv) {
         }
     }
 
-    th::PatternTable patterns;
-    th::X11Input input(session);
-    th::QtClipboard clipboard;
-    th::GameInput gameInput(windows, input, clipboard, clock);
-    th::GameTyper typer(gameInput, ctx.options, ctx.chatQueue);
-    th::MainWindowPorts mainPorts{table, patterns, typer, gameInput, windows, shell, &sound};
-    th::MainWindows mainWindow(ctx, mainPorts, typer,
+    th::MainWindows mainWindow({program, windows, shell},
                                {settings.wikiAddress, th::displayVersion(), true});
     th::SignInLoaderWindows loaderWindows(window, signIn, mainWindow);
-    th::StatsReader stats(ctx, table, web, mainWindow);
-    th::CrewRoster crew(ctx, table, web);
-    th::ConversationEvents talk(ctx, patterns, table, mainWindow, &sound);
-    mainPorts.conversations = &talk;
-    mainPorts.stats = &stats;
-    mainPorts.crewRoster = &crew;
-    mainWindow.setPorts(mainPorts);
     th::HelpDesk help(folder, shell);
     mainWindow.setHelp(help);
-    bool firstLoad = true;
-    // Lives until its last step: the own stats and crew pages are waited for without holding
-    // the window thread.
-    std::unique_ptr<th::PirateLoader> loader;
     QObject::connect(&window, &th::SignInWindow::signInAccepted, &window, [&] {
-        if (loader && loader->loading()) {
+        if (program.loading()) {
             return;
         }
-        loader = std::make_unique<th::PirateLoader>(
-            ctx, table, patterns, th::LoaderPorts{&loaderWindows, &stats, &crew, &talk, &windows});
-        const bool first = firstLoad;
-        firstLoad = false;
-        loader->load({th::displayVersion(), window.disableClientLog(), first, signIn.signedInAs()},
-                     [&, first] {
+        const bool first = program.loads() == 0;
+        program.load({th::displayVersion(), window.disableClientLog(), first, signIn.signedInAs()},
+                     &loaderWindows, [&, first] {
                          if (first && mainWindow.window()) {
                              for (const QString& note :
                                   th::openNamedWindows(*mainWindow.window(), openRequest)) {

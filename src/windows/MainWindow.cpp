@@ -1,6 +1,5 @@
 #include "windows/MainWindow.h"
 
-#include "bridge/GameInput.h"
 #include "core/Context.h"
 #include "core/OptionEntries.h"
 #include "crew/ListFiles.h"
@@ -8,6 +7,7 @@
 #include "monitor/PatternTable.h"
 #include "platform/Shell.h"
 #include "platform/WindowSystem.h"
+#include "session/ProgramSession.h"
 #include "windows/AutoChatButtons.h"
 #include "windows/AutoChatPanel.h"
 #include "windows/ConfirmationPanel.h"
@@ -82,16 +82,7 @@ MainWindow::MainWindow(Context& ctx, MainWindowPorts ports, MainWindowPlaces pla
     : QWidget(parent), ctx_(ctx), ports_(ports), places_(std::move(places)),
       images_(ctx.folder.path(QStringLiteral("Images"))),
       confirm_(new ConfirmationPanel(images_, this)), reset_(new PirateChangePanel(this)),
-      voyage_(ctx,
-              {ports.table, ports.patterns, ports.typer, *this, *confirm_, ports.sound,
-               &ports.gameInput, nullptr},
-              *this, places_.firstInRun) {
-    if (ports.conversations) {
-        voyage_.attachConversations(*ports.conversations);
-    }
-    if (ports.stats && ports.crewRoster) {
-        voyage_.attachWebReaders(*ports.stats, *ports.crewRoster);
-    }
+      voyage_(ports.session.startVoyage({*confirm_, *this, *this}, places_.firstInRun)) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tallyhand V") + places_.displayVersion);
     setFixedHeight(baseHeight);
@@ -109,9 +100,7 @@ MainWindow::MainWindow(Context& ctx, MainWindowPorts ports, MainWindowPlaces pla
     buildRightColumn();
     buildButtonBar();
     buildContextMenu();
-    if (ports.conversations) {
-        buildAutoChat(ports.conversations->autoChat);
-    }
+    buildAutoChat(ports.session.talk().autoChat);
 
     confirm_->move(10, 196);
     reset_->move(10, 200);
@@ -391,11 +380,8 @@ void MainWindow::buildAutoChat(AutoChatTables& tables) {
     autoChatPanel_->move(10, 28);
     connect(autoChatButtons_, &AutoChatButtons::settingsPressed, this,
             [this] { autoChatPanel_->open(listfiles::listFolder(ctx_)); });
-    connect(autoChatButtons_, &AutoChatButtons::buttonSaid, this, [this] {
-        if (const WindowId game = ports_.windows.findByTitle(ports_.patterns.gameWindowTitle())) {
-            ports_.gameInput.raise(game);
-        }
-    });
+    connect(autoChatButtons_, &AutoChatButtons::buttonSaid, this,
+            [this] { ports_.session.raiseGame(); });
     connect(autoChatPanel_, &AutoChatPanel::tablesChanged, autoChatButtons_,
             &AutoChatButtons::refresh);
     connect(autoChatPanel_, &AutoChatPanel::opened, this, [this] { setPanelUp(true); });
@@ -791,8 +777,8 @@ void MainWindow::vesselCrewNamed(const QString& crew) {
     }
 }
 
-bool MainWindow::locate(const QString& title) {
-    const WindowId id = ports_.windows.findByTitle(title);
+bool MainWindow::locate(const QString& /*title*/) {
+    const WindowId id = ports_.session.findGameWindow();
     gameWindow_ = id != 0 ? std::optional<WindowId>(id) : std::nullopt;
     return gameWindow_.has_value();
 }

@@ -38,6 +38,7 @@ class MessageTyper;
 class PatternTable;
 class PictureButton;
 class PirateTable;
+class ProgramSession;
 class ScrollListBox;
 class Shell;
 class ShipFiguresPanel;
@@ -60,19 +61,12 @@ enum class SideWindow {
     Report
 };
 
-// What the main window is given by the application.
+// What the main window is given by the application: the session it draws and drives, and the
+// desktop it places its windows on.
 struct MainWindowPorts {
-    PirateTable& table;
-    const PatternTable& patterns;
-    MessageTyper& typer;
-    GameInput& gameInput;
+    ProgramSession& session;
     WindowSystem& windows;
     Shell& shell;
-    SoundPlayer* sound = nullptr;
-    // Tick handlers that outlive the window; any may be null.
-    ConversationEvents* conversations = nullptr;
-    StatsReader* stats = nullptr;
-    CrewRoster* crewRoster = nullptr;
 };
 
 struct MainWindowPlaces {
@@ -86,8 +80,8 @@ struct MainWindowPlaces {
 // The officer's dashboard while a pirate is loaded: the lists and their views, permission to
 // board, the queue gauges, the vessel state, the alert lines, the side window buttons and the
 // overlay panels. It draws the voyage it holds and forwards every click to it; showing it opens
-// the voyage, which starts the one-second monitor tick; it renders the shared records after every
-// tick and every operation.
+// the session's voyage (started as the window is made), which starts the one-second monitor tick;
+// it renders the shared records after every tick and every operation.
 class MainWindow : public QWidget, private VoyageView, private GameWindowPort {
     Q_OBJECT
 
@@ -186,7 +180,7 @@ private:
 
     ConfirmationPanel* confirm_;
     PirateChangePanel* reset_;
-    Voyage voyage_;
+    Voyage& voyage_;
     std::optional<WindowId> gameWindow_;
     bool opened_ = false;
     ListBox menuBox_ = ListBox::Main;

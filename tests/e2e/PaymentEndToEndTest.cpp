@@ -5,11 +5,9 @@
 #include "booty/BootyRecords.h"
 #include "booty/PillageTable.h"
 #include "bridge/GameInput.h"
-#include "bridge/GameTyper.h"
 #include "core/Context.h"
 #include "core/TextFile.h"
-#include "monitor/ConversationEvents.h"
-#include "monitor/PatternTable.h"
+#include "session/ProgramSession.h"
 #include "startup/PirateTable.h"
 #include "windows/BootyManagerWindow.h"
 #include "windows/PaymentWindow.h"
@@ -70,17 +68,13 @@ protected:
         ctx.logs.chatLogFolder = home.path() + QLatin1Char('/');
         ctx.logs.chatLogSuffix = QStringLiteral("_chat.log");
         ctx.logs.yohohoFolder = QStringLiteral("not found");
-        auto opened = PirateTable::create(program.file("Data/NewTHData.db"));
-        ASSERT_TRUE(opened.table) << opened.error.toStdString();
-        table = std::move(opened.table);
-        patterns.load(QStringLiteral(TALLYHAND_SHARE_DIR "/Languages/English.txt"),
-                      ctx.identity.name, ctx.identity.ocean);
-        MainWindowPorts ports{*table, patterns, typer, gameInput, desktop.windows, shell};
+        const QString opened = session.openPirateTable(PirateTable::defaultKey(), true);
+        ASSERT_TRUE(opened.isEmpty()) << opened.toStdString();
+        session.patterns.load(QStringLiteral(TALLYHAND_SHARE_DIR "/Languages/English.txt"),
+                              ctx.identity.name, ctx.identity.ocean);
         main = std::make_unique<MainWindows>(
-            ctx, ports, typer, MainWindowPlaces{QStringLiteral("https://wiki.test"), "2.4", true});
-        talk = std::make_unique<ConversationEvents>(ctx, patterns, *table, *main, nullptr);
-        ports.conversations = talk.get();
-        main->setPorts(ports);
+            MainWindowPorts{session, desktop.windows, shell},
+            MainWindowPlaces{QStringLiteral("https://wiki.test"), "2.4", true});
         main->create();
         main->show();
 
@@ -126,14 +120,12 @@ protected:
     test::TempFolder program;
     test::TempFolder home;
     std::unique_ptr<test::GameSimProcess> game;
-    Context ctx{ProgramFolder(program.path()), clock};
-    std::unique_ptr<PirateTable> table;
-    PatternTable patterns;
     GameInput gameInput{desktop.windows, desktop.input, desktop.clipboard, clock};
-    GameTyper typer{gameInput, ctx.options, ctx.chatQueue};
+    ProgramSession session{
+        program.path(), clock, {nullptr, nullptr, &gameInput, &desktop.windows, nullptr}};
+    Context& ctx = session.ctx;
     test::RecordingShell shell;
     std::unique_ptr<MainWindows> main;
-    std::unique_ptr<ConversationEvents> talk;
     BootyManagerWindow* booty = nullptr;
     PaymentWindow* payment = nullptr;
     QLabel* message = nullptr;

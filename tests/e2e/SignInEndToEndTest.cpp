@@ -4,18 +4,13 @@
 #include "app/OpenOption.h"
 #include "app/SignInLoaderWindows.h"
 #include "bridge/GameInput.h"
-#include "bridge/GameTyper.h"
 #include "core/Context.h"
-#include "loader/PirateLoader.h"
-#include "monitor/ConversationEvents.h"
-#include "monitor/PatternTable.h"
 #include "platform/qt/QtClipboard.h"
 #include "platform/qt/QtPreferences.h"
 #include "platform/x11/X11Input.h"
 #include "platform/x11/X11WindowSystem.h"
 #include "platform/x11/XSession.h"
-#include "records/CrewRoster.h"
-#include "records/StatsReader.h"
+#include "session/ProgramSession.h"
 #include "startup/LogDiscovery.h"
 #include "startup/PirateTable.h"
 #include "startup/SignIn.h"
@@ -92,9 +87,9 @@ protected:
                      QStringList{"--script", home.file("voyage.txt")});
         ASSERT_NE(game->waitForWindow(windows, title), 0u);
 
-        auto opened = PirateTable::create(pirateTablePath(ctx.folder));
-        ASSERT_TRUE(opened.table) << opened.error.toStdString();
-        table = std::move(opened.table);
+        const QString opened = running.openPirateTable(PirateTable::defaultKey(), true);
+        ASSERT_TRUE(opened.isEmpty()) << opened.toStdString();
+        running.readWeb(web);
         signInLogic.emplace(ctx, SignInPorts{preferences, web, shell, windows, sound},
                             SignInPlaces{QStringLiteral("http://127.0.0.1:1"),
                                          gameInstallFolders(home.path()),
@@ -105,24 +100,15 @@ protected:
         const auto error = signInWindow->prepare();
         ASSERT_FALSE(error.has_value()) << error->toStdString();
 
-        MainWindowPorts ports{*table, patterns, typer, gameInput, windows, shell, &sound};
-        main.emplace(ctx, ports, typer,
+        main.emplace(MainWindowPorts{running, windows, shell},
                      MainWindowPlaces{QStringLiteral("https://wiki.test"), displayVersion(), true});
         loaderWindows.emplace(*signInWindow, *signInLogic, *main);
-        stats.emplace(ctx, *table, web, *main);
-        crew.emplace(ctx, *table, web);
-        talk.emplace(ctx, patterns, *table, *main, &sound);
-        ports.conversations = &*talk;
-        ports.stats = &*stats;
-        ports.crewRoster = &*crew;
-        main->setPorts(ports);
         const OpenRequest request = parseOpenNames(open);
         ASSERT_TRUE(request.error.isEmpty()) << request.error.toStdString();
         QObject::connect(
             &*signInWindow, &SignInWindow::signInAccepted, &*signInWindow, [&, request] {
-                PirateLoader loader(ctx, *table, patterns,
-                                    {&*loaderWindows, &*stats, &*crew, &*talk, &windows});
-                loader.load({displayVersion(), signInWindow->disableClientLog(), true});
+                running.load({displayVersion(), signInWindow->disableClientLog(), true},
+                             &*loaderWindows);
                 if (main->window()) {
                     openNamedWindows(*main->window(), request);
                 }
@@ -149,22 +135,17 @@ protected:
     test::TempFolder program;
     test::TempFolder home;
     std::optional<test::GameSimProcess> game;
-    Context ctx{ProgramFolder(program.path()), clock};
-    std::unique_ptr<PirateTable> table;
     QtPreferences preferences{home.path(), home.file("tallyhand.ini")};
     test::FakeWeb web;
     test::RecordingShell shell;
     test::RecordingSoundPlayer sound;
-    PatternTable patterns;
     GameInput gameInput{windows, input, clipboard, clock};
-    GameTyper typer{gameInput, ctx.options, ctx.chatQueue};
+    ProgramSession running{program.path(), clock, {nullptr, &sound, &gameInput, &windows, nullptr}};
+    Context& ctx = running.ctx;
     std::optional<SignIn> signInLogic;
     std::optional<SignInWindow> signInWindow;
     std::optional<MainWindows> main;
     std::optional<SignInLoaderWindows> loaderWindows;
-    std::optional<StatsReader> stats;
-    std::optional<CrewRoster> crew;
-    std::optional<ConversationEvents> talk;
 };
 
 TEST_F(SignedInOnTheGame, AScriptedBoardingReachesTheVesselListAndTheThLog) {

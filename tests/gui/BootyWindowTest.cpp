@@ -4,7 +4,6 @@
 #include "booty/BattleLedger.h"
 #include "booty/BootyRecords.h"
 #include "booty/LedgerFile.h"
-#include "bridge/GameTyper.h"
 #include "windows/BootyManagerWindow.h"
 #include "windows/PictureButton.h"
 #include "windows/VoyageReportWindow.h"
@@ -28,7 +27,7 @@ protected:
     BootyWindowTest() {
         window.reset();
         main = std::make_unique<MainWindows>(
-            ctx, MainWindowPorts{*table, patterns, typer, gameInput, windows, shell}, gameTyper,
+            MainWindowPorts{session, windows, shell},
             MainWindowPlaces{QStringLiteral("https://wiki.test"), QStringLiteral("2.4"), true});
         main->create();
         main->window()->show();
@@ -63,7 +62,6 @@ protected:
         QTest::mouseClick(button, Qt::LeftButton);
     }
 
-    GameTyper gameTyper{gameInput, ctx.options, ctx.chatQueue};
     std::unique_ptr<MainWindows> main;
 };
 

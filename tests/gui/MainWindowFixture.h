@@ -12,6 +12,7 @@
 #include "bridge/GameInput.h"
 #include "core/Context.h"
 #include "monitor/PatternTable.h"
+#include "session/ProgramSession.h"
 #include "startup/PirateTable.h"
 #include "windows/MainWindow.h"
 
@@ -26,7 +27,7 @@ namespace th::test {
 
 // The pirate Zegel of the Emerald ocean signed in on a temporary program folder that borrows the
 // shipped pictures, with an empty chat log, an empty pirate table and the English chat patterns;
-// every desktop port is a fake.
+// every desktop port is a fake. The session is the program's own.
 class ZegelFixture : public ::testing::Test {
 protected:
     ZegelFixture() {
@@ -38,22 +39,25 @@ protected:
         ctx.logs.chatLogSuffix = QStringLiteral("_chat.log");
         ctx.logs.yohohoFolder = QStringLiteral("not found");
         ctx.settings.universalPirate = false;
-        table = std::move(PirateTable::create(folder.file("Data/NewTHData.db")).table);
+        EXPECT_EQ(session.openPirateTable(PirateTable::defaultKey(), true), QString());
+        table = &session.table();
         patterns.load(QStringLiteral(TALLYHAND_SHARE_DIR "/Languages/English.txt"),
                       ctx.identity.name, ctx.identity.ocean);
     }
 
     TempFolder folder;
     FakeClock clock;
-    Context ctx{ProgramFolder(folder.path()), clock};
     ActionLog log;
     FakeWindows windows{log};
     FakeClipboard clipboard;
     FakeInput input{log, &clipboard};
     GameInput gameInput{windows, input, clipboard, clock};
     RecordingShell shell;
-    std::unique_ptr<PirateTable> table;
-    PatternTable patterns;
+    RecordingTyper typer;
+    ProgramSession session{folder.path(), clock, {&typer, nullptr, &gameInput, &windows, nullptr}};
+    Context& ctx = session.ctx;
+    PatternTable& patterns = session.patterns;
+    PirateTable* table = nullptr;
 };
 
 // A main window for Zegel (above), its typing recorded.
@@ -62,7 +66,7 @@ protected:
     MainWindowFixture() {
         ctx.ownCrew.name = QStringLiteral("Scurvy Dogs");
         window = std::make_unique<MainWindow>(
-            ctx, MainWindowPorts{*table, patterns, typer, gameInput, windows, shell},
+            ctx, MainWindowPorts{session, windows, shell},
             MainWindowPlaces{QStringLiteral("https://wiki.test"), QStringLiteral("2.4"), true});
         window->show();
     }
@@ -71,7 +75,6 @@ protected:
         return window->findChild<T*>(QLatin1String(name));
     }
 
-    RecordingTyper typer;
     std::unique_ptr<MainWindow> window;
 };
 

@@ -4,10 +4,8 @@
 #include "app/MainWindows.h"
 #include "app/OpenOption.h"
 #include "bridge/GameInput.h"
-#include "bridge/GameTyper.h"
 #include "core/Context.h"
 #include "monitor/PatternTable.h"
-#include "records/CrewRoster.h"
 #include "startup/PirateTable.h"
 #include "windows/ConfirmationPanel.h"
 #include "windows/ScrollListBox.h"
@@ -35,9 +33,9 @@ class SideWindowButtons : public ZegelFixture {
 protected:
     SideWindowButtons() {
         ctx.reference.oceans = {"Emerald", "Meridian"};
-        MainWindowPorts ports{*table, patterns, typer, gameInput, windows, shell};
-        ports.crewRoster = &crew;
-        main.emplace(ctx, ports, typer, MainWindowPlaces{{}, QStringLiteral("2.4"), true});
+        session.readWeb(web);
+        main.emplace(MainWindowPorts{session, windows, shell},
+                     MainWindowPlaces{{}, QStringLiteral("2.4"), true});
         main->create();
         main->show();
     }
@@ -70,9 +68,7 @@ protected:
         menu->actions().last()->trigger(); // "Edit"
     }
 
-    GameTyper typer{gameInput, ctx.options, ctx.chatQueue};
     FakeWeb web;
-    CrewRoster crew{ctx, *table, web};
     std::optional<MainWindows> main;
 };
 
@@ -173,11 +169,11 @@ TEST_F(SideWindowButtons, OpenOptionOpensKnownWindowsAndNotesTheMissingOnes) {
 
 TEST_F(SideWindowButtons, CrewUpdateYesOpensTheCrewWindow) {
     // The crew membership handler asks through the program's prompter.
-    main->show(Prompt{QStringLiteral("CrewUpdate"),
-                      QStringLiteral("You have joined a new crew."),
-                      QStringLiteral("Yes"),
-                      QStringLiteral("No"),
-                      {}});
+    session.panel().show(Prompt{QStringLiteral("CrewUpdate"),
+                                QStringLiteral("You have joined a new crew."),
+                                QStringLiteral("Yes"),
+                                QStringLiteral("No"),
+                                {}});
     QTest::mouseClick(main->window()->findChild<QPushButton*>("Button20"), Qt::LeftButton);
     QWidget* crewWindow = main->window()->sideWindow(SideWindow::Crew);
     ASSERT_NE(crewWindow, nullptr);

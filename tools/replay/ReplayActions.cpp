@@ -48,17 +48,17 @@ QString pressButton(Session& s, const QStringList& args) {
         return QStringLiteral("button takes first or second");
     }
     if (args[0] == QLatin1String("second")) {
-        s.voyage->pressSecond();
+        s.voyage().pressSecond();
         return {};
     }
     // The check boxes keep the ticks the prompt gave them.
     QList<bool> ticks;
-    if (const auto& shown = s.voyage->panel().shown()) {
+    if (const auto& shown = s.voyage().panel().shown()) {
         for (const Prompt::Box& box : shown->boxes) {
             ticks << box.ticked;
         }
     }
-    s.voyage->pressFirst(ticks);
+    s.voyage().pressFirst(ticks);
     return {};
 }
 
@@ -80,7 +80,7 @@ QString dropMessage(Session& s, const QStringList& args) {
                               {args.join(QLatin1Char(' '))})) {
         return QStringLiteral("cannot write DCMsg.txt");
     }
-    s.voyage->lookForDropFile();
+    s.voyage().lookForDropFile();
     return {};
 }
 

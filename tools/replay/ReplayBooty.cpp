@@ -9,19 +9,10 @@ namespace th::replay {
 
 namespace {
 
-// The booty manager's desk, as the window keeps it: made at its first use, paying through the
-// conversation handlers' payment run.
-BootyDesk& desk(Session& s) {
-    if (!s.bootyDesk) {
-        s.bootyDesk = std::make_unique<BootyDesk>(s.ctx, s.talk ? &s.talk->payment : nullptr);
-    }
-    return *s.bootyDesk;
-}
-
 // A notice on the desk's message panel prints as a prompt with no action code; then it is
 // closed, as the user reads and closes it.
 void closeNotice(Session& s) {
-    BootyDesk& d = desk(s);
+    BootyDesk& d = s.program.bootyDesk();
     if (const std::optional<BootyPanel>& shown = d.panel()) {
         s.printer.print({QStringLiteral("prompt"), QString(), shown->message});
         d.answer(BootyDesk::PanelButton::Right);
@@ -38,7 +29,7 @@ void answerYes(BootyDesk& d) {
 } // namespace
 
 QString runBootyAction(Session& s, const QStringList& args) {
-    BootyDesk& d = desk(s);
+    BootyDesk& d = s.program.bootyDesk();
     const QString what = args.value(0);
     if (what == QLatin1String("add") && args.size() == 1) {
         d.addKrakenBlood();
@@ -82,7 +73,7 @@ QString pay(Session& s, const QStringList& args) {
             }
         }
     }
-    BootyDesk& d = desk(s);
+    BootyDesk& d = s.program.bootyDesk();
     if (!d.canPay()) {
         return QStringLiteral("pay: the payment window is open");
     }

@@ -15,13 +15,9 @@ void PrintingPaymentWindow::show(const PaymentScreen& screen) {
 }
 
 QString startConversations(Session& s) {
-    // The pirate change closed the booty manager, whose desk pays through these handlers.
-    s.bootyDesk.reset();
-    s.talk = std::make_unique<ConversationEvents>(s.ctx, s.patterns, *s.table, s.panel, &s.sound);
-    s.talk->jobs.loadAutoResponses();
-    s.talk->autoChat.load(s.listFolder);
-    s.talk->payment.setView(&s.paymentWindow);
-    s.voyage->attachConversations(*s.talk);
+    // The pirate change closed the booty manager.
+    s.program.closeBootyDesk();
+    s.program.talk().payment.setView(&s.paymentWindow);
     return {};
 }
 
@@ -29,7 +25,7 @@ QString pressAutoChat(Session& s, const QStringList& args) {
     if (args.size() != 1) {
         return QStringLiteral("autochat takes a letter A-T or a main button's key");
     }
-    const AutoChatTables& tables = s.talk->autoChat;
+    const AutoChatTables& tables = s.program.talk().autoChat;
     const QString& key = args[0];
     for (int i = 0; i < AutoChatTables::letterCount; ++i) {
         if (tables.letters()[std::size_t(i)].key == key) {
@@ -52,7 +48,7 @@ QString pressPayButton(Session& s, const QStringList& args) {
                              where != QLatin1String("right"))) {
         return QStringLiteral("paybutton takes left, middle or right");
     }
-    PaymentRun& run = s.talk->payment;
+    PaymentRun& run = s.program.talk().payment;
     if (!run.windowOpen()) {
         return QStringLiteral("paybutton: no payment window is open");
     }

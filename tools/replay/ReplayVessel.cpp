@@ -15,7 +15,7 @@ QString answerBoarder(Session& s, const QStringList& args, void (Voyage::*answer
     if (!args.isEmpty()) {
         return QStringLiteral("the permission buttons take no arguments");
     }
-    (s.voyage.get()->*answer)();
+    (s.voyage().*answer)();
     return {};
 }
 
@@ -30,7 +30,7 @@ QString switchPtb(Session& s, const QStringList& args) {
     if (args.size() != 1 || (args[0] != QLatin1String("on") && args[0] != QLatin1String("off"))) {
         return QStringLiteral("ptb takes on or off");
     }
-    s.voyage->setPermissionToBoard(args[0] == QLatin1String("on"));
+    s.voyage().setPermissionToBoard(args[0] == QLatin1String("on"));
     return {};
 }
 
@@ -41,7 +41,7 @@ QString chooseSpeaker(Session& s, const QStringList& args) {
     if (!s.ctx.boarding.ptbOn) {
         return QStringLiteral("speaker: the recent speakers are disabled while PTB is off");
     }
-    if (!s.voyage->chooseSpeaker(args[0])) {
+    if (!s.voyage().chooseSpeaker(args[0])) {
         return QStringLiteral("speaker: %1 is not among the recent speakers (%2)")
             .arg(args[0], s.ctx.boarding.recentSpeakers.join(QStringLiteral(", ")));
     }
@@ -64,7 +64,7 @@ QString toggleAtlantis(Session& s, const QStringList& args) {
     if (!args.isEmpty()) {
         return QStringLiteral("atlantis takes no arguments");
     }
-    s.voyage->toggleAtlantis();
+    s.voyage().toggleAtlantis();
     return {};
 }
 
@@ -78,7 +78,7 @@ QString selectView(Session& s, const QStringList& args) {
     }};
     for (const auto& [name, view] : views) {
         if (args.size() == 1 && args[0] == QLatin1String(name)) {
-            s.voyage->selectView(view);
+            s.voyage().selectView(view);
             return {};
         }
     }
@@ -117,7 +117,7 @@ QString runMenuItem(Session& s, const QStringList& args) {
         return QStringLiteral("menu: %1 needs the game or a window the replay does not have")
             .arg(caption);
     default:
-        s.voyage->runMenuItem(*item, box, entry);
+        s.voyage().runMenuItem(*item, box, entry);
         return {};
     }
 }
@@ -126,7 +126,7 @@ QString addInMainBox(Session& s, const QStringList& args) {
     if (args.isEmpty()) {
         return QStringLiteral("add takes a text");
     }
-    s.voyage->addByName(joined(args));
+    s.voyage().addByName(joined(args));
     return {};
 }
 
@@ -137,7 +137,7 @@ QString addInUpperBox(Session& s, const QStringList& args) {
     if (ListOperations::shownList(s.ctx.lists, ListBox::Upper) == nullptr) {
         return QStringLiteral("addupper: the upper entry box is hidden in this view");
     }
-    s.voyage->addAbove(joined(args));
+    s.voyage().addAbove(joined(args));
     return {};
 }
 
@@ -153,7 +153,7 @@ QString pirateChange(Session& s, const QStringList& args) {
         return QStringLiteral("panel takes Proceed or Cancel and four ticks y or n");
     }
     if (args[0] == QLatin1String("Proceed")) {
-        s.voyage->proceed({tick(1), tick(2), tick(3), tick(4)});
+        s.voyage().proceed({tick(1), tick(2), tick(3), tick(4)});
     }
     return {};
 }

@@ -17,11 +17,10 @@ constexpr int webTimeoutMs = 15000;
 } // namespace
 
 ReplayWeb::ReplayWeb(Session& s)
-    : web(webUserAgent(th::displayVersion()), webTimeoutMs), stats(s.ctx, *s.table, web, s.panel),
-      crew(s.ctx, *s.table, web) {}
+    : session(s), web(webUserAgent(th::displayVersion()), webTimeoutMs) {}
 
 void ReplayWeb::awaitReads() {
-    while (stats.busy()) {
+    while (session.program.stats()->busy()) {
         QEventLoop loop;
         loop.processEvents(QEventLoop::WaitForMoreEvents, 50);
     }
@@ -31,14 +30,14 @@ void startWebReads(Session& s, const QString& webTemplate) {
     s.ctx.webAddress = webTemplate;
     s.web = std::make_unique<ReplayWeb>(s);
     s.view.web = s.web.get();
-    s.voyage->attachWebReaders(s.web->stats, s.web->crew);
+    s.program.readWeb(s.web->web);
 }
 
 QString loadStats(Session& s, const QStringList& args) {
     if (args.size() != 1) {
         return QStringLiteral("loadstats takes a pirate name");
     }
-    s.voyage->runMenuItem(MenuItem::LoadStats, ListBox::Main, normaliseName(args[0]));
+    s.voyage().runMenuItem(MenuItem::LoadStats, ListBox::Main, normaliseName(args[0]));
     return {};
 }
 

@@ -19,9 +19,8 @@ struct ReplayWeb {
     // is printed in the second that started it, while game time stands still.
     void awaitReads();
 
+    Session& session;
     QtWeb web;
-    StatsReader stats;
-    CrewRoster crew;
 };
 
 // --web TEMPLATE: the game's web host ("{ocean}" for the ocean in lower case) and the readers on

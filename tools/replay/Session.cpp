@@ -9,14 +9,10 @@
 #endif
 
 #include "core/Names.h"
-#include "loader/PirateLoader.h"
-#include "startup/ConfigReader.h"
-#include "startup/OptionsFile.h"
-#include "startup/SettingsFile.h"
+#include "startup/PirateTable.h"
 #include "startup/SoundCue.h"
 #include "startup/Versions.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include <iostream>
@@ -30,43 +26,25 @@ void warn(const QString& text) {
 }
 
 QString readStartFiles(Session& s) {
-    const QString options = s.ctx.folder.path(QStringLiteral("Users/Options.txt"));
-    if (!readOptions(options, s.ctx.options)) {
-        s.ctx.files.reportFailure(options);
-    }
-    const QString settings = s.ctx.folder.path(QStringLiteral("Users/Settings.txt"));
-    if (!readSettings(settings, s.ctx.settings)) {
-        s.ctx.files.reportFailure(settings);
-    }
-    if (const auto error =
-            readReferenceData(s.ctx.folder.path(QStringLiteral("Config.txt")), s.ctx.reference)) {
-        warn(*error);
+    if (const QString error = s.program.readStartFiles(); !error.isEmpty()) {
+        warn(error);
     }
     return {};
 }
 
 QString openPirateTable(Session& s) {
-    const QString path = pirateTablePath(s.ctx.folder);
-    auto opening = QFile::exists(path) ? PirateTable::open(path) : PirateTable::create(path);
-    if (!opening.table) {
-        return opening.error;
+    if (const QString error = s.program.openPirateTable(PirateTable::defaultKey(), true);
+        !error.isEmpty()) {
+        return error;
     }
-    s.table = std::move(opening.table);
-    s.table->setFailureHandler([&s](const QString& file, const QString& reason) {
-        s.ctx.files.reportFailure(file, reason);
-    });
     s.startVoyage();
     return {};
 }
 
-// The sign-in's pirate loader without its window, web and desktop ports; at a sign-in after a
-// pirate change it reads the auto responses and AutoChat tables as the program's does.
+// The sign-in's pirate loader without its window and desktop ports, nor the own pages.
 QString loadPirate(Session& s) {
-    PirateLoader loader(s.ctx, *s.table, s.patterns,
-                        {nullptr, nullptr, nullptr, s.talk.get(), nullptr});
-    loader.load({th::displayVersion(), false, s.signIns++ == 0, QString()});
-    s.listFolder = loader.listFolder();
-    s.profileFolder = loader.profileFolder();
+    s.program.load({th::displayVersion(), false, s.program.loads() == 0, QString()}, nullptr, {},
+                   false);
     return {};
 }
 
@@ -77,7 +55,7 @@ QString checkChatPatterns(Session& s) {
     if (!QFileInfo(path).isReadable()) {
         warn(QStringLiteral("cannot read the chat patterns ") + path);
     }
-    for (int slot : s.patterns.invalidSlots()) {
+    for (int slot : s.program.patterns.invalidSlots()) {
         warn(QStringLiteral("chat pattern %1 has an unclosed bracket and matches nothing")
                  .arg(slot));
     }
@@ -85,7 +63,7 @@ QString checkChatPatterns(Session& s) {
 }
 
 QString openVoyage(Session& s) {
-    s.voyage->open(false);
+    s.voyage().open(false);
     return {};
 }
 
@@ -93,13 +71,16 @@ QString openVoyage(Session& s) {
 
 Session::Session(const QString& folder, const PirateIdentity& identity, const QDate& firstDay,
                  QTextStream& out, [[maybe_unused]] bool typeIntoX11)
-    : ctx(ProgramFolder(folder), clock), printer(out), typer(printer, ctx.chatQueue),
+    : printer(out), sound(printer),
+      program(folder, clock, {&typing, &sound, nullptr, nullptr, &lines}), ctx(program.ctx),
+      typer(printer, ctx.chatQueue),
 #if TALLYHAND_REPLAY_X11
-      gameTyper(typeIntoX11
-                    ? std::make_unique<X11Typing>(typer, patterns, ctx.options, ctx.chatQueue)
-                    : nullptr),
+      gameTyper(typeIntoX11 ? std::make_unique<X11Typing>(typer, program.patterns, ctx.options,
+                                                          ctx.chatQueue)
+                            : nullptr),
 #endif
-      sound(printer), prompter(printer) {
+      prompter(printer) {
+    typing.to = gameTyper ? gameTyper.get() : &typer;
     clock.set(QDateTime(firstDay, QTime(0, 0)));
     ctx.todayStamp = todayStamp(firstDay);
     ctx.identity = {normaliseName(identity.name), identity.ocean};
@@ -111,17 +92,7 @@ Session::Session(const QString& folder, const PirateIdentity& identity, const QD
 }
 
 void Session::startVoyage() {
-    MessageTyper& messages = gameTyper ? *gameTyper : static_cast<MessageTyper&>(typer);
-    voyage = std::make_unique<Voyage>(
-        ctx, VoyagePorts{*table, patterns, messages, gameWindow, prompter, &sound, nullptr, &lines},
-        view, signIns == 0);
-    panel.setVoyage(voyage.get());
-    if (talk) {
-        voyage->attachConversations(*talk);
-    }
-    if (web) {
-        voyage->attachWebReaders(web->stats, web->crew);
-    }
+    program.startVoyage({prompter, gameWindow, view}, program.loads() == 0);
 }
 
 void ReplayView::ticked() {

@@ -4,14 +4,9 @@
 #include "ReplayTalk.h"
 #include "ReplayWeb.h"
 
-#include "booty/BootyDesk.h"
-
 #include "core/Context.h"
-#include "monitor/ConversationEvents.h"
 #include "monitor/LineSource.h"
-#include "monitor/PatternTable.h"
-#include "startup/PirateTable.h"
-#include "voyage/CurrentPanel.h"
+#include "session/ProgramSession.h"
 #include "voyage/Voyage.h"
 
 #include <memory>
@@ -40,47 +35,44 @@ public:
     ReplayWeb* web = nullptr;
 };
 
-// Everything a signed-in program holds, run headless: the context, the voyage with its printing
-// ports and the pirate table.
+// The typing the session is given: the printing typer, or with --x11 the typing into the game
+// window (which prints too).
+class ReplayTyping final : public MessageTyper {
+public:
+    bool gameWindowPresent() const override { return to->gameWindowPresent(); }
+    void type(const QString& message, Done done) override { to->type(message, std::move(done)); }
+
+    MessageTyper* to = nullptr;
+};
+
+// Everything a signed-in program holds, run headless: the program's session over the replay's
+// printing ports.
 struct Session {
     Session(const QString& folder, const PirateIdentity& identity, const QDate& firstDay,
             QTextStream& out, bool typeIntoX11 = false);
 
     ReplayClock clock;
-    Context ctx;
     EventPrinter printer;
+    PrintingSoundPlayer sound;
+    SecondLines lines;
+    ReplayTyping typing;
+    ProgramSession program;
+    Context& ctx;
     PrintingTyper typer;
     // With --x11 the messages are also typed into the game window (X11Typing).
     std::unique_ptr<MessageTyper> gameTyper;
-    PrintingSoundPlayer sound;
     PrintingPrompter prompter;
     ReplayGameWindow gameWindow;
     HeadlessViewer viewer;
-    PatternTable patterns;
-    std::unique_ptr<PirateTable> table;
-    // As the pirate loader decided them.
-    QString listFolder;
-    QString profileFolder;
-    SecondLines lines;
     ReplayView view;
-    // The voyage of the signed-in pirate, made once the pirate table is open and anew at every
-    // sign-in after a pirate change.
-    std::unique_ptr<Voyage> voyage;
-    // Where the handlers that outlive a voyage prompt.
-    CurrentPanel panel;
     // The game's web pages, read only with --web (startWebReads).
     std::unique_ptr<ReplayWeb> web;
-    // What is said to and around the pirate, set up by the loader once the table is open.
-    std::unique_ptr<ConversationEvents> talk;
     PrintingPaymentWindow paymentWindow{printer};
-    // The booty manager's desk, made at the first booty or pay action (ReplayBooty).
-    std::unique_ptr<BootyDesk> bootyDesk;
-    // Signed in this many times.
-    int signIns = 0;
 
+    Voyage& voyage() { return *program.voyage(); }
     // The voyage stopped: the pirate change returned to the sign-in window.
-    bool stopped() const { return voyage && voyage->ended(); }
-    // A new voyage for the signed-in pirate, with the handlers that outlive it attached.
+    bool stopped() const { return program.stopped(); }
+    // A new voyage for the signed-in pirate.
     void startVoyage();
 };
 

@@ -8,6 +8,7 @@
 
 #include "booty/VoyageReport.h"
 #include "core/TextFile.h"
+#include "startup/PirateTable.h"
 #include "startup/Versions.h"
 
 #include <QCoreApplication>
@@ -143,7 +144,7 @@ void printFinalState(Session& s) {
         }
     }
     printVesselState(s.printer, s.ctx.vessel);
-    for (const PirateRecord& record : s.table->records()) {
+    for (const PirateRecord& record : s.program.table().records()) {
         printRecord(s.printer, record);
     }
     printPillage(s.printer, s.ctx.pillage);
@@ -301,7 +302,7 @@ int main(int argc, char** argv) {
             clientLog->appendUntil(second.second);
         }
         if (!session.stopped()) {
-            session.voyage->tick();
+            session.voyage().tick();
         }
         if (!runActions(session, second.after)) {
             return usageError;
@@ -315,7 +316,7 @@ int main(int argc, char** argv) {
         if (clientLog) {
             clientLog->appendUntil(lastSecond);
         }
-        session.voyage->tick();
+        session.voyage().tick();
     }
     printFinalState(session);
     if (!reportFolder.isEmpty()) {

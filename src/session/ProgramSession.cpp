@@ -1,0 +1,124 @@
+#include "session/ProgramSession.h"
+
+#include "bridge/GameInput.h"
+#include "bridge/GameTyper.h"
+#include "records/CrewRoster.h"
+#include "records/StatsReader.h"
+#include "startup/ConfigReader.h"
+#include "startup/OptionsFile.h"
+#include "startup/PirateTable.h"
+#include "startup/SettingsFile.h"
+
+#include <QFileInfo>
+
+namespace th {
+
+ProgramSession::ProgramSession(const QString& folder, Clock& clock, SessionPorts ports)
+    : ctx(ProgramFolder(folder), clock), ports_(ports),
+      gameTyper_(ports.typer || !ports.gameInput
+                     ? nullptr
+                     : std::make_unique<GameTyper>(*ports.gameInput, ctx.options, ctx.chatQueue)),
+      damage_(ctx.reference) {}
+
+// The voyage goes first: it paces the readers and prompts through the handlers' panel.
+ProgramSession::~ProgramSession() {
+    panel_.setVoyage(nullptr);
+    voyage_.reset();
+    loader_.reset();
+}
+
+QString ProgramSession::readStartFiles() {
+    const QString options = ctx.folder.path(QStringLiteral("Users/Options.txt"));
+    if (!readOptions(options, ctx.options)) {
+        ctx.files.reportFailure(options);
+    }
+    const QString settings = ctx.folder.path(QStringLiteral("Users/Settings.txt"));
+    if (!readSettings(settings, ctx.settings)) {
+        ctx.files.reportFailure(settings);
+    }
+    return readReferenceData(ctx.folder.path(QStringLiteral("Config.txt")), ctx.reference)
+        .value_or(QString());
+}
+
+QString ProgramSession::openPirateTable(const QString& key, bool createMissing) {
+    const QString path = pirateTablePath(ctx.folder);
+    auto opening = createMissing && !QFileInfo::exists(path) ? PirateTable::create(path, key)
+                                                             : PirateTable::open(path, key);
+    if (!opening.table) {
+        return opening.error;
+    }
+    table_ = std::move(opening.table);
+    table_->setFailureHandler([this](const QString& file, const QString& reason) {
+        ctx.files.reportFailure(file, reason);
+    });
+    talk_ = std::make_unique<ConversationEvents>(ctx, patterns, *table_, panel_, ports_.sound);
+    return {};
+}
+
+void ProgramSession::readWeb(Web& web) {
+    stats_ = std::make_unique<StatsReader>(ctx, *table_, web, panel_);
+    crew_ = std::make_unique<CrewRoster>(ctx, *table_, web);
+    if (voyage_) {
+        voyage_->attachWebReaders(*stats_, *crew_);
+    }
+}
+
+MessageTyper& ProgramSession::typer() {
+    if (ports_.typer) {
+        return *ports_.typer;
+    }
+    return *gameTyper_;
+}
+
+WindowId ProgramSession::findGameWindow() const {
+    return ports_.desktop ? ports_.desktop->findByTitle(patterns.gameWindowTitle()) : 0;
+}
+
+void ProgramSession::raiseGame() const {
+    if (const WindowId game = findGameWindow(); game != 0 && ports_.gameInput) {
+        ports_.gameInput->raise(game);
+    }
+}
+
+void ProgramSession::load(const LoadOptions& options, LoaderWindows* windows,
+                          std::function<void()> done, bool readOwnPages) {
+    if (loading()) {
+        return;
+    }
+    ++loads_;
+    loader_ = std::make_unique<PirateLoader>(
+        ctx, *table_, patterns,
+        LoaderPorts{windows, readOwnPages ? stats_.get() : nullptr,
+                    readOwnPages ? crew_.get() : nullptr, talk_.get(), ports_.desktop});
+    loader_->load(options, std::move(done));
+}
+
+Voyage& ProgramSession::startVoyage(const VoyageDesk& desk, bool firstInRun) {
+    panel_.setVoyage(nullptr);
+    voyage_.reset();
+    // The title the game window has for the pirate just loaded.
+    if (gameTyper_) {
+        gameTyper_->setGameWindowTitle(patterns.gameWindowTitle());
+    }
+    voyage_ = std::make_unique<Voyage>(ctx,
+                                       VoyagePorts{*table_, patterns, typer(), desk.gameWindow,
+                                                   desk.panel, ports_.sound, ports_.gameInput,
+                                                   ports_.lines},
+                                       desk.view, firstInRun);
+    panel_.setVoyage(voyage_.get());
+    voyage_->attachConversations(*talk_);
+    if (stats_) {
+        voyage_->attachWebReaders(*stats_, *crew_);
+    }
+    voyage_->attachDamageCounter(damage_);
+    return *voyage_;
+}
+
+BootyDesk& ProgramSession::bootyDesk() {
+    if (!bootyDesk_) {
+        bootyDesk_ = std::make_unique<BootyDesk>(ctx, &talk_->payment);
+    }
+    return *bootyDesk_;
+}
+
+} // namespace th

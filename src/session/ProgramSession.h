@@ -1,0 +1,134 @@
+#pragma once
+
+#include "battle/DamageCounter.h"
+#include "booty/BootyDesk.h"
+#include "core/Context.h"
+#include "loader/PirateLoader.h"
+#include "monitor/ConversationEvents.h"
+#include "monitor/PatternTable.h"
+#include "platform/WindowSystem.h"
+#include "voyage/CurrentPanel.h"
+#include "voyage/Voyage.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+namespace th {
+
+class Clock;
+class CrewRoster;
+class GameInput;
+class GameTyper;
+class LineSource;
+class MessageTyper;
+class PirateTable;
+class SoundPlayer;
+class StatsReader;
+class Web;
+
+// The desktop pieces a session runs over; null where a driver has none.
+struct SessionPorts {
+    // What types the queued messages into the game; null: the session's own typer into the game
+    // window through `gameInput`.
+    MessageTyper* typer = nullptr;
+    SoundPlayer* sound = nullptr;
+    // The game's window input: the crew refresh, "/who", "/tell", raising the game.
+    GameInput* gameInput = nullptr;
+    // The desktop's windows, where the game window is looked up.
+    WindowSystem* desktop = nullptr;
+    // The chat lines of each tick; null: the pirate's chat log file.
+    LineSource* lines = nullptr;
+};
+
+// What the main window (or the replay) gives each voyage: the panel that draws the prompts, the
+// game window it docks beside and the view that follows the voyage.
+struct VoyageDesk {
+    Prompter& panel;
+    GameWindowPort& gameWindow;
+    VoyageView& view;
+};
+
+// The running program without its windows: the program-wide records, the pattern table, the
+// pirate table, the conversation handlers, the web readers, the damage counter, the booty desk
+// and the voyage of the signed-in pirate, with the start-up, the sign-in's loading and the
+// pirate change as its calls. The program's windows, tallyhand-replay, the test fixtures and the
+// benchmarks all build this one object.
+class ProgramSession {
+public:
+    ProgramSession(const QString& folder, Clock& clock, SessionPorts ports);
+    ~ProgramSession();
+    ProgramSession(const ProgramSession&) = delete;
+    ProgramSession& operator=(const ProgramSession&) = delete;
+
+    Context ctx;
+    PatternTable patterns;
+
+    // Start-up: the options, settings and reference data files; each damaged or unreadable one
+    // is reported on the context's file writer, a reference data problem is returned.
+    QString readStartFiles();
+    // Opens the pirate table with `key`, making an empty one when the file is missing and
+    // `createMissing`; the error, or empty. The conversation handlers are made on it.
+    QString openPirateTable(const QString& key, bool createMissing);
+    bool tableOpen() const { return table_ != nullptr; }
+    PirateTable& table() { return *table_; }
+    ConversationEvents& talk() { return *talk_; }
+
+    // The readers of the game's web pages, over `web`; the voyage running now paces them.
+    void readWeb(Web& web);
+    StatsReader* stats() { return stats_.get(); }
+    CrewRoster* crewRoster() { return crew_.get(); }
+
+    DamageCounter& damageCounter() { return damage_; }
+    // Where the handlers that outlive a voyage prompt: the panel of the voyage running now.
+    CurrentPanel& panel() { return panel_; }
+    MessageTyper& typer();
+    SoundPlayer* sound() const { return ports_.sound; }
+    GameInput* gameInput() const { return ports_.gameInput; }
+
+    // The game client's window as its title names it now, 0 when none (or no desktop).
+    WindowId findGameWindow() const;
+    // The game window to the front, when there is one.
+    void raiseGame() const;
+
+    // The sign-in's loading of ctx.identity, then `done`; with `readOwnPages` the own stats and
+    // crew pages are read through the web readers (waited for without holding the event loop).
+    void load(const LoadOptions& options, LoaderWindows* windows, std::function<void()> done = {},
+              bool readOwnPages = true);
+    bool loading() const { return loader_ && loader_->loading(); }
+    // As the last loading decided them.
+    QString listFolder() const { return loader_ ? loader_->listFolder() : QString(); }
+    QString profileFolder() const { return loader_ ? loader_->profileFolder() : QString(); }
+    // Loadings begun so far in this run.
+    int loads() const { return loads_; }
+
+    // A new voyage for the signed-in pirate on `desk`, replacing the one before; the first of
+    // the run also starts the voyage-wide records.
+    Voyage& startVoyage(const VoyageDesk& desk, bool firstInRun);
+    Voyage* voyage() { return voyage_.get(); }
+    // The voyage stopped: the pirate change returned to the sign-in window.
+    bool stopped() const { return voyage_ && voyage_->ended(); }
+
+    // The booty manager's desk, made at its first use; closing the booty manager (or the pirate
+    // change) forgets it.
+    BootyDesk& bootyDesk();
+    void closeBootyDesk() { bootyDesk_.reset(); }
+
+private:
+    SessionPorts ports_;
+    std::unique_ptr<GameTyper> gameTyper_;
+    std::unique_ptr<PirateTable> table_;
+    std::unique_ptr<ConversationEvents> talk_;
+    std::unique_ptr<StatsReader> stats_;
+    std::unique_ptr<CrewRoster> crew_;
+    DamageCounter damage_;
+    CurrentPanel panel_;
+    // Lives until its last step: the own stats and crew pages are waited for.
+    std::unique_ptr<PirateLoader> loader_;
+    int loads_ = 0;
+    std::unique_ptr<Voyage> voyage_;
+    std::unique_ptr<BootyDesk> bootyDesk_;
+};
+
+} // namespace th
