@@ -4,6 +4,7 @@
 #include "booty/PillageMenu.h"
 
 #include "BootyFixture.h"
+#include "FullDisk.h"
 
 #include <QFile>
 
@@ -164,6 +165,25 @@ TEST_F(BootyManagerTest, EveryChangeRewritesTheBackUpAndRedrawsAnOpenWindow) {
     ctx.files.waitUntilWritten();
     EXPECT_EQ(dir.read("Users/PillageBU3.txt"), " +Pillage List BackUp Data+ \r\n");
     EXPECT_EQ(ctx.pillage.victories + ctx.pillage.battles + ctx.pillage.chest, 0);
+}
+
+TEST_F(BootyManagerTest, AFullDiskKeepsTheLastBackUpAndSaysSo) {
+    manager.addPirate("bob");
+    ctx.files.waitUntilWritten();
+    const QByteArray before = dir.read("Users/PillageBU3.txt");
+    ASSERT_TRUE(before.contains("Bob~"));
+    {
+        test::FullDisk full;
+        manager.addPirate("cid");
+        ctx.files.waitUntilWritten();
+    }
+    EXPECT_EQ(dir.read("Users/PillageBU3.txt"), before);
+    EXPECT_EQ(thLog().last(), QStringLiteral("- Could not save the pillage back-up ") +
+                                  dir.file("Users/PillageBU3.txt"));
+    // Room again: the next change writes the whole table.
+    manager.addPirate("dan");
+    ctx.files.waitUntilWritten();
+    EXPECT_TRUE(dir.read("Users/PillageBU3.txt").contains("Cid~"));
 }
 
 TEST_F(BootyManagerTest, ANewBackUpLeavesTheSlotBeforeWithItsLastTable) {

@@ -1,8 +1,10 @@
 #include "FakeClock.h"
+#include "FullDisk.h"
 #include "TempFolder.h"
 
 #include "core/Context.h"
 #include "crew/AutoChatTables.h"
+#include "crew/ListFiles.h"
 #include "records/CrewNameFile.h"
 #include "records/HeartyNotes.h"
 #include "startup/OptionsFile.h"
@@ -14,17 +16,19 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 namespace th {
 namespace {
 
-// Each of the program's own files, written while a folder stands in its place so the rewrite
-// fails: the failure reaches the program's log naming the file, and a caller that waits is told.
-TEST(FailedWrites, EveryFileNamesItselfInTheProgramsLog) {
-    const struct {
-        const char* file; // below the program folder
-        std::function<void(Context&)> write;
-    } cases[] = {
+struct FileCase {
+    const char* file; // below the program folder
+    std::function<void(Context&)> write;
+};
+
+// Each of the program's own files with the call that rewrites it.
+std::vector<FileCase> fileCases() {
+    return {
         {"Users/Options.txt",
          [](Context& ctx) {
              // The options window's Close waits, to keep its warning.
@@ -46,17 +50,60 @@ TEST(FailedWrites, EveryFileNamesItselfInTheProgramsLog) {
              AutoChatTables().save(ctx.files,
                                    ctx.folder.path(QStringLiteral("Users/Zegel_Emerald")));
          }},
+        {"Users/Zegel_Emerald/GoldList.txt",
+         [](Context& ctx) {
+             ctx.lists.goldList = QStringList{QStringLiteral("Ann"), QStringLiteral("Bob")};
+             listfiles::save(ctx, StoredList::Gold);
+         }},
     };
-    for (const auto& c : cases) {
+}
+
+void signIn(Context& ctx) {
+    ctx.identity = {QStringLiteral("Zegel"), QStringLiteral("Emerald")};
+    ctx.settings.universalPirate = false;
+}
+
+// Each file written while a folder stands in its place so the rewrite fails: the failure reaches
+// the program's log naming the file, and a caller that waits is told.
+TEST(FailedWrites, EveryFileNamesItselfInTheProgramsLog) {
+    for (const auto& c : fileCases()) {
         SCOPED_TRACE(c.file);
         test::TempFolder folder;
         test::FakeClock clock(QDateTime(QDate(2024, 1, 6), QTime(19, 0)));
         Context ctx(ProgramFolder(folder.path()), clock);
-        ctx.identity = {QStringLiteral("Zegel"), QStringLiteral("Emerald")};
+        signIn(ctx);
         ASSERT_TRUE(QDir(folder.path()).mkpath(QLatin1String(c.file)));
 
         c.write(ctx);
         ctx.files.waitUntilWritten();
+        const QStringList log = ctx.channels.lines(QStringLiteral("THLog"));
+        ASSERT_FALSE(log.isEmpty());
+        EXPECT_EQ(log.last(), QStringLiteral("- Unable to save ") +
+                                  QFileInfo(QLatin1String(c.file)).fileName());
+    }
+}
+
+// The disk fills while a file is rewritten: the old file stays byte for byte, no temporary file
+// is left beside it, and the failure is told as above.
+TEST(FailedWrites, AFullDiskKeepsEveryOldFileWhole) {
+    const QByteArray old = "what the officer had\r\n";
+    for (const auto& c : fileCases()) {
+        SCOPED_TRACE(c.file);
+        test::TempFolder folder;
+        test::FakeClock clock(QDateTime(QDate(2024, 1, 6), QTime(19, 0)));
+        Context ctx(ProgramFolder(folder.path()), clock);
+        signIn(ctx);
+        folder.write(QLatin1String(c.file), old);
+        {
+            test::FullDisk full;
+            c.write(ctx);
+            ctx.files.waitUntilWritten();
+        }
+        EXPECT_EQ(folder.read(QLatin1String(c.file)), old);
+        EXPECT_EQ(QDir(QFileInfo(folder.file(QLatin1String(c.file))).absolutePath())
+                      .entryList(QDir::Files)
+                      .size(),
+                  1);
         const QStringList log = ctx.channels.lines(QStringLiteral("THLog"));
         ASSERT_FALSE(log.isEmpty());
         EXPECT_EQ(log.last(), QStringLiteral("- Unable to save ") +
