@@ -4,6 +4,7 @@
 #include "core/ChannelLogs.h"
 #include "core/ChatQueue.h"
 #include "core/Clock.h"
+#include "core/FileIdentity.h"
 #include "core/FileWriter.h"
 #include "core/HeartyTable.h"
 #include "core/OptionStore.h"
@@ -55,6 +56,8 @@ struct Context {
 
     PirateIdentity identity;
     LogLocations logs;
+    // Where the pirate's chat log ended when the pirate signed in; the voyage reads on from there.
+    FileMark chatLogMark;
     QString todayStamp;
 
     ChannelLogs channels{settings, clock};

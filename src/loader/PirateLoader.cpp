@@ -54,6 +54,7 @@ PirateLoader::PirateLoader(Context& ctx, PirateTable& table, PatternTable& patte
 
 const QList<PirateLoader::Step>& PirateLoader::steps() {
     static const QList<Step> steps{
+        {"chat log marked", &PirateLoader::markChatLog},
         {"loading pirate", &PirateLoader::showLoadingPirate},
         {"language and chat patterns", &PirateLoader::loadChatPatterns},
         {"windows created", &PirateLoader::createWindows},
@@ -95,6 +96,13 @@ void PirateLoader::load(const LoadOptions& options) {
     for (const Step& step : steps()) {
         (this->*step.run)();
     }
+}
+
+void PirateLoader::markChatLog() {
+    // Before anything that may wait (the web reads): what the game writes from now on is read at
+    // the voyage's first tick.
+    ctx_.chatLogMark =
+        FileMark::of(chatLogPath(ctx_.logs, ctx_.identity.name, ctx_.identity.ocean));
 }
 
 void PirateLoader::showLoadingPirate() {

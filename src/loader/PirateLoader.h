@@ -58,6 +58,7 @@ public:
     static const QList<Step>& steps();
 
 private:
+    void markChatLog();
     void showLoadingPirate();
     void loadChatPatterns();
     void createWindows();

@@ -105,8 +105,14 @@ void Voyage::open(bool startTimer) {
         startVoyageRecords();
     }
     if (!ports_.lines) {
-        tail_.open(chatLogPath(ctx_.logs, ctx_.identity.name, ctx_.identity.ocean));
+        const QString path = chatLogPath(ctx_.logs, ctx_.identity.name, ctx_.identity.ocean);
+        if (ctx_.chatLogMark.path == path) {
+            tail_.open(ctx_.chatLogMark);
+        } else {
+            tail_.open(path);
+        }
     }
+    ctx_.chatLogMark = {};
     clientLog_.restart();
     clientLog_.watch(true);
     if (!ctx_.vessel.fighting()) {

@@ -1,12 +1,14 @@
 #include "loader/PirateLoader.h"
 #include "core/OptionEntries.h"
 #include "monitor/ConversationEvents.h"
+#include "monitor/LogTail.h"
 #include "monitor/PatternTable.h"
 #include "platform/qt/QtWeb.h"
 #include "records/CrewRoster.h"
 #include "records/StatsReader.h"
 #include "records/WebAddress.h"
 #include "startup/ConfigReader.h"
+#include "startup/LogDiscovery.h"
 #include "startup/LoginCheck.h"
 #include "startup/PirateTable.h"
 
@@ -193,6 +195,39 @@ TEST_F(PirateLoaderTest, OwnPagesAreReadAsTheOptionsSayAndAFailureSkipsTheCrewPa
         EXPECT_EQ(ctx.loadNotice, c.notice);
         EXPECT_EQ(ctx.ownCrew.crewId, "5000123");
     }
+}
+
+// The game goes on writing while the own pages are read (each read may wait long for a host that
+// does not answer): those lines are read at the voyage's first tick, not skipped.
+TEST_F(PirateLoaderTest, TheChatLogIsMarkedBeforeAnyWebRead) {
+    class WritingWeb final : public Web {
+    public:
+        explicit WritingWeb(QString log) : log_(std::move(log)) {}
+        QString get(const QString&) override {
+            QFile file(log_);
+            if (file.open(QIODevice::Append)) {
+                file.write("[19:00:05] Bob has come aboard.\r\n");
+            }
+            return noConnect();
+        }
+
+    private:
+        QString log_;
+    };
+    ctx.logs.chatLogFolder = dir.file("Chat") + "/";
+    ctx.logs.chatLogSuffix = "_chat.log";
+    const QString log = chatLogPath(ctx.logs, "Zegelstein", "Emerald");
+    dir.write("Chat/Zegelstein_Emerald_chat.log", "[18:59:00] before the sign-in\r\n");
+    ctx.options.general.set(generaloption::loadPirateOnStartUp, true);
+    WritingWeb slow(log);
+    ctx.identity = identityFor("Zegelstein", "Emerald");
+    StatsReader stats(ctx, *table, slow, prompts);
+    PirateLoader(ctx, *table, patterns, {&windows, &stats, nullptr, &talk, nullptr})
+        .load({"2.5.BETA-1"});
+
+    LogTail tail;
+    ASSERT_TRUE(tail.open(ctx.chatLogMark));
+    EXPECT_EQ(tail.readNewLines(), QStringList{"[19:00:05] Bob has come aboard."});
 }
 
 TEST_F(PirateLoaderTest, RostersHoldTheOwnCrewByRankSorted) {
