@@ -82,6 +82,7 @@ void Voyage::resetVoyage() {
     b.warningPicture.clear();
     b.plankMemory.fill({});
     b.recordOffences = true;
+    b.unknownRosterTold = false;
     ctx_.statsQueue.clear();
     if (stats_) {
         stats_->setPacing(0);
