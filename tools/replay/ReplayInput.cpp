@@ -32,13 +32,21 @@ QList<GameSecond> splitIntoSeconds(const QStringList& input) {
     QList<GameSecond> seconds;
     qint64 day = 0;
     std::optional<qint64> previous;
-    // Game time of a stamp, moving to the next day when the clock went backwards.
+    // Game time of a stamp. Only midnight turns the game's clock back by more than half a day:
+    // that is the next day. A stamp a little behind the one before (a line written late) stays
+    // in the second of the line before, so no stamp costs a day of ticks.
     auto gameTime = [&](qint64 ofDay) {
-        if (previous && day + ofDay < *previous) {
-            day += secondsPerDay;
+        qint64 time = day + ofDay;
+        if (previous && time < *previous) {
+            if (*previous - time > secondsPerDay / 2) {
+                day += secondsPerDay;
+                time += secondsPerDay;
+            } else {
+                time = *previous;
+            }
         }
-        previous = day + ofDay;
-        return *previous;
+        previous = time;
+        return time;
     };
     auto secondAt = [&](qint64 time) -> GameSecond& {
         if (seconds.isEmpty()) {
