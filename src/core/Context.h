@@ -42,7 +42,10 @@ struct Context {
         options.resetToDefaults();
         todayStamp = th::todayStamp(clock.now().date());
         files.setFailureHandler([this](const FileWriter::Failure& failure) {
-            channels.post(QStringLiteral("THLog"), failure.note);
+            channels.post(QStringLiteral("THLog"),
+                          failure.reason.isEmpty()
+                              ? failure.note
+                              : failure.note + QStringLiteral(": ") + failure.reason);
         });
     }
 
@@ -87,7 +90,8 @@ struct Context {
     // opens.
     bool ignoreMissingClient = false;
 
-    // Rewrites the lists and the pillage back-up off this thread; a failure is posted to "THLog".
+    // Rewrites the lists and the pillage back-up off this thread; a failure is posted to "THLog"
+    // with its cause.
     // Last, so it finishes its writes, and reports them, before anything else goes.
     FileWriter files;
 };

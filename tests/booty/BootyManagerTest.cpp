@@ -8,6 +8,9 @@
 
 #include <QFile>
 
+#include <cerrno>
+#include <cstring>
+
 using namespace th;
 
 namespace {
@@ -179,7 +182,7 @@ TEST_F(BootyManagerTest, AFullDiskKeepsTheLastBackUpAndSaysSo) {
     }
     EXPECT_EQ(dir.read("Users/PillageBU3.txt"), before);
     EXPECT_EQ(thLog().last(), QStringLiteral("- Could not save the pillage back-up ") +
-                                  dir.file("Users/PillageBU3.txt"));
+                                  dir.file("Users/PillageBU3.txt") + ": " + std::strerror(EFBIG));
     // Room again: the next change writes the whole table.
     manager.addPirate("dan");
     ctx.files.waitUntilWritten();

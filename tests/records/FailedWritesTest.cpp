@@ -8,6 +8,7 @@
 #include "records/CrewNameFile.h"
 #include "records/HeartyNotes.h"
 #include "startup/OptionsFile.h"
+#include "startup/PirateTable.h"
 #include "startup/SettingsFile.h"
 
 #include <QDir>
@@ -15,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <functional>
 #include <vector>
 
@@ -58,6 +61,16 @@ std::vector<FileCase> fileCases() {
     };
 }
 
+// What the program's log says of a file that could not be saved, up to the system's reason.
+QString unsaved(const char* file) {
+    return QStringLiteral("- Unable to save %1: ").arg(QFileInfo(QLatin1String(file)).fileName());
+}
+
+QString lastLogLine(const Context& ctx) {
+    const QStringList log = ctx.channels.lines(QStringLiteral("THLog"));
+    return log.isEmpty() ? QString() : log.last();
+}
+
 void signIn(Context& ctx) {
     ctx.identity = {QStringLiteral("Zegel"), QStringLiteral("Emerald")};
     ctx.settings.universalPirate = false;
@@ -76,10 +89,10 @@ TEST(FailedWrites, EveryFileNamesItselfInTheProgramsLog) {
 
         c.write(ctx);
         ctx.files.waitUntilWritten();
-        const QStringList log = ctx.channels.lines(QStringLiteral("THLog"));
-        ASSERT_FALSE(log.isEmpty());
-        EXPECT_EQ(log.last(), QStringLiteral("- Unable to save ") +
-                                  QFileInfo(QLatin1String(c.file)).fileName());
+        // With the reason: the folder in its place, or the notes file that could not be read.
+        const QString said = lastLogLine(ctx);
+        EXPECT_TRUE(said.startsWith(unsaved(c.file))) << said.toStdString();
+        EXPECT_GT(said.size(), unsaved(c.file).size()) << said.toStdString();
     }
 }
 
@@ -104,11 +117,35 @@ TEST(FailedWrites, AFullDiskKeepsEveryOldFileWhole) {
                       .entryList(QDir::Files)
                       .size(),
                   1);
-        const QStringList log = ctx.channels.lines(QStringLiteral("THLog"));
-        ASSERT_FALSE(log.isEmpty());
-        EXPECT_EQ(log.last(), QStringLiteral("- Unable to save ") +
-                                  QFileInfo(QLatin1String(c.file)).fileName());
+        EXPECT_EQ(lastLogLine(ctx).toStdString(),
+                  (unsaved(c.file) + std::strerror(EFBIG)).toStdString());
     }
+}
+
+// The pirate table meets a full disk: the record is not stored, the program's log says so with
+// the cause, and the table takes the next record once there is room again.
+TEST(FailedWrites, APirateTableOnAFullDiskSaysWhy) {
+    test::TempFolder folder;
+    test::FakeClock clock(QDateTime(QDate(2024, 1, 6), QTime(19, 0)));
+    Context ctx(ProgramFolder(folder.path()), clock);
+    auto table = PirateTable::create(pirateTablePath(ctx.folder)).table;
+    ASSERT_TRUE(table);
+    // As the program wires it.
+    table->setFailureHandler([&ctx](const QString& path, const QString& reason) {
+        ctx.files.reportFailure(path, reason);
+    });
+    ASSERT_TRUE(table->create(PirateRecord::make("Emerald", "Ann")));
+    {
+        test::FullDisk full;
+        EXPECT_FALSE(table->create(PirateRecord::make("Emerald", "Bob")));
+    }
+    const QString said = lastLogLine(ctx);
+    EXPECT_TRUE(said.startsWith("- Unable to save NewTHData")) << said.toStdString();
+    EXPECT_TRUE(said.endsWith(QStringLiteral("(%1)").arg(std::strerror(EFBIG))))
+        << said.toStdString();
+    EXPECT_TRUE(table->create(PirateRecord::make("Emerald", "Cid")));
+    EXPECT_TRUE(table->lookUp("Emerald", "Ann").has_value());
+    EXPECT_FALSE(table->lookUp("Emerald", "Bob").has_value());
 }
 
 } // namespace
