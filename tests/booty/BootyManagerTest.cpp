@@ -128,7 +128,7 @@ TEST_F(BootyManagerTest, AddingByNameNormalisesAndRefusesDuplicatesAndLongNames)
 }
 
 TEST_F(BootyManagerTest, RestoreLoadsThePreviousSignInsBackUp) {
-    // The previous sign-in (slot 2) left a table with a broken last line.
+    // The previous sign-in (slot 2) left its table.
     dir.write("Users/PillageBU2.txt", fixture("previous-signin.txt"));
     addRows({"Ann"});
     EXPECT_EQ(manager.restore(), "The Pillage data table has been successfully restored.");
@@ -148,6 +148,40 @@ TEST_F(BootyManagerTest, RestoreWithoutAPreviousBackUpChangesNothing) {
     EXPECT_EQ(manager.restore(), "Tallyhand was not able to load the Pillage back-up. The file "
                                  "may be missing or corrupted");
     EXPECT_EQ(table(), before);
+}
+
+// A damaged back-up is refused with the reason, the live table and both files left as they were.
+TEST_F(BootyManagerTest, RestoreRefusesADamagedBackUp) {
+    const QByteArray header = " +Pillage List BackUp Data+ \r\n";
+    const QByteArray bob = "Bob~~~~~~~~~~~~~~~~~^03^00^01^0050000^0000000^0100000^0000000^0000000^"
+                           "0000000^0000000^0000000^0000000^0000000^\r\n";
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        const char* reason;
+    } cases[] = {
+        {"torn last row", fixture("torn-backup.txt"), "is torn or damaged at line 6"},
+        {"empty file", "", "has no back-up header"},
+        {"header only", header, "holds no pirate"},
+        {"garbage", QByteArray("\x01\x02 PK\x03\x04 garbage\r\n"), "has no back-up header"},
+        {"no header", bob, "has no back-up header"},
+        {"a row cut short", header + bob.left(60) + "\r\n", "is torn or damaged at line 2"},
+        {"letters in a share", header + QByteArray(bob).replace("0050000", "00x0000"),
+         "is torn or damaged at line 2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        dir.write("Users/PillageBU2.txt", c.bytes);
+        table().clear();
+        addRows({"Ann"});
+        const PillageRows before = table();
+        EXPECT_EQ(manager.restore(),
+                  QStringLiteral("Tallyhand did not restore the Pillage back-up: PillageBU2.txt "
+                                 "%1. The table was left as it was.")
+                      .arg(QLatin1String(c.reason)));
+        EXPECT_EQ(table(), before);
+        EXPECT_EQ(dir.read("Users/PillageBU2.txt"), c.bytes);
+    }
 }
 
 TEST_F(BootyManagerTest, EveryChangeRewritesTheBackUpAndRedrawsAnOpenWindow) {
