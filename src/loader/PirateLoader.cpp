@@ -262,7 +262,10 @@ void PirateLoader::loadChatButtons() {
 
 void PirateLoader::takeBackUpSlot() {
     const QString path = ctx_.folder.path(QStringLiteral("Users/BackUpNo.txt"));
-    const BackUpSlot taken = th::takeBackUpSlot(path);
+    const BackUpSlot taken = th::takeBackUpSlot(path, ctx_.clock.now());
+    if (!taken.notice.isEmpty()) {
+        ctx_.channels.post(QStringLiteral("THLog"), taken.notice);
+    }
     if (!taken.stored) {
         ctx_.files.reportFailure(path);
     }
