@@ -85,4 +85,7 @@ inline constexpr int leftTheCrew = 29;
 inline constexpr int youJoinedCrew = 174;
 inline constexpr int youLeftCrew = 166;
 
+// The highest slot a handler tests: a pattern file must reach it.
+inline constexpr int lastUsedSlot = bootyChestEmptied;
+
 } // namespace th::chatpattern
