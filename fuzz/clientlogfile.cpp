@@ -12,47 +12,29 @@
 
 #include <cstdlib>
 
-namespace {
-
-void put(const QString& path, const QByteArray& bytes, QIODevice::OpenMode mode) {
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly | mode)) {
-        file.write(bytes);
-    }
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray script = th::fuzz::bytes(data, size);
     const QString folder = th::fuzz::scratch() + QStringLiteral("/clientlog");
     QDir(folder).removeRecursively();
     QDir().mkpath(folder);
     QString log = folder + QStringLiteral("/yohoho_1.log");
-    put(log, {}, QIODevice::Truncate);
+    th::fuzz::put(log, {}, QIODevice::Truncate);
     th::ClientLogFile watch;
     QByteArray appended;
     bool oneLog = true;
     QStringList read;
     int newer = 2;
-    for (qsizetype at = 0; at < script.size();) {
-        const char step = script[at];
-        qsizetype end = script.indexOf(char(0xff), at + 1);
-        if (end < 0) {
-            end = script.size();
-        }
-        const QByteArray bytes = script.mid(at + 1, end - at - 1);
-        at = end + 1;
-        switch (step & 7) {
+    for (const auto& [kind, bytes] : th::fuzz::steps(script)) {
+        switch (kind) {
         case 0:
         case 1:
         case 2:
-            put(log, bytes, QIODevice::Append);
+            th::fuzz::put(log, bytes, QIODevice::Append);
             appended += bytes;
             break;
         case 3:
             log = folder + QStringLiteral("/Yohoho_%1.log").arg(newer++);
-            put(log, bytes, QIODevice::Truncate);
+            th::fuzz::put(log, bytes, QIODevice::Truncate);
             oneLog = false;
             break;
         case 4:

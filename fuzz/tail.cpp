@@ -14,13 +14,6 @@
 
 namespace {
 
-void put(const QString& path, const QByteArray& bytes, QIODevice::OpenMode mode) {
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly | mode)) {
-        file.write(bytes);
-    }
-}
-
 // The lines `bytes` make, split as the tail splits them (CR LF, LF or a lone CR).
 QStringList linesOf(const QByteArray& bytes) {
     QStringList lines;
@@ -58,30 +51,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     };
     bool onlyAppends = true;
     QStringList read;
-    for (qsizetype at = 0; at < script.size();) {
-        const char step = script[at];
-        qsizetype end = script.indexOf(char(0xff), at + 1);
-        if (end < 0) {
-            end = script.size();
-        }
-        const QByteArray bytes = script.mid(at + 1, end - at - 1);
-        at = end + 1;
-        switch (step & 7) {
+    for (const auto& [kind, bytes] : th::fuzz::steps(script)) {
+        switch (kind) {
         case 0:
         case 1:
         case 2:
-            put(path, bytes, QIODevice::Append);
+            th::fuzz::put(path, bytes, QIODevice::Append);
             if (bytes.isEmpty()) {
                 unfinishedLineEnds();
             }
             appended += bytes;
             break;
         case 3:
-            put(path, bytes, QIODevice::Truncate);
+            th::fuzz::put(path, bytes, QIODevice::Truncate);
             onlyAppends = false;
             break;
         case 4:
-            put(other, bytes, QIODevice::Truncate);
+            th::fuzz::put(other, bytes, QIODevice::Truncate);
             QFile::remove(path);
             QFile::rename(other, path);
             onlyAppends = false;

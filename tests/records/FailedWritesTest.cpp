@@ -71,20 +71,25 @@ QString lastLogLine(const Context& ctx) {
     return log.isEmpty() ? QString() : log.last();
 }
 
-void signIn(Context& ctx) {
-    ctx.identity = {QStringLiteral("Zegel"), QStringLiteral("Emerald")};
-    ctx.settings.universalPirate = false;
-}
+// Zegel of Emerald signed in on a fresh program folder, his lists in his profile folder.
+struct SignedIn {
+    SignedIn() {
+        ctx.identity = {QStringLiteral("Zegel"), QStringLiteral("Emerald")};
+        ctx.settings.universalPirate = false;
+    }
+    test::TempFolder folder;
+    test::FakeClock clock{QDateTime(QDate(2024, 1, 6), QTime(19, 0))};
+    Context ctx{ProgramFolder(folder.path()), clock};
+};
 
 // Each file written while a folder stands in its place so the rewrite fails: the failure reaches
 // the program's log naming the file, and a caller that waits is told.
 TEST(FailedWrites, EveryFileNamesItselfInTheProgramsLog) {
     for (const auto& c : fileCases()) {
         SCOPED_TRACE(c.file);
-        test::TempFolder folder;
-        test::FakeClock clock(QDateTime(QDate(2024, 1, 6), QTime(19, 0)));
-        Context ctx(ProgramFolder(folder.path()), clock);
-        signIn(ctx);
+        SignedIn in;
+        Context& ctx = in.ctx;
+        const test::TempFolder& folder = in.folder;
         ASSERT_TRUE(QDir(folder.path()).mkpath(QLatin1String(c.file)));
 
         c.write(ctx);
@@ -102,10 +107,9 @@ TEST(FailedWrites, AFullDiskKeepsEveryOldFileWhole) {
     const QByteArray old = "what the officer had\r\n";
     for (const auto& c : fileCases()) {
         SCOPED_TRACE(c.file);
-        test::TempFolder folder;
-        test::FakeClock clock(QDateTime(QDate(2024, 1, 6), QTime(19, 0)));
-        Context ctx(ProgramFolder(folder.path()), clock);
-        signIn(ctx);
+        SignedIn in;
+        Context& ctx = in.ctx;
+        const test::TempFolder& folder = in.folder;
         folder.write(QLatin1String(c.file), old);
         {
             test::FullDisk full;
