@@ -39,3 +39,16 @@ TEST(ReplayInput, OnlyMidnightTurnsTheClockBack) {
     ASSERT_EQ(bounded.size(), 1);
     EXPECT_EQ(bounded[0].lines.size(), 200);
 }
+
+// What comes before the first stamp waits for it, whether a chat line or an action carries it.
+TEST(ReplayInput, WhatComesBeforeTheFirstStampWaitsForIt) {
+    const QList<GameSecond> seconds = splitIntoSeconds(
+        {"#! ptb on", "no stamp yet", "#! [09:00:03] button first", "[09:00:04] Bob"});
+    ASSERT_EQ(seconds.size(), 2);
+    EXPECT_EQ(seconds[0].second, at(9, 0, 3));
+    ASSERT_EQ(seconds[0].before.size(), 2);
+    EXPECT_EQ(seconds[0].before[0].words, QStringList({"ptb", "on"}));
+    EXPECT_EQ(seconds[0].before[1].words, QStringList({"button", "first"}));
+    EXPECT_EQ(seconds[0].lines, QStringList{"no stamp yet"});
+    EXPECT_EQ(seconds[1].lines, QStringList{"[09:00:04] Bob"});
+}

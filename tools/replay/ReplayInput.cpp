@@ -57,9 +57,13 @@ QList<GameSecond> splitIntoSeconds(const QStringList& input) {
         }
         return seconds.last();
     };
-    // Lines and actions before the first stamp wait for it.
+    // Lines and actions before the first stamp wait for it, a chat line's or an action's.
     QStringList leadingLines;
     QList<UserAction> leadingActions;
+    auto takeLeading = [&](GameSecond& second) {
+        second.lines = std::exchange(leadingLines, {}) + second.lines;
+        second.before = std::exchange(leadingActions, {}) + second.before;
+    };
 
     for (int i = 0; i < input.size(); ++i) {
         const QString& line = input[i];
@@ -68,7 +72,9 @@ QList<GameSecond> splitIntoSeconds(const QStringList& input) {
             UserAction action{{}, i + 1};
             if (const auto stamp = stampAt(rest)) {
                 action.words = rest.mid(10).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-                secondAt(gameTime(*stamp)).before.append(action);
+                GameSecond& second = secondAt(gameTime(*stamp));
+                takeLeading(second);
+                second.before.append(action);
                 continue;
             }
             action.words = rest.split(QLatin1Char(' '), Qt::SkipEmptyParts);
@@ -81,8 +87,7 @@ QList<GameSecond> splitIntoSeconds(const QStringList& input) {
         }
         if (const auto stamp = stampAt(line)) {
             GameSecond& second = secondAt(gameTime(*stamp));
-            second.lines += std::exchange(leadingLines, {});
-            second.before = std::exchange(leadingActions, {}) + second.before;
+            takeLeading(second);
             second.lines.append(line);
         } else if (seconds.isEmpty()) {
             leadingLines.append(line);
