@@ -1,6 +1,7 @@
 #include "voyage/Voyage.h"
 
 #include "battle/DamageCounter.h"
+#include "booty/BattleLedger.h"
 #include "booty/BootyManager.h"
 #include "bridge/GameInput.h"
 #include "bridge/MenuCommands.h"
@@ -105,6 +106,8 @@ void Voyage::open(bool startTimer) {
     if (firstInRun_) {
         startVoyageRecords();
     }
+    // The voyage's battles so far, of this pirate.
+    BattleLedger(ctx_).open();
     if (!ports_.lines) {
         const QString path = chatLogPath(ctx_.logs, ctx_.identity.name, ctx_.identity.ocean);
         if (ctx_.chatLogMark.path == path) {
@@ -348,6 +351,7 @@ void Voyage::proceed(const PirateChangeChoice& choice) {
 
 void Voyage::clearPillageTable() {
     BootyManager(ctx_).clearEverything();
+    BattleLedger(ctx_).startNewVoyage();
 }
 
 bool Voyage::refreshCrew() {
