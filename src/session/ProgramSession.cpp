@@ -28,14 +28,23 @@ ProgramSession::~ProgramSession() {
 }
 
 QString ProgramSession::readStartFiles() {
+    // A damaged file is kept aside and read as far as it goes; the THLog says so.
+    QString damaged;
+    const auto tellDamaged = [this, &damaged] {
+        if (!damaged.isEmpty()) {
+            ctx.channels.post(QStringLiteral("THLog"), std::exchange(damaged, {}));
+        }
+    };
     const QString options = ctx.folder.path(QStringLiteral("Users/Options.txt"));
-    if (!readOptions(options, ctx.options)) {
+    if (!readOptions(options, ctx.options, ctx.clock.now(), &damaged)) {
         ctx.files.reportFailure(options);
     }
+    tellDamaged();
     const QString settings = ctx.folder.path(QStringLiteral("Users/Settings.txt"));
-    if (!readSettings(settings, ctx.settings)) {
+    if (!readSettings(settings, ctx.settings, ctx.clock.now(), &damaged)) {
         ctx.files.reportFailure(settings);
     }
+    tellDamaged();
     return readReferenceData(ctx.folder.path(QStringLiteral("Config.txt")), ctx.reference)
         .value_or(QString());
 }
