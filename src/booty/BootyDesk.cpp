@@ -127,6 +127,24 @@ void BootyDesk::startPayment(PaymentRun::Items ticks) {
     }
 }
 
+QString& BootyDesk::value(Value box) {
+    switch (box) {
+    case Value::Fruit:
+        return fruitValue;
+    case Value::Gold:
+        return goldValue;
+    case Value::KrakenBlood:
+        return kbValue;
+    case Value::Greedy:
+        break;
+    }
+    return greedyValue;
+}
+
+QString BootyDesk::enterValue(Value box, const QString& typed) {
+    return value(box) = digitsOf(typed);
+}
+
 QString BootyDesk::digitsOf(const QString& text) {
     QString digits;
     for (QChar c : text) {

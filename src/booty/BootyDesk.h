@@ -32,6 +32,8 @@ class BootyDesk {
 public:
     enum class PanelButton { Left, Middle, Right };
     enum class Total { MyPay, Chest };
+    // The unit value boxes.
+    enum class Value { Fruit, Gold, KrakenBlood, Greedy };
 
     // The payment run may be missing (no chat handlers): "Pay" then does nothing.
     BootyDesk(Context& ctx, PaymentRun* run);
@@ -66,6 +68,10 @@ public:
 
     // Leaving a number box: only its digits, no leading zeros, "0" when nothing is left.
     static QString digitsOf(const QString& text);
+    // Leaving a unit value box (or "Pay" with the box still being typed in): the box keeps only
+    // the digits of what was typed, and returns what it shows now.
+    QString enterValue(Value box, const QString& typed);
+    QString& value(Value box);
     // Leaving "My pay so far..." or "Booty Chest Total": stores the value and returns what the box
     // shows. A number too large to keep is refused with a notice and the stored total comes back.
     QString setTotal(Total total, const QString& text);

@@ -72,9 +72,11 @@ BootyManagerWindow::~BootyManagerWindow() {
     }
 }
 
-std::array<std::pair<QLineEdit*, QString*>, 4> BootyManagerWindow::valueBoxes() {
-    return {std::pair{fruitValue_, &desk_.fruitValue}, std::pair{goldValue_, &desk_.goldValue},
-            std::pair{kbValue_, &desk_.kbValue}, std::pair{greedyValue_, &desk_.greedyValue}};
+std::array<std::pair<QLineEdit*, BootyDesk::Value>, 4> BootyManagerWindow::valueBoxes() const {
+    return {std::pair{fruitValue_, BootyDesk::Value::Fruit},
+            std::pair{goldValue_, BootyDesk::Value::Gold},
+            std::pair{kbValue_, BootyDesk::Value::KrakenBlood},
+            std::pair{greedyValue_, BootyDesk::Value::Greedy}};
 }
 
 QLineEdit* BootyManagerWindow::numberBox(const char* name, const QString& hint,
@@ -142,12 +144,10 @@ void BootyManagerWindow::buildTop() {
     kbValue_ = numberBox("kbValue",
                          QStringLiteral("Set the amount to be split for each kraken blood won."),
                          QRect(151, 116, 58, 21));
-    for (auto [box, value] : valueBoxes()) {
-        box->setText(*value);
-        connect(box, &QLineEdit::editingFinished, this, [box, value] {
-            *value = BootyDesk::digitsOf(box->text());
-            box->setText(*value);
-        });
+    for (auto [box, which] : valueBoxes()) {
+        box->setText(desk_.value(which));
+        connect(box, &QLineEdit::editingFinished, this,
+                [this, box, which] { box->setText(desk_.enterValue(which, box->text())); });
     }
 
     connect(button(body_, QStringLiteral("Add"), "addKrakenBlood", QRect(111, 139, 40, 23),
@@ -214,9 +214,8 @@ void BootyManagerWindow::buildBottom() {
                   QStringLiteral("Begin payment sequence for the shares in the shares table."));
     connect(pay_, &QPushButton::clicked, this, [this] {
         // Values still being typed count as if their box had been left.
-        for (auto [box, value] : valueBoxes()) {
-            *value = BootyDesk::digitsOf(box->text());
-            box->setText(*value);
+        for (auto [box, which] : valueBoxes()) {
+            box->setText(desk_.enterValue(which, box->text()));
         }
         desk_.pay();
         renderPanel();

@@ -57,7 +57,7 @@ private:
     void renderPanel();
     QLineEdit* numberBox(const char* name, const QString& hint, const QRect& place);
     // The unit value boxes with the desk's values they stand for.
-    std::array<std::pair<QLineEdit*, QString*>, 4> valueBoxes();
+    std::array<std::pair<QLineEdit*, BootyDesk::Value>, 4> valueBoxes() const;
 
     Context& ctx_;
     PaymentRun* run_;

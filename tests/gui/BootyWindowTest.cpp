@@ -4,13 +4,18 @@
 #include "booty/BattleLedger.h"
 #include "booty/BootyRecords.h"
 #include "booty/LedgerFile.h"
+#include "startup/ConfigReader.h"
 #include "windows/BootyManagerWindow.h"
+#include "windows/PaymentWindow.h"
 #include "windows/PictureButton.h"
 #include "windows/VoyageReportWindow.h"
 
 #include <QApplication>
 #include <QChartView>
+#include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTableView>
 #include <QTableWidget>
@@ -162,6 +167,59 @@ TEST_F(BootyWindowTest, TheVoyageReportOpensFromBothWindowsAndFollowsTheLedger) 
     folder.write("blocker", "x");
     EXPECT_FALSE(report->exportCsv(folder.file("blocker/voyage.csv")));
     EXPECT_TRUE(report->findChild<QLabel*>(QStringLiteral("status"))->text().contains("blocker"));
+}
+
+// The booty manager's boxes take what the user types the same way in the window and in the
+// replay: a Kraken Blood valued "10,000" pays the same shares through both.
+TEST_F(BootyWindowTest, TheWindowAndTheReplayPayTheSameForTheSameTyping) {
+    const QString config = QStringLiteral(TALLYHAND_SHARE_DIR "/Config.txt");
+    ASSERT_FALSE(readReferenceData(config, ctx.reference));
+    clickBooty();
+    ASSERT_EQ(bootyWindows().size(), 1);
+    BootyManagerWindow* booty = bootyWindows().first();
+    auto* nameBox = booty->findChild<QLineEdit*>("nameBox");
+    for (const char* pirate : {"Ann", "Bob"}) {
+        nameBox->setText(QLatin1String(pirate));
+        booty->findChild<QPushButton*>("addPirate")->click();
+    }
+    booty->findChild<QCheckBox*>("everyone")->click();
+    booty->findChild<QPushButton*>("addKrakenBlood")->click();
+    auto* kbValue = booty->findChild<QLineEdit*>("kbValue");
+    kbValue->setText(QStringLiteral("10,000"));
+    booty->findChild<QPushButton*>("pay")->click();
+    booty->findChild<QCheckBox*>("payKrakenBlood")->setChecked(true);
+    booty->findChild<QPushButton*>("panelLeft")->click(); // "Cont.."
+    ASSERT_NE(booty->paymentWindow(), nullptr);
+    const QString shown =
+        booty->paymentWindow()->findChild<QLabel*>(QStringLiteral("message"))->text();
+    EXPECT_TRUE(shown.contains(QLatin1String("poe"))) << shown.toStdString();
+
+    test::TempFolder replayFolder;
+    QFile::copy(config, replayFolder.file("Config.txt"));
+    QDir().mkpath(replayFolder.file("Languages"));
+    QFile::copy(QStringLiteral(TALLYHAND_SHARE_DIR "/Languages/English.txt"),
+                replayFolder.file("Languages/English.txt"));
+    replayFolder.write("voyage.log", "[19:00:00] Ann says, \"ahoy\"\r\n"
+                                     "#! booty pirate Ann\n"
+                                     "#! booty pirate Bob\n"
+                                     "#! booty everyone\n"
+                                     "#! booty add\n"
+                                     "#! pay kb - - 10,000\n"
+                                     "[19:00:02] Ann says, \"done\"\r\n");
+    QProcess replay;
+    replay.start(QStringLiteral(TALLYHAND_REPLAY),
+                 {"--folder", replayFolder.path(), "--pirate", "Zegel", "--ocean", "Emerald",
+                  "--date", "2024-01-06", replayFolder.file("voyage.log")});
+    ASSERT_TRUE(replay.waitForFinished(60000));
+    EXPECT_EQ(replay.exitCode(), 0) << replay.readAllStandardError().toStdString();
+    QStringList payments;
+    for (const QString& line : QString::fromLatin1(replay.readAllStandardOutput()).split('\n')) {
+        if (line.startsWith(QLatin1String("payment\t"))) {
+            payments << line.mid(8);
+        }
+    }
+    ASSERT_FALSE(payments.isEmpty());
+    EXPECT_EQ(payments.first(), shown);
 }
 
 } // namespace

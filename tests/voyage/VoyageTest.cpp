@@ -21,9 +21,9 @@
 #include "crew/ListFiles.h"
 #include "monitor/ConversationEvents.h"
 #include "monitor/PatternTable.h"
+#include "session/ProgramSession.h"
 #include "startup/ConfigReader.h"
 #include "startup/PirateTable.h"
-#include "voyage/CurrentPanel.h"
 #include "voyage/Voyage.h"
 
 #include <gtest/gtest.h>
@@ -49,7 +49,10 @@ public:
 // pirate table; the conversation handlers outlive each voyage as in the program.
 class VoyageTest : public ::testing::Test {
 protected:
-    VoyageTest() {
+    // `fedLines` false: the voyage reads the pirate's chat log file itself.
+    explicit VoyageTest(bool fedLines = true)
+        : session(dir.path(), clock,
+                  {&typer, &sound, &gameInput, &windows, fedLines ? &lines : nullptr}) {
         clock.set(QDateTime(QDate(2024, 1, 6), QTime(19, 0)));
         ctx.todayStamp = todayStamp(clock.now().date());
         ctx.identity = {QStringLiteral("Zegel"), QStringLiteral("Emerald")};
@@ -57,20 +60,13 @@ protected:
         ctx.options.general.set(generaloption::easterEggs, true); // the yarns
         patterns.load(QStringLiteral(TALLYHAND_SHARE_DIR "/Languages/English.txt"),
                       ctx.identity.name, ctx.identity.ocean);
-        table = std::move(PirateTable::create(pirateTablePath(ctx.folder)).table);
+        EXPECT_EQ(tableError, QString());
         listfiles::load(ctx, *table);
     }
 
     // A new voyage opened as the main window's first showing does.
-    Voyage& open(bool firstInRun = true, DamageCounter* counter = nullptr) {
-        voyage = std::make_unique<Voyage>(
-            ctx, VoyagePorts{*table, patterns, typer, gameWindow, panel, &sound, nullptr, &lines},
-            view, firstInRun);
-        current.setVoyage(voyage.get());
-        voyage->attachConversations(talk);
-        if (counter) {
-            voyage->attachDamageCounter(*counter);
-        }
+    Voyage& open(bool firstInRun = true) {
+        voyage = &session.startVoyage({panel, gameWindow, view}, firstInRun);
         voyage->open(false);
         return *voyage;
     }
@@ -88,19 +84,25 @@ protected:
 
     test::TempFolder dir;
     test::FakeClock clock;
-    Context ctx{ProgramFolder(dir.path()), clock};
-    PatternTable patterns;
-    std::unique_ptr<PirateTable> table;
+    test::ActionLog log;
+    test::FakeWindows windows{log};
+    test::FakeClipboard clipboard;
+    test::FakeInput input{log, &clipboard};
+    GameInput gameInput{windows, input, clipboard, clock};
     test::RecordingTyper typer;
-    test::FakeGameWindow gameWindow;
-    test::RecordingPrompter panel;
     test::RecordingSoundPlayer sound;
     test::FedLines lines;
+    ProgramSession session;
+    Context& ctx = session.ctx;
+    PatternTable& patterns = session.patterns;
+    const QString tableError = session.openPirateTable(PirateTable::defaultKey(), true);
+    PirateTable* table = &session.table();
+    test::FakeGameWindow gameWindow;
+    test::RecordingPrompter panel;
     RecordingView view;
     // The handlers that outlive a voyage prompt on the voyage that runs.
-    CurrentPanel current;
-    ConversationEvents talk{ctx, patterns, *table, current, &sound};
-    std::unique_ptr<Voyage> voyage;
+    ConversationEvents& talk = session.talk();
+    Voyage* voyage = nullptr;
 };
 
 TEST_F(VoyageTest, OpeningPutsThePirateAboardAndShowsTheLoadNotice) {
@@ -113,9 +115,14 @@ TEST_F(VoyageTest, OpeningPutsThePirateAboardAndShowsTheLoadNotice) {
     EXPECT_TRUE(ctx.loadNotice.isEmpty());
 }
 
+class VoyageOnTheChatLogFile : public VoyageTest {
+protected:
+    VoyageOnTheChatLogFile() : VoyageTest(false) {}
+};
+
 // The chat log read from where it ended at the sign-in: a boarding written while the pirate
 // loaded is seen at the first tick.
-TEST_F(VoyageTest, TheFirstTickReadsWhatTheGameWroteSinceTheSignIn) {
+TEST_F(VoyageOnTheChatLogFile, TheFirstTickReadsWhatTheGameWroteSinceTheSignIn) {
     ctx.logs.chatLogFolder = dir.file("Chat") + "/";
     ctx.logs.chatLogSuffix = "_chat.log";
     dir.write("Chat/Zegel_Emerald_chat.log", "[18:59:00] Old has come aboard.\r\n");
@@ -124,10 +131,7 @@ TEST_F(VoyageTest, TheFirstTickReadsWhatTheGameWroteSinceTheSignIn) {
     ASSERT_TRUE(log.open(QIODevice::Append));
     log.write("[19:00:00] Bob has come aboard.\r\n");
     log.close();
-    voyage = std::make_unique<Voyage>(
-        ctx, VoyagePorts{*table, patterns, typer, gameWindow, panel, &sound, nullptr, nullptr},
-        view, true);
-    voyage->open(false);
+    open();
     voyage->tick();
     EXPECT_EQ(ctx.lists.vesselList, QStringList({"Bob", "Zegel"}));
 }
@@ -291,11 +295,11 @@ TEST_F(VoyageTest, TheStatePictureStepsRoundAndAtlantisKeepsAGrapple) {
 TEST_F(VoyageTest, TheDamageCounterSailsTheShipTypeChosen) {
     ASSERT_FALSE(
         readReferenceData(QStringLiteral(TALLYHAND_SHARE_DIR "/Config.txt"), ctx.reference));
-    DamageCounter counter(ctx.reference);
+    DamageCounter& counter = session.damageCounter();
     counter.chooseShipType(Side::Enemy, QStringLiteral("War Brig"));
     ASSERT_NE(counter.ship(Side::Enemy).slot, 0);
 
-    open(true, &counter);
+    open(true);
     EXPECT_EQ(counter.ship(Side::Home).slot, ctx.reference.shipSlot(QStringLiteral("Sloop")));
     EXPECT_EQ(counter.ship(Side::Enemy).slot, 0);
     voyage->pickShipType(QStringLiteral("War Brig"));
@@ -323,8 +327,8 @@ TEST_F(VoyageTest, ClosingTheDamageCounterDocksTheWindowsOnceMore) {
         }
         gameWindow.present = c.gameFound;
         gameWindow.docked.clear();
-        DamageCounter counter(ctx.reference);
-        open(true, &counter);
+        DamageCounter& counter = session.damageCounter();
+        open(true);
         tick();
         tick(); // the game window has not moved: nothing is docked again
         const qsizetype before = gameWindow.docked.size();
@@ -385,11 +389,6 @@ namespace {
 // The crew refresh from the game's "/who" answer, typed into a desktop of fakes while the voyage
 // goes on: the tick stays stopped meanwhile, and the panel hides once the vessel list is rebuilt.
 TEST_F(VoyageTest, ACrewRefreshRunsWithoutTheTickAndHidesThePanelWhenDone) {
-    test::ActionLog log;
-    test::FakeWindows windows{log};
-    test::FakeClipboard clipboard;
-    test::FakeInput input{log, &clipboard};
-    GameInput gameInput{windows, input, clipboard, clock};
     windows.add(patterns.gameWindowTitle(), {100, 50, 900, 650});
     ctx.reference.shipDecks = {"Top deck"};
     input.onKey = [&](Key key, bool down) {
@@ -397,9 +396,7 @@ TEST_F(VoyageTest, ACrewRefreshRunsWithoutTheTickAndHidesThePanelWhenDone) {
             clipboard.content = "Cheap Mako: 2 pirates aboard\r\nTop deck: Zegel, Bob";
         }
     };
-    voyage = std::make_unique<Voyage>(
-        ctx, VoyagePorts{*table, patterns, typer, gameWindow, panel, &sound, &gameInput, &lines},
-        view, true);
+    voyage = &session.startVoyage({panel, gameWindow, view}, true);
     voyage->open(true);
     ASSERT_TRUE(voyage->ticking());
 

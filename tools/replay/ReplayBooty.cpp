@@ -78,11 +78,12 @@ QString pay(Session& s, const QStringList& args) {
         return QStringLiteral("pay: the payment window is open");
     }
     const auto box = [&](int i) { return args[i] == QLatin1String("-") ? QString() : args[i]; };
-    d.fruitValue = box(1);
-    d.goldValue = box(2);
-    d.kbValue = box(3);
+    // Typed into the boxes as the window's are: only their digits are kept.
+    d.enterValue(BootyDesk::Value::Fruit, box(1));
+    d.enterValue(BootyDesk::Value::Gold, box(2));
+    d.enterValue(BootyDesk::Value::KrakenBlood, box(3));
     if (args.size() == 5) {
-        d.greedyValue = box(4);
+        d.enterValue(BootyDesk::Value::Greedy, box(4));
     }
     d.pay();
     d.answer(BootyDesk::PanelButton::Left, items);
