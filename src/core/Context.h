@@ -17,6 +17,7 @@
 #include "core/VesselStatus.h"
 #include "core/VoyageLedger.h"
 
+#include <QFileInfo>
 #include <QString>
 
 namespace th {
@@ -43,10 +44,20 @@ struct Context {
         options.resetToDefaults();
         todayStamp = th::todayStamp(clock.now().date());
         files.setFailureHandler([this](const FileWriter::Failure& failure) {
-            channels.post(QStringLiteral("THLog"),
-                          failure.reason.isEmpty()
-                              ? failure.note
-                              : failure.note + QStringLiteral(": ") + failure.reason);
+            const QString text = failure.reason.isEmpty()
+                                     ? failure.note
+                                     : failure.note + QStringLiteral(": ") + failure.reason;
+            channels.post(QStringLiteral("THLog"), text);
+            // The shares live only in memory until their back-up is written: the officer must
+            // hear of it in the booty manager too.
+            const QString name = QFileInfo(failure.path).fileName();
+            if (name.startsWith(QLatin1String("PillageBU"))) {
+                pillage.backUpProblem =
+                    failure.reason.isEmpty() ? name : name + QStringLiteral(": ") + failure.reason;
+                if (pillage.view) {
+                    pillage.view->redraw();
+                }
+            }
         });
     }
 
