@@ -1,9 +1,7 @@
 #include "BenchVoyage.h"
 
-#include "booty/BootyManager.h"
-#include "crew/ListOperations.h"
-#include "loader/PirateLoader.h"
 #include "startup/ConfigReader.h"
+#include "startup/PirateTable.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,37 +20,28 @@ void copyShipped(const QString& folder, const char* file) {
 } // namespace
 
 BenchVoyage::BenchVoyage(const QString& folder)
-    : ctx(ProgramFolder(folder), clock), sender(ctx.chatQueue, typer),
-      monitor(ctx, patterns, lines, sender, gameWindow, prompter) {
+    : session(folder, clock, {&typer, nullptr, nullptr, nullptr, &lines}), ctx(session.ctx) {
     copyShipped(folder, "Config.txt");
     copyShipped(folder, "Languages/English.txt");
     readReferenceData(ctx.folder.path(QStringLiteral("Config.txt")), ctx.reference);
     ctx.identity = {QStringLiteral("Me"), QStringLiteral("Emerald")};
+    ctx.logs.yohohoFolder = QStringLiteral("not found");
     for (int i = 1; i <= ctx.options.pillage.size; ++i) {
         ctx.options.pillage.set(i, true);
     }
     for (int i = 1; i <= ctx.options.general.size; ++i) {
         ctx.options.general.set(i, true);
     }
-    table = PirateTable::create(pirateTablePath(ctx.folder)).table;
-    table->waitUntilCheckpointerOpen();
-    talk = std::make_unique<ConversationEvents>(ctx, patterns, *table, prompter, nullptr);
-    PirateLoader loader(ctx, *table, patterns, {.talk = talk.get()});
-    loader.load({QStringLiteral("bench")});
-    vessel = std::make_unique<VesselEvents>(ctx, patterns, *table, booty, prompter, nullptr);
-    monitor.attachVessel(*vessel);
-    monitor.attachTable(*table);
-    monitor.attachConversations(*talk);
-    ctx.vessel.shipType = QStringLiteral("Sloop");
-    monitor.prepareFirstTick();
-    BootyManager(ctx).startNewBackUp(1);
-    ctx.lists.listView = ListView::Vessel;
-    ListOperations(ctx, *table, prompter).addByName(ctx.identity.name);
+    session.openPirateTable(PirateTable::defaultKey(), true);
+    session.table().waitUntilCheckpointerOpen();
+    session.load({QStringLiteral("bench")}, nullptr, {}, false);
+    voyage = &session.startVoyage({prompter, gameWindow, view}, true);
+    voyage->open(false);
 }
 
 void BenchVoyage::tick(QStringList next) {
     lines.next = std::move(next);
-    monitor.run();
+    voyage->tick();
     clock.advance();
 }
 

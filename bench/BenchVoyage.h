@@ -2,17 +2,10 @@
 
 #include "BenchPorts.h"
 
-#include "booty/BootyRecords.h"
-#include "bridge/ChatSender.h"
 #include "core/Context.h"
-#include "monitor/ConversationEvents.h"
 #include "monitor/LineSource.h"
-#include "monitor/MonitorTick.h"
-#include "monitor/PatternTable.h"
-#include "monitor/VesselEvents.h"
-#include "startup/PirateTable.h"
-
-#include <memory>
+#include "session/ProgramSession.h"
+#include "voyage/Voyage.h"
 
 namespace th::bench {
 
@@ -24,8 +17,8 @@ public:
 };
 
 // A signed-in pirate (Me of Emerald) on a fresh program folder with the shipped reference data
-// and English patterns, every handler attached to the tick and every pillage and general option
-// on: the whole program but its windows.
+// and English patterns, the session's voyage open and every pillage and general option on: the
+// whole program but its windows.
 struct BenchVoyage {
     explicit BenchVoyage(const QString& folder);
 
@@ -33,18 +26,14 @@ struct BenchVoyage {
     void tick(QStringList lines);
 
     TickClock clock;
-    Context ctx;
     NoTyping typer;
     StillGameWindow gameWindow;
     NoPrompts prompter;
-    PatternTable patterns;
-    std::unique_ptr<PirateTable> table;
     TickLines lines;
-    ChatSender sender;
-    MonitorTick monitor;
-    BootyRecords booty{ctx};
-    std::unique_ptr<VesselEvents> vessel;
-    std::unique_ptr<ConversationEvents> talk;
+    VoyageView view;
+    ProgramSession session;
+    Context& ctx;
+    Voyage* voyage = nullptr;
 };
 
 } // namespace th::bench

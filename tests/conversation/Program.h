@@ -1,15 +1,12 @@
 #pragma once
 
-#include "bridge/ChatSender.h"
 #include "core/Context.h"
-#include "core/Prompter.h"
 #include "core/TextFile.h"
 #include "monitor/ConversationEvents.h"
-#include "monitor/GameWindowPort.h"
-#include "monitor/LineSource.h"
-#include "monitor/MonitorTick.h"
 #include "monitor/PatternTable.h"
+#include "session/ProgramSession.h"
 #include "startup/PirateTable.h"
+#include "voyage/Voyage.h"
 
 #include "FakeClock.h"
 #include "FakeGameWindow.h"
@@ -21,23 +18,26 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
 namespace th::test {
 
-// One signed-in program on a temporary folder, its monitor with the conversation handlers
-// attached, fed chat lines tick by tick; typed messages are recorded, or typed through `typing`
-// when one is given.
+// One signed-in program on a temporary folder, its voyage open, fed chat lines tick by tick;
+// typed messages are recorded, or typed through `typing` when one is given.
 struct Program {
     explicit Program(const QString& pirate, FakeClock& clock, MessageTyper* typing = nullptr)
-        : clock(clock), ctx(ProgramFolder(dir.path()), clock), typing(typing) {
+        : clock(clock),
+          session(dir.path(), clock, {typing ? typing : &typer, &sound, nullptr, nullptr, &source}),
+          ctx(session.ctx), patterns(session.patterns) {
         ctx.identity = {pirate, QStringLiteral("Emerald")};
+        ctx.logs.yohohoFolder = QStringLiteral("not found");
         patterns.load(QStringLiteral(TALLYHAND_SHARE_DIR "/Languages/English.txt"),
                       ctx.identity.name, ctx.identity.ocean);
-        table = std::move(PirateTable::create(pirateTablePath(ctx.folder)).table);
-        talk = std::make_unique<ConversationEvents>(ctx, patterns, *table, panel, &sound);
-        tick.attachConversations(*talk);
-        tick.prepareFirstTick();
+        EXPECT_EQ(session.openPirateTable(PirateTable::defaultKey(), true), QString());
+        table = &session.table();
+        talk = &session.talk();
+        voyage = &session.startVoyage({panel, gameWindow, view}, true);
+        voyage->open(false);
+        // The conversations are followed with nobody aboard yet.
+        ctx.lists.vesselList.clear();
         ctx.channels.setPostObserver([this](const QString& log, const QString& text) {
             posts << log + QLatin1Char('\t') + text;
         });
@@ -46,7 +46,7 @@ struct Program {
     // One tick with these lines.
     void run(const QStringList& lines = {}) {
         source.next = lines;
-        tick.run();
+        voyage->tick();
     }
     // Every line of a fixture under tests/data/conversation, one tick each, then quiet ticks.
     void replay(const char* fixture, int quietTicks = 3) {
@@ -63,18 +63,18 @@ struct Program {
 
     FakeClock& clock;
     TempFolder dir;
-    Context ctx;
-    PatternTable patterns;
-    std::unique_ptr<PirateTable> table;
     RecordingPrompter panel;
     RecordingSoundPlayer sound;
-    std::unique_ptr<ConversationEvents> talk;
     FedLines source;
     RecordingTyper typer;
-    MessageTyper* typing;
-    ChatSender sender{ctx.chatQueue, typing ? *typing : typer};
     FakeGameWindow gameWindow;
-    MonitorTick tick{ctx, patterns, source, sender, gameWindow, panel};
+    VoyageView view;
+    ProgramSession session;
+    Context& ctx;
+    PatternTable& patterns;
+    PirateTable* table = nullptr;
+    ConversationEvents* talk = nullptr;
+    Voyage* voyage = nullptr;
     QStringList posts;
 };
 

@@ -1,8 +1,6 @@
 // Chat that other players write must never steer the program: lines without a time stamp and
 // names no pirate can have type nothing and change nothing.
-#include "booty/BootyRecords.h"
 #include "core/OptionEntries.h"
-#include "monitor/VesselEvents.h"
 
 #include "Program.h"
 
@@ -25,14 +23,9 @@ struct EagerProgram {
                     "<<BEGIN>>\r\n<<NEW RECORD>>\r\nrates\r\nPARTIAL MATCH=ON\r\n"
                     "/global <PIRATENAME> asks for rates\r\n<<END>>\r\n");
         p.talk->jobs.loadAutoResponses();
-        vessel =
-            std::make_unique<VesselEvents>(ctx, p.patterns, *p.table, booty, p.panel, &p.sound);
-        p.tick.attachVessel(*vessel);
     }
 
     Program p;
-    BootyRecords booty{p.ctx};
-    std::unique_ptr<VesselEvents> vessel;
 };
 
 } // namespace
@@ -93,6 +86,8 @@ TEST(HostileChat, TypesNothingAndAddsNothing) {
         test::FakeClock clock{QDateTime(QDate(2024, 3, 10), QTime(19, 0, 0))};
         EagerProgram program(clock);
         Program& p = program.p;
+        // The opening stored the pirate's own record; the chat stores none.
+        const auto records = p.table->count();
         p.run(c.lines);
         p.run();
         p.run();
@@ -102,7 +97,7 @@ TEST(HostileChat, TypesNothingAndAddsNothing) {
         EXPECT_EQ(p.ctx.chatQueue.nextFree(), 1) << what;
         EXPECT_TRUE(p.ctx.lists.vesselList.isEmpty()) << what;
         EXPECT_TRUE(p.ctx.heartyList.isEmpty()) << what;
-        EXPECT_EQ(p.table->count(), 0) << what;
+        EXPECT_EQ(p.table->count(), records) << what;
         for (const auto& roster : p.ctx.ownCrew.rankRosters) {
             EXPECT_TRUE(roster.isEmpty()) << what;
         }
