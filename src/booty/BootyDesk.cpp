@@ -121,10 +121,22 @@ void BootyDesk::pay() {
 }
 
 void BootyDesk::startPayment(PaymentRun::Items ticks) {
-    if (const QString refused = run_->start(ticks, fruitValue, goldValue, kbValue);
+    if (const QString refused = run_->start(ticks, fruitValue_, goldValue_, kbValue_);
         !refused.isEmpty()) {
         notice(refused);
     }
+}
+
+const QString& BootyDesk::value(UnitValue box) const {
+    return box == UnitValue::Fruit ? fruitValue_ : box == UnitValue::Gold ? goldValue_ : kbValue_;
+}
+
+QString BootyDesk::setValue(UnitValue box, const QString& typed) {
+    QString& stored = box == UnitValue::Fruit  ? fruitValue_
+                      : box == UnitValue::Gold ? goldValue_
+                                               : kbValue_;
+    stored = digitsOf(typed);
+    return stored;
 }
 
 QString BootyDesk::digitsOf(const QString& text) {

@@ -32,14 +32,17 @@ class BootyDesk {
 public:
     enum class PanelButton { Left, Middle, Right };
     enum class Total { MyPay, Chest };
+    enum class UnitValue { Fruit, Gold, KrakenBlood };
 
     // The payment run may be missing (no chat handlers): "Pay" then does nothing.
     BootyDesk(Context& ctx, PaymentRun* run);
 
-    // The unit value boxes as they read; back to these defaults each time the window opens.
-    QString fruitValue = QStringLiteral("10");
-    QString goldValue = QStringLiteral("20000");
-    QString kbValue = QStringLiteral("10000");
+    // A unit value box ("Fruit :", "Gold :", "1 KB =") as it reads; back to its default (10,
+    // 20000, 10000) each time the window opens.
+    const QString& value(UnitValue box) const;
+    // A unit value box left, or still being typed when "Pay" is pressed: only its digits are
+    // kept, as in every number box. Returns what the box shows.
+    QString setValue(UnitValue box, const QString& typed);
 
     // The message panel, or nothing while it is hidden.
     const std::optional<BootyPanel>& panel() const { return panel_; }
@@ -81,6 +84,9 @@ private:
     PaymentRun* run_;
     BootyManager manager_;
     std::optional<BootyPanel> panel_;
+    QString fruitValue_ = QStringLiteral("10");
+    QString goldValue_ = QStringLiteral("20000");
+    QString kbValue_ = QStringLiteral("10000");
     Question question_ = Question::None;
 };
 

@@ -130,14 +130,10 @@ void BootyManagerWindow::buildTop() {
     kbValue_ = numberBox("kbValue",
                          QStringLiteral("Set the amount to be split for each kraken blood won."),
                          QRect(151, 116, 58, 21));
-    for (auto [box, value] :
-         {std::pair{fruitValue_, &desk_.fruitValue}, std::pair{goldValue_, &desk_.goldValue},
-          std::pair{kbValue_, &desk_.kbValue}}) {
-        box->setText(*value);
-        connect(box, &QLineEdit::editingFinished, this, [box, value] {
-            *value = BootyDesk::digitsOf(box->text());
-            box->setText(*value);
-        });
+    for (auto [box, value] : valueBoxes()) {
+        box->setText(desk_.value(value));
+        connect(box, &QLineEdit::editingFinished, this,
+                [this, box, value] { box->setText(desk_.setValue(value, box->text())); });
     }
 
     connect(button(body_, QStringLiteral("Add"), "addKrakenBlood", QRect(111, 139, 40, 23),
@@ -204,11 +200,8 @@ void BootyManagerWindow::buildBottom() {
                   QStringLiteral("Begin payment sequence for the shares in the shares table."));
     connect(pay_, &QPushButton::clicked, this, [this] {
         // Values still being typed count as if their box had been left.
-        for (auto [box, value] :
-             {std::pair{fruitValue_, &desk_.fruitValue}, std::pair{goldValue_, &desk_.goldValue},
-              std::pair{kbValue_, &desk_.kbValue}}) {
-            *value = BootyDesk::digitsOf(box->text());
-            box->setText(*value);
+        for (auto [box, value] : valueBoxes()) {
+            box->setText(desk_.setValue(value, box->text()));
         }
         desk_.pay();
         renderPanel();

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <functional>
+#include <utility>
 
 class QCheckBox;
 class QFrame;
@@ -52,6 +53,12 @@ private:
     void openPaymentWindow();
     void renderPanel();
     QLineEdit* numberBox(const char* name, const QString& hint, const QRect& place);
+    // The three unit value boxes with the value each holds.
+    std::array<std::pair<QLineEdit*, BootyDesk::UnitValue>, 3> valueBoxes() const {
+        return {{{fruitValue_, BootyDesk::UnitValue::Fruit},
+                 {goldValue_, BootyDesk::UnitValue::Gold},
+                 {kbValue_, BootyDesk::UnitValue::KrakenBlood}}};
+    }
 
     Context& ctx_;
     PaymentRun* run_;

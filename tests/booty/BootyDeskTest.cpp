@@ -157,8 +157,8 @@ TEST_F(BootyDeskTest, PayAsksForTheItemsThenChecksTheirValues) {
          "Please lower the values before paying."},
     };
     for (const auto& r : refused) {
-        desk.fruitValue = r.fruit;
-        desk.goldValue = r.gold;
+        desk.setValue(BootyDesk::UnitValue::Fruit, r.fruit);
+        desk.setValue(BootyDesk::UnitValue::Gold, r.gold);
         desk.pay();
         desk.answer(Button::Left, fruitAndGold);
         EXPECT_EQ(desk.panel(), notice(r.notice)) << r.fruit << " " << r.gold;
@@ -167,8 +167,9 @@ TEST_F(BootyDeskTest, PayAsksForTheItemsThenChecksTheirValues) {
     }
     EXPECT_EQ(ctx.chatQueue.nextFree(), 1);
 
-    desk.fruitValue = "10";
-    desk.goldValue = "20000";
+    // Typed as a player writes them; the boxes keep the digits.
+    EXPECT_EQ(desk.setValue(BootyDesk::UnitValue::Fruit, "10 poe"), "10");
+    EXPECT_EQ(desk.setValue(BootyDesk::UnitValue::Gold, "20,000"), "20000");
     desk.pay();
     desk.answer(Button::Left, fruitAndGold);
     EXPECT_FALSE(desk.panel().has_value());
