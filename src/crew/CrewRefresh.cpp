@@ -86,6 +86,10 @@ bool CrewRefresh::run(const QString& gameWindowTitle) {
     if (saved) {
         input_.putOnClipboard(*saved);
     }
+    // The progress notice goes; the failure notice stays up until its "Close".
+    if (refreshed) {
+        prompter_.hide();
+    }
     return refreshed;
 }
 

@@ -93,6 +93,7 @@ TEST_F(CrewRefreshTest, CleanAnswerRebuildsTheVesselList) {
     EXPECT_EQ(clipboard.content, "the user's own text");
     EXPECT_EQ(prompted(),
               QStringList({"CrewReload | Attempting crew refresh...      (Dont Move) | "}));
+    EXPECT_TRUE(prompts.showing.isEmpty()); // the window is usable again
 
     // Newcomers are recorded as jobbers; known pirates and two-word names are left alone.
     const PirateRecord bob = record("Bob");

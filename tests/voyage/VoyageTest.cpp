@@ -1,7 +1,10 @@
 // The voyage as the main window and the replay drive it: the opening, the panels' buttons, the
 // list menu and permission to board, each through the one call a click makes.
+#include "FakeClipboard.h"
 #include "FakeClock.h"
 #include "FakeGameWindow.h"
+#include "FakeInput.h"
+#include "FakeWindows.h"
 #include "FedLines.h"
 #include "RecordingPrompter.h"
 #include "RecordingSoundPlayer.h"
@@ -11,6 +14,7 @@
 #include "core/OptionEntries.h"
 
 #include "battle/DamageCounter.h"
+#include "bridge/GameInput.h"
 #include "core/Context.h"
 #include "core/Names.h"
 #include "core/TextFile.h"
@@ -58,9 +62,10 @@ protected:
     }
 
     // A new voyage opened as the main window's first showing does.
-    Voyage& open(bool firstInRun = true, DamageCounter* counter = nullptr) {
+    Voyage& open(bool firstInRun = true, DamageCounter* counter = nullptr,
+                 GameInput* gameInput = nullptr) {
         voyage = std::make_unique<Voyage>(
-            ctx, VoyagePorts{*table, patterns, typer, gameWindow, panel, &sound, nullptr, &lines},
+            ctx, VoyagePorts{*table, patterns, typer, gameWindow, panel, &sound, gameInput, &lines},
             view, firstInRun);
         current.setVoyage(voyage.get());
         voyage->attachConversations(talk);
@@ -222,6 +227,40 @@ TEST_F(VoyageTest, PanelButtonsActOnThePendingCode) {
     voyage->askToReloadCrew();
     voyage->pressFirst({});
     EXPECT_TRUE(voyage->panel().isUp());
+}
+
+// A refresh that read the game's "/who" answer leaves no panel up, so the main window is usable
+// again; one that read nothing leaves the failure notice with its "Close".
+TEST_F(VoyageTest, TheCrewRefreshClosesThePanelWhenItSucceeds) {
+    ctx.reference.shipDecks = {QStringLiteral("Top deck")};
+    test::ActionLog log;
+    test::FakeWindows windows{log};
+    windows.add(patterns.gameWindowTitle(), {0, 0, 800, 600});
+    test::FakeClipboard clipboard;
+    test::FakeInput input{log, &clipboard};
+    QString answer = QStringLiteral("Cheap Mako: 2 pirates aboard\r\nTop deck: Zegel, Bob");
+    input.onKey = [&](Key key, bool down) {
+        if (key == Key::C && down) {
+            clipboard.content = answer;
+        }
+    };
+    GameInput gameInput{windows, input, clipboard, clock};
+    open(true, nullptr, &gameInput);
+
+    voyage->askToReloadCrew();
+    voyage->pressFirst({});
+    EXPECT_EQ(ctx.lists.vesselList, QStringList({"Bob", "Zegel"}));
+    EXPECT_FALSE(voyage->panel().isUp());
+    EXPECT_TRUE(panel.showing.isEmpty());
+
+    answer = QStringLiteral("Outside: Zegel, Bob");
+    voyage->askToReloadCrew();
+    voyage->pressFirst({});
+    ASSERT_TRUE(voyage->panel().isUp());
+    EXPECT_EQ(voyage->panel().shown()->message,
+              QStringLiteral("Tallyhand has failed to refresh the crewlist."));
+    voyage->pressSecond();
+    EXPECT_FALSE(voyage->panel().isUp());
 }
 
 // A pirate moved off the gold or black list is off it on disk too, and closing writes every list
