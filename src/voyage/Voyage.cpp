@@ -2,6 +2,7 @@
 
 #include "battle/DamageCounter.h"
 #include "booty/BootyManager.h"
+#include "booty/PillageBackUp.h"
 #include "bridge/GameInput.h"
 #include "bridge/MenuCommands.h"
 #include "core/Context.h"
@@ -103,6 +104,10 @@ void Voyage::open(bool startTimer) {
     resetVoyage();
     if (firstInRun_) {
         startVoyageRecords();
+    } else {
+        // The sign-in took the next back-up slot: the table kept through the pirate change is
+        // saved there at once, so that a Restore after a crash reads it and not an older one.
+        pillage::saveAndShow(ctx_);
     }
     if (!ports_.lines) {
         tail_.open(chatLogPath(ctx_.logs, ctx_.identity.name, ctx_.identity.ocean));
