@@ -71,8 +71,7 @@ bool MainWindows::create() {
              }});
         options->move(window_->geometry().topLeft() + QPoint(40, 80));
         // Changed icon options show on the vessel list at once.
-        connect(options, &QObject::destroyed, window_.get(),
-                [window = window_.get()] { window->render(); });
+        connect(options, &QObject::destroyed, this, &MainWindows::rebuildIcons);
         return options;
     });
     window_->setSideWindowOpener(SideWindow::Help,
@@ -114,13 +113,15 @@ QWidget* MainWindows::openChatLog() {
 QWidget* MainWindows::openPirates() {
     auto* window = new PirateDetailsWindow(ctx_, ports_->table, picks_, window_->pos());
     // Ratings and ranks may have changed: the vessel list's icons follow.
-    connect(window, &QObject::destroyed, this, [this] {
-        icons::rebuildIconCodes(ctx_, ports_->table);
-        if (window_) {
-            window_->render();
-        }
-    });
+    connect(window, &QObject::destroyed, this, &MainWindows::rebuildIcons);
     return window;
+}
+
+void MainWindows::rebuildIcons() {
+    icons::rebuildIconCodes(ctx_, ports_->table);
+    if (window_) {
+        window_->render();
+    }
 }
 
 QWidget* MainWindows::openHearty() {

@@ -1,11 +1,15 @@
 #include "FakeWeb.h"
 #include "MainWindowFixture.h"
+#include "RecordingPrompter.h"
+#include "core/OptionEntries.h"
 
 #include "app/MainWindows.h"
 #include "app/OpenOption.h"
 #include "bridge/GameInput.h"
 #include "bridge/GameTyper.h"
 #include "core/Context.h"
+#include "crew/IconCodes.h"
+#include "monitor/ConversationEvents.h"
 #include "monitor/PatternTable.h"
 #include "records/CrewRoster.h"
 #include "startup/PirateTable.h"
@@ -37,6 +41,7 @@ protected:
         ctx.reference.oceans = {"Emerald", "Meridian"};
         MainWindowPorts ports{*table, patterns, typer, gameInput, windows, shell};
         ports.crewRoster = &crew;
+        ports.conversations = &talk;
         main.emplace(ctx, ports, typer, MainWindowPlaces{{}, QStringLiteral("2.4"), true});
         main->create();
         main->show();
@@ -73,6 +78,8 @@ protected:
     GameTyper typer{gameInput, ctx.options, ctx.chatQueue};
     FakeWeb web;
     CrewRoster crew{ctx, *table, web};
+    RecordingPrompter prompter;
+    ConversationEvents talk{ctx, patterns, *table, prompter, nullptr};
     std::optional<MainWindows> main;
 };
 
@@ -183,4 +190,27 @@ TEST_F(SideWindowButtons, CrewUpdateYesOpensTheCrewWindow) {
     ASSERT_NE(crewWindow, nullptr);
     EXPECT_TRUE(crewWindow->isVisible());
     EXPECT_EQ(shown("TForm11"), 1);
+}
+
+// The options window changes what the vessel list's icons show: closing it builds them again, as
+// closing the pirate details window does.
+TEST_F(SideWindowButtons, ClosingTheOptionsShowsTheChangedIconsAtOnce) {
+    ctx.lists.goldList = {"Zegel"};
+    ctx.options.pillage.set(pillageoption::showGoldIcon, true);
+    icons::rebuildIconCodes(ctx, *table);
+    const QStringList withGoldIcon = ctx.lists.iconCodeList;
+    ASSERT_FALSE(withGoldIcon.isEmpty());
+
+    QTest::mouseClick(button("OptionsButton"), Qt::LeftButton);
+    QWidget* options = main->window()->sideWindow(SideWindow::Options);
+    ASSERT_NE(options, nullptr);
+    ctx.options.pillage.set(pillageoption::showGoldIcon, false); // its "Show Icon" box
+    options->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    EXPECT_NE(ctx.lists.iconCodeList, withGoldIcon);
+    ctx.options.pillage.set(pillageoption::showGoldIcon, true);
+    const QStringList afterClose = ctx.lists.iconCodeList;
+    icons::rebuildIconCodes(ctx, *table);
+    EXPECT_NE(ctx.lists.iconCodeList, afterClose);
 }
