@@ -34,12 +34,16 @@ MainWindows::MainWindows(Context& ctx, MainWindowPorts ports, GameTyper& typer,
 MainWindows::~MainWindows() = default;
 
 bool MainWindows::create() {
-    if (window_) {
-        window_->deleteLater();
-        window_.release();
+    MainWindow* before = window_.release();
+    if (before) {
+        before->deleteLater();
         places_.firstInRun = false;
     }
     window_ = std::make_unique<MainWindow>(ctx_, *ports_, places_);
+    // A side window left open through the pirate change stays the only one of its kind.
+    if (before) {
+        window_->takeSideWindows(*before);
+    }
     window_->voyage().attachDamageCounter(damage_);
     picks_ = {};
     window_->setSideWindowOpener(SideWindow::Damage, [this]() -> QWidget* {

@@ -214,3 +214,16 @@ TEST_F(SideWindowButtons, ClosingTheOptionsShowsTheChangedIconsAtOnce) {
     icons::rebuildIconCodes(ctx, *table);
     EXPECT_NE(ctx.lists.iconCodeList, afterClose);
 }
+
+// A pirate change makes a new main window; the side windows left open stay the only ones.
+TEST_F(SideWindowButtons, ASideWindowLeftOpenThroughAPirateChangeIsNotOpenedTwice) {
+    QTest::mouseClick(button("PiratesButton"), Qt::LeftButton);
+    QWidget* details = main->window()->sideWindow(SideWindow::Pirates);
+    ASSERT_NE(details, nullptr);
+    main->create();
+    main->show();
+    EXPECT_EQ(main->window()->sideWindow(SideWindow::Pirates), details);
+    QTest::mouseClick(button("PiratesButton"), Qt::LeftButton);
+    EXPECT_EQ(main->window()->sideWindow(SideWindow::Pirates), details);
+    EXPECT_EQ(shown("TForm5"), 1);
+}
