@@ -86,7 +86,7 @@ bool PanelActions::first(const QString& code, const QList<bool>& ticks) {
             lists.payCutList.clear();
             post(QStringLiteral("- Vessel Crew Reset"));
         }
-        lists.listView = ListView::Vessel;
+        services_.selectView(ListView::Vessel);
         addOwnNameAboard();
         if (clearBooty) {
             services_.clearPillageTable();

@@ -39,7 +39,9 @@ public:
     void shipSelected(const QString& shipType) override { ships << shipType; }
     void openCrewRoster() override { ++rosters; }
     void returnedToSignIn() override { ++signIns; }
+    void viewSelected(ListView view) override { views << view; }
 
+    QList<ListView> views;
     QStringList ships;
     int rosters = 0;
     int signIns = 0;
@@ -394,4 +396,20 @@ TEST_F(VoyageTest, EditNamesAKnownPirateOrSaysHeIsNotFound) {
     EXPECT_EQ(voyage->pirateToEdit(QStringLiteral("Bob (Plank)")), QStringLiteral("Bob"));
     EXPECT_EQ(voyage->pirateToEdit(QString()), std::nullopt);
     EXPECT_EQ(panel.shown.size(), 1);
+}
+
+// "Apply" on the new-ship prompt shown over another view brings the vessel list back through the
+// view selection, so the window dresses it as the vessel list.
+TEST_F(VoyageTest, ANewShipShowsTheVesselViewWhateverViewWasShown) {
+    open();
+    voyage->selectView(ListView::Goldlist);
+    voyage->prompter().show({QStringLiteral("NewShip"),
+                             QStringLiteral("You are boarding a new ship. Would you like to..."),
+                             QStringLiteral("Apply"),
+                             QStringLiteral("Cancel"),
+                             {}});
+    voyage->pressFirst({true, true, true});
+    EXPECT_EQ(ctx.lists.listView, ListView::Vessel);
+    ASSERT_FALSE(view.views.isEmpty());
+    EXPECT_EQ(view.views.last(), ListView::Vessel);
 }
