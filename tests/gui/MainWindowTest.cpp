@@ -1,4 +1,5 @@
 #include "MainWindowFixture.h"
+#include "ReadableHints.h"
 #include "core/OptionEntries.h"
 
 #include "windows/ConfirmationPanel.h"
@@ -309,3 +310,14 @@ TEST_F(VesselControls, PauseFlipsTheQueue) {
 }
 
 } // namespace
+
+// Every hint of the main window shows dark text on the pale tooltip ground, whatever style sheet
+// its control has; the tabs show the hint of the region under the mouse.
+TEST_F(MainWindowViews, EveryHintIsDarkTextOnAPaleGround) {
+    window->selectView(ListView::Crews); // every view control shown once
+    window->selectView(ListView::Vessel);
+    test::expectReadableHints(*window, [](QWidget* w) {
+        return qobject_cast<HotSpotPicture*>(w) ? QStringLiteral("View your gold listed pirates.")
+                                                : w->toolTip();
+    });
+}

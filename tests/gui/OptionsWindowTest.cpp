@@ -1,4 +1,5 @@
 #include "FakeClock.h"
+#include "ReadableHints.h"
 #include "TempFolder.h"
 #include "core/OptionEntries.h"
 
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTabWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -274,4 +276,14 @@ TEST_F(OptionsWindowTest, HelpAsksForTheHelpWindow) {
 }
 
 } // namespace
+
+// Every tab's hints are dark text on the pale tooltip ground, the icon picture's boxes too.
+TEST_F(OptionsWindowTest, EveryHintIsDarkTextOnAPaleGround) {
+    auto* tabs = find<QTabWidget>("Tabs");
+    for (int i = 0; i < tabs->count(); ++i) {
+        tabs->setCurrentIndex(i);
+        test::expectReadableHints(*window);
+    }
+}
+
 } // namespace th
