@@ -413,3 +413,22 @@ TEST_F(VoyageTest, ANewShipShowsTheVesselViewWhateverViewWasShown) {
     ASSERT_FALSE(view.views.isEmpty());
     EXPECT_EQ(view.views.last(), ListView::Vessel);
 }
+
+// "Clear" with neither list ticked clears nothing: the question stays up and says why, and a
+// tick then clears.
+TEST_F(VoyageTest, ClearingWithNoListTickedKeepsTheQuestion) {
+    open();
+    ctx.lists.crewGoldList = {QStringLiteral("<<<Crew Gold List>>>"), QStringLiteral("Raiders")};
+    voyage->selectView(ListView::Crews);
+    voyage->askToClearList();
+    voyage->pressFirst({false, false});
+    ASSERT_TRUE(voyage->panel().isUp());
+    EXPECT_EQ(voyage->panel().shown()->actionCode, "CrewListsClear");
+    EXPECT_EQ(voyage->panel().shown()->message,
+              "No list is ticked, Captain. Please tick the lists to be cleared.");
+    EXPECT_EQ(ctx.lists.crewGoldList.size(), 2);
+
+    voyage->pressFirst({true, false});
+    EXPECT_FALSE(voyage->panel().isUp());
+    EXPECT_EQ(ctx.lists.crewGoldList, QStringList({"<<<Crew Gold List>>>"}));
+}
