@@ -44,6 +44,13 @@ bool GameTyper::type(const QString& message) {
         return false;
     }
 
+    if (queue_.unfinishedTell) {
+        // Sent as it stands, the tell the menu item left open would go out empty before a
+        // command, or carry this message to that pirate: the input line is emptied first.
+        input_.chord(Key::A);
+        input_.press(Key::Backspace);
+        queue_.unfinishedTell = false;
+    }
     QString text = message;
     if (text.startsWith(QLatin1Char('~'))) {
         // Erases the three-letter chat command that triggered this autochat reply.

@@ -9,7 +9,8 @@ constexpr int tellLeftOffset = 300;
 constexpr int tellBottomOffset = 20;
 } // namespace
 
-void tellCommand(GameInput& input, const QString& gameWindowTitle, const QString& entry) {
+void tellCommand(GameInput& input, ChatQueue& queue, const QString& gameWindowTitle,
+                 const QString& entry) {
     const WindowId game = input.windows().findByTitle(gameWindowTitle);
     if (game == 0 || !input.bringToFront(game)) {
         return;
@@ -24,6 +25,7 @@ void tellCommand(GameInput& input, const QString& gameWindowTitle, const QString
     input.press(Key::Enter);
     input.putOnClipboard(QStringLiteral("/tell ") + entry + QLatin1Char(' '));
     input.paste();
+    queue.unfinishedTell = true;
 }
 
 void whoCommand(ChatQueue& queue, GameInput& input, const QString& gameWindowTitle,

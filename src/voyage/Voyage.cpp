@@ -217,7 +217,7 @@ void Voyage::runMenuItem(MenuItem item, ListBox box, const QString& entry) {
         break;
     case MenuItem::Tell:
         if (ports_.gameInput) {
-            tellCommand(*ports_.gameInput, title, entry);
+            tellCommand(*ports_.gameInput, ctx_.chatQueue, title, entry);
         }
         break;
     case MenuItem::Edit:
