@@ -151,6 +151,27 @@ TEST_F(TrainerWindowsTest, TaskChecksWaitForAFreshStatsRead) {
     EXPECT_TRUE(prompter.shown.isEmpty());
 }
 
+// With the chat queue paused no read comes: the panel says so and Cancel leaves the step.
+TEST_F(TrainerWindowsTest, APausedQueueLetsTheOfficerCancelTheStatsCheck) {
+    test::FakeWeb web;
+    test::RecordingPrompter prompter;
+    StatsReader reader(ctx, *table, web, prompter);
+    ctx.chatQueue.setPaused(true);
+    auto window = trainer(&reader);
+    click(*window, "Start");
+    click(*window, "Next");
+    click(*window, "Next");
+    click(*window, "Next");
+    EXPECT_TRUE(text(*window, "MessageText").contains("which is paused"));
+    EXPECT_EQ(child<QAbstractButton>(*window, "MessageButton2")->text(), "Cancel");
+    click(*window, "MessageButton2");
+    EXPECT_TRUE(child(*window, "MessagePanel")->isHidden());
+    EXPECT_EQ(text(*window, "StepCounter"), "3 / 5");
+    ctx.chatQueue.setPaused(false);
+    reader.readNext();
+    EXPECT_EQ(text(*window, "StepCounter"), "3 / 5");
+}
+
 TEST_F(TrainerWindowsTest, ResetAsksFirstAndThenSaysSo) {
     auto window = trainer();
     click(*window, "Reset");
