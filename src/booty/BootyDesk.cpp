@@ -2,6 +2,7 @@
 
 #include "booty/PillageBackUp.h"
 #include "core/Context.h"
+#include "core/PillageRow.h"
 
 namespace th {
 
@@ -118,6 +119,33 @@ void BootyDesk::pay() {
                         {},
                         QStringLiteral("Cancel"),
                         true};
+}
+
+QString BootyDesk::openPayment() {
+    if (!run_) {
+        return QStringLiteral("there are no chat handlers to follow a payment");
+    }
+    if (run_->windowOpen()) {
+        return {};
+    }
+    pay();
+    PaymentRun::Items owed;
+    for (const PillageRow& row : ctx_.pillage.table) {
+        owed.fruit = owed.fruit || row.fruit > 0;
+        owed.gold = owed.gold || row.gold > 0;
+        for (int slot = 1; slot <= PillageRow::kbSlots; ++slot) {
+            owed.krakenBlood = owed.krakenBlood || row.marked(slot);
+        }
+    }
+    if (ctx_.pillage.table.isEmpty()) {
+        answer(PanelButton::Right);
+        return QStringLiteral("the pillage table holds no pirate to pay");
+    }
+    answer(PanelButton::Left, owed);
+    if (run_->windowOpen()) {
+        return {};
+    }
+    return panel_ ? panel_->message : QStringLiteral("nothing is owed on the pillage table");
 }
 
 void BootyDesk::startPayment(PaymentRun::Items ticks) {

@@ -64,6 +64,10 @@ public:
     // "Pay": the shares settled, then the question of what to pay.
     void pay();
     bool canPay() const { return run_ && !run_->windowOpen(); }
+    // "Pay" and "Cont.." as the officer would press them, with each item that has shares on the
+    // table ticked (`tallyhand --open payment`). Empty when the payment window opened; otherwise
+    // why no run can start, the message panel showing any refusal.
+    QString openPayment();
 
     // Leaving a number box: only its digits, no leading zeros, "0" when nothing is left.
     static QString digitsOf(const QString& text);

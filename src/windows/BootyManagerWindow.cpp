@@ -349,6 +349,18 @@ void BootyManagerWindow::answer(BootyDesk::PanelButton button) {
     renderPanel();
 }
 
+QString BootyManagerWindow::openPayment() {
+    for (auto [box, value] : valueBoxes()) {
+        box->setText(desk_.setValue(value, box->text()));
+    }
+    const QString why = desk_.openPayment();
+    if (run_ && run_->windowOpen() && !payment_) {
+        openPaymentWindow();
+    }
+    renderPanel();
+    return why;
+}
+
 void BootyManagerWindow::openPaymentWindow() {
     payment_ = new PaymentWindow(*run_, [this] {
         desk_.paymentWindowClosed();

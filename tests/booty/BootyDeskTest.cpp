@@ -234,3 +234,27 @@ TEST_F(BootyDeskTest, TheGridShowsTheTableAsItIsNow) {
     EXPECT_EQ(grid.rowCount(), 42);
     EXPECT_EQ(cell(grid, 41, 0), "Pirate39");
 }
+
+// `tallyhand --open payment`: Pay and Cont.. with the owed items ticked, or the reason why no run
+// can start.
+TEST_F(BootyDeskTest, OpenPaymentTicksWhatIsOwedOrSaysWhyNot) {
+    EXPECT_EQ(desk.openPayment(), "the pillage table holds no pirate to pay");
+    EXPECT_FALSE(desk.panel().has_value());
+    EXPECT_FALSE(run.windowOpen());
+
+    addRows({"Ann", "Bob"});
+    table().set(1, PillageRow{.name = "Ann", .fruit = 3});
+    table().set(2, PillageRow{.name = "Bob", .gold = 1});
+    desk.setValue(BootyDesk::UnitValue::Gold, "0");
+    EXPECT_EQ(desk.openPayment(), "Please enter a valid amount higher than zero for the value of "
+                                  "each unit of Gold before paying.");
+    EXPECT_FALSE(run.windowOpen());
+
+    desk.answer(Button::Right);
+    desk.setValue(BootyDesk::UnitValue::Gold, "20000");
+    EXPECT_EQ(desk.openPayment(), "");
+    EXPECT_TRUE(run.windowOpen());
+    EXPECT_EQ(run.screen().message, "Tallyhand will now proceed to payout the shares as "
+                                    "specified. You will require at least 20030 poe to complete "
+                                    "all transactions.");
+}

@@ -5,6 +5,7 @@
 
 #include "app/MainWindows.h"
 #include "app/OpenOption.h"
+#include "booty/BootyManager.h"
 #include "bridge/GameInput.h"
 #include "bridge/GameTyper.h"
 #include "core/Context.h"
@@ -13,6 +14,7 @@
 #include "monitor/PatternTable.h"
 #include "records/CrewRoster.h"
 #include "startup/PirateTable.h"
+#include "windows/BootyManagerWindow.h"
 #include "windows/ConfirmationPanel.h"
 #include "windows/ScrollListBox.h"
 
@@ -170,12 +172,28 @@ TEST_F(SideWindowButtons, OpenOptionOpensKnownWindowsAndNotesTheMissingOnes) {
         EXPECT_EQ(request.error.contains("unknown window"), l.error) << l.list;
     }
 
+    // The payment window opens through the booty manager's Pay; with nobody on the pillage
+    // table it cannot, and says why.
     const QStringList notes =
         openNamedWindows(*main->window(), parseOpenNames("pirates,booty,payment,hearty"));
-    EXPECT_EQ(notes, QStringList({"tallyhand: --open: the payment window is not available yet"}));
+    EXPECT_EQ(notes, QStringList({"tallyhand: --open: the payment window cannot open: the "
+                                  "pillage table holds no pirate to pay"}));
     EXPECT_NE(main->window()->sideWindow(SideWindow::Pirates), nullptr);
     EXPECT_NE(main->window()->sideWindow(SideWindow::Hearty), nullptr);
     EXPECT_NE(main->window()->sideWindow(SideWindow::Booty), nullptr);
+}
+
+TEST_F(SideWindowButtons, OpenPaymentPaysTheOwedItemsThroughTheBootyManager) {
+    BootyManager(ctx).addPirate(QStringLiteral("Bob"));
+    ctx.pillage.table.set(1, PillageRow{.name = "Bob", .fruit = 3});
+    EXPECT_TRUE(openNamedWindows(*main->window(), parseOpenNames("payment")).isEmpty());
+    auto* booty = qobject_cast<BootyManagerWindow*>(main->window()->sideWindow(SideWindow::Booty));
+    ASSERT_NE(booty, nullptr);
+    ASSERT_NE(booty->paymentWindow(), nullptr);
+    EXPECT_TRUE(booty->paymentWindow()->isVisible());
+    EXPECT_EQ(talk.payment.screen().message,
+              "Tallyhand will now proceed to payout the shares as specified. You will require at "
+              "least 30 poe to complete all transactions.");
 }
 
 TEST_F(SideWindowButtons, CrewUpdateYesOpensTheCrewWindow) {
