@@ -1,5 +1,5 @@
 #include "MainWindowFixture.h"
-#include "ReadableHints.h"
+#include "WidgetChecks.h"
 #include "core/OptionEntries.h"
 
 #include "windows/ConfirmationPanel.h"
