@@ -314,8 +314,10 @@ TEST_F(VesselControls, PauseFlipsTheQueue) {
 // Every hint of the main window shows dark text on the pale tooltip ground, whatever style sheet
 // its control has; the tabs show the hint of the region under the mouse.
 TEST_F(MainWindowViews, EveryHintIsDarkTextOnAPaleGround) {
-    window->selectView(ListView::Crews); // every view control shown once
-    window->selectView(ListView::Vessel);
+    for (ListView view : {ListView::Crews, ListView::Blacklist, ListView::Vessel}) {
+        window->selectView(view);
+        test::expectTextsFit(*window);
+    }
     test::expectReadableHints(*window, [](QWidget* w) {
         return qobject_cast<HotSpotPicture*>(w) ? QStringLiteral("View your gold listed pirates.")
                                                 : w->toolTip();

@@ -1,6 +1,7 @@
 #include "FakeWeb.h"
 #include "MainWindowFixture.h"
 #include "RecordingPrompter.h"
+#include "WidgetChecks.h"
 #include "core/OptionEntries.h"
 
 #include "app/MainWindows.h"
@@ -191,6 +192,7 @@ TEST_F(SideWindowButtons, OpenPaymentPaysTheOwedItemsThroughTheBootyManager) {
     ASSERT_NE(booty, nullptr);
     ASSERT_NE(booty->paymentWindow(), nullptr);
     EXPECT_TRUE(booty->paymentWindow()->isVisible());
+    test::expectTextsFit(*booty->paymentWindow());
     EXPECT_EQ(talk.payment.screen().message,
               "Tallyhand will now proceed to payout the shares as specified. You will require at "
               "least 30 poe to complete all transactions.");
@@ -244,4 +246,17 @@ TEST_F(SideWindowButtons, ASideWindowLeftOpenThroughAPirateChangeIsNotOpenedTwic
     QTest::mouseClick(button("PiratesButton"), Qt::LeftButton);
     EXPECT_EQ(main->window()->sideWindow(SideWindow::Pirates), details);
     EXPECT_EQ(shown("TForm5"), 1);
+}
+
+// Every side window, opened by its button, shows each caption whole at the program's font.
+TEST_F(SideWindowButtons, EverySideWindowShowsItsTextsWhole) {
+    for (SideWindow which : {SideWindow::ChatLog, SideWindow::Crew, SideWindow::Pirates,
+                             SideWindow::Hearty, SideWindow::Damage, SideWindow::Planner,
+                             SideWindow::Booty, SideWindow::Options, SideWindow::Trainer}) {
+        main->window()->openSideWindow(which);
+        QWidget* window = main->window()->sideWindow(which);
+        ASSERT_NE(window, nullptr) << int(which);
+        SCOPED_TRACE(window->objectName().toStdString());
+        test::expectTextsFit(*window);
+    }
 }

@@ -60,9 +60,11 @@ inline void expectReadableHints(
 // start.
 inline void expectTextsFit(QWidget& window) {
     for (QWidget* w : window.findChildren<QWidget*>()) {
-        if (w->isWindow() || !w->isVisibleTo(&window) || !w->parentWidget() ||
-            w->parentWidget()->inherits("QAbstractScrollArea") || w->inherits("QTabBar") ||
-            w->inherits("QScrollBar") || w->objectName().startsWith(QLatin1String("qt_"))) {
+        // Zero-size widgets (a focus sink) show nothing to cut.
+        if (w->isWindow() || !w->isVisibleTo(&window) || !w->parentWidget() || w->width() <= 0 ||
+            w->height() <= 0 || w->parentWidget()->inherits("QAbstractScrollArea") ||
+            w->inherits("QTabBar") || w->inherits("QScrollBar") ||
+            w->objectName().startsWith(QLatin1String("qt_"))) {
             continue;
         }
         const std::string name =
