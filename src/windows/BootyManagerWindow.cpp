@@ -59,6 +59,7 @@ BootyManagerWindow::BootyManagerWindow(Context& ctx, PaymentRun* run, QRect& pla
     buildPanel();
 
     setGeometry(place_);
+    fitTitleBar(*this);
     ctx_.pillage.view = this;
     redraw();
 }

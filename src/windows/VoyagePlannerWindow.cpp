@@ -43,6 +43,7 @@ VoyagePlannerWindow::VoyagePlannerWindow(VoyagePlanner& planner, QWidget* parent
     setWindowTitle(QStringLiteral("TH Voyage Planner"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(207, 435);
+    fitTitleBar(*this);
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Qt::black);

@@ -193,6 +193,7 @@ TEST_F(SideWindowButtons, OpenPaymentPaysTheOwedItemsThroughTheBootyManager) {
     ASSERT_NE(booty->paymentWindow(), nullptr);
     EXPECT_TRUE(booty->paymentWindow()->isVisible());
     test::expectTextsFit(*booty->paymentWindow());
+    test::expectTitleFits(*booty->paymentWindow());
     EXPECT_EQ(talk.payment.screen().message,
               "Tallyhand will now proceed to payout the shares as specified. You will require at "
               "least 30 poe to complete all transactions.");
@@ -258,5 +259,6 @@ TEST_F(SideWindowButtons, EverySideWindowShowsItsTextsWhole) {
         ASSERT_NE(window, nullptr) << int(which);
         SCOPED_TRACE(window->objectName().toStdString());
         test::expectTextsFit(*window);
+        test::expectTitleFits(*window);
     }
 }

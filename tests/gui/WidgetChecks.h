@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -116,6 +118,16 @@ inline void expectTextsFit(QWidget& window) {
             }
         }
     }
+}
+
+// The window manager's title bar shows the whole title: under openbox the icon, the three
+// buttons and the frame take 120 pixels beside a title in its bold 8-point face.
+inline void expectTitleFits(const QWidget& window) {
+    QFont face(QStringLiteral("Sans"));
+    face.setPointSize(8);
+    face.setBold(true);
+    EXPECT_LE(QFontMetrics(face).horizontalAdvance(window.windowTitle()) + 120, window.width())
+        << window.windowTitle().toStdString();
 }
 
 } // namespace th::test
