@@ -5,7 +5,6 @@
 #include "core/Context.h"
 #include "windows/DamageBoard.h"
 #include "windows/PictureButton.h"
-#include "windows/SideWindowLook.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -52,7 +51,6 @@ DamageCounterWindow::DamageCounterWindow(Context& ctx, DamageCounter& counter,
     setWindowTitle(QStringLiteral("TH Damage Counter"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(213, 89);
-    fitTitleBar(*this);
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Qt::black);

@@ -14,7 +14,6 @@ PaymentWindow::PaymentWindow(PaymentRun& run, std::function<void()> closeBox, QW
       closeBox_(std::move(closeBox)) {
     lookLikeSideWindow(*this, "PaymentWindow", QStringLiteral("TH Payment Window"));
     setFixedSize(169, 157);
-    fitTitleBar(*this);
 
     message_ = placedLabel(this, QString(), QRect(6, 6, 157, 116), Qt::AlignCenter, "message");
     message_->setWordWrap(true);
@@ -35,6 +34,7 @@ PaymentWindow::PaymentWindow(PaymentRun& run, std::function<void()> closeBox, QW
 
     run_.setView(&view_);
     render(run_.screen());
+    fitTitleBar(*this);
 }
 
 PaymentWindow::~PaymentWindow() {

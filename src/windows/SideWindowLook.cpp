@@ -32,7 +32,14 @@ void fitTitleBar(QWidget& window) {
         return;
     }
     if (window.minimumWidth() == window.maximumWidth()) {
+        // A window laid out at fixed places keeps its layout in the middle of the wider frame.
+        const int extra = needed - window.width();
         window.setFixedWidth(needed);
+        for (QWidget* child : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!child->isWindow() && child->width() > 0) {
+                child->move(child->x() + extra / 2, child->y());
+            }
+        }
     } else {
         window.setMinimumWidth(std::max(window.minimumWidth(), needed));
         window.resize(needed, window.height());

@@ -43,7 +43,6 @@ VoyagePlannerWindow::VoyagePlannerWindow(VoyagePlanner& planner, QWidget* parent
     setWindowTitle(QStringLiteral("TH Voyage Planner"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(207, 435);
-    fitTitleBar(*this);
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Qt::black);
@@ -143,6 +142,7 @@ VoyagePlannerWindow::VoyagePlannerWindow(VoyagePlanner& planner, QWidget* parent
     planner_.chooseShip(planner_.shipIndex());
     showInputs();
     calculate();
+    fitTitleBar(*this);
 }
 
 QLineEdit* VoyagePlannerWindow::numberBox(const char* name, const QRect& place,
