@@ -1,5 +1,6 @@
 #include "booty/BootyDesk.h"
 
+#include "booty/BattleLedger.h"
 #include "booty/PillageBackUp.h"
 #include "core/Context.h"
 #include "core/PillageRow.h"
@@ -130,7 +131,9 @@ QString BootyDesk::openPayment() {
     }
     pay();
     PaymentRun::Items owed;
+    const QMap<QString, int> greedyHits = greedies::unpaidByPirate(ctx_.ledger);
     for (const PillageRow& row : ctx_.pillage.table) {
+        owed.greedy = owed.greedy || greedyHits.value(row.name) > 0;
         owed.fruit = owed.fruit || row.fruit > 0;
         owed.gold = owed.gold || row.gold > 0;
         for (int slot = 1; slot <= PillageRow::kbSlots; ++slot) {
@@ -149,22 +152,20 @@ QString BootyDesk::openPayment() {
 }
 
 void BootyDesk::startPayment(PaymentRun::Items ticks) {
-    if (const QString refused = run_->start(ticks, fruitValue_, goldValue_, kbValue_);
+    if (const QString refused =
+            run_->start(ticks, value(UnitValue::Fruit), value(UnitValue::Gold),
+                        value(UnitValue::KrakenBlood), value(UnitValue::Greedy));
         !refused.isEmpty()) {
         notice(refused);
     }
 }
 
 const QString& BootyDesk::value(UnitValue box) const {
-    return box == UnitValue::Fruit ? fruitValue_ : box == UnitValue::Gold ? goldValue_ : kbValue_;
+    return values_[std::size_t(box)];
 }
 
 QString BootyDesk::setValue(UnitValue box, const QString& typed) {
-    QString& stored = box == UnitValue::Fruit  ? fruitValue_
-                      : box == UnitValue::Gold ? goldValue_
-                                               : kbValue_;
-    stored = digitsOf(typed);
-    return stored;
+    return values_[std::size_t(box)] = digitsOf(typed);
 }
 
 QString BootyDesk::digitsOf(const QString& text) {

@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <array>
 #include <optional>
 
 namespace th {
@@ -14,8 +15,8 @@ namespace th {
 struct Context;
 
 // The booty manager's message panel: one message, up to three buttons (an empty caption is a
-// hidden button) and, when choosing what to pay, the check boxes "Fruit", "Gold Ore" and
-// "Kraken Blood".
+// hidden button) and, when choosing what to pay, the check boxes "Fruit", "Gold Ore",
+// "Kraken Blood" and "Greedy hits".
 struct BootyPanel {
     QString message;
     QString left;
@@ -32,13 +33,13 @@ class BootyDesk {
 public:
     enum class PanelButton { Left, Middle, Right };
     enum class Total { MyPay, Chest };
-    enum class UnitValue { Fruit, Gold, KrakenBlood };
+    enum class UnitValue { Fruit, Gold, KrakenBlood, Greedy };
 
     // The payment run may be missing (no chat handlers): "Pay" then does nothing.
     BootyDesk(Context& ctx, PaymentRun* run);
 
-    // A unit value box ("Fruit :", "Gold :", "1 KB =") as it reads; back to its default (10,
-    // 20000, 10000) each time the window opens.
+    // A unit value box ("Fruit :", "Gold :", "1 KB =", the greedy hit's) as it reads; back to
+    // its default (10, 20000, 10000, 500) each time the window opens.
     const QString& value(UnitValue box) const;
     // A unit value box left, or still being typed when "Pay" is pressed: only its digits are
     // kept, as in every number box. Returns what the box shows.
@@ -64,9 +65,9 @@ public:
     // "Pay": the shares settled, then the question of what to pay.
     void pay();
     bool canPay() const { return run_ && !run_->windowOpen(); }
-    // "Pay" and "Cont.." as the officer would press them, with each item that has shares on the
-    // table ticked (`tallyhand --open payment`). Empty when the payment window opened; otherwise
-    // why no run can start, the message panel showing any refusal.
+    // "Pay" and "Cont.." as the officer would press them, with each item owed on the table (and
+    // the unpaid greedy hits) ticked (`tallyhand --open payment`). Empty when the payment window
+    // opened; otherwise why no run can start, the message panel showing any refusal.
     QString openPayment();
 
     // Leaving a number box: only its digits, no leading zeros, "0" when nothing is left.
@@ -88,9 +89,9 @@ private:
     PaymentRun* run_;
     BootyManager manager_;
     std::optional<BootyPanel> panel_;
-    QString fruitValue_ = QStringLiteral("10");
-    QString goldValue_ = QStringLiteral("20000");
-    QString kbValue_ = QStringLiteral("10000");
+    // By UnitValue.
+    std::array<QString, 4> values_{QStringLiteral("10"), QStringLiteral("20000"),
+                                   QStringLiteral("10000"), QStringLiteral("500")};
     Question question_ = Question::None;
 };
 

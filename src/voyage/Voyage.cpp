@@ -1,6 +1,7 @@
 #include "voyage/Voyage.h"
 
 #include "battle/DamageCounter.h"
+#include "booty/BattleLedger.h"
 #include "booty/BootyManager.h"
 #include "booty/PillageBackUp.h"
 #include "bridge/GameInput.h"
@@ -109,6 +110,8 @@ void Voyage::open(bool startTimer) {
         // saved there at once, so that a Restore after a crash reads it and not an older one.
         pillage::saveAndShow(ctx_);
     }
+    // The voyage's battles so far, of this pirate.
+    BattleLedger(ctx_).open();
     if (!ports_.lines) {
         tail_.open(chatLogPath(ctx_.logs, ctx_.identity.name, ctx_.identity.ocean));
     }
@@ -346,6 +349,7 @@ void Voyage::proceed(const PirateChangeChoice& choice) {
 
 void Voyage::clearPillageTable() {
     BootyManager(ctx_).clearEverything();
+    BattleLedger(ctx_).startNewVoyage();
 }
 
 bool Voyage::refreshCrew() {
