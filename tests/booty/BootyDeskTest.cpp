@@ -120,6 +120,10 @@ TEST_F(BootyDeskTest, NumberBoxesKeepOnlyTheirDigits) {
     for (const auto& c : cases) {
         EXPECT_EQ(BootyDesk::digitsOf(c.typed), c.kept) << c.typed;
     }
+    // Each unit value box keeps the same digits, the greedy hit's too.
+    EXPECT_EQ(desk.setValue(BootyDesk::UnitValue::KrakenBlood, "10,000"), "10000");
+    EXPECT_EQ(desk.setValue(BootyDesk::UnitValue::Greedy, "1,000 poe"), "1000");
+    EXPECT_EQ(desk.value(BootyDesk::UnitValue::Greedy), "1000");
     EXPECT_EQ(desk.setTotal(BootyDesk::Total::Chest, "12,000"), "12000");
     EXPECT_EQ(ctx.pillage.chest, 12000);
     EXPECT_EQ(desk.setTotal(BootyDesk::Total::MyPay, "x"), "0");
