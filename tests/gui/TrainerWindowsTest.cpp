@@ -6,6 +6,7 @@
 #include "RecordingVideoPlayer.h"
 #include "StatsQueueEntries.h"
 #include "TempFolder.h"
+#include "WidgetChecks.h"
 
 #include "core/Context.h"
 #include "records/StatsReader.h"
@@ -86,6 +87,7 @@ protected:
 TEST_F(TrainerWindowsTest, TheTrainerRunsAnInstalledCourse) {
     auto window = trainer();
     EXPECT_EQ(window->windowTitle(), "TH Pirate Trainer");
+    test::expectTextsFit(*window);
     auto* list = child<QListWidget>(*window, "CourseList");
     ASSERT_EQ(list->count(), 1);
     EXPECT_EQ(text(*window, "CourseTitle"), "Learning the Ropes");
@@ -219,6 +221,7 @@ TEST_F(TrainerWindowsTest, TheEditorUnlocksStepsOnCompleteMainInfoAndPreviewsIts
     QStringList previewed;
     editor.setPreviewer([&previewed](const QStringList& doc) { previewed = doc; });
     editor.show();
+    test::expectTextsFit(editor);
     EXPECT_EQ(text(editor, "StepCounter"), "Step : 1/1");
     EXPECT_FALSE(child(editor, "NextStep")->isEnabled());
 
