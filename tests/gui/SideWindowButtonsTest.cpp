@@ -259,9 +259,6 @@ TEST_F(SideWindowButtons, EverySideWindowShowsItsTextsWhole) {
         ASSERT_NE(window, nullptr) << int(which);
         SCOPED_TRACE(window->objectName().toStdString());
         test::expectTextsFit(*window);
-        // The damage counter keeps its width: its panels are placed for it as it docks.
-        if (which != SideWindow::Damage) {
-            test::expectTitleFits(*window);
-        }
+        test::expectTitleFits(*window);
     }
 }
