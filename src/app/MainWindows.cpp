@@ -111,7 +111,7 @@ QWidget* MainWindows::openChatLog() {
     }
     ports.raiseGame = [this] {
         if (const WindowId game = ports_->windows.findByTitle(ports_->patterns.gameWindowTitle())) {
-            ports_->gameInput.bringToFront(game);
+            ports_->gameInput.raise(game);
         }
     };
     ports.mainTopLeft = [this] { return window_ ? window_->pos() : QPoint(); };

@@ -393,7 +393,7 @@ void MainWindow::buildAutoChat(AutoChatTables& tables) {
             [this] { autoChatPanel_->open(listfiles::listFolder(ctx_)); });
     connect(autoChatButtons_, &AutoChatButtons::buttonSaid, this, [this] {
         if (const WindowId game = ports_.windows.findByTitle(ports_.patterns.gameWindowTitle())) {
-            ports_.gameInput.bringToFront(game);
+            ports_.gameInput.raise(game);
         }
     });
     connect(autoChatPanel_, &AutoChatPanel::tablesChanged, autoChatButtons_,

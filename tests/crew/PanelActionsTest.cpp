@@ -12,10 +12,7 @@ class RecordingServices final : public PanelServices {
 public:
     explicit RecordingServices(Context& ctx) : ctx(ctx) {}
     void clearPillageTable() override { calls << "clearPillageTable"; }
-    bool refreshCrew() override {
-        calls << "refreshCrew";
-        return refreshWorks;
-    }
+    void refreshCrew() override { calls << "refreshCrew"; }
     void openCrewRoster() override { calls << "openCrewRoster"; }
     void selectView(ListView view) override {
         calls << QStringLiteral("selectView %1").arg(int(view));
@@ -26,7 +23,6 @@ public:
     void returnToSignIn() override { calls << "returnToSignIn"; }
     Context& ctx;
     QStringList calls;
-    bool refreshWorks = true;
 };
 
 class PanelActionsTest : public test::CrewFixture {
@@ -102,9 +98,9 @@ TEST_F(PanelActionsTest, BootyClearResetsTheTickedTotals) {
     EXPECT_EQ(p.victories, 2);
 }
 
-TEST_F(PanelActionsTest, AFailedCrewRefreshKeepsThePanelUp) {
-    services.refreshWorks = false;
+TEST_F(PanelActionsTest, TheCrewRefreshKeepsThePanelUpWhileItRuns) {
     EXPECT_FALSE(actions.first("CrewReload", {}));
+    EXPECT_EQ(services.calls, QStringList({"refreshCrew"}));
 }
 
 TEST_F(PanelActionsTest, ProceedWithNothingTickedStillSavesAndReturns) {

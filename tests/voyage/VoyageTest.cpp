@@ -251,6 +251,7 @@ TEST_F(VoyageTest, TheCrewRefreshClosesThePanelWhenItSucceeds) {
 
     voyage->askToReloadCrew();
     voyage->pressFirst({});
+    clock.fireAll();
     EXPECT_EQ(ctx.lists.vesselList, QStringList({"Bob", "Zegel"}));
     EXPECT_FALSE(voyage->panel().isUp());
     EXPECT_TRUE(panel.showing.isEmpty());
@@ -258,6 +259,7 @@ TEST_F(VoyageTest, TheCrewRefreshClosesThePanelWhenItSucceeds) {
     answer = QStringLiteral("Outside: Zegel, Bob");
     voyage->askToReloadCrew();
     voyage->pressFirst({});
+    clock.fireAll();
     ASSERT_TRUE(voyage->panel().isUp());
     EXPECT_EQ(voyage->panel().shown()->message,
               QStringLiteral("Tallyhand has failed to refresh the crewlist."));
@@ -432,3 +434,39 @@ TEST_F(VoyageTest, ClearingWithNoListTickedKeepsTheQuestion) {
     EXPECT_FALSE(voyage->panel().isUp());
     EXPECT_EQ(ctx.lists.crewGoldList, QStringList({"<<<Crew Gold List>>>"}));
 }
+
+namespace {
+
+// The crew refresh from the game's "/who" answer, typed into a desktop of fakes while the voyage
+// goes on: the tick stays stopped meanwhile, and the panel hides once the vessel list is rebuilt.
+TEST_F(VoyageTest, ACrewRefreshRunsWithoutTheTickAndHidesThePanelWhenDone) {
+    test::ActionLog log;
+    test::FakeWindows windows{log};
+    test::FakeClipboard clipboard;
+    test::FakeInput input{log, &clipboard};
+    GameInput gameInput{windows, input, clipboard, clock};
+    windows.add(patterns.gameWindowTitle(), {100, 50, 900, 650});
+    ctx.reference.shipDecks = {"Top deck"};
+    input.onKey = [&](Key key, bool down) {
+        if (key == Key::C && down) {
+            clipboard.content = "Cheap Mako: 2 pirates aboard\r\nTop deck: Zegel, Bob";
+        }
+    };
+    voyage = std::make_unique<Voyage>(
+        ctx, VoyagePorts{*table, patterns, typer, gameWindow, panel, &sound, &gameInput, &lines},
+        view, true);
+    voyage->open(true);
+    ASSERT_TRUE(voyage->ticking());
+
+    voyage->askToReloadCrew();
+    voyage->pressFirst({});
+    EXPECT_FALSE(voyage->ticking());
+    EXPECT_TRUE(voyage->panel().isUp());
+    clock.fireAll();
+    EXPECT_EQ(ctx.lists.vesselList, QStringList({"Bob", "Zegel"}));
+    EXPECT_FALSE(voyage->panel().isUp());
+    EXPECT_TRUE(voyage->ticking());
+    voyage->close();
+}
+
+} // namespace

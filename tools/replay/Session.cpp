@@ -142,6 +142,12 @@ void Session::startVoyage() {
     }
 }
 
+void ReplayView::ticked() {
+    if (web) {
+        web->awaitReads();
+    }
+}
+
 void ReplayView::shipSelected(const QString& shipType) {
     if (clientLog) {
         clientLog->shipSelected(shipType);
