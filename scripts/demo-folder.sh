@@ -6,6 +6,16 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 folder=$("$root/scripts/stage.sh" "$1")
+build=${TALLYHAND_BUILD_DIR:-$root/build}
+
+# The start files a first start writes (Options.txt, Settings.txt): the replay reads the folder as
+# start-up does, here over a voyage of no chat lines.
+if [[ ! -f "$folder/Users/Options.txt" ]]; then
+    : >"$folder/Users/demo-start.log"
+    "$build/tools/replay/tallyhand-replay" --folder "$folder" --pirate Zegel --ocean Emerald \
+        "$folder/Users/demo-start.log" >/dev/null
+    rm -f "$folder/Users/demo-start.log"
+fi
 
 # The last sign-in was Zegel of the Emerald ocean, so the pickers show them.
 printf 'Zegel\r\nEmerald\r\n' >"$folder/Users/all.txt"

@@ -4,6 +4,7 @@
 #include "core/ChannelLogs.h"
 #include "core/ChatQueue.h"
 #include "core/Clock.h"
+#include "core/FileIdentity.h"
 #include "core/FileWriter.h"
 #include "core/HeartyTable.h"
 #include "core/OptionStore.h"
@@ -42,7 +43,10 @@ struct Context {
         options.resetToDefaults();
         todayStamp = th::todayStamp(clock.now().date());
         files.setFailureHandler([this](const FileWriter::Failure& failure) {
-            channels.post(QStringLiteral("THLog"), failure.note);
+            channels.post(QStringLiteral("THLog"),
+                          failure.reason.isEmpty()
+                              ? failure.note
+                              : failure.note + QStringLiteral(": ") + failure.reason);
         });
     }
 
@@ -56,6 +60,8 @@ struct Context {
 
     PirateIdentity identity;
     LogLocations logs;
+    // Where the pirate's chat log ended when the pirate signed in; the voyage reads on from there.
+    FileMark chatLogMark;
     QString todayStamp;
 
     ChannelLogs channels{settings, clock};
@@ -87,7 +93,8 @@ struct Context {
     // opens.
     bool ignoreMissingClient = false;
 
-    // Rewrites the lists and the pillage back-up off this thread; a failure is posted to "THLog".
+    // Rewrites the lists and the pillage back-up off this thread; a failure is posted to "THLog"
+    // with its cause.
     // Last, so it finishes its writes, and reports them, before anything else goes.
     FileWriter files;
 };
