@@ -51,6 +51,9 @@ private:
     QWidget* openCrew();
     QWidget* openPirates();
     QWidget* openHearty();
+    // The icon codes of the whole vessel list built again and drawn, after a window that changes
+    // what they show (the pirate details, the options) closed.
+    void rebuildIcons();
 
     ProgramSession& session_;
     Context& ctx_;

@@ -62,6 +62,7 @@ BootyManagerWindow::BootyManagerWindow(Context& ctx, PaymentRun* run, QRect& pla
     buildPanel();
 
     setGeometry(place_);
+    fitTitleBar(*this);
     ctx_.pillage.view = this;
     redraw();
 }
@@ -70,13 +71,6 @@ BootyManagerWindow::~BootyManagerWindow() {
     if (ctx_.pillage.view == this) {
         ctx_.pillage.view = nullptr;
     }
-}
-
-std::array<std::pair<QLineEdit*, BootyDesk::Value>, 4> BootyManagerWindow::valueBoxes() const {
-    return {std::pair{fruitValue_, BootyDesk::Value::Fruit},
-            std::pair{goldValue_, BootyDesk::Value::Gold},
-            std::pair{kbValue_, BootyDesk::Value::KrakenBlood},
-            std::pair{greedyValue_, BootyDesk::Value::Greedy}};
 }
 
 QLineEdit* BootyManagerWindow::numberBox(const char* name, const QString& hint,
@@ -144,10 +138,10 @@ void BootyManagerWindow::buildTop() {
     kbValue_ = numberBox("kbValue",
                          QStringLiteral("Set the amount to be split for each kraken blood won."),
                          QRect(151, 116, 58, 21));
-    for (auto [box, which] : valueBoxes()) {
-        box->setText(desk_.value(which));
+    for (auto [box, value] : valueBoxes()) {
+        box->setText(desk_.value(value));
         connect(box, &QLineEdit::editingFinished, this,
-                [this, box, which] { box->setText(desk_.enterValue(which, box->text())); });
+                [this, box, value] { box->setText(desk_.setValue(value, box->text())); });
     }
 
     connect(button(body_, QStringLiteral("Add"), "addKrakenBlood", QRect(111, 139, 40, 23),
@@ -214,8 +208,8 @@ void BootyManagerWindow::buildBottom() {
                   QStringLiteral("Begin payment sequence for the shares in the shares table."));
     connect(pay_, &QPushButton::clicked, this, [this] {
         // Values still being typed count as if their box had been left.
-        for (auto [box, which] : valueBoxes()) {
-            box->setText(desk_.enterValue(which, box->text()));
+        for (auto [box, value] : valueBoxes()) {
+            box->setText(desk_.setValue(value, box->text()));
         }
         desk_.pay();
         renderPanel();
@@ -374,6 +368,18 @@ void BootyManagerWindow::answer(BootyDesk::PanelButton button) {
         openPaymentWindow();
     }
     renderPanel();
+}
+
+QString BootyManagerWindow::openPayment() {
+    for (auto [box, value] : valueBoxes()) {
+        box->setText(desk_.setValue(value, box->text()));
+    }
+    const QString why = desk_.openPayment();
+    if (run_ && run_->windowOpen() && !payment_) {
+        openPaymentWindow();
+    }
+    renderPanel();
+    return why;
 }
 
 void BootyManagerWindow::openPaymentWindow() {

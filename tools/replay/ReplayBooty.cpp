@@ -9,10 +9,16 @@ namespace th::replay {
 
 namespace {
 
+// The booty manager's desk, as the window keeps it: made at its first use, paying through the
+// conversation handlers' payment run.
+BootyDesk& desk(Session& s) {
+    return s.program.bootyDesk();
+}
+
 // A notice on the desk's message panel prints as a prompt with no action code; then it is
 // closed, as the user reads and closes it.
 void closeNotice(Session& s) {
-    BootyDesk& d = s.program.bootyDesk();
+    BootyDesk& d = desk(s);
     if (const std::optional<BootyPanel>& shown = d.panel()) {
         s.printer.print({QStringLiteral("prompt"), QString(), shown->message});
         d.answer(BootyDesk::PanelButton::Right);
@@ -29,7 +35,7 @@ void answerYes(BootyDesk& d) {
 } // namespace
 
 QString runBootyAction(Session& s, const QStringList& args) {
-    BootyDesk& d = s.program.bootyDesk();
+    BootyDesk& d = desk(s);
     const QString what = args.value(0);
     if (what == QLatin1String("add") && args.size() == 1) {
         d.addKrakenBlood();
@@ -73,17 +79,17 @@ QString pay(Session& s, const QStringList& args) {
             }
         }
     }
-    BootyDesk& d = s.program.bootyDesk();
+    BootyDesk& d = desk(s);
     if (!d.canPay()) {
         return QStringLiteral("pay: the payment window is open");
     }
+    // Each value as typed into its box: the box keeps only the digits.
     const auto box = [&](int i) { return args[i] == QLatin1String("-") ? QString() : args[i]; };
-    // Typed into the boxes as the window's are: only their digits are kept.
-    d.enterValue(BootyDesk::Value::Fruit, box(1));
-    d.enterValue(BootyDesk::Value::Gold, box(2));
-    d.enterValue(BootyDesk::Value::KrakenBlood, box(3));
+    d.setValue(BootyDesk::UnitValue::Fruit, box(1));
+    d.setValue(BootyDesk::UnitValue::Gold, box(2));
+    d.setValue(BootyDesk::UnitValue::KrakenBlood, box(3));
     if (args.size() == 5) {
-        d.enterValue(BootyDesk::Value::Greedy, box(4));
+        d.setValue(BootyDesk::UnitValue::Greedy, box(4));
     }
     d.pay();
     d.answer(BootyDesk::PanelButton::Left, items);

@@ -25,11 +25,28 @@ void warn(const QString& text) {
     std::cerr << "tallyhand-replay: " << text.toLocal8Bit().constData() << '\n';
 }
 
+// The sign-in picks the ocean from the reference data's list: an ocean it does not list is
+// refused, and one it lists is taken as the list spells it.
+QString listedOcean(Session& s) {
+    const QStringList& oceans = s.ctx.reference.oceans;
+    if (oceans.isEmpty()) {
+        return {}; // no list was read, and readStartFiles said why
+    }
+    for (const QString& ocean : oceans) {
+        if (ocean.compare(s.ctx.identity.ocean, Qt::CaseInsensitive) == 0) {
+            s.ctx.identity.ocean = ocean;
+            return {};
+        }
+    }
+    return QStringLiteral("the ocean \"%1\" is not one the reference data lists (%2)")
+        .arg(s.ctx.identity.ocean, oceans.join(QStringLiteral(", ")));
+}
+
 QString readStartFiles(Session& s) {
     if (const QString error = s.program.readStartFiles(); !error.isEmpty()) {
         warn(error);
     }
-    return {};
+    return listedOcean(s);
 }
 
 QString openPirateTable(Session& s) {
@@ -43,8 +60,9 @@ QString openPirateTable(Session& s) {
 
 // The sign-in's pirate loader without its window and desktop ports, nor the own pages.
 QString loadPirate(Session& s) {
-    s.program.load({th::displayVersion(), false, s.program.loads() == 0, QString()}, nullptr, {},
-                   false);
+    // A replay is no sign-in of the folder's user: the last sign-in record stays as it was.
+    s.program.load({th::displayVersion(), false, s.program.loads() == 0, QString(), false}, nullptr,
+                   {}, false);
     return {};
 }
 
@@ -124,7 +142,7 @@ QString signInAgain(Session& s, const QStringList& args) {
                               "\"panel Proceed\")");
     }
     s.ctx.identity = {normaliseName(args[0]), args[1]};
-    for (const Step step : {loadPirate, checkChatPatterns}) {
+    for (const Step step : {listedOcean, loadPirate, checkChatPatterns}) {
         if (const QString error = step(s); !error.isEmpty()) {
             return error;
         }
