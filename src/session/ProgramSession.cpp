@@ -110,16 +110,14 @@ Voyage& ProgramSession::startVoyage(const VoyageDesk& desk, bool firstInRun) {
         gameTyper_->setGameWindowTitle(patterns.gameWindowTitle());
     }
     voyage_ = std::make_unique<Voyage>(ctx,
-                                       VoyagePorts{*table_, patterns, typer(), desk.gameWindow,
-                                                   desk.panel, ports_.sound, ports_.gameInput,
-                                                   ports_.lines},
+                                       VoyagePorts{*table_, patterns, *talk_, damage_, typer(),
+                                                   desk.gameWindow, desk.panel, ports_.sound,
+                                                   ports_.gameInput, ports_.lines},
                                        desk.view, firstInRun);
     panel_.setVoyage(voyage_.get());
-    voyage_->attachConversations(*talk_);
     if (stats_) {
         voyage_->attachWebReaders(*stats_, *crew_);
     }
-    voyage_->attachDamageCounter(damage_);
     return *voyage_;
 }
 

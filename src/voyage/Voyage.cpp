@@ -42,6 +42,8 @@ Voyage::Voyage(Context& ctx, VoyagePorts ports, VoyageView& view, bool firstInRu
     monitor_.attachVessel(vessel_);
     monitor_.attachTable(ports.table);
     monitor_.attachClientLog(clientLog_);
+    monitor_.attachConversations(ports.talk);
+    connect(&ports.damage, &DamageCounter::closed, this, [this] { monitor_.dockAgain(); });
     timer_.setInterval(1000);
     connect(&timer_, &QTimer::timeout, this, &Voyage::tick);
 }
@@ -50,11 +52,6 @@ Voyage::~Voyage() {
     if (!ended_) {
         ctx_.chatQueue.setQueuedObserver({});
     }
-}
-
-void Voyage::attachConversations(ConversationEvents& talk) {
-    talk_ = &talk;
-    monitor_.attachConversations(talk);
 }
 
 void Voyage::attachWebReaders(StatsReader& stats, CrewRoster& crew) {
@@ -93,9 +90,7 @@ void Voyage::resetVoyage() {
     if (stats_) {
         stats_->setPacing(0);
     }
-    if (talk_) {
-        talk_->jobs.startVoyage();
-    }
+    ports_.talk.jobs.startVoyage();
     monitor_.prepareFirstTick();
 }
 
@@ -136,9 +131,7 @@ void Voyage::open(bool startTimer) {
         ctx_.vessel.shipType = QStringLiteral("Sloop");
     }
     setShipType(ctx_.vessel.shipType);
-    if (damage_) {
-        damage_->resetShip(Side::Enemy);
-    }
+    ports_.damage.resetShip(Side::Enemy);
     selectView(ListView::Vessel);
     lists_.addByName(ctx_.identity.name);
     if (startTimer) {
@@ -317,13 +310,8 @@ void Voyage::toggleAtlantis() {
     ctx_.vessel.toggleAtlantis();
 }
 
-void Voyage::attachDamageCounter(DamageCounter& counter) {
-    damage_ = &counter;
-    connect(&counter, &DamageCounter::closed, this, [this] { monitor_.dockAgain(); });
-}
-
 bool Voyage::damageCounterOpen() const {
-    return damage_ && damage_->isOpen();
+    return ports_.damage.isOpen();
 }
 
 void Voyage::togglePause() {
@@ -336,9 +324,7 @@ void Voyage::pickShipType(const QString& shipType) {
 
 void Voyage::setShipType(const QString& shipType) {
     ctx_.vessel.shipType = shipType;
-    if (damage_) {
-        damage_->chooseShipType(Side::Home, shipType);
-    }
+    ports_.damage.chooseShipType(Side::Home, shipType);
 }
 
 void Voyage::pressFirst(const QList<bool>& ticks) {
@@ -361,7 +347,7 @@ void Voyage::pressSecond() {
     const QString code = panel_.shown()->actionCode;
     panel_.hide();
     // The sing-along and the yarn stop at once, nothing more of them is typed.
-    if (talk_ && talk_->abort(code)) {
+    if (ports_.talk.abort(code)) {
         view_.singAlongEnded();
         return;
     }

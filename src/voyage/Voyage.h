@@ -34,11 +34,16 @@ class SoundPlayer;
 class StatsReader;
 struct Context;
 
-// What a voyage is given: the pirate table, the pattern table, the typing into the game and the
-// desktop pieces the window or the replay stands for.
+// What a voyage is given: the pirate table, the pattern table, the handlers that outlive it, the
+// typing into the game and the desktop pieces the window or the replay stands for.
 struct VoyagePorts {
     PirateTable& table;
     const PatternTable& patterns;
+    // What is said to and around the pirate.
+    ConversationEvents& talk;
+    // Follows the ship type chosen or seen in the client log; when its window closes, the docked
+    // windows are placed once more.
+    DamageCounter& damage;
     MessageTyper& typer;
     // The game window found, and the windows docked beside it.
     GameWindowPort& gameWindow;
@@ -87,12 +92,8 @@ public:
     Voyage(Context& ctx, VoyagePorts ports, VoyageView& view, bool firstInRun);
     ~Voyage() override;
 
-    // The handlers that outlive a voyage; attached before open().
-    void attachConversations(ConversationEvents& talk);
+    // The readers of the game's web pages, where the program reads them; attached before open().
     void attachWebReaders(StatsReader& stats, CrewRoster& crew);
-    // The damage counter follows the ship type chosen or seen in the client log; when its window
-    // closes, the docked windows are placed once more.
-    void attachDamageCounter(DamageCounter& counter);
     // The damage counter's window is open (the chat log docks beside it).
     bool damageCounterOpen() const;
 
@@ -184,9 +185,7 @@ private:
     ChatSender sender_;
     MonitorTick monitor_;
     ClientLogWatch clientLog_;
-    ConversationEvents* talk_ = nullptr;
     StatsReader* stats_ = nullptr;
-    DamageCounter* damage_ = nullptr;
     // The crew refresh under way or last run; the tick stays stopped while it runs.
     std::unique_ptr<CrewRefresh> refresh_;
     QTimer timer_;
