@@ -11,13 +11,11 @@ namespace th {
 class MainWindowOpener {
 public:
     virtual ~MainWindowOpener() = default;
-    // Makes the windows (not shown yet). True when a chat log window was made.
-    virtual bool create() = 0;
+    // Makes the windows, the chat log window among them (not shown yet).
+    virtual void create() = 0;
     virtual void showPirate(const PirateIdentity& identity) = 0;
     virtual void resetVoyagePlanner() = 0;
     virtual void show() = 0;
-    // The chat log window's handle kept for the tick.
-    virtual void rememberChatLogWindow() = 0;
 };
 
 } // namespace th

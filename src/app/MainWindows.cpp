@@ -31,7 +31,7 @@ MainWindows::MainWindows(MainWindowPorts ports, MainWindowPlaces places)
 
 MainWindows::~MainWindows() = default;
 
-bool MainWindows::create() {
+void MainWindows::create() {
     MainWindow* before = window_.release();
     if (before) {
         before->deleteLater();
@@ -90,7 +90,6 @@ bool MainWindows::create() {
     connect(window_.get(), &MainWindow::closedDown, this, &MainWindows::closedDown);
     connect(window_.get(), &MainWindow::pirateChangeRequested, this,
             &MainWindows::pirateChangeRequested);
-    return true;
 }
 
 QWidget* MainWindows::openChatLog() {

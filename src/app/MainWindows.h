@@ -30,11 +30,10 @@ public:
     MainWindows(MainWindowPorts ports, MainWindowPlaces places);
     ~MainWindows() override;
 
-    bool create() override;
+    void create() override;
     void showPirate(const PirateIdentity& identity) override;
     void resetVoyagePlanner() override { planner_.resetInputs(); }
     void show() override;
-    void rememberChatLogWindow() override {}
 
     MainWindow* window() const { return window_.get(); }
     // The one help window the help and options windows open.

@@ -12,7 +12,8 @@ void SignInLoaderWindows::showProgress(const QString& text) {
 }
 
 void SignInLoaderWindows::createWindows() {
-    window_.setChatWindowCreated(main_.create());
+    main_.create();
+    window_.setChatWindowCreated(true);
 }
 
 void SignInLoaderWindows::showPirate(const PirateIdentity& identity) {
@@ -30,7 +31,6 @@ void SignInLoaderWindows::showWindows() {
 }
 
 void SignInLoaderWindows::finish() {
-    main_.rememberChatLogWindow();
     window_.putAway();
 }
 

@@ -122,13 +122,8 @@ bool PanelActions::first(const QString& code, const QList<bool>& ticks) {
 }
 
 void PanelActions::second(const QString& code) {
-    if (code == QLatin1String("FlashGordon")) {
-        services_.stopSingAlong();
-    } else if (code == QLatin1String("YarnTell")) {
-        services_.endYarn();
-        ctx_.chatQueue.enqueue(
-            QStringLiteral("\rArrr, I will finish this one another time mates."));
-    } else if (code == QLatin1String("PTBOn")) {
+    // The sing-along's and the yarn's second buttons stop them in their handlers.
+    if (code == QLatin1String("PTBOn")) {
         permissions::keep(ctx_);
     } else if (code == QLatin1String("Relog")) {
         ctx_.ignoreMissingClient = true;

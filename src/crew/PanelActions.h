@@ -24,8 +24,6 @@ public:
     virtual void openCrewRoster() = 0;
     // The main window's view selection, with its colours, tab picture and entry boxes.
     virtual void selectView(ListView view) = 0;
-    virtual void stopSingAlong() = 0;
-    virtual void endYarn() = 0;
     // Hides the main window, closes the side windows, stops the tick and shows the sign-in
     // window again.
     virtual void returnToSignIn() = 0;

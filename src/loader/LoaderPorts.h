@@ -22,8 +22,7 @@ public:
     // The main and chat log windows shown, the sign-in panel hidden and its window enabled, the
     // theme music stopped.
     virtual void showWindows() = 0;
-    // The chat log window remembered for the tick, the sign-in window moved 1000 pixels above
-    // the screen.
+    // The sign-in window moved 1000 pixels above the screen.
     virtual void finish() = 0;
 };
 

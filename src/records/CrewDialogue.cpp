@@ -199,18 +199,24 @@ void CrewDialogue::detect() {
 void CrewDialogue::linkPending() {
     show(QStringLiteral("Loading crew list..."), QString(), QString());
     roster_.clearRosters();
-    const bool listed = pending_ && roster_.apply(*pending_);
-    pending_.reset();
-    emit rostersChanged();
-    if (!listed) {
-        unlinkAfterMissing();
+    if (!takeRosters(std::exchange(pending_, std::nullopt))) {
         return;
     }
-    roster_.saveLink();
-    showLinked();
     showOwnRecord();
     show(QStringLiteral("Your crew list has been successfully updated."), QString(),
          QStringLiteral("OK"));
+}
+
+bool CrewDialogue::takeRosters(const std::optional<CrewPage>& page) {
+    const bool listed = page && roster_.apply(*page);
+    emit rostersChanged();
+    if (!listed) {
+        unlinkAfterMissing();
+        return false;
+    }
+    roster_.saveLink();
+    showLinked();
+    return true;
 }
 
 void CrewDialogue::unlinkAfterMissing() {
@@ -237,14 +243,9 @@ void CrewDialogue::applyUpdate() {
     }
     roster_.clearRosters();
     roster_.resetCrewRecords();
-    const bool listed = roster_.apply(*page);
-    emit rostersChanged();
-    if (!listed) {
-        unlinkAfterMissing();
+    if (!takeRosters(page)) {
         return;
     }
-    roster_.saveLink();
-    showLinked();
     roster_.startCoolDown();
     showCoolDown();
     showOwnRecord();

@@ -94,6 +94,9 @@ private:
     // with `found`; `notFound` when no page came.
     void offerPending(const QString& crewId, const QString& found, const Notice& notFound);
     void linkPending();
+    // The page read into the emptied rosters; false (and the pirate unlinked) when it does not
+    // list him.
+    bool takeRosters(const std::optional<CrewPage>& page);
     void unlinkAfterMissing();
     void showOwnRecord();
     void showCoolDown();

@@ -18,7 +18,6 @@
 #include "records/StatsReader.h"
 #include "startup/LogDiscovery.h"
 #include "startup/PirateTable.h"
-#include "startup/SoundCue.h"
 
 #include <algorithm>
 #include <iterator>
@@ -384,11 +383,6 @@ void Voyage::refreshCrew() {
 
 void Voyage::openCrewRoster() {
     view_.openCrewRoster();
-}
-
-void Voyage::stopSingAlong() {
-    stopSound(ports_.sound);
-    view_.singAlongEnded();
 }
 
 void Voyage::returnToSignIn() {

@@ -158,8 +158,6 @@ private:
     void clearPillageTable() override;
     void refreshCrew() override;
     void openCrewRoster() override;
-    void stopSingAlong() override;
-    void endYarn() override {}
     void returnToSignIn() override;
     // ClientLogView
     bool confirmationShown() const override { return panel_.isUp(); }

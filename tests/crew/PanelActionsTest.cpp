@@ -18,8 +18,6 @@ public:
         calls << QStringLiteral("selectView %1").arg(int(view));
         ctx.lists.listView = view;
     }
-    void stopSingAlong() override { calls << "stopSingAlong"; }
-    void endYarn() override { calls << "endYarn"; }
     void returnToSignIn() override { calls << "returnToSignIn"; }
     Context& ctx;
     QStringList calls;
@@ -118,12 +116,6 @@ TEST_F(PanelActionsTest, ProceedReportsWhatWasReset) {
     EXPECT_EQ(ctx.channels.lines("SpeakLog"), QStringList({"- Data Reset ( Vessel. Pay Cuts. )"}));
     EXPECT_EQ(ctx.lists.vesselList, QStringList({"Zegelstein"}));
     EXPECT_TRUE(ctx.lists.payCutList.isEmpty());
-}
-
-TEST_F(PanelActionsTest, AbortingAYarnSaysSo) {
-    actions.second("YarnTell");
-    EXPECT_EQ(services.calls, QStringList({"endYarn"}));
-    EXPECT_EQ(ctx.chatQueue.slot(1), "\rArrr, I will finish this one another time mates.");
 }
 
 } // namespace
