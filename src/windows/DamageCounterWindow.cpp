@@ -185,29 +185,4 @@ QPoint DamageCounterWindow::openingPosition(const QRect& mainWindow, int screenH
     return {mainWindow.left(), std::min(mainWindow.top() + 625, screenHeight - 116)};
 }
 
-void DamageCounterWindow::dockBeside(const QRect& gameWindow, const QRect& mainWindow,
-                                     const QSize& screen) {
-    // Below the game window in the main window's column, but never over the main window: below
-    // it when the main window reaches further down; else below the game window, else left of the
-    // main window; as a last resort at the screen's foot beside the main window.
-    const QSize size = frameGeometry().size();
-    const QRect screenRect(QPoint(0, 0), screen);
-    const int gameBottom = gameWindow.top() + gameWindow.height();
-    const QPoint candidates[] = {
-        {std::max(0, gameWindow.left() - mainWindow.width()),
-         std::max(gameBottom, mainWindow.bottom() + 1)},
-        {gameWindow.left(), gameBottom},
-        {mainWindow.left() - size.width(), gameWindow.top()},
-    };
-    for (const QPoint& corner : candidates) {
-        const QRect place(corner, size);
-        if (screenRect.contains(place) && !place.intersects(mainWindow)) {
-            move(corner);
-            return;
-        }
-    }
-    move(std::min(mainWindow.right() + 1, screen.width() - size.width()),
-         screen.height() - size.height());
-}
-
 } // namespace th

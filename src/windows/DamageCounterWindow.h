@@ -25,9 +25,6 @@ public:
     // Where it opens: at the main window's left edge, 625 pixels below its top, but never lower
     // than the screen height − 116.
     static QPoint openingPosition(const QRect& mainWindow, int screenHeight);
-    // Docked beside the game window, under it in the main window's column, on screen and never
-    // over any part of the main window (`mainWindow`, its frame).
-    void dockBeside(const QRect& gameWindow, const QRect& mainWindow, const QSize& screen);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

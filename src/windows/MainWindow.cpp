@@ -8,6 +8,7 @@
 #include "platform/Shell.h"
 #include "platform/WindowSystem.h"
 #include "session/ProgramSession.h"
+#include "voyage/DockPlaces.h"
 #include "windows/AutoChatButtons.h"
 #include "windows/AutoChatPanel.h"
 #include "windows/ConfirmationPanel.h"
@@ -795,40 +796,32 @@ std::optional<GameWindowPort::Frame> MainWindow::frame() const {
 }
 
 void MainWindow::dockBeside(const Frame& game) {
-    const auto& general = ctx_.options.general;
-    const QSize screen = ports_.windows.screenSize();
-    const int mainWidth = frameGeometry().width();
-    const auto atLeast0 = [](int v) { return std::max(0, v); };
+    DockedWindows windows{frameGeometry(),
+                          std::nullopt,
+                          false,
+                          std::nullopt,
+                          ports_.windows.screenSize(),
+                          ctx_.settings.chatWindowHorizontal};
+    QWidget* chat = sideWindow(SideWindow::ChatLog);
+    if (chat) {
+        windows.chat = chat->frameGeometry();
+    }
     // The counter's own state, not its widget: a closing counter is still there while the others
     // are docked once more.
-    const bool damageOpen = voyage_.damageCounterOpen();
-    if (general[generaloption::dockPillageWindow]) {
-        move(atLeast0(game.left - mainWidth + 2), atLeast0(game.top));
+    windows.damageOpen = voyage_.damageCounterOpen();
+    QWidget* counter = sideWindow(SideWindow::Damage);
+    if (counter) {
+        windows.damage = counter->frameGeometry();
     }
-    if (general[generaloption::dockChatLogWindow]) {
-        if (QWidget* chat = sideWindow(SideWindow::ChatLog)) {
-            const QRect f = chat->frameGeometry();
-            if (ctx_.settings.chatWindowHorizontal) {
-                const int left = general[generaloption::dockDamageCounter] && damageOpen
-                                     ? game.left
-                                     : game.left - mainWidth;
-                const int top = game.bottom + f.height() < screen.height()
-                                    ? game.bottom
-                                    : screen.height() - f.height();
-                chat->move(atLeast0(left), top);
-            } else {
-                const int left = game.right + f.width() < screen.width()
-                                     ? game.right
-                                     : screen.width() - f.width();
-                chat->move(left, atLeast0(game.top));
-            }
-        }
+    const DockPlaces places = dockPlaces(game, windows, ctx_.options);
+    if (places.main) {
+        move(*places.main);
     }
-    if (general[generaloption::dockDamageCounter] && damageOpen) {
-        if (auto* counter = qobject_cast<DamageCounterWindow*>(sideWindow(SideWindow::Damage))) {
-            counter->dockBeside(QRect(QPoint(game.left, game.top), QPoint(game.right, game.bottom)),
-                                frameGeometry(), screen);
-        }
+    if (places.chat) {
+        chat->move(*places.chat);
+    }
+    if (places.damage) {
+        counter->move(*places.damage);
     }
 }
 

@@ -139,3 +139,25 @@ TEST_F(ReplayTest, WebAddressLetsBoardersStatsPagesLandInTheTable) {
               "AllDuty=False Guns=1 BNav=4 Sails=4 Rig=2 Carp=5 Bilge=6 Navi=3 Sword=8 Rumble=2 "
               "LastUpdate=24/01/06");
 }
+
+// The docking the tick does beside the game window, as the main window would place its windows:
+// nothing before the first tick, then the main window left of the game and the chat column right
+// of it, kept on the screen.
+TEST_F(ReplayTest, TheTickDocksTheWindowsBesideTheGame) {
+    folder.write("voyage.log", "#! dock\n"
+                               "#! option General 1 on\n"
+                               "#! option General 2 on\n"
+                               "[19:00:00] Ann says, \"ahoy\"\n"
+                               "[19:00:01] Ann says, \"again\"\n"
+                               "#! dock\n");
+    const auto [status, output] = replay(standardArguments(folder.file("voyage.log")));
+    ASSERT_EQ(status, 0);
+    QStringList docking;
+    for (const QString& line : QString::fromLatin1(output).split('\n')) {
+        if (line.startsWith(QLatin1String("dock\t"))) {
+            docking << line;
+        }
+    }
+    // The game window stands at 218,0-1018,600; the chat strip is wider than the screen leaves.
+    EXPECT_EQ(docking, QStringList({"dock\tnone", "dock\tmain\t7\t0", "dock\tchat\t904\t0"}));
+}

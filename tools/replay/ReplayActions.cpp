@@ -72,6 +72,29 @@ QString setGameWindow(Session& s, const QStringList& args) {
     return {};
 }
 
+QString printDocking(Session& s, const QStringList& args) {
+    if (!args.isEmpty()) {
+        return QStringLiteral("dock takes nothing");
+    }
+    const DockedWindows& windows = s.gameWindow.windows();
+    if (windows.screen.isEmpty()) {
+        s.printer.print({QStringLiteral("dock"), QStringLiteral("none")});
+        return {};
+    }
+    const auto print = [&s](const char* window, const QRect& frame) {
+        s.printer.print({QStringLiteral("dock"), QLatin1String(window),
+                         QString::number(frame.left()), QString::number(frame.top())});
+    };
+    print("main", windows.main);
+    if (windows.chat) {
+        print("chat", *windows.chat);
+    }
+    if (windows.damage) {
+        print("damage", *windows.damage);
+    }
+    return {};
+}
+
 QString dropMessage(Session& s, const QStringList& args) {
     if (args.isEmpty()) {
         return QStringLiteral("dropfile takes a message");
@@ -142,6 +165,11 @@ const QList<ReplayAction>& replayActions() {
          copyReport},
         {"paybutton", "left|middle|right", "press a button of the payment window by position",
          pressPayButton},
+        {"dock", "",
+         "print where the last docking beside the game window placed the main window, the chat "
+         "log viewer and the open damage counter (a 213x600 main window and the designed chat "
+         "strip on a 1920x1080 screen, the game window at 218,0-1018,600), or none",
+         printDocking},
         {"dropfile", "MESSAGE",
          "another program leaves MESSAGE in DCMsg.txt for the next tick to queue", dropMessage},
         {"loadstats", "NAME",

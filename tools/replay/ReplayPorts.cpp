@@ -1,7 +1,10 @@
 #include "ReplayPorts.h"
 
+#include "battle/DamageCounter.h"
 #include "bridge/TypingPlan.h"
 #include "core/ChatQueue.h"
+#include "core/OptionStore.h"
+#include "monitor/ChatWindowGeometry.h"
 
 #include <QFileInfo>
 
@@ -13,6 +16,30 @@ void EventPrinter::print(const QStringList& fields) {
     line.replace(QLatin1Char('\n'), QLatin1String("\\n"));
     out_ << line << '\n';
     out_.flush();
+}
+
+void ReplayGameWindow::dockBeside(const Frame& game) {
+    if (windows_.screen.isEmpty()) {
+        windows_ = {QRect(0, 0, 213, 600),
+                    ChatWindowGeometry::designed().window,
+                    false,
+                    std::nullopt,
+                    QSize(1920, 1080),
+                    false};
+    }
+    windows_.damageOpen = damage_.isOpen();
+    windows_.damage =
+        windows_.damageOpen ? std::optional<QRect>(QRect(0, 625, 213, 89)) : std::nullopt;
+    const DockPlaces places = dockPlaces(game, windows_, options_);
+    if (places.main) {
+        windows_.main.moveTopLeft(*places.main);
+    }
+    if (places.chat) {
+        windows_.chat->moveTopLeft(*places.chat);
+    }
+    if (places.damage) {
+        windows_.damage->moveTopLeft(*places.damage);
+    }
 }
 
 void PrintingTyper::type(const QString& message, Done done) {

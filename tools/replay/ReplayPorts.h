@@ -6,12 +6,15 @@
 #include "core/Prompter.h"
 #include "monitor/GameWindowPort.h"
 #include "platform/SoundPlayer.h"
+#include "voyage/DockPlaces.h"
 
 #include <QTextStream>
 
 namespace th {
 class ChatQueue;
-}
+class DamageCounter;
+struct OptionStore;
+} // namespace th
 
 namespace th::replay {
 
@@ -76,16 +79,29 @@ private:
     EventPrinter& printer_;
 };
 
-// A game window that stays where it is; the "gamewindow" action takes it away and back.
+// A game window that stays where it is; the "gamewindow" action takes it away and back. Docking
+// beside it places the program's windows as they open (the main window, the chat log viewer, the
+// damage counter while it is open) on a 1920 x 1080 screen, as the main window does.
 class ReplayGameWindow final : public GameWindowPort {
 public:
+    ReplayGameWindow(const OptionStore& options, const DamageCounter& damage)
+        : options_(options), damage_(damage) {}
+
     bool locate(const QString&) override { return present; }
     std::optional<Frame> frame() const override {
         return present ? std::optional<Frame>(Frame{218, 0, 1018, 600}) : std::nullopt;
     }
-    void dockBeside(const Frame&) override {}
+    void dockBeside(const Frame& game) override;
+
+    // The windows as the last docking left them.
+    const DockedWindows& windows() const { return windows_; }
 
     bool present = true;
+
+private:
+    const OptionStore& options_;
+    const DamageCounter& damage_;
+    DockedWindows windows_;
 };
 
 // The chat log viewer as it opens: showing "THLog", so the other logs ring their own sounds.

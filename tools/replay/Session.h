@@ -62,7 +62,7 @@ struct Session {
     // With --x11 the messages are also typed into the game window (X11Typing).
     std::unique_ptr<MessageTyper> gameTyper;
     PrintingPrompter prompter;
-    ReplayGameWindow gameWindow;
+    ReplayGameWindow gameWindow{ctx.options, program.damageCounter()};
     HeadlessViewer viewer;
     ReplayView view;
     // The game's web pages, read only with --web (startWebReads).
