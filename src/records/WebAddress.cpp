@@ -46,4 +46,16 @@ QString webDomain(const QString& webTemplate) {
     return domain;
 }
 
+std::optional<QUrl> wikiSearchAddress(const QString& wikiAddress, const QString& typed) {
+    const QStringList words = typed.split(QLatin1Char(' '));
+    QByteArray query;
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        query += (i > 0 ? "+" : "") + QUrl::toPercentEncoding(words[i]);
+    }
+    if (query.isEmpty() || query == "+") {
+        return std::nullopt;
+    }
+    return QUrl::fromEncoded(wikiAddress.toUtf8() + "/Special:Search?search=" + query);
+}
+
 } // namespace th

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QUrl>
+
+#include <optional>
 
 namespace th {
 
@@ -14,5 +17,10 @@ QString crewAddress(const QString& webTemplate, const QString& ocean, const QStr
 // The host the template names without its scheme and ocean part ("puzzlepirates.com"), as the
 // game client's log writes the addresses it opens.
 QString webDomain(const QString& webTemplate);
+
+// The wiki's search page for what was typed in the main window's search box, the words joined by
+// "+"; nothing for an empty box or a single blank. Every word is percent-encoded, so typed text
+// can only ever be the search value.
+std::optional<QUrl> wikiSearchAddress(const QString& wikiAddress, const QString& typed);
 
 } // namespace th

@@ -19,6 +19,10 @@ QString valueOrDefault(QSettings& settings, const QString& key, const QString& f
 
 } // namespace
 
+QString gameWikiAddress() {
+    return QStringLiteral("https://yppedia.puzzlepirates.com");
+}
+
 ProgramSettings readProgramSettings(const QString& iniFile) {
     QSettings settings(iniFile, QSettings::IniFormat);
     ProgramSettings out;
@@ -27,8 +31,7 @@ ProgramSettings readProgramSettings(const QString& iniFile) {
     // The key is not written out: a key of the user's own is his to put there.
     out.tableKey =
         settings.value(QStringLiteral("Tallyhand/TableKey"), PirateTable::defaultKey()).toString();
-    out.wikiAddress = valueOrDefault(settings, QStringLiteral("WikiAddress"),
-                                     QStringLiteral("https://yppedia.puzzlepirates.com"));
+    out.wikiAddress = valueOrDefault(settings, QStringLiteral("WikiAddress"), gameWikiAddress());
     out.webHost = valueOrDefault(settings, QStringLiteral("WebHost"),
                                  QStringLiteral("http://{ocean}.puzzlepirates.com"));
     return out;

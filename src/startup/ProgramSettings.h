@@ -23,6 +23,9 @@ struct ProgramSettings {
 // written into the file so the user finds the settings there.
 ProgramSettings readProgramSettings(const QString& iniFile);
 
+// The game wiki, unless the settings name another.
+QString gameWikiAddress();
+
 // The INI file in the user's configuration folder.
 QString programSettingsFile();
 

@@ -7,6 +7,7 @@
 #include "monitor/PatternTable.h"
 #include "platform/Shell.h"
 #include "platform/WindowSystem.h"
+#include "records/WebAddress.h"
 #include "session/ProgramSession.h"
 #include "voyage/DockPlaces.h"
 #include "windows/AutoChatButtons.h"
@@ -713,17 +714,9 @@ void MainWindow::setPanelUp(bool up) {
 }
 
 void MainWindow::searchWiki() {
-    const QStringList words = wikiSearch_->text().split(QLatin1Char(' '));
-    QByteArray query;
-    for (qsizetype i = 0; i < words.size(); ++i) {
-        query += (i > 0 ? "+" : "") + QUrl::toPercentEncoding(words[i]);
+    if (const auto address = wikiSearchAddress(places_.wikiAddress, wikiSearch_->text())) {
+        ports_.shell.openAddress(*address);
     }
-    if (query.isEmpty() || query == "+") {
-        return;
-    }
-    // Every word is percent-encoded, so typed text can only ever be the search value.
-    ports_.shell.openAddress(
-        QUrl::fromEncoded(places_.wikiAddress.toUtf8() + "/Special:Search?search=" + query));
 }
 
 void MainWindow::setSideWindowOpener(SideWindow which, std::function<QWidget*()> opener) {

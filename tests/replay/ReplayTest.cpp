@@ -161,3 +161,23 @@ TEST_F(ReplayTest, TheTickDocksTheWindowsBesideTheGame) {
     // The game window stands at 218,0-1018,600; the chat strip is wider than the screen leaves.
     EXPECT_EQ(docking, QStringList({"dock\tnone", "dock\tmain\t7\t0", "dock\tchat\t904\t0"}));
 }
+
+// The wiki search box's words go to the game wiki's search page, through the same rule as the
+// main window's.
+TEST_F(ReplayTest, TheWikiSearchOpensTheSearchPage) {
+    folder.write("voyage.log", "[19:00:00] Ann says, \"ahoy\"\n"
+                               "#! wiki sea monster\n"
+                               "#! wiki a&b=c#d\n");
+    const auto [status, output] = replay(standardArguments(folder.file("voyage.log")));
+    ASSERT_EQ(status, 0);
+    QStringList opened;
+    for (const QString& line : QString::fromLatin1(output).split('\n')) {
+        if (line.startsWith(QLatin1String("open\t"))) {
+            opened << line;
+        }
+    }
+    EXPECT_EQ(opened,
+              QStringList(
+                  {"open\thttps://yppedia.puzzlepirates.com/Special:Search?search=sea+monster",
+                   "open\thttps://yppedia.puzzlepirates.com/Special:Search?search=a%26b%3Dc%23d"}));
+}

@@ -7,6 +7,8 @@
 #include "Session.h"
 
 #include "core/TextFile.h"
+#include "records/WebAddress.h"
+#include "startup/ProgramSettings.h"
 
 namespace th::replay {
 
@@ -69,6 +71,13 @@ QString setGameWindow(Session& s, const QStringList& args) {
     }
     s.gameWindow.present = args[0] == QLatin1String("found");
     s.typer.present = s.gameWindow.present;
+    return {};
+}
+
+QString searchWiki(Session& s, const QStringList& args) {
+    if (const auto address = wikiSearchAddress(gameWikiAddress(), args.join(QLatin1Char(' ')))) {
+        s.printer.print({QStringLiteral("open"), QString::fromLatin1(address->toEncoded())});
+    }
     return {};
 }
 
@@ -165,6 +174,10 @@ const QList<ReplayAction>& replayActions() {
          copyReport},
         {"paybutton", "left|middle|right", "press a button of the payment window by position",
          pressPayButton},
+        {"wiki", "WORDS",
+         "the main window's wiki search: prints the address the desktop is asked to open (the "
+         "game wiki's search page), nothing for no words",
+         searchWiki},
         {"dock", "",
          "print where the last docking beside the game window placed the main window, the chat "
          "log viewer and the open damage counter (a 213x600 main window and the designed chat "
