@@ -220,3 +220,46 @@ TEST_F(VesselReplayTest, RefusesWhatTheWindowWouldNotAllow) {
         EXPECT_TRUE(help.contains(action)) << action;
     }
 }
+
+// The main window's clear button with the boxes ticked as the user ticks them, the vessel state
+// picture, the pause button, the ship type drop-down and the update crew button, as replay
+// actions.
+TEST_F(VesselReplayTest, TheMainWindowsOtherControlsAreActionsToo) {
+    folder.write("controls.log", "[19:00:00] Ann says, \"ahoy\"\r\n"
+                                 "#! add Bob\r\n"
+                                 "#! add Cid\r\n"
+                                 "#! menu Black List | main | Bob\r\n"
+                                 "#! menu Perm. Black List | main | Cid\r\n"
+                                 "#! view Blacklist\r\n"
+                                 "#! clear\r\n"
+                                 "#! button first y n\r\n"
+                                 "#! vesselstate\r\n"
+                                 "#! vesselstate\r\n"
+                                 "#! shiptype War Brig\r\n"
+                                 "#! pause\r\n"
+                                 "#! updatecrew\r\n"
+                                 "[19:00:01] Ann says, \"again\"\r\n");
+    const auto [status, output] = run(folder.file("controls.log"));
+    ASSERT_EQ(status, 0);
+    const QStringList lines = QString::fromLatin1(output).split('\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(only(lines, {"prompt\tBlackListClear", "prompt\tCrewReload", "list\tBlackList",
+                           "list\tPermBlackList\tCid", "state\t"}),
+              "prompt\tBlackListClear\tPlease select the lists to be cleared, Captain.\n"
+              "prompt\tCrewReload\tNote : To reload your vessel crew list you need to be standing "
+              "on the vessel, out of puzzle mode. Press the continue button when ready.\n"
+              "list\tPermBlackList\tCid\n"
+              "state\tpursuit\toff\n");
+
+    const char* refused[] = {
+        "#! shiptype Dinghy",            // no such ship
+        "#! clear now",                  // the button takes nothing
+        "#! clear\r\n#! button first y", // the panel has two boxes
+        "#! clear\r\n#! button first y maybe",
+    };
+    for (const char* actions : refused) {
+        SCOPED_TRACE(actions);
+        folder.write("refused.log",
+                     QByteArray("[19:00:00] Ahoy.\r\n") + actions + QByteArray("\r\n"));
+        EXPECT_EQ(run(folder.file("refused.log")).first, 2);
+    }
+}

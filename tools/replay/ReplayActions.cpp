@@ -45,19 +45,31 @@ QString setOption(Session& s, const QStringList& args) {
 }
 
 QString pressButton(Session& s, const QStringList& args) {
-    if (args.size() != 1 ||
-        (args[0] != QLatin1String("first") && args[0] != QLatin1String("second"))) {
+    const bool first = args.value(0) == QLatin1String("first");
+    if (args.isEmpty() || (!first && args[0] != QLatin1String("second")) ||
+        (!first && args.size() != 1)) {
         return QStringLiteral("button takes first or second");
     }
-    if (args[0] == QLatin1String("second")) {
+    if (!first) {
         s.voyage().pressSecond();
         return {};
     }
-    // The check boxes keep the ticks the prompt gave them.
+    // The check boxes keep the ticks the prompt gave them, unless the user ticked them.
     QList<bool> ticks;
     if (const auto& shown = s.voyage().panel().shown()) {
         for (const Prompt::Box& box : shown->boxes) {
             ticks << box.ticked;
+        }
+    }
+    if (args.size() > 1) {
+        if (args.size() - 1 != ticks.size()) {
+            return QStringLiteral("button first: the panel has %1 check boxes").arg(ticks.size());
+        }
+        for (qsizetype i = 1; i < args.size(); ++i) {
+            if (args[i] != QLatin1String("y") && args[i] != QLatin1String("n")) {
+                return QStringLiteral("button first: tick each check box y or n");
+            }
+            ticks[i - 1] = args[i] == QLatin1String("y");
         }
     }
     s.voyage().pressFirst(ticks);
@@ -122,10 +134,10 @@ const QList<ReplayAction>& replayActions() {
     static const QList<ReplayAction> actions{
         {"option", "General|Sounds|Pillage|DmgCounter N on|off",
          "switch option N of a section, as the options window would", setOption},
-        {"button", "first|second",
+        {"button", "first [y|n ...]|second",
          "press a button of the confirmation panel for the pending action code, its check "
-         "boxes as the prompt ticked them (\"Cont.\" of CrewReload fails: no game answers "
-         "\"/who\")",
+         "boxes as the prompt ticked them or, after first, ticked y or n in order (\"Cont.\" "
+         "of CrewReload fails: no game answers \"/who\")",
          pressButton},
         {"gamewindow", "missing|found",
          "the game window disappears or comes back (nothing is typed while it is missing)",
@@ -140,6 +152,15 @@ const QList<ReplayAction>& replayActions() {
          boardAfterBattle},
         {"atlantis", "", "click the Atlantis picture (on: the vessel is in battle)",
          toggleAtlantis},
+        {"vesselstate", "", "click the vessel state picture: the state one step on",
+         stepVesselState},
+        {"pause", "", "the chat queue's pause button", togglePause},
+        {"shiptype", "TYPE", "choose the ship type TYPE in the ship figures' drop-down",
+         pickShipType},
+        {"clear", "", "the clear button: asks to clear the list of the current view",
+         askToClearList},
+        {"updatecrew", "", "the update crew button: asks to reload the crew from the game",
+         askToReloadCrew},
         {"view", "Vessel|Paycut|Blacklist|Goldlist|Crews", "show that list view", selectView},
         {"menu", "ITEM | BOX | ENTRY",
          "a context-menu item by its caption (Remove, Plank, Pay Cut, Black List, Perm. Black "

@@ -11,6 +11,15 @@ namespace th::replay {
 
 namespace {
 
+// A button or picture of the main window that takes no arguments.
+QString click(Session& s, const QStringList& args, void (Voyage::*press)(), const char* name) {
+    if (!args.isEmpty()) {
+        return QLatin1String(name) + QStringLiteral(" takes no arguments");
+    }
+    (s.voyage().*press)();
+    return {};
+}
+
 QString answerBoarder(Session& s, const QStringList& args, void (Voyage::*answer)()) {
     if (!args.isEmpty()) {
         return QStringLiteral("the permission buttons take no arguments");
@@ -61,10 +70,32 @@ QString boardAfterBattle(Session& s, const QStringList& args) {
 }
 
 QString toggleAtlantis(Session& s, const QStringList& args) {
-    if (!args.isEmpty()) {
-        return QStringLiteral("atlantis takes no arguments");
+    return click(s, args, &Voyage::toggleAtlantis, "atlantis");
+}
+
+QString stepVesselState(Session& s, const QStringList& args) {
+    return click(s, args, &Voyage::stepVesselState, "vesselstate");
+}
+
+QString togglePause(Session& s, const QStringList& args) {
+    return click(s, args, &Voyage::togglePause, "pause");
+}
+
+QString askToClearList(Session& s, const QStringList& args) {
+    return click(s, args, &Voyage::askToClearList, "clear");
+}
+
+QString askToReloadCrew(Session& s, const QStringList& args) {
+    return click(s, args, &Voyage::askToReloadCrew, "updatecrew");
+}
+
+QString pickShipType(Session& s, const QStringList& args) {
+    const QString type = joined(args);
+    if (s.ctx.reference.shipSlot(type) == 0) {
+        return QStringLiteral("shiptype: no ship type \"%1\" in the reference data (%2)")
+            .arg(type, s.ctx.reference.shipTypes().join(QStringLiteral(", ")));
     }
-    s.voyage().toggleAtlantis();
+    s.voyage().pickShipType(type);
     return {};
 }
 

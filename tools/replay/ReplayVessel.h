@@ -20,6 +20,16 @@ QString denyBoarding(Session& session, const QStringList& arguments);
 QString boardAfterBattle(Session& session, const QStringList& arguments);
 // "#! atlantis": a click on the Atlantis picture.
 QString toggleAtlantis(Session& session, const QStringList& arguments);
+// "#! vesselstate": a click on the vessel state picture, the state one step on.
+QString stepVesselState(Session& session, const QStringList& arguments);
+// "#! pause": the chat queue's pause button.
+QString togglePause(Session& session, const QStringList& arguments);
+// "#! shiptype TYPE": a ship type chosen in the ship figures' drop-down.
+QString pickShipType(Session& session, const QStringList& arguments);
+// "#! clear", "#! updatecrew": the clear button and the update crew button, each asking its
+// question on the confirmation panel.
+QString askToClearList(Session& session, const QStringList& arguments);
+QString askToReloadCrew(Session& session, const QStringList& arguments);
 // "#! view Vessel|Paycut|Blacklist|Goldlist|Crews": a hot spot of the list views.
 QString selectView(Session& session, const QStringList& arguments);
 // "#! menu ITEM | BOX | ENTRY": a context-menu item clicked with ENTRY selected in the main or
