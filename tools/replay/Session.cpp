@@ -23,7 +23,9 @@ namespace th::replay {
 
 namespace {
 
-void warn(const QString& text) {
+// Says what the replay met on the error stream, after the events printed before it.
+void warn(Session& s, const QString& text) {
+    s.printer.flush();
     std::cerr << "tallyhand-replay: " << text.toLocal8Bit().constData() << '\n';
 }
 
@@ -38,7 +40,7 @@ QString readStartFiles(Session& s) {
     }
     if (const auto error =
             readReferenceData(s.ctx.folder.path(QStringLiteral("Config.txt")), s.ctx.reference)) {
-        warn(*error);
+        warn(s, *error);
     }
     return {};
 }
@@ -73,11 +75,11 @@ QString checkChatPatterns(Session& s) {
     const QString path =
         s.ctx.folder.path(QStringLiteral("Languages/") + s.ctx.language + QStringLiteral(".txt"));
     if (!QFileInfo(path).isReadable()) {
-        warn(QStringLiteral("cannot read the chat patterns ") + path);
+        warn(s, QStringLiteral("cannot read the chat patterns ") + path);
     }
     for (int slot : s.patterns.invalidSlots()) {
-        warn(QStringLiteral("chat pattern %1 has an unclosed bracket and matches nothing")
-                 .arg(slot));
+        warn(s, QStringLiteral("chat pattern %1 has an unclosed bracket and matches nothing")
+                    .arg(slot));
     }
     return {};
 }
@@ -96,7 +98,7 @@ Session::Session(const QString& folder, const PirateIdentity& identity, const QD
                     ? std::make_unique<X11Typing>(typer, patterns, ctx.options, ctx.chatQueue)
                     : nullptr),
       sound(printer), prompter(printer) {
-    clock.set(QDateTime(firstDay, QTime(0, 0)));
+    clock.set(firstDay, 0);
     ctx.todayStamp = todayStamp(firstDay);
     ctx.identity = {normaliseName(identity.name), identity.ocean};
     cueChannelSounds(ctx, &sound);
