@@ -38,7 +38,7 @@ BattleEvents::BattleEvents(Context& ctx, const PatternTable& patterns, PirateTab
 
 bool BattleEvents::matchesAny(const ChatLine& line, std::initializer_list<int> numbers) const {
     for (int slot : numbers) {
-        if (patterns_.matches(line.body, slot)) {
+        if (patterns_.matches(line, slot)) {
             return true;
         }
     }
@@ -54,7 +54,7 @@ void BattleEvents::play(int soundOption, const char* file) {
 }
 
 void BattleEvents::sinking(ChatLine& line) {
-    if (!patterns_.matches(line.body, chatpattern::vesselSunk)) {
+    if (!patterns_.matches(line, chatpattern::vesselSunk)) {
         return;
     }
     VesselStatus& v = ctx_.vessel;
@@ -67,10 +67,10 @@ void BattleEvents::sinking(ChatLine& line) {
 
 void BattleEvents::shipAnnouncement(ChatLine& line) {
     VesselStatus& v = ctx_.vessel;
-    if (patterns_.matches(line.body, chatpattern::boardingVessel)) {
+    if (patterns_.matches(line, chatpattern::boardingVessel)) {
         v.shipAnnouncement = 4;
     }
-    if (patterns_.matches(line.body, chatpattern::noLongerYourHearty)) {
+    if (patterns_.matches(line, chatpattern::noLongerYourHearty)) {
         v.shipAnnouncement = 0;
     }
     if (v.shipAnnouncement <= 0) {
@@ -102,7 +102,7 @@ void BattleEvents::enterBattle() {
 
 void BattleEvents::stateLines(ChatLine& line) {
     VesselStatus& v = ctx_.vessel;
-    if (patterns_.matches(line.body, chatpattern::onDutyAtStation)) {
+    if (patterns_.matches(line, chatpattern::onDutyAtStation)) {
         const qsizetype end = line.body.indexOf(QLatin1String(" is "));
         if (end >= 0 && isGameName(QStringView(line.body).left(end))) {
             const QString name = line.body.left(end);
@@ -140,11 +140,11 @@ void BattleEvents::stateLines(ChatLine& line) {
         }
         line.recognised = true;
     }
-    if (patterns_.matches(line.body, chatpattern::grappled)) {
+    if (patterns_.matches(line, chatpattern::grappled)) {
         v.state = QStringLiteral("grappled");
         v.grappleLeavers.fill({});
     }
-    if (patterns_.matches(line.body, chatpattern::attemptingToDisengage)) {
+    if (patterns_.matches(line, chatpattern::attemptingToDisengage)) {
         play(soundoption::disengageAlert, "disengage.wav");
         line.recognised = true;
     }
@@ -188,14 +188,14 @@ void BattleEvents::outOfBattleNotice() {
 }
 
 void BattleEvents::battleEnd(ChatLine& line) {
-    if (patterns_.matches(line.body, chatpattern::disengagedFromBattle)) {
+    if (patterns_.matches(line, chatpattern::disengagedFromBattle)) {
         ctx_.vessel.state = QStringLiteral("sailing");
         ctx_.vessel.battleRoster.fill({});
         post(QStringLiteral("- Leaving Battle"));
         outOfBattleNotice();
         line.recognised = true;
     }
-    if (patterns_.matches(line.body, chatpattern::battleWinners) && ctx_.vessel.fighting()) {
+    if (patterns_.matches(line, chatpattern::battleWinners) && ctx_.vessel.fighting()) {
         battleResult(line);
     }
 }
@@ -329,9 +329,9 @@ void BattleEvents::bootyShare(ChatLine& line) {
     if (matchesAny(line, {chatpattern::initialBootyCut, chatpattern::bootyShare,
                           chatpattern::finalBootyCut})) {
         start = 24;
-    } else if (patterns_.matches(line.body, chatpattern::plunderShare)) {
+    } else if (patterns_.matches(line, chatpattern::plunderShare)) {
         start = 25;
-    } else if (patterns_.matches(line.body, chatpattern::ownersCut)) {
+    } else if (patterns_.matches(line, chatpattern::ownersCut)) {
         start = 63;
     } else {
         return;
@@ -342,7 +342,7 @@ void BattleEvents::bootyShare(ChatLine& line) {
 }
 
 void BattleEvents::forage(ChatLine& line) {
-    if (!patterns_.matches(line.body, chatpattern::foundSome)) {
+    if (!patterns_.matches(line, chatpattern::foundSome)) {
         return;
     }
     const QString pirate = line.body.section(QLatin1Char(' '), 0, 0);
@@ -357,7 +357,7 @@ void BattleEvents::forage(ChatLine& line) {
 }
 
 void BattleEvents::vesselCrew(ChatLine& line) {
-    if (!patterns_.matches(line.body, chatpattern::aboardCrewVessel)) {
+    if (!patterns_.matches(line, chatpattern::aboardCrewVessel)) {
         return;
     }
     QString crew = line.raw.mid(at(48));

@@ -28,8 +28,8 @@ void ConversationEvents::noteDoNotDisturb(ChatLine& line) {
 
 void ConversationEvents::confirmPayments(const ChatLine& line) {
     if (payment.active()) {
-        payment.step(line.raw, patterns_.matches(line.body, chatpattern::paymentMade),
-                     patterns_.matches(line.body, chatpattern::paymentRefused));
+        payment.step(line.raw, patterns_.matches(line, chatpattern::paymentMade),
+                     patterns_.matches(line, chatpattern::paymentRefused));
     }
 }
 
@@ -38,7 +38,7 @@ void ConversationEvents::trackCrewMembership(ChatLine& line) {
 }
 
 void ConversationEvents::answerAutochatCommand(ChatLine& line) {
-    if (!patterns_.matches(line.body, chatpattern::unknownCommand)) {
+    if (!patterns_.matches(line, chatpattern::unknownCommand)) {
         return;
     }
     // "Unknown command '/aa'": the three characters before the closing quote.
@@ -48,8 +48,8 @@ void ConversationEvents::answerAutochatCommand(ChatLine& line) {
 }
 
 void ConversationEvents::answerSpoken(const ChatLine& line) {
-    const bool crewChat = patterns_.matches(line.body, chatpattern::crewChats);
-    if (!crewChat && !patterns_.matches(line.body, chatpattern::says)) {
+    const bool crewChat = patterns_.matches(line, chatpattern::crewChats);
+    if (!crewChat && !patterns_.matches(line, chatpattern::says)) {
         return;
     }
     jobs.spoken(line);

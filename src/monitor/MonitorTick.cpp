@@ -141,6 +141,7 @@ void MonitorTick::handleLine(const QString& raw) {
         return;
     }
     ChatLine line = ChatLine::fromRaw(raw);
+    line.candidates = patterns_.candidates(line.body);
     alertOnSighting(line);                 // pirateSighted
     trackBoarding(line);                   // cameAboard
     watchSinkingAndShipName(line);         // vesselSunk, boardingVessel, noLongerYourHearty

@@ -2,6 +2,8 @@
 
 #include "core/TextFile.h"
 
+#include <algorithm>
+
 namespace th {
 
 namespace {
@@ -60,6 +62,17 @@ void PatternTable::loadLines(const QStringList& lines, const QString& pirate,
             slots_[slot].text = std::move(text);
         }
     }
+    std::vector<const Mask*> masks(slotCount, nullptr);
+    firstEmpty_ = slotCount + 1;
+    for (int slot = slotCount; slot >= 1; --slot) {
+        const Slot& s = slots_[std::size_t(slot - 1)];
+        if (s.text.isEmpty()) {
+            firstEmpty_ = slot;
+        } else if (s.mask.valid()) {
+            masks[std::size_t(slot - 1)] = &s.mask;
+        }
+    }
+    prefilter_.build(masks);
 }
 
 const PatternTable::Slot* PatternTable::at(int slot) const {
@@ -73,6 +86,17 @@ int PatternTable::firstMatch(QStringView body, int lastSlot) const {
             return 0;
         }
         if (s.mask.matches(body)) {
+            return slot;
+        }
+    }
+    return 0;
+}
+
+int PatternTable::firstMatch(const ChatLine& line, int lastSlot) const {
+    const int last = std::min({lastSlot, firstEmpty_ - 1, slotCount});
+    for (int slot = line.candidates.next(0); slot != 0 && slot <= last;
+         slot = line.candidates.next(slot)) {
+        if (slots_[std::size_t(slot - 1)].mask.matches(line.body)) {
             return slot;
         }
     }

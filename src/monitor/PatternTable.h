@@ -1,6 +1,8 @@
 #pragma once
 
+#include "monitor/ChatLine.h"
 #include "monitor/Mask.h"
+#include "monitor/PatternPrefilter.h"
 #include "monitor/PatternSlots.h"
 
 #include <QList>
@@ -43,6 +45,14 @@ public:
     // The first slot from 1 to `lastSlot` whose pattern matches the body, stopping at the first
     // empty slot; 0 when none.
     int firstMatch(QStringView body, int lastSlot) const;
+    // The same answers for a chat line, tried only on the slots it was sifted down to
+    // (line.candidates; a line never sifted is tried on every slot).
+    bool matches(const ChatLine& line, int slot) const {
+        return line.candidates.has(slot) && matches(line.body, slot);
+    }
+    int firstMatch(const ChatLine& line, int lastSlot) const;
+    // The slots whose patterns may match `body` (PatternPrefilter), for ChatLine::candidates.
+    SlotSet candidates(QStringView body) const { return prefilter_.candidates(body); }
     // A channel slot's pattern without its first character and its last two: the text between
     // the speaker and the spoken words, ending with the opening quote.
     QString separator(int slot) const;
@@ -63,6 +73,9 @@ private:
     const Slot* at(int slot) const;
 
     std::array<Slot, slotCount> slots_;
+    PatternPrefilter prefilter_;
+    // The first empty slot, where the scan of firstMatch stops (slotCount + 1 when none is).
+    int firstEmpty_ = 1;
     QString title_;
     int dropped_ = 0;
 };
