@@ -76,8 +76,13 @@ public:
         return a.count_ == b.count_ && std::equal(a.begin(), a.end(), b.begin());
     }
 
-private:
     using Chunk = QList<PillageRow>;
+    // The rows chunk by chunk, in order. A chunk that a copy shares keeps its data until either
+    // side changes it, so one that still shares the data of an earlier copy's chunk holds the
+    // same rows.
+    const QList<Chunk>& chunks() const { return chunks_; }
+
+private:
     // Every chunk but the last holds exactly this many rows; none is empty.
     static constexpr qsizetype chunkSize = 32;
 
