@@ -18,18 +18,18 @@ constexpr int lastFallbackSlot = 499;
 } // namespace
 
 void ChannelRouter::identifySpeaker(ChatLine& line) const {
-    QString separator;
+    const QString* separator = nullptr;
     for (int slot : separatorSlots) {
         if (patterns_.matches(line, slot)) {
-            separator = patterns_.separator(slot);
+            separator = &patterns_.separator(slot);
         }
     }
     if (patterns_.matches(line, chatpattern::toldByYe)) {
         line.speaker = ctx_.identity.name;
-    } else if (separator.isEmpty()) {
+    } else if (separator == nullptr || separator->isEmpty()) {
         line.speaker.clear();
     } else {
-        const qsizetype at = line.raw.indexOf(separator, ChatLine::stampLength);
+        const qsizetype at = line.raw.indexOf(*separator, ChatLine::stampLength);
         line.speaker =
             at < 0 ? QString() : line.raw.mid(ChatLine::stampLength, at - ChatLine::stampLength);
     }

@@ -59,7 +59,7 @@ void JobRequests::doNotDisturb(ChatLine& line) {
 
 // The tell's own words: after the tell form's separator, up to the closing double quote.
 QString JobRequests::tellText(const ChatLine& line) const {
-    const QString separator = patterns_.separator(chatpattern::tellsYe);
+    const QString& separator = patterns_.separator(chatpattern::tellsYe);
     const qsizetype at = line.raw.indexOf(separator, ChatLine::stampLength);
     if (separator.isEmpty() || at < 0) {
         return {};

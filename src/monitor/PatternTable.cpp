@@ -59,6 +59,9 @@ void PatternTable::loadLines(const QStringList& lines, const QString& pirate,
         text.replace(QStringLiteral("<WILDCARD>"), QStringLiteral("*"));
         if (!text.isEmpty()) {
             slots_[slot].mask = Mask(text);
+            if (text.size() >= 3) {
+                slots_[slot].separator = text.mid(1, text.size() - 3);
+            }
             slots_[slot].text = std::move(text);
         }
     }
@@ -103,9 +106,10 @@ int PatternTable::firstMatch(const ChatLine& line, int lastSlot) const {
     return 0;
 }
 
-QString PatternTable::separator(int slot) const {
-    const QString text = pattern(slot);
-    return text.size() < 3 ? QString() : text.mid(1, text.size() - 3);
+const QString& PatternTable::separator(int slot) const {
+    static const QString none;
+    const Slot* s = at(slot);
+    return s == nullptr ? none : s->separator;
 }
 
 QString PatternTable::pattern(int slot) const {

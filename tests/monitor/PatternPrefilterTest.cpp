@@ -29,18 +29,20 @@ QStringList fixtureBodies() {
     return bodies;
 }
 
-// Sifted and plain, every answer the same, for every slot and the scan of an unhandled line.
+// Sifted (and remembered) and plain, every answer the same, for every slot and the scan of an
+// unhandled line.
 void expectSameAnswers(const PatternTable& table, const QStringList& bodies, const QString& file) {
     int differences = 0;
     for (const QString& body : bodies) {
         ChatLine line;
         line.body = body;
         line.candidates = table.candidates(body);
-        for (int slot = 0; slot <= PatternTable::slotCount + 1 && differences < 10; ++slot) {
+        // Asked twice: the second answer is the one the line remembers.
+        for (int ask = 0; ask < 2 * (PatternTable::slotCount + 2) && differences < 10; ++ask) {
+            const int slot = ask % (PatternTable::slotCount + 2);
             if (table.matches(line, slot) != table.matches(body, slot)) {
                 ADD_FAILURE() << file.toStdString() << " slot " << slot << " sifted "
-                              << table.matches(line, slot) << ": "
-                              << body.toStdString();
+                              << table.matches(line, slot) << ": " << body.toStdString();
                 ++differences;
             }
         }
