@@ -258,3 +258,27 @@ TEST(PillageTable, ManyRowsChangeAsAPlainListAndCopiesKeepTheirRowsAndLines) {
         EXPECT_TRUE(same(copy, itsRows));
     }
 }
+
+// Rows that each sort before all the others go in at the front, one chunk growing until it splits
+// again and again: the table still reads in order, and its lines as made anew.
+TEST(PillageTable, RowsPutInAtOnePlaceReadInOrder) {
+    PillageRows table;
+    PillageLines kept;
+    QList<PillageRow> plain;
+    for (int i = 0; i < 300; ++i) {
+        const PillageRow row{.name = QStringLiteral("Pirate%1").arg(999 - i), .battles = i % 7};
+        table.append(row);
+        table.sort();
+        plain.prepend(row);
+        if (i % 7 == 0) {
+            ASSERT_EQ(kept.bytes(table), PillageLines().bytes(table)) << "row " << i;
+        }
+    }
+    ASSERT_EQ(table.count(), plain.size());
+    EXPECT_TRUE(std::equal(table.begin(), table.end(), plain.begin()));
+    EXPECT_EQ(table.find(QStringLiteral("Pirate850")), 151);
+    table.removeAt(1);
+    plain.removeFirst();
+    EXPECT_TRUE(std::equal(table.begin(), table.end(), plain.begin()));
+    EXPECT_EQ(kept.bytes(table), PillageLines().bytes(table));
+}
