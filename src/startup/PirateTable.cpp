@@ -467,13 +467,19 @@ void PirateTable::forgetOthersChanges() const {
     if (versionSettled_ && inTransaction) {
         return;
     }
+    // The checkpointer's own commit, which starts the log over, changes no record; a change
+    // since the last look that came with one of them is taken for it. (A change by another
+    // program landing between the same two looks as a restart would then go unseen until its
+    // next change; no other program writes the table while this one runs it.)
+    const std::uint64_t restarts = checkpointer_ ? checkpointer_->restarts() : 0;
     ResetOnExit reset{dataVersion_};
     const bool read = dataVersion_.step() == SQLITE_ROW;
     const qint64 version = read ? dataVersion_.number(0) : -1;
-    if (!read || version != seenVersion_) {
+    if (!read || (version != seenVersion_ && restarts == seenRestarts_)) {
         remembered_.clear();
     }
     seenVersion_ = version;
+    seenRestarts_ = restarts;
     versionSettled_ = read && inTransaction;
 }
 

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -25,6 +26,7 @@ namespace th {
 // again for the same pirate (the crew aboard, a battle's winners) reads no SQL. They are kept
 // exactly as the file holds them: all are forgotten whenever anything fails, a held transaction
 // is rolled back, another connection changed the file, or more than `rememberedLimit` are kept.
+// The table's own checkpointer starting the log over changes no record and forgets none.
 class PirateTable : public QObject {
     Q_OBJECT
 
@@ -158,6 +160,8 @@ private:
     // The file's change count as of the last look; fixed inside a transaction that was looked at
     // once, since it holds the write lock.
     mutable qint64 seenVersion_ = -1;
+    // The checkpointer's restarts as of the last look (TableCheckpointer::restarts).
+    mutable std::uint64_t seenRestarts_ = 0;
     mutable bool versionSettled_ = false;
     mutable QString lastError_;
     FailureHandler onFailure_;

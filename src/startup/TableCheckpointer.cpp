@@ -16,9 +16,9 @@ constexpr int writerPatienceMs = 5000;
 // log header to the disk before it goes on. Making that commit here, a rewrite of the file's user
 // version, keeps the flush away from the writer. While the writer holds the lock the log is left
 // alone; the writer then starts it over itself.
-void startLogOver(sql::Database& own) {
+bool startLogOver(sql::Database& own) {
     if (!own.exec("BEGIN IMMEDIATE")) {
-        return;
+        return false;
     }
     qint64 version = 0;
     {
@@ -30,7 +30,9 @@ void startLogOver(sql::Database& own) {
     const QByteArray rewrite = "PRAGMA user_version = " + QByteArray::number(version);
     if (!own.exec(rewrite.constData()) || !own.exec("COMMIT")) {
         own.exec("ROLLBACK");
+        return false;
     }
+    return true;
 }
 
 } // namespace
@@ -96,8 +98,8 @@ void TableCheckpointer::run(const QString& path, const QString& key) {
         int copiedPages = 0;
         if (sqlite3_wal_checkpoint_v2(own.handle(), nullptr, SQLITE_CHECKPOINT_PASSIVE, &logPages,
                                       &copiedPages) == SQLITE_OK &&
-            logPages > 0 && copiedPages == logPages) {
-            startLogOver(own);
+            logPages > 0 && copiedPages == logPages && startLogOver(own)) {
+            restarts_.fetch_add(1, std::memory_order_release);
         }
         lock.lock();
         busy_ = false;
