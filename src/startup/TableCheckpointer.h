@@ -56,6 +56,10 @@ private:
 
     sqlite3* const db_;
     const int pageLimit_;
+    // On the writing connection's thread: the log's pages at the last commit, and how many it
+    // must reach before a checkpoint is asked for.
+    int lastPages_ = 0;
+    int nextTry_ = pageLimit_;
     std::mutex mutex_;
     std::condition_variable changed_;
     State state_ = State::Opening;
