@@ -131,6 +131,8 @@ private:
     // After a rollback: the current record as the file now holds it, or none.
     void rereadCurrent();
     bool fail(const char* what) const;
+    // Steps a statement that returns no row, then resets it; false when it failed.
+    bool run(sql::Statement& statement) const;
     // Reports lastError() to the failure handler; false.
     bool storeFailed() const;
 
@@ -144,6 +146,9 @@ private:
     sql::Statement insert_;
     sql::Statement updateRow_;
     sql::Statement updateFields_;
+    // A held stretch's transaction, prepared once rather than parsed at every tick.
+    mutable sql::Statement begin_;
+    sql::Statement commit_;
     std::optional<PirateRecord> current_;
     qint64 currentRow_ = 0;
     int holds_ = 0;
