@@ -65,4 +65,9 @@ void BenchVoyage::tick(QStringList next) {
     clock.advance();
 }
 
+void BenchVoyage::settle() {
+    ctx.files.waitUntilWritten();
+    table->waitUntilCheckpointerIdle();
+}
+
 } // namespace th::bench

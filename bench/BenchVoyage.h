@@ -40,6 +40,9 @@ struct BenchVoyage {
     // One tick over `lines`, the clock one second on; at the program's pace also the round of
     // files that the event loop sends after it.
     void tick(QStringList lines);
+    // Returns once the file writer and the table's checkpointer are done with what the ticks so
+    // far gave them, as they are in the second between two of the program's ticks.
+    void settle();
 
     const Pace pace;
     // The steady time the writer and the table read at the program's pace.

@@ -91,7 +91,9 @@ TALLYHAND_VOYAGE_TICK(Pace::Program);
 
 // Every tick of a 100k-line voyage timed on its own: the slowest and the 99th percentile, in
 // milliseconds of wall time (waits for the disk included). At the program's pace a tick's time
-// takes in the round of files that follows it, which the window thread hands over too.
+// takes in the round of files that follows it, which the window thread hands over too, and the
+// file writer and the checkpointer finish their work between two ticks, untimed, as they do in
+// the second the program leaves them.
 template <Pace pace> void BM_WorstTickOnDisk(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     for (auto _ : state) {
@@ -109,6 +111,11 @@ template <Pace pace> void BM_WorstTickOnDisk(benchmark::State& state) {
             voyage.tick(std::move(second));
             ticks.push_back(
                 std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+            if (pace == Pace::Program) {
+                state.PauseTiming();
+                voyage.settle();
+                state.ResumeTiming();
+            }
         }
         state.PauseTiming();
         std::sort(ticks.begin(), ticks.end());

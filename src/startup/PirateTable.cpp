@@ -397,6 +397,11 @@ void PirateTable::waitUntilCheckpointerOpen() const {
     }
 }
 
+void PirateTable::waitUntilCheckpointerIdle() const {
+    while (!checkpointer_->waitUntilIdle(std::chrono::seconds(1))) {
+    }
+}
+
 void PirateTable::holdChanges(bool hold) {
     if (hold) {
         if (changeHolds_++ == 0) {

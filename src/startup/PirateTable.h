@@ -94,6 +94,9 @@ public:
     // Returns once the checkpointer has opened its own connection or failed to: it derives the
     // key on its thread, work that a measurement of the table's own work leaves out.
     void waitUntilCheckpointerOpen() const;
+    // Returns once the checkpointer has run every checkpoint asked for so far, as it has in the
+    // second between two of the program's ticks: for a measurement at the program's pace.
+    void waitUntilCheckpointerIdle() const;
 
     // Why the last failed operation failed.
     const QString& lastError() const { return lastError_; }
