@@ -3,7 +3,6 @@
 #include "monitor/ChannelRouter.h"
 #include "monitor/ChatLine.h"
 #include "monitor/ChatLineFilter.h"
-#include "monitor/DropFile.h"
 #include "monitor/LinkCatcher.h"
 
 #include <QStringList>
@@ -60,10 +59,6 @@ public:
     // Places the docked windows beside the game window of the last tick once more, though it has
     // not moved: a docked window closed and the others take its place back.
     void dockAgain();
-
-    // Another program has just left the drop file: the next tick takes it, though the watch may
-    // not have looked yet.
-    void lookForDropFile() { dropWatch_.lookNow(); }
 
     // "HH:MM:SS" of this tick and of the one before.
     const QString& currentTime() const { return currentTime_; }
@@ -122,7 +117,6 @@ private:
     ChannelRouter router_;
     ChatLineFilter chatLines_;
     LinkCatcher linkCatcher_;
-    DropFileWatch dropWatch_;
     VesselEvents* vessel_ = nullptr;
     ClientLogWatch* clientLog_ = nullptr;
     ConversationEvents* talk_ = nullptr;
