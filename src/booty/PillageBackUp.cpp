@@ -40,7 +40,7 @@ QByteArray backUpBytes(const PillageRows& table) {
 }
 
 QByteArray backUpBytes(const PillageRows& table, PillageLines& lines) {
-    return PillageState::header().toLatin1() + "\r\n" + lines.bytes(table);
+    return lines.bytes(table, PillageState::header().toLatin1() + "\r\n");
 }
 
 void saveAndShow(Context& ctx) {

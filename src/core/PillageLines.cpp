@@ -19,11 +19,12 @@ QByteArray formatted(const PillageRows::Chunk& chunk) {
 
 } // namespace
 
-QByteArray PillageLines::bytes(const PillageRows& rows) {
+QByteArray PillageLines::bytes(const PillageRows& rows, QByteArrayView head) {
     const QList<PillageRows::Chunk>& chunks = rows.chunks();
     kept_.resize(std::size_t(chunks.size()));
     QByteArray all;
-    all.reserve(rows.count() * lineWidth);
+    all.reserve(head.size() + rows.count() * lineWidth);
+    all.append(head);
     for (qsizetype i = 0; i < chunks.size(); ++i) {
         const PillageRows::Chunk& chunk = chunks[i];
         Formatted& kept = kept_[std::size_t(i)];

@@ -3,6 +3,7 @@
 #include "core/PillageRows.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 
 #include <vector>
 
@@ -16,7 +17,8 @@ namespace th {
 // time (the file writer's).
 class PillageLines {
 public:
-    QByteArray bytes(const PillageRows& rows);
+    // `head`, then the rows' lines.
+    QByteArray bytes(const PillageRows& rows, QByteArrayView head = {});
 
 private:
     struct Formatted {

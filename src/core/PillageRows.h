@@ -15,7 +15,7 @@ namespace th {
 // when the table is written. Rows stay where they are put until sort(); while they are in table
 // order, finding a name is a binary search and sorting after an insertion moves one row.
 //
-// The rows are held in implicitly shared chunks of a few dozen rows, so a copy (the back-up
+// The rows are held in implicitly shared chunks of one to two dozen rows, so a copy (the back-up
 // writer's snapshot after every change) costs next to nothing, and a change to the original
 // afterwards copies one chunk rather than the whole table. A row put in or taken out changes only
 // its own chunk (a chunk grown too long is split in two), so the rows after it stay in chunks that
@@ -87,7 +87,7 @@ public:
 private:
     // Appending starts a new chunk at this many rows; an insertion splits a chunk at twice as
     // many. None is empty.
-    static constexpr qsizetype chunkSize = 32;
+    static constexpr qsizetype chunkSize = 16;
 
     // The chunk that holds row i and the row's place in it.
     std::pair<qsizetype, qsizetype> locate(qsizetype i) const {
