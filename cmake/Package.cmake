@@ -23,5 +23,5 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 # The libraries the programs link, the X11 platform plugin (in libqt6gui6) and the GStreamer
 # plugins the media player needs to play the alerts.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libqt6core6, libqt6gui6, libqt6widgets6, libqt6network6, libqt6multimedia6, libsqlcipher0, libzip4, libxdo3, libxtst6, libx11-6, gstreamer1.0-plugins-base, gstreamer1.0-plugins-good")
+    "libqt6core6, libqt6gui6, libqt6widgets6, libqt6network6, libqt6multimedia6, libqt6charts6, libsqlcipher0, libzip4, libxdo3, libxtst6, libx11-6, gstreamer1.0-plugins-base, gstreamer1.0-plugins-good")
 include(CPack)

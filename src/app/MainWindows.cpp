@@ -21,6 +21,7 @@
 #include "windows/PirateDetailsWindow.h"
 #include "windows/TrainerWindow.h"
 #include "windows/VoyagePlannerWindow.h"
+#include "windows/VoyageReportWindow.h"
 
 #include <QDir>
 
@@ -54,8 +55,11 @@ bool MainWindows::create() {
                 if (game != 0) {
                     ports_->windows.setNotTopmost(game);
                 }
-            });
+            },
+            nullptr, [this] { window_->openSideWindow(SideWindow::Report); });
     });
+    window_->setSideWindowOpener(SideWindow::Report,
+                                 [this]() -> QWidget* { return new VoyageReportWindow(ctx_); });
     window_->setSideWindowOpener(
         SideWindow::Planner, [this]() -> QWidget* { return new VoyagePlannerWindow(planner_); });
     window_->setSideWindowOpener(SideWindow::Options, [this]() -> QWidget* {
@@ -104,7 +108,7 @@ QWidget* MainWindows::openChatLog() {
     }
     ports.raiseGame = [this] {
         if (const WindowId game = ports_->windows.findByTitle(ports_->patterns.gameWindowTitle())) {
-            ports_->gameInput.bringToFront(game);
+            ports_->gameInput.raise(game);
         }
     };
     ports.mainTopLeft = [this] { return window_ ? window_->pos() : QPoint(); };

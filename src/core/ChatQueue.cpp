@@ -10,11 +10,15 @@ void ChatQueue::put(int slot, const QString& message) {
     if (message.isEmpty()) {
         return;
     }
-    if (slots_[slot - 1].isEmpty()) {
+    const bool taken = slots_[slot - 1].isEmpty();
+    if (taken) {
         slots_[slot - 1] = message;
     }
     if (slot < slotCount) {
         p_ = slot + 1;
+    }
+    if (taken && queued_) {
+        queued_();
     }
 }
 
@@ -35,7 +39,7 @@ void ChatQueue::shift() {
 }
 
 bool ChatQueue::withdraw(const QString& message) {
-    const auto at = std::find(slots_.begin(), slots_.end(), message);
+    const auto at = std::find(slots_.begin() + (typing_ ? 1 : 0), slots_.end(), message);
     if (message.isEmpty() || at == slots_.end()) {
         return false;
     }
@@ -52,8 +56,19 @@ void ChatQueue::clear() {
         s.clear();
     }
     p_ = 1;
+    typing_ = false;
     pause_ = 0;
     barWidth_ = 0;
+}
+
+void ChatQueue::endTyping(bool typed) {
+    if (!typing_) {
+        return;
+    }
+    typing_ = false;
+    if (typed) {
+        shift();
+    }
 }
 
 void ChatQueue::blinkPause() {

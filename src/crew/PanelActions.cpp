@@ -107,7 +107,8 @@ bool PanelActions::first(const QString& code, const QList<bool>& ticks) {
     } else if (code == QLatin1String("Relog")) {
         proceed(PirateChangeChoice{});
     } else if (code == QLatin1String("CrewReload")) {
-        return services_.refreshCrew();
+        services_.refreshCrew();
+        return false; // the refresh ends the panel itself
     }
     return true;
 }

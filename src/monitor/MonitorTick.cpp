@@ -36,8 +36,8 @@ void MonitorTick::prepareFirstTick() {
 }
 
 void MonitorTick::run() {
-    // The timer keeps firing while a tick waits in the event loop; a second tick then would read
-    // the same lines and type into the middle of the first one's message.
+    // Nothing in a tick waits in the event loop; should a handler ever let events run, a second
+    // tick then would read the same lines in the middle of the first one.
     if (running_) {
         return;
     }
@@ -230,6 +230,7 @@ void MonitorTick::witnessPlanking(ChatLine& line) {
 void MonitorTick::trackBattleRosterAndVesselState(ChatLine& line) {
     if (vessel_) {
         vessel_->battle.stateLines(line);
+        vessel_->battle.greedyHit(line);
     }
 }
 

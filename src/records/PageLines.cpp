@@ -4,18 +4,11 @@
 
 namespace th {
 
-namespace {
-// Characters split between two calls of letEventsRun.
-constexpr qsizetype yieldEvery = 64 * 1024;
-} // namespace
-
-QStringList splitPage(const QString& body, int lineLimit,
-                      const std::function<void()>& letEventsRun) {
+QStringList splitPage(const QString& body, int lineLimit) {
     QStringList lines;
     QString line(QLatin1Char(' '));
     const qsizetype size = body.size();
     qsizetype pos = 0;
-    qsizetype nextYield = yieldEvery;
     while (pos < size) {
         qsizetype end = body.indexOf(QLatin1Char('\n'), pos);
         if (end < 0) {
@@ -30,12 +23,6 @@ QStringList splitPage(const QString& body, int lineLimit,
             const qsizetype take = std::min(room, end - pos);
             line.append(QStringView(body).mid(pos, take));
             pos += take;
-            if (pos >= nextYield) {
-                nextYield = pos + yieldEvery;
-                if (letEventsRun) {
-                    letEventsRun();
-                }
-            }
         }
         if (end < size) {
             lines.append(line);
@@ -63,6 +50,34 @@ QString upTo(const QString& line, qsizetype from, QChar stop) {
 
 QString at(const QStringList& lines, qsizetype i) {
     return i >= 0 && i < lines.size() ? lines[i] : QString();
+}
+
+QString linkId(const QString& line, qsizetype from) {
+    qsizetype end = std::max<qsizetype>(from, 0);
+    while (end < line.size() && line[end] != QLatin1Char('&') && line[end] != QLatin1Char('"')) {
+        ++end;
+    }
+    return line.mid(from, end - from);
+}
+
+QString linkText(const QString& line, qsizetype from) {
+    const qsizetype close = line.indexOf(QLatin1Char('>'), from);
+    return close < 0 ? QString() : upTo(line, close + 1, QLatin1Char('<'));
+}
+
+QString text(const QString& line) {
+    QString shown;
+    bool inTag = false;
+    for (const QChar c : line) {
+        if (c == QLatin1Char('<')) {
+            inTag = true;
+        } else if (c == QLatin1Char('>')) {
+            inTag = false;
+        } else if (!inTag) {
+            shown += c == QChar(0xa0) ? QLatin1Char(' ') : c;
+        }
+    }
+    return shown.replace(QLatin1String("&nbsp;"), QLatin1String(" "));
 }
 
 } // namespace page

@@ -41,7 +41,16 @@ std::optional<QString> SignIn::prepare() {
     if (musicOn()) {
         startMusic();
     }
-    update_ = checkForUpdate(ports_.web, places_.updateServer, releaseVersion());
+    checkForUpdate(ports_.web, places_.updateServer, releaseVersion(),
+                   [this, alive = std::weak_ptr<int>(alive_)](const UpdateStatus& status) {
+                       if (alive.expired()) {
+                           return;
+                       }
+                       update_ = status;
+                       if (updateShown_) {
+                           updateShown_();
+                       }
+                   });
     if (auto error =
             readReferenceData(ctx_.folder.path(QStringLiteral("Config.txt")), ctx_.reference)) {
         return error;

@@ -1,6 +1,7 @@
 #include "voyage/Voyage.h"
 
 #include "battle/DamageCounter.h"
+#include "booty/BattleLedger.h"
 #include "booty/BootyManager.h"
 #include "bridge/GameInput.h"
 #include "bridge/MenuCommands.h"
@@ -44,7 +45,11 @@ Voyage::Voyage(Context& ctx, VoyagePorts ports, VoyageView& view, bool firstInRu
     connect(&timer_, &QTimer::timeout, this, &Voyage::tick);
 }
 
-Voyage::~Voyage() = default;
+Voyage::~Voyage() {
+    if (!ended_) {
+        ctx_.chatQueue.setQueuedObserver({});
+    }
+}
 
 void Voyage::attachConversations(ConversationEvents& talk) {
     talk_ = &talk;
@@ -104,6 +109,8 @@ void Voyage::open(bool startTimer) {
     if (firstInRun_) {
         startVoyageRecords();
     }
+    // The voyage's battles so far, of this pirate.
+    BattleLedger(ctx_).open();
     if (!ports_.lines) {
         tail_.open(chatLogPath(ctx_.logs, ctx_.identity.name, ctx_.identity.ocean));
     }
@@ -124,6 +131,15 @@ void Voyage::open(bool startTimer) {
     lists_.addByName(ctx_.identity.name);
     if (startTimer) {
         timer_.start();
+        // A message queued between ticks goes at once: after the handler that queued it, so
+        // one queued inside a tick waits for the tick's own send step.
+        ctx_.chatQueue.setQueuedObserver([this] {
+            QTimer::singleShot(0, this, [this] {
+                if (!ended_ && !(refresh_ && refresh_->running())) {
+                    sender_.sendNow();
+                }
+            });
+        });
     }
     if (!ctx_.loadNotice.isEmpty()) {
         panel_.show(panelprompts::notice(ctx_.loadNotice));
@@ -138,6 +154,11 @@ void Voyage::tick() {
 
 void Voyage::stop() {
     timer_.stop();
+    ctx_.chatQueue.setQueuedObserver({});
+    // Nothing a page read of this voyage brings arrives after it.
+    if (stats_) {
+        stats_->cancel();
+    }
     tail_.close();
     ended_ = true;
 }
@@ -341,21 +362,26 @@ void Voyage::proceed(const PirateChangeChoice& choice) {
 
 void Voyage::clearPillageTable() {
     BootyManager(ctx_).clearEverything();
+    BattleLedger(ctx_).startNewVoyage();
 }
 
-bool Voyage::refreshCrew() {
-    if (!ports_.gameInput) {
-        return false;
+void Voyage::refreshCrew() {
+    if (!ports_.gameInput || (refresh_ && refresh_->running())) {
+        return;
     }
-    // The refresh waits with the event loop running; no tick may start meanwhile.
+    // The refresh drives the game window and its clipboard for a few seconds: no tick, and so no
+    // queued message, may type meanwhile.
     const bool wasTicking = timer_.isActive();
     timer_.stop();
-    CrewRefresh refresh(ctx_, ports_.table, *ports_.gameInput, panel_);
-    const bool done = refresh.run(ports_.patterns.gameWindowTitle());
-    if (wasTicking) {
-        timer_.start();
-    }
-    return done;
+    refresh_ = std::make_unique<CrewRefresh>(ctx_, ports_.table, *ports_.gameInput, panel_);
+    refresh_->start(ports_.patterns.gameWindowTitle(), [this, wasTicking](bool refreshed) {
+        if (refreshed) {
+            panel_.hide();
+        }
+        if (wasTicking && !ended_) {
+            timer_.start();
+        }
+    });
 }
 
 void Voyage::openCrewRoster() {

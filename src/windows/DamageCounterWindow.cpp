@@ -2,6 +2,7 @@
 
 #include "battle/ScoreText.h"
 #include "battle/ShipTable.h"
+#include "booty/BattleLedger.h"
 #include "core/Context.h"
 #include "windows/DamageBoard.h"
 #include "windows/PictureButton.h"
@@ -88,6 +89,8 @@ DamageCounterWindow::DamageCounterWindow(Context& ctx, DamageCounter& counter,
             &QAbstractButton::clicked, this, [this] {
                 const DamageReport report(counter_, DamageSettings::read(ctx_.options));
                 ctx_.chatQueue.enqueueDelayed(report.chatMessage());
+                // The battle's record keeps the score it was given.
+                BattleLedger(ctx_).scoreSent(report.scoreText());
             });
     connect(button("DCReset.png", QStringLiteral("Reset all damage."), "reset", 96, 39),
             &QAbstractButton::clicked, &counter_, &DamageCounter::reset);

@@ -362,6 +362,8 @@ void MainWindow::buildRightColumn() {
         {"DamageButton", "Open the Damage Counter to record damage in sea battles.",
          SideWindow::Damage},
         {"PiratesButton", "View and edit pirates in your pirate database.", SideWindow::Pirates},
+        {"ReportButton", "Open the voyage report: every battle with its plunder and greedy hits.",
+         SideWindow::Report},
     };
     int y = 96;
     for (const SideButton& b : buttons) {
@@ -391,7 +393,7 @@ void MainWindow::buildAutoChat(AutoChatTables& tables) {
             [this] { autoChatPanel_->open(listfiles::listFolder(ctx_)); });
     connect(autoChatButtons_, &AutoChatButtons::buttonSaid, this, [this] {
         if (const WindowId game = ports_.windows.findByTitle(ports_.patterns.gameWindowTitle())) {
-            ports_.gameInput.bringToFront(game);
+            ports_.gameInput.raise(game);
         }
     });
     connect(autoChatPanel_, &AutoChatPanel::tablesChanged, autoChatButtons_,
@@ -869,7 +871,8 @@ void MainWindow::singAlongEnded() {
 
 void MainWindow::returnedToSignIn() {
     reset_->dismiss();
-    for (SideWindow w : {SideWindow::ChatLog, SideWindow::Booty, SideWindow::Planner}) {
+    for (SideWindow w :
+         {SideWindow::ChatLog, SideWindow::Booty, SideWindow::Planner, SideWindow::Report}) {
         if (QWidget* window = sideWindow(w)) {
             window->close();
         }

@@ -11,16 +11,12 @@ namespace {
 class RecordingServices final : public PanelServices {
 public:
     void clearPillageTable() override { calls << "clearPillageTable"; }
-    bool refreshCrew() override {
-        calls << "refreshCrew";
-        return refreshWorks;
-    }
+    void refreshCrew() override { calls << "refreshCrew"; }
     void openCrewRoster() override { calls << "openCrewRoster"; }
     void stopSingAlong() override { calls << "stopSingAlong"; }
     void endYarn() override { calls << "endYarn"; }
     void returnToSignIn() override { calls << "returnToSignIn"; }
     QStringList calls;
-    bool refreshWorks = true;
 };
 
 class PanelActionsTest : public test::CrewFixture {
@@ -92,9 +88,9 @@ TEST_F(PanelActionsTest, BootyClearResetsTheTickedTotals) {
     EXPECT_EQ(p.victories, 2);
 }
 
-TEST_F(PanelActionsTest, AFailedCrewRefreshKeepsThePanelUp) {
-    services.refreshWorks = false;
+TEST_F(PanelActionsTest, TheCrewRefreshKeepsThePanelUpWhileItRuns) {
     EXPECT_FALSE(actions.first("CrewReload", {}));
+    EXPECT_EQ(services.calls, QStringList({"refreshCrew"}));
 }
 
 TEST_F(PanelActionsTest, ProceedWithNothingTickedStillSavesAndReturns) {

@@ -25,6 +25,8 @@
 #include "TempFolder.h"
 #include "YowebServer.h"
 
+#include "FetchPage.h"
+
 #include <gtest/gtest.h>
 
 #include <QTimer>
@@ -81,11 +83,25 @@ TEST_F(MonitorTickTest, RoutesEachLineToItsChannels) {
          {"TellLog\tBob whispers to ye, \"x tells ye, \"y\"",
           "TellLog\tBob whispers to ye, \"x tells ye, \"y\""}},
         {"[19:00:01] Feisty Agatha tells ye, \"x\"", {"OtherLog\tFeisty Agatha tells ye, \"x\""}},
-        {"[19:00:01] Ann royalty chats, \"x\"", {"RoyaltyLog\tAnn royalty chats, \"x\""}},
+        {"[19:00:01] Ann flag royalty chats, \"x\"", {"RoyaltyLog\tAnn flag royalty chats, \"x\""}},
         {"[19:00:01] Ann greeter chats, \"x\"", {"GreeterLog\tAnn greeter chats, \"x\""}},
         {"[19:00:01] Bob has come aboard.", {"OtherLog\tBob has come aboard."}},
         {"[19:00:01] Bob global chats, \"x\"", {"SpeakLog\tBob global chats, \"x\""}},
         {"===== 2024/01/06 =====", {}},
+        {"====== 2024/1/6 ======", {}},
+        {"====== 2024/12/6 ======", {}},
+        {"===== 2024/1/16 =====", {}},
+        // The game's own lines that are no speech, and an emote that is.
+        {"[19:00:01] Yer hearty, Bob, has logged on.",
+         {"OtherLog\tYer hearty, Bob, has logged on."}},
+        {"[19:00:01] Yer crew member Bob has logged on.",
+         {"OtherLog\tYer crew member Bob has logged on."}},
+        {"[19:00:01] Ye told Bob, \"aye\"", {"TellLog\tYe told Bob, \"aye\""}},
+        {"[19:00:01] Seajay-East swings a devious blow against Dizzy Carter, jarring some treasure "
+         "loose!",
+         {"OtherLog\tSeajay-East swings a devious blow against Dizzy Carter, jarring some "
+          "treasure loose!"}},
+        {"[19:00:01] Bob shrugs", {"SpeakLog\tBob shrugs"}},
         {"[19:00:01] ", {"SpeakLog\t"}},
         {"", {}},
     };
@@ -100,7 +116,7 @@ TEST_F(MonitorTickTest, OwnLinesRingNoChannelSound) {
     cueChannelSounds(ctx, &sound);
     ctx.channels.setViewer(&viewer);
     ctx.options.sounds.set(soundoption::tellChat, true);
-    tickWith({"[19:00:01] Me is told by ye, \"hi\""});
+    tickWith({"[19:00:01] Ye told Bob, \"hi\""});
     EXPECT_TRUE(sound.played.isEmpty());
     tickWith({"[19:00:02] Bob tells ye, \"hi\""});
     ASSERT_EQ(sound.played.size(), 1);
@@ -236,9 +252,15 @@ protected:
     PirateRecord record(const QString& name) const {
         return table->lookUp(ctx.identity.ocean, name).value_or(PirateRecord{});
     }
+    // A tick, and the page read it started carried to its end.
+    QStringList tickAndRead(const QStringList& lines) {
+        const QStringList posted = tickWith(lines);
+        EXPECT_TRUE(test::spinUntil([this] { return !stats.busy(); }));
+        return posted;
+    }
     void ticks(int n) {
         for (int i = 0; i < n; ++i) {
-            tickWith({});
+            tickAndRead({});
         }
     }
 
@@ -255,7 +277,7 @@ TEST_F(MonitorTickWebTest, QueuedPiratesAreReadOneEvery45Ticks) {
     yoweb.pirate("Bob", test::webFixture("pirate-crew-flag.html"));
     yoweb.pirate("Ann", test::webFixture("pirate-independent.html"));
     th::test::queueStats(ctx.statsQueue, {"+Bob", "-Ann"});
-    tickWith({});
+    tickAndRead({});
     EXPECT_EQ(record("Bob").rank, "Captain");
     EXPECT_EQ(record("Bob").crew, "Bob's Raiders");
     EXPECT_EQ(record("Bob").sails, 9);
@@ -263,7 +285,7 @@ TEST_F(MonitorTickWebTest, QueuedPiratesAreReadOneEvery45Ticks) {
 
     ticks(44);
     EXPECT_EQ(yoweb.requests(), std::vector<std::string>{"Bob"});
-    tickWith({});
+    tickAndRead({});
     EXPECT_EQ(yoweb.requests(), (std::vector<std::string>{"Bob", "Ann"}));
     EXPECT_EQ(record("Ann").crew, "Independent Pirate");
     EXPECT_TRUE(prompter.shown.isEmpty());
@@ -277,13 +299,13 @@ TEST_F(MonitorTickWebTest, PausedChatQueueHoldsReadsAndAFailureWaitsTwoTicks) {
     EXPECT_TRUE(yoweb.requests().empty());
 
     ctx.chatQueue.setPaused(false);
-    tickWith({});
+    tickAndRead({});
     ASSERT_EQ(prompter.shown.size(), 1);
     EXPECT_EQ(prompter.shown[0].message,
               "Tallyhand was not able to load the stats for Nobody. (Cannot connect to webpage)");
-    tickWith({});
+    tickAndRead({});
     EXPECT_EQ(yoweb.requests(), std::vector<std::string>{"Nobody"});
-    tickWith({});
+    tickAndRead({});
     EXPECT_EQ(yoweb.requests(), (std::vector<std::string>{"Nobody", "Ann"}));
 }
 
@@ -299,25 +321,26 @@ TEST_F(MonitorTickWebTest, CrewUpdateCoolDownCountsDownOncePerTick) {
     EXPECT_EQ(ended, 1);
 }
 
-TEST_F(MonitorTickWebTest, TickStartedDuringAWebReadReturnsAtOnce) {
+TEST_F(MonitorTickWebTest, ATickWhileAPageIsAwaitedRunsWholeAndStartsNoSecondRead) {
     yoweb.pirate("Bob", test::webFixture("pirate-crew-flag.html"));
-    th::test::queueStats(ctx.statsQueue, {"+Bob"});
+    yoweb.pirate("Ann", test::webFixture("pirate-independent.html"));
+    yoweb.delay(300);
+    th::test::queueStats(ctx.statsQueue, {"+Bob", "-Ann"});
     const QString later = "[19:00:02] Ann says, \"while ye wait\"";
-    bool nestedTickRan = false;
-    // The timer fires again while the read waits in the event loop.
-    QTimer::singleShot(0, [&] {
+    bool laterTickRan = false;
+    // The timer fires again while the page is on its way.
+    QTimer::singleShot(50, [&] {
         source.next = {later};
+        stats.setPacing(0);
         tick.run();
-        nestedTickRan = true;
+        laterTickRan = true;
     });
+    // The tick that starts the read returns at once, its lines handled.
     const QStringList first = tickWith({"[19:00:01] Bob says, \"read me\""});
-    ASSERT_TRUE(nestedTickRan);
     EXPECT_EQ(first, QStringList{"SpeakLog\tBob says, \"read me\""});
-    EXPECT_EQ(source.next, QStringList{later});
-    EXPECT_EQ(record("Bob").rank, "Captain");
-
-    // The next tick runs whole again.
-    source.next = {later};
-    tick.run();
+    EXPECT_TRUE(stats.busy());
+    ASSERT_TRUE(test::spinUntil([&] { return laterTickRan && !stats.busy(); }));
     EXPECT_TRUE(source.next.isEmpty());
+    EXPECT_EQ(record("Bob").rank, "Captain");
+    EXPECT_EQ(yoweb.requests(), std::vector<std::string>{"Bob"});
 }

@@ -1,3 +1,4 @@
+#include "FetchPage.h"
 #include "RecordsFixture.h"
 #include "StatsQueueEntries.h"
 
@@ -12,10 +13,19 @@ namespace {
 
 class StatsReaderTest : public RecordsFixture {
 protected:
-    // Queues one entry and reads it at once.
+    // Queues one entry and reads it, waiting until the page has come.
     bool read(const QString& entry) {
         th::test::queueStats(ctx.statsQueue, {entry});
-        return reader.readNext();
+        std::optional<bool> stored;
+        reader.readNext([&](bool s) { stored = s; });
+        EXPECT_TRUE(th::test::spinUntil([&] { return stored.has_value(); }));
+        return stored.value_or(false);
+    }
+
+    // The tick's stats step, and the read it started carried to its end.
+    void tickAndRead() {
+        reader.tick();
+        EXPECT_TRUE(th::test::spinUntil([this] { return !reader.busy(); }));
     }
 
     StatsReader reader{ctx, *table, web, prompter};
@@ -46,6 +56,13 @@ TEST_F(StatsReaderTest, EachPageLandsInThePirateTable) {
          "Bob's Raiders",
          "Salty Dogs",
          {8, 7, 4, 9, 7, 5, 6, 5, 0}},
+        // The current layout: the ocean-wide standing in the pair, a hyphenated name.
+        {"pirate-current.html",
+         "Seajay-East",
+         "Senior Officer",
+         "Bob's Raiders",
+         "Salty Dogs",
+         {7, 1, 9, 6, 5, 4, 8, 2, 3}},
         {"pirate-crew-noflag.html",
          "Dave",
          "Pirate",
@@ -114,8 +131,8 @@ TEST_F(StatsReaderTest, OwnPageLinksTheCrewAndFillsHeartiesAndOwnWords) {
     EXPECT_EQ(ctx.heartyTable.row(3)[0], "Carla");
     EXPECT_EQ(ctx.heartyTable.row(3)[2], "0"); // no record: every rating "0"
 
-    // Bilging shows its ocean-wide standing and keeps the experience word read before it.
-    EXPECT_EQ(ctx.ownExperience, QStringList({"Sail=Weig", "Rigg=Soli", "Carp=Broa", "Bilg=Broa",
+    // Bilging shows its ocean-wide standing below the pair; its experience is the pair's own.
+    EXPECT_EQ(ctx.ownExperience, QStringList({"Sail=Weig", "Rigg=Soli", "Carp=Broa", "Bilg=Illu",
                                               "Gunn=Expe", "Trea=Narr", "Duty=Soli", "Navi=Weig",
                                               "Batt=Expe", "Swor=Broa", "Rumb=Narr"}));
     EXPECT_EQ(ctx.ownStandings, QStringList({"Sail=Mast", "Rigg=Resp", "Carp=Dist", "Bilg=Ulti",
@@ -268,21 +285,21 @@ TEST_F(StatsReaderTest, TickReadsOnePageEveryFortyFiveTicks) {
     yoweb.pirate("Bob", webFixture("pirate-crew-flag.html"));
     th::test::queueStats(ctx.statsQueue, {"-Ann", "-Bob"});
 
-    reader.tick();
+    tickAndRead();
     EXPECT_EQ(ctx.statsQueue.entries(), QStringList({"-Bob"}));
     EXPECT_EQ(reader.pacing(), StatsReader::ticksAfterRead);
     for (int t = 1; t < StatsReader::ticksAfterRead; ++t) {
         reader.countDown();
-        reader.tick();
+        tickAndRead();
     }
     EXPECT_EQ(yoweb.requests().size(), 1u);
 
     ctx.chatQueue.setPaused(true);
     reader.countDown();
-    reader.tick();
+    tickAndRead();
     EXPECT_EQ(yoweb.requests().size(), 1u);
     ctx.chatQueue.setPaused(false);
-    reader.tick();
+    tickAndRead();
     EXPECT_EQ(yoweb.requests().size(), 2u);
     EXPECT_EQ(record("Bob").crew, "Bob's Raiders");
 }
@@ -302,11 +319,31 @@ TEST_F(StatsReaderTest, NoSecondReadStartsWhileOneWaits) {
     });
     ticks.start(20);
     reader.tick();
+    EXPECT_TRUE(th::test::spinUntil([this] { return !reader.busy(); }));
     ticks.stop();
 
     EXPECT_GT(ticked, 0);
     EXPECT_EQ(yoweb.requests(), std::vector<std::string>{"Ann"});
     EXPECT_EQ(ctx.statsQueue.entries(), QStringList({"-Bob"}));
+}
+
+// The voyage ended while a page was on its way: what it brings is not stored for anybody.
+TEST_F(StatsReaderTest, APageThatComesAfterTheVoyageEndedIsDropped) {
+    yoweb.pirate("Bob", webFixture("pirate-crew-flag.html"));
+    yoweb.delay(200);
+    th::test::queueStats(ctx.statsQueue, {"+Bob"});
+    int finished = 0;
+    QObject::connect(&reader, &StatsReader::readFinished, [&] { ++finished; });
+    reader.tick();
+    ASSERT_TRUE(reader.busy());
+    reader.cancel();
+    EXPECT_FALSE(reader.busy());
+    // Long enough for the page to have come.
+    th::test::spinUntil([] { return false; }, 600);
+    EXPECT_EQ(yoweb.requests(), std::vector<std::string>{"Bob"});
+    EXPECT_FALSE(table->lookUp("Emerald", "Bob").has_value());
+    EXPECT_EQ(finished, 0);
+    EXPECT_TRUE(prompter.shown.isEmpty());
 }
 
 TEST_F(StatsReaderTest, LoadStatsKeepsASevenDayCoolDown) {

@@ -1,7 +1,10 @@
 // The voyage as the main window and the replay drive it: the opening, the panels' buttons, the
 // list menu and permission to board, each through the one call a click makes.
+#include "FakeClipboard.h"
 #include "FakeClock.h"
 #include "FakeGameWindow.h"
+#include "FakeInput.h"
+#include "FakeWindows.h"
 #include "FedLines.h"
 #include "RecordingPrompter.h"
 #include "RecordingSoundPlayer.h"
@@ -11,6 +14,7 @@
 #include "core/OptionEntries.h"
 
 #include "battle/DamageCounter.h"
+#include "bridge/GameInput.h"
 #include "core/Context.h"
 #include "core/Names.h"
 #include "core/TextFile.h"
@@ -193,7 +197,7 @@ TEST_F(VoyageTest, TheBootyClearPanelTellsTheDividedBooty) {
     open();
     tick({"[19:04:05] The booty chest has been emptied."});
     ASSERT_EQ(panel.showing, "BootyClear");
-    tick({"[19:04:07] You received 1,250 pieces of eight as yer share of the plunder!"});
+    tick({"[19:04:07] You received 1,250 pieces of eight as your cut of the booty!"});
     EXPECT_EQ(panel.retexts, QStringList({"The booty has been divided. You have made 1250 PoE "
                                           "this voyage. Do ye wish to reset any data?"}));
     ASSERT_TRUE(voyage->panel().shown());
@@ -356,3 +360,39 @@ TEST_F(VoyageTest, EditNamesAKnownPirateOrSaysHeIsNotFound) {
     EXPECT_EQ(voyage->pirateToEdit(QString()), std::nullopt);
     EXPECT_EQ(panel.shown.size(), 1);
 }
+
+namespace {
+
+// The crew refresh from the game's "/who" answer, typed into a desktop of fakes while the voyage
+// goes on: the tick stays stopped meanwhile, and the panel hides once the vessel list is rebuilt.
+TEST_F(VoyageTest, ACrewRefreshRunsWithoutTheTickAndHidesThePanelWhenDone) {
+    test::ActionLog log;
+    test::FakeWindows windows{log};
+    test::FakeClipboard clipboard;
+    test::FakeInput input{log, &clipboard};
+    GameInput gameInput{windows, input, clipboard, clock};
+    windows.add(patterns.gameWindowTitle(), {100, 50, 900, 650});
+    ctx.reference.shipDecks = {"Top deck"};
+    input.onKey = [&](Key key, bool down) {
+        if (key == Key::C && down) {
+            clipboard.content = "Cheap Mako: 2 pirates aboard\r\nTop deck: Zegel, Bob";
+        }
+    };
+    voyage = std::make_unique<Voyage>(
+        ctx, VoyagePorts{*table, patterns, typer, gameWindow, panel, &sound, &gameInput, &lines},
+        view, true);
+    voyage->open(true);
+    ASSERT_TRUE(voyage->ticking());
+
+    voyage->askToReloadCrew();
+    voyage->pressFirst({});
+    EXPECT_FALSE(voyage->ticking());
+    EXPECT_TRUE(voyage->panel().isUp());
+    clock.fireAll();
+    EXPECT_EQ(ctx.lists.vesselList, QStringList({"Bob", "Zegel"}));
+    EXPECT_FALSE(voyage->panel().isUp());
+    EXPECT_TRUE(voyage->ticking());
+    voyage->close();
+}
+
+} // namespace

@@ -28,14 +28,14 @@ private:
     QTextStream& out_;
 };
 
-// Game time, moved by the replay from one second to the next; waits return at once. It reads as
-// the chat log's own stamps do: the day and the time of day of the log, held in UTC, so stepping
-// it a second asks the system's time zone nothing (a local time would, twice a step).
+// Game time, moved by the replay from one second to the next. It reads as the chat log's own
+// stamps do: the day and the time of day of the log, held in UTC, so stepping it a second asks
+// the system's time zone nothing (a local time would, twice a step).
 class ReplayClock final : public Clock {
 public:
     QDateTime now() const override { return now_; }
-    void wait(int ms) override { now_ = now_.addMSecs(ms); }
-    void processEvents() override {}
+    // Nothing waits on game time: the replay's typing prints at once.
+    void callAfter(int, std::function<void()>) override {}
     // `second` seconds after midnight of `firstDay`.
     void set(const QDate& firstDay, qint64 second) {
         now_ = QDateTime(firstDay, QTime(0, 0), Qt::UTC).addSecs(second);
@@ -45,13 +45,13 @@ private:
     QDateTime now_;
 };
 
-// Prints each message as the game would receive it: "~" and "|" taken off, a "|" message asking
-// for the focus to return as the real typer does.
+// Prints each message as its typing plan pastes it into the game, and, as the real typer does,
+// asks for the focus to return when the plan says so.
 class PrintingTyper final : public MessageTyper {
 public:
     PrintingTyper(EventPrinter& printer, ChatQueue& queue) : printer_(printer), queue_(queue) {}
     bool gameWindowPresent() const override { return present; }
-    bool type(const QString& message) override;
+    void type(const QString& message, Done done) override;
 
     bool present = true;
 
