@@ -66,7 +66,11 @@ void PatternPrefilter::build(const std::vector<const Mask*>& masks) {
         buckets[bucketOf((*best)[0], (*best)[1], (*best)[2])].push_back(slot);
     }
     bucketSlots_.clear();
+    keyed_.fill(0);
     for (std::size_t b = 0; b < buckets.size(); ++b) {
+        if (!buckets[b].empty()) {
+            keyed_[b / 64] |= std::uint64_t(1) << (b % 64);
+        }
         bucketFirst_[b] = std::uint16_t(bucketSlots_.size());
         bucketSlots_.insert(bucketSlots_.end(), buckets[b].begin(), buckets[b].end());
     }
@@ -91,6 +95,11 @@ SlotSet PatternPrefilter::candidates(QStringView body) const {
         }
         if (++inWindow >= int(pieceLength)) {
             const std::uint32_t bucket = bucketOf(a, b, c);
+            if (((keyed_[bucket / 64] >> (bucket % 64)) & 1U) == 0) {
+                a = b;
+                b = c;
+                continue;
+            }
             for (std::uint16_t k = bucketFirst_[bucket]; k < bucketFirst_[bucket + 1]; ++k) {
                 found.add(bucketSlots_[k]);
             }

@@ -38,6 +38,8 @@ private:
     // The slots keyed to each bucket: bucketSlots_[bucketFirst_[b] .. bucketFirst_[b + 1]).
     std::vector<std::uint16_t> bucketFirst_ = std::vector<std::uint16_t>((1U << bucketBits) + 1);
     std::vector<std::uint16_t> bucketSlots_;
+    // The buckets that key any slot, a bit each: most of a body's pieces key none.
+    std::array<std::uint64_t, (1U << bucketBits) / 64> keyed_{};
     // Mask::fold for Latin-1, looked up rather than called.
     std::array<char16_t, 256> fold_{};
 };
