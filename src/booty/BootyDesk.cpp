@@ -18,6 +18,16 @@ void BootyDesk::notice(const QString& message) {
     panel_ = BootyPanel{message, {}, {}, close};
 }
 
+void BootyDesk::tellBackUpProblem() {
+    QString& problem = ctx_.pillage.backUpProblem;
+    if (problem.isEmpty() || question_ != Question::None) {
+        return;
+    }
+    notice(QStringLiteral("Could not save ") + problem +
+           QStringLiteral(". The shares are kept: make room, and the next change saves them."));
+    problem.clear();
+}
+
 void BootyDesk::ask(Question question, const QString& message, bool yesOnLeft) {
     question_ = question;
     panel_ = yesOnLeft ? BootyPanel{message, yes, {}, no} : BootyPanel{message, {}, yes, no};

@@ -49,6 +49,8 @@ public:
     void answer(PanelButton button, PaymentRun::Items ticks = {});
     // A notice with "Close".
     void notice(const QString& message);
+    // A failed write of the pillage back-up, told once: a notice unless a question is up.
+    void tellBackUpProblem();
 
     // The name box's "Add" (or Enter): returns the box's text afterwards.
     QString addPirate(const QString& typed);

@@ -44,6 +44,8 @@ struct PillageState {
     PillageView* view = nullptr;
     // The back-up's lines as the file writer last made them, on its thread (pillage::saveAndShow).
     std::shared_ptr<PillageLines> backUpLines = std::make_shared<PillageLines>();
+    // The back-up file whose last write failed, and why, until the booty manager has shown it.
+    QString backUpProblem;
 };
 
 } // namespace th

@@ -54,6 +54,7 @@ PirateLoader::PirateLoader(Context& ctx, PirateTable& table, PatternTable& patte
 
 const QList<PirateLoader::Step>& PirateLoader::steps() {
     static const QList<Step> steps{
+        {"chat log marked", &PirateLoader::markChatLog},
         {"loading pirate", &PirateLoader::showLoadingPirate},
         {"language and chat patterns", &PirateLoader::loadChatPatterns},
         {"windows created", &PirateLoader::createWindows},
@@ -121,6 +122,13 @@ void PirateLoader::resume() {
     if (!running_) {
         runSteps();
     }
+}
+
+void PirateLoader::markChatLog() {
+    // Before anything that may wait (the web reads): what the game writes from now on is read at
+    // the voyage's first tick.
+    ctx_.chatLogMark =
+        FileMark::of(chatLogPath(ctx_.logs, ctx_.identity.name, ctx_.identity.ocean));
 }
 
 void PirateLoader::showLoadingPirate() {
@@ -285,7 +293,10 @@ void PirateLoader::loadChatButtons() {
 
 void PirateLoader::takeBackUpSlot() {
     const QString path = ctx_.folder.path(QStringLiteral("Users/BackUpNo.txt"));
-    const BackUpSlot taken = th::takeBackUpSlot(path);
+    const BackUpSlot taken = th::takeBackUpSlot(path, ctx_.clock.now());
+    if (!taken.notice.isEmpty()) {
+        ctx_.channels.post(QStringLiteral("THLog"), taken.notice);
+    }
     if (!taken.stored) {
         ctx_.files.reportFailure(path);
     }

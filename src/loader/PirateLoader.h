@@ -64,6 +64,7 @@ public:
     static const QList<Step>& steps();
 
 private:
+    void markChatLog();
     void showLoadingPirate();
     void loadChatPatterns();
     void createWindows();

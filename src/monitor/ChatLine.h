@@ -24,7 +24,7 @@ struct ChatLine {
     mutable SlotSet matched;
 
     // The body is cut without checking that a stamp is there: the tick hands the handlers only
-    // lines that have one (ChatLineFilter).
+    // lines that have one (chatlinefilter::hasStamp).
     static ChatLine fromRaw(const QString& raw) {
         return ChatLine{raw, raw.mid(stampLength), {}, false, false, SlotSet::all(), {}, {}};
     }

@@ -32,7 +32,6 @@ void MonitorTick::prepareFirstTick() {
     ctx_.chatQueue.escapeFirst = false;
     ctx_.ignoreMissingClient = false;
     lastDocked_.reset();
-    chatLines_.reset();
 }
 
 void MonitorTick::run() {
@@ -127,16 +126,11 @@ void MonitorTick::handleNewLines() {
 
 void MonitorTick::handleLine(const QString& raw) {
     paceSingAlongAndYarns();
-    // Stampless lines and the lines of a wrapped message are no game event and no command; the
-    // payment run still takes its step, as for a tick without lines.
-    const ChatLineFilter::Kind kind = chatLines_.classify(raw);
-    if (kind != ChatLineFilter::Kind::Chat) {
+    // A stampless line is no game event and no command; the payment run still takes its step, as
+    // for a tick without lines.
+    if (!chatlinefilter::hasStamp(raw)) {
         ChatLine none;
         confirmPayments(none);
-        if (kind == ChatLineFilter::Kind::WrappedMessage) {
-            ChatLine wrapped = ChatLine::fromRaw(raw);
-            router_.postWrapped(wrapped);
-        }
         return;
     }
     ChatLine line = ChatLine::fromRaw(raw);

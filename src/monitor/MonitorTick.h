@@ -115,7 +115,6 @@ private:
     GameWindowPort& gameWindow_;
     Prompter& prompter_;
     ChannelRouter router_;
-    ChatLineFilter chatLines_;
     LinkCatcher linkCatcher_;
     VesselEvents* vessel_ = nullptr;
     ClientLogWatch* clientLog_ = nullptr;

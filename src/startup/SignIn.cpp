@@ -35,9 +35,12 @@ void SignIn::recordInstallFolder() {
 }
 
 std::optional<QString> SignIn::prepare() {
-    if (!readOptions(ctx_.folder.path(QStringLiteral("Users/Options.txt")), ctx_.options)) {
+    QString damaged;
+    if (!readOptions(ctx_.folder.path(QStringLiteral("Users/Options.txt")), ctx_.options,
+                     ctx_.clock.now(), &damaged)) {
         reportUnsaved(QStringLiteral("Users/Options.txt"));
     }
+    tellDamaged(damaged);
     if (musicOn()) {
         startMusic();
     }
@@ -66,9 +69,11 @@ std::optional<QString> SignIn::prepare() {
             chosenOcean_ = ocean;
         }
     }
-    if (!readSettings(ctx_.folder.path(QStringLiteral("Users/Settings.txt")), ctx_.settings)) {
+    if (!readSettings(ctx_.folder.path(QStringLiteral("Users/Settings.txt")), ctx_.settings,
+                      ctx_.clock.now(), &damaged)) {
         reportUnsaved(QStringLiteral("Users/Settings.txt"));
     }
+    tellDamaged(damaged);
     ctx_.todayStamp = todayStamp(ctx_.clock.now().date());
     gameStarted_ =
         launchGameIfAsked(ctx_.options.general[generaloption::openGameOnStartUp], ports_.windows,
@@ -141,6 +146,13 @@ void SignIn::applyLogLocations(const LogEdits& edits) {
     ctx_.logs.mode = edits.remember ? QStringLiteral("Manual") : QStringLiteral("Automatic");
     if (!writeLogLocations(ctx_.folder.path(QStringLiteral("Users/LogLoc.txt")), ctx_.logs)) {
         reportUnsaved(QStringLiteral("Users/LogLoc.txt"));
+    }
+}
+
+void SignIn::tellDamaged(QString& notice) {
+    if (!notice.isEmpty()) {
+        ctx_.channels.post(QStringLiteral("THLog"), notice);
+        notice.clear();
     }
 }
 

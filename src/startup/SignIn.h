@@ -104,6 +104,8 @@ public:
 private:
     // Posts to the program's log that a file of the program folder could not be written.
     void reportUnsaved(const QString& file);
+    // Posts what the officer is told of a damaged file to "THLog", and empties it.
+    void tellDamaged(QString& notice);
     void readLogLocations();
     void listPirates();
     void startMusic();

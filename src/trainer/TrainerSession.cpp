@@ -225,10 +225,21 @@ bool TrainerSession::remove(const QString& title) {
     return saveProgress(Save::Now) && listed;
 }
 
-InstallResult TrainerSession::install(const QString& packagePath, const InstallLimits& limits) {
-    InstallResult result = installPackage(folders_, packagePath, limits);
-    open();
-    return result;
+bool TrainerSession::install(const QString& packagePath, PackageInstall::Progress progress,
+                             PackageInstall::Done done, const InstallLimits& limits) {
+    if (installing()) {
+        return false;
+    }
+    install_.reset(); // the one before has ended; its thread is joined here
+    install_ = std::make_unique<PackageInstall>(
+        folders_, packagePath, limits, std::move(progress),
+        [this, done = std::move(done)](const InstallResult& result) {
+            open();
+            if (done) {
+                done(result);
+            }
+        });
+    return true;
 }
 
 } // namespace th::course

@@ -87,6 +87,7 @@ void Voyage::resetVoyage() {
     b.warningPicture.clear();
     b.plankMemory.fill({});
     b.recordOffences = true;
+    b.unknownRosterTold = false;
     ctx_.statsQueue.clear();
     if (stats_) {
         stats_->setPacing(0);
@@ -112,8 +113,14 @@ void Voyage::open(bool startTimer) {
     // The voyage's battles so far, of this pirate.
     BattleLedger(ctx_).open();
     if (!ports_.lines) {
-        tail_.open(chatLogPath(ctx_.logs, ctx_.identity.name, ctx_.identity.ocean));
+        const QString path = chatLogPath(ctx_.logs, ctx_.identity.name, ctx_.identity.ocean);
+        if (ctx_.chatLogMark.path == path) {
+            tail_.open(ctx_.chatLogMark);
+        } else {
+            tail_.open(path);
+        }
     }
+    ctx_.chatLogMark = {};
     clientLog_.restart();
     clientLog_.watch(true);
     if (!ctx_.vessel.fighting()) {

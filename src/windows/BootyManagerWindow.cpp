@@ -335,6 +335,7 @@ void BootyManagerWindow::redraw() {
     everyone_->setChecked(p.splitMode == PillageState::SplitMode::Everyone);
     lastWin_->setChecked(p.splitMode == PillageState::SplitMode::LastWin);
     count_->setText(QStringLiteral("Count : %1 Pirates").arg(pillage::pirateCount(p.table)));
+    desk_.tellBackUpProblem();
     renderPanel();
 }
 

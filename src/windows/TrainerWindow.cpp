@@ -317,6 +317,9 @@ void TrainerWindow::askRemove() {
 }
 
 void TrainerWindow::install() {
+    if (session_.installing()) {
+        return;
+    }
     const QString package = QFileDialog::getOpenFileName(
         this, QStringLiteral("Install Course"), session_.folders().packages(),
         QStringLiteral("Pirate Trainer Package Files (*.zip *.ZIP)"));
@@ -324,10 +327,17 @@ void TrainerWindow::install() {
         return;
     }
     panel_->showMessage(QStringLiteral("Installing course..."), {});
-    const course::InstallResult result = session_.install(package);
-    open();
-    message(result.ok ? QStringLiteral("The course \"%1\" has been installed.").arg(result.title)
-                      : result.error);
+    session_.install(
+        package,
+        [this](int percent) {
+            panel_->showMessage(QStringLiteral("Installing course... %1%").arg(percent), {});
+        },
+        [this](const course::InstallResult& result) {
+            open();
+            message(result.ok
+                        ? QStringLiteral("The course \"%1\" has been installed.").arg(result.title)
+                        : result.error);
+        });
 }
 
 void TrainerWindow::renderStep() {

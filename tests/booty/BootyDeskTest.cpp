@@ -3,7 +3,10 @@
 #include "booty/PillageGridModel.h"
 
 #include "BootyFixture.h"
+#include "FullDisk.h"
 
+#include <cerrno>
+#include <cstring>
 #include <functional>
 
 using namespace th;
@@ -232,4 +235,26 @@ TEST_F(BootyDeskTest, TheGridShowsTheTableAsItIsNow) {
     grid.refresh();
     EXPECT_EQ(grid.rowCount(), 42);
     EXPECT_EQ(cell(grid, 41, 0), "Pirate39");
+}
+
+// The officer hears of a back-up the disk refused in the booty manager itself, once, and never
+// over a question that waits for an answer.
+TEST_F(BootyDeskTest, AFailedBackUpIsToldOnThePanelOnce) {
+    desk.askResetTotals();
+    {
+        test::FullDisk full;
+        desk.addPirate("cid");
+        ctx.files.waitUntilWritten();
+    }
+    desk.tellBackUpProblem();
+    EXPECT_EQ(desk.panel()->middle, QStringLiteral("Yes")) << "the question stays up";
+    desk.answer(Button::Right);
+    desk.tellBackUpProblem();
+    ASSERT_TRUE(desk.panel());
+    EXPECT_EQ(desk.panel()->message,
+              QStringLiteral("Could not save PillageBU2.txt: ") + std::strerror(EFBIG) +
+                  ". The shares are kept: make room, and the next change saves them.");
+    desk.answer(Button::Right);
+    desk.tellBackUpProblem();
+    EXPECT_FALSE(desk.panel());
 }

@@ -1,7 +1,9 @@
+#include "FullDisk.h"
 #include "MainWindowFixture.h"
 
 #include "app/MainWindows.h"
 #include "booty/BattleLedger.h"
+#include "booty/BootyManager.h"
 #include "booty/BootyRecords.h"
 #include "booty/LedgerFile.h"
 #include "bridge/GameTyper.h"
@@ -167,3 +169,19 @@ TEST_F(BootyWindowTest, TheVoyageReportOpensFromBothWindowsAndFollowsTheLedger) 
 }
 
 } // namespace
+
+TEST_F(BootyWindowTest, AFailedBackUpIsToldInTheOpenManager) {
+    clickBooty();
+    ASSERT_EQ(bootyWindows().size(), 1);
+    BootyManagerWindow* booty = bootyWindows().first();
+    {
+        test::FullDisk full;
+        BootyManager(ctx).addPirate(QStringLiteral("cid"));
+        ctx.files.waitUntilWritten();
+    }
+    auto* message = booty->findChild<QLabel*>(QStringLiteral("message"));
+    ASSERT_NE(message, nullptr);
+    EXPECT_TRUE(message->isVisible());
+    EXPECT_TRUE(message->text().startsWith(QStringLiteral("Could not save PillageBU")))
+        << message->text().toStdString();
+}

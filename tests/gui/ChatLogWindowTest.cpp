@@ -137,3 +137,15 @@ TEST_F(ChatLogWindowTest, TheAddressViewOpensACaughtAddress) {
     EXPECT_EQ(shell.opened, QStringList{"http://www.example.org"});
     EXPECT_EQ(line->palette().color(QPalette::WindowText), QColor(Qt::red));
 }
+
+// An address caught from chat may hold markup; it is shown as the characters typed, never drawn.
+TEST_F(ChatLogWindowTest, AnAddressIsShownAsTypedNeverAsMarkup) {
+    const QString caught = "www.example.org/<b>x</b><img src=http://evil.example/a.png>";
+    ctx.channels.addLink("Bob", caught, "green");
+    open();
+    click("AddressList");
+    auto* line = find<QLabel>("Address1");
+    ASSERT_TRUE(line->isVisible());
+    EXPECT_EQ(line->textFormat(), Qt::PlainText);
+    EXPECT_EQ(line->text(), "[ Bob ] : " + caught);
+}

@@ -1,12 +1,14 @@
 #include "loader/PirateLoader.h"
 #include "core/OptionEntries.h"
 #include "monitor/ConversationEvents.h"
+#include "monitor/LogTail.h"
 #include "monitor/PatternTable.h"
 #include "platform/qt/QtWeb.h"
 #include "records/CrewRoster.h"
 #include "records/StatsReader.h"
 #include "records/WebAddress.h"
 #include "startup/ConfigReader.h"
+#include "startup/LogDiscovery.h"
 #include "startup/LoginCheck.h"
 #include "startup/PirateTable.h"
 
@@ -194,6 +196,31 @@ TEST_F(PirateLoaderTest, OwnPagesAreReadAsTheOptionsSayAndAFailureSkipsTheCrewPa
         EXPECT_EQ(ctx.loadNotice, c.notice);
         EXPECT_EQ(ctx.ownCrew.crewId, "5000123");
     }
+}
+
+// The game goes on writing while the own pages are read (a read may wait long for a host that
+// does not answer): those lines are read at the voyage's first tick, not skipped.
+TEST_F(PirateLoaderTest, TheChatLogIsMarkedBeforeAnyWebRead) {
+    ctx.logs.chatLogFolder = dir.file("Chat") + "/";
+    ctx.logs.chatLogSuffix = "_chat.log";
+    dir.write("Chat/Zegelstein_Emerald_chat.log", "[18:59:00] before the sign-in\r\n");
+    ctx.options.general.set(generaloption::loadPirateOnStartUp, true);
+    web.holding = true;
+    ctx.identity = identityFor("Zegelstein", "Emerald");
+    StatsReader stats(ctx, *table, web, prompts);
+    PirateLoader loader(ctx, *table, patterns, {&windows, &stats, nullptr, &talk, nullptr});
+    bool loaded = false;
+    loader.load({"2.5.BETA-1"}, [&] { loaded = true; });
+    QFile log(dir.file("Chat/Zegelstein_Emerald_chat.log"));
+    ASSERT_TRUE(log.open(QIODevice::Append));
+    log.write("[19:00:05] Bob has come aboard.\r\n");
+    log.close();
+    ASSERT_TRUE(web.answer()); // the stats page, at last: the host did not answer
+    ASSERT_TRUE(loaded);
+
+    LogTail tail;
+    ASSERT_TRUE(tail.open(ctx.chatLogMark));
+    EXPECT_EQ(tail.readNewLines(), QStringList{"[19:00:05] Bob has come aboard."});
 }
 
 // The own pages are waited for without holding the window thread: nothing after a page runs

@@ -2,18 +2,24 @@
 #include "trainer/CourseDocument.h"
 #include "trainer/CourseInstaller.h"
 #include "trainer/CourseList.h"
+#include "trainer/PackageInstall.h"
 #include "trainer/ZipArchive.h"
 
 #include "TempFolder.h"
 
 #include "core/TextFile.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QRandomGenerator>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
 
 namespace th::course {
 namespace {
@@ -143,6 +149,36 @@ TEST_F(PackageTest, ACompiledPackageInstallsOnAnotherProgramFolder) {
     EXPECT_EQ(installedFiles(), (QStringList{"Courses.txt", "Sailing-Basics"}));
 }
 
+// The install runs on a thread of its own: the caller goes on at once, and the progress and the
+// result arrive through its event loop, the progress rising to 100 before the result.
+TEST_F(PackageTest, AnInstallRunsOffTheCallersThreadAndReportsItsProgress) {
+    // A picture's bytes, which pack little.
+    QByteArray picture(300000, Qt::Uninitialized);
+    QRandomGenerator(7).fillRange(reinterpret_cast<quint32*>(picture.data()),
+                                  picture.size() / qsizetype(sizeof(quint32)));
+    author.write("pics/Deck.bmp", picture);
+    ASSERT_TRUE(compile().ok);
+    QList<int> percents;
+    std::optional<InstallResult> result;
+    PackageInstall install(
+        TrainerFolders(target.path()), author.file("PirateTrainer/Packages/Ropes.zip"), {},
+        [&percents](int percent) { percents << percent; },
+        [&result](const InstallResult& r) { result = r; });
+    EXPECT_TRUE(install.running());
+    EXPECT_FALSE(result);
+    QDeadlineTimer deadline(10000);
+    while (!result && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    ASSERT_TRUE(result);
+    EXPECT_FALSE(install.running());
+    EXPECT_TRUE(result->ok) << result->error.toStdString();
+    ASSERT_FALSE(percents.isEmpty());
+    EXPECT_TRUE(std::is_sorted(percents.begin(), percents.end()));
+    EXPECT_EQ(percents.last(), 100);
+    EXPECT_EQ(target.read("PirateTrainer/Sailing-Basics/Media/Deck.bmp").size(), 300000);
+}
+
 TEST_F(PackageTest, ReinstallingReplacesTheCourseAndItsListEntryInPlace) {
     ASSERT_TRUE(compile().ok);
     const TrainerFolders folders(target.path());
@@ -223,6 +259,13 @@ TEST_F(PackageTest, UnsafePackagesAreRefusedWithNothingWritten) {
         {"entry over the size limit",
          {{"Ropes.tht", course}, {"Deck.bmp", QByteArray(5000, 'x')}, {"Bell.wav", "x"}},
          {4096, -1}},
+        // 2 MB of one byte deflates to a few kilobytes: a thousand times its package.
+        {"unpacking far beyond its package",
+         {{"Ropes.tht", course}, {"Deck.bmp", QByteArray(2 << 20, 'x')}, {"Bell.wav", "x"}},
+         {}},
+        {"more than the total bound",
+         {{"Ropes.tht", course}, {"Deck.bmp", QByteArray(5000, 'x')}, {"Bell.wav", "x"}},
+         {qint64(1) << 30, -1, 4000}},
         {"more than the free space",
          {{"Ropes.tht", course}, {"Deck.bmp", QByteArray(5000, 'x')}, {"Bell.wav", "x"}},
          {qint64(1) << 30, 3000}},

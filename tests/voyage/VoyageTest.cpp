@@ -113,6 +113,25 @@ TEST_F(VoyageTest, OpeningPutsThePirateAboardAndShowsTheLoadNotice) {
     EXPECT_TRUE(ctx.loadNotice.isEmpty());
 }
 
+// The chat log read from where it ended at the sign-in: a boarding written while the pirate
+// loaded is seen at the first tick.
+TEST_F(VoyageTest, TheFirstTickReadsWhatTheGameWroteSinceTheSignIn) {
+    ctx.logs.chatLogFolder = dir.file("Chat") + "/";
+    ctx.logs.chatLogSuffix = "_chat.log";
+    dir.write("Chat/Zegel_Emerald_chat.log", "[18:59:00] Old has come aboard.\r\n");
+    ctx.chatLogMark = FileMark::of(dir.file("Chat/Zegel_Emerald_chat.log"));
+    QFile log(dir.file("Chat/Zegel_Emerald_chat.log"));
+    ASSERT_TRUE(log.open(QIODevice::Append));
+    log.write("[19:00:00] Bob has come aboard.\r\n");
+    log.close();
+    voyage = std::make_unique<Voyage>(
+        ctx, VoyagePorts{*table, patterns, typer, gameWindow, panel, &sound, nullptr, nullptr},
+        view, true);
+    voyage->open(false);
+    voyage->tick();
+    EXPECT_EQ(ctx.lists.vesselList, QStringList({"Bob", "Zegel"}));
+}
+
 // A later opening (the next pirate) starts the monitor afresh but keeps what the pirate change
 // panel kept, and the queue's pause as the user left it.
 TEST_F(VoyageTest, ALaterOpeningKeepsTheListsAndThePause) {

@@ -32,14 +32,22 @@ void warn(Session& s, const QString& text) {
 }
 
 QString readStartFiles(Session& s) {
+    QString damaged;
+    const auto tellDamaged = [&s, &damaged] {
+        if (!damaged.isEmpty()) {
+            s.ctx.channels.post(QStringLiteral("THLog"), std::exchange(damaged, {}));
+        }
+    };
     const QString options = s.ctx.folder.path(QStringLiteral("Users/Options.txt"));
-    if (!readOptions(options, s.ctx.options)) {
+    if (!readOptions(options, s.ctx.options, s.clock.now(), &damaged)) {
         s.ctx.files.reportFailure(options);
     }
+    tellDamaged();
     const QString settings = s.ctx.folder.path(QStringLiteral("Users/Settings.txt"));
-    if (!readSettings(settings, s.ctx.settings)) {
+    if (!readSettings(settings, s.ctx.settings, s.clock.now(), &damaged)) {
         s.ctx.files.reportFailure(settings);
     }
+    tellDamaged();
     if (const auto error =
             readReferenceData(s.ctx.folder.path(QStringLiteral("Config.txt")), s.ctx.reference)) {
         warn(s, *error);
