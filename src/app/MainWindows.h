@@ -58,6 +58,9 @@ private:
     QWidget* openCrew();
     QWidget* openPirates();
     QWidget* openHearty();
+    // The icon codes of the whole vessel list built again and drawn, after a window that changes
+    // what they show (the pirate details, the options) closed.
+    void rebuildIcons();
 
     Context& ctx_;
     std::optional<MainWindowPorts> ports_;

@@ -16,10 +16,14 @@ void GameTyper::type(const QString& message, Done done) {
         return;
     }
     TypingPlan plan = planMessage(message, {options_.general[generaloption::autoChatClearsBuffer],
-                                            queue_.escapeFirst, input_.input().mousePresent()});
+                                            queue_.escapeFirst, input_.input().mousePresent(),
+                                            queue_.unfinishedTell});
     const bool returnFocus = plan.returnFocus;
     input_.runner().run(std::move(plan), game,
                         [this, returnFocus, done = std::move(done)](bool typed) {
+                            if (typed) {
+                                queue_.unfinishedTell = false;
+                            }
                             if (typed && returnFocus) {
                                 queue_.returnFocus = true;
                             }

@@ -4,9 +4,15 @@
 
 namespace th {
 
-void tellCommand(GameInput& input, const QString& gameWindowTitle, const QString& entry) {
+void tellCommand(GameInput& input, ChatQueue& queue, const QString& gameWindowTitle,
+                 const QString& entry) {
     if (const WindowId game = input.windows().findByTitle(gameWindowTitle)) {
-        input.runner().run(planTell(entry, input.input().mousePresent()), game);
+        input.runner().run(planTell(entry, input.input().mousePresent()), game,
+                           [&queue](bool typed) {
+                               if (typed) {
+                                   queue.unfinishedTell = true;
+                               }
+                           });
     }
 }
 

@@ -64,6 +64,9 @@ TypingPlan planMessage(const QString& message, MessageTyping how) {
     // The user may click another window at any moment: every key that writes into the chat box
     // goes only while the game window still has the focus.
     s << TypingStep::step(K::CheckFocus);
+    if (how.unfinishedTell) {
+        s << TypingStep::chord(Key::A) << TypingStep::press(Key::Backspace);
+    }
 
     QString text = message;
     if (text.startsWith(QLatin1Char('~'))) {

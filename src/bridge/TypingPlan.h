@@ -85,6 +85,10 @@ struct MessageTyping {
     bool escapeFirst = false;
     // Without a mouse the clicks into the chat input and their pause are left out.
     bool mouse = true;
+    // The "/tell" menu item left "/tell <name> " in the chat input for the officer to finish:
+    // sent as it stands, it would go out as an empty tell before a command, or carry the message
+    // to that pirate. The input line is emptied (select all, Backspace) before anything else.
+    bool unfinishedTell = false;
 };
 TypingPlan planMessage(const QString& message, MessageTyping how);
 

@@ -61,6 +61,9 @@ public:
     bool returnFocus = false;
     // Press Escape before and after typing (the game client's log says a game view is open).
     bool escapeFirst = false;
+    // The "/tell" menu item left "/tell <name> " in the game's chat input for the officer to
+    // finish: the next message typed empties the input line first.
+    bool unfinishedTell = false;
 
 private:
     void put(int slot, const QString& message);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/PirateLists.h"
+
 #include <QList>
 #include <QString>
 
@@ -20,6 +22,8 @@ public:
     virtual void refreshCrew() = 0;
     // The crew roster window on the pirate's crew.
     virtual void openCrewRoster() = 0;
+    // The main window's view selection, with its colours, tab picture and entry boxes.
+    virtual void selectView(ListView view) = 0;
     virtual void stopSingAlong() = 0;
     virtual void endYarn() = 0;
     // Hides the main window, closes the side windows, stops the tick and shows the sign-in

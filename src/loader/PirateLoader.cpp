@@ -255,6 +255,9 @@ void PirateLoader::sortRosters() {
 }
 
 void PirateLoader::rememberPirate() {
+    if (!options_.rememberSignIn) {
+        return;
+    }
     const QString path = ctx_.folder.path(QStringLiteral("Users/all.txt"));
     if (!writeLastPirate(
             path, {options_.pickedPirate.isEmpty() ? ctx_.identity.name : options_.pickedPirate,

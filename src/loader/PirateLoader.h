@@ -35,6 +35,9 @@ struct LoadOptions {
     // The pirate as the sign-in window's picker listed him, remembered for the next start so
     // that it chooses him again; empty: the pirate's name.
     QString pickedPirate = {};
+    // Whether Users/all.txt records this sign-in for the next start; a replay of a recorded
+    // voyage leaves the folder's own record alone.
+    bool rememberSignIn = true;
 };
 
 // Prepares everything that belongs to the signed-in pirate (ctx.identity), in a fixed order, and

@@ -104,6 +104,30 @@ bool swapIn(const QString& staged, const QString& target, const std::function<bo
     return false;
 }
 
+// Why the course titled `title` has no place beside the installed ones: another course, titled
+// otherwise, has its folder (blanks become "-"), or a new course would pass the most the trainer
+// holds. Installing it would replace that course, or it would never be listed.
+QString placeProblem(const TrainerFolders& folders, const QList<CourseEntry>& installed,
+                     const QString& title) {
+    bool replaces = false;
+    for (const CourseEntry& c : installed) {
+        if (c.title == title) {
+            replaces = true;
+        } else if (folders.courseFolder(c.title) == folders.courseFolder(title)) {
+            return QStringLiteral("The course \"%1\" would take the folder of the installed course "
+                                  "\"%2\". Remove that course first, or rename this one.")
+                .arg(title, c.title);
+        }
+    }
+    if (!replaces && installed.size() >= maxCourses) {
+        return QStringLiteral("The trainer holds at most %1 courses. Remove a course before "
+                              "installing \"%2\".")
+            .arg(maxCourses)
+            .arg(title);
+    }
+    return {};
+}
+
 } // namespace
 
 InstallResult installPackage(const TrainerFolders& folders, const QString& packagePath,
@@ -150,6 +174,12 @@ InstallResult installPackage(const TrainerFolders& folders, const QString& packa
     if (const QString problem = titleProblem(title); !problem.isEmpty()) {
         return refused(problem);
     }
+    const QStringList listed = textfile::readLines(folders.coursesFile())
+                                   .value_or(QStringList{QStringLiteral("<<END-FILE>>")});
+    if (const QString problem = placeProblem(folders, parseCourses(listed), title);
+        !problem.isEmpty()) {
+        return refused(problem);
+    }
     for (const QString& media : mediaLines(*document)) {
         if (!isPlainName(media) || entryIndex(zip.entries(), media) < 0) {
             return refused(
@@ -167,8 +197,6 @@ InstallResult installPackage(const TrainerFolders& folders, const QString& packa
         }
     }
 
-    const QStringList listed = textfile::readLines(folders.coursesFile())
-                                   .value_or(QStringList{QStringLiteral("<<END-FILE>>")});
     const CourseEntry entry{title, line(*document, AuthorLine), line(*document, StepsLine),
                             line(*document, DescriptionLine)};
     const bool installed =

@@ -37,9 +37,11 @@ struct InstallResult {
 // A package is refused, with nothing written, when an entry name holds a folder part, "..", or
 // an absolute path, when an entry is larger than the limit or all of them together more than the
 // free space or the total and expansion limits, when the course file is missing or not a course,
-// when its title cannot be a folder name, or when it names a media file the package does not hold.
-// The course is unpacked into a staging folder first and only then swapped in, so an install
-// failing part-way leaves Courses.txt and the installed courses as they were.
+// when its title cannot be a folder name, when another installed course, titled otherwise, has
+// its folder ("Sea Dogs" and "Sea-Dogs"), when it would be a course beyond maxCourses, or when it
+// names a media file the package does not hold. The course is unpacked into a staging folder
+// first and only then swapped in, so an install failing part-way leaves Courses.txt and the
+// installed courses as they were.
 InstallResult installPackage(const TrainerFolders& folders, const QString& packagePath,
                              const InstallLimits& limits = {},
                              const InstallProgress& progress = {});

@@ -20,10 +20,9 @@ void TrainerSession::open() {
     title_.clear();
     view_ = {};
     courses_.clear();
+    // Every installed course is listed, even beyond what an install lets in.
     for (const CourseEntry& entry : loadCourses(folders_.coursesFile())) {
-        if (courses_.size() < maxCourses) {
-            courses_.append({entry, 1});
-        }
+        courses_.append({entry, 1});
     }
     files_.waitUntilWritten(); // a step's progress may still be on its way
     if (const std::optional<QStringList> lines = textfile::readLines(progressPath_)) {

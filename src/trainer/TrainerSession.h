@@ -48,8 +48,6 @@ struct StepView {
 // with media lines taken as full paths and no progress read or written.
 class TrainerSession {
 public:
-    static constexpr int maxCourses = 50;
-
     // `profileFolder` holds the pirate's PTCourses.txt, written through `files` (the program's
     // writer): a step's progress is queued, a reset or removal written at once.
     TrainerSession(const QString& programFolder, const QString& profileFolder, FileWriter& files);

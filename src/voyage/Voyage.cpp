@@ -3,6 +3,7 @@
 #include "battle/DamageCounter.h"
 #include "booty/BattleLedger.h"
 #include "booty/BootyManager.h"
+#include "booty/PillageBackUp.h"
 #include "bridge/GameInput.h"
 #include "bridge/MenuCommands.h"
 #include "core/Context.h"
@@ -109,6 +110,10 @@ void Voyage::open(bool startTimer) {
     resetVoyage();
     if (firstInRun_) {
         startVoyageRecords();
+    } else {
+        // The sign-in took the next back-up slot: the table kept through the pirate change is
+        // saved there at once, so that a Restore after a crash reads it and not an older one.
+        pillage::saveAndShow(ctx_);
     }
     // The voyage's battles so far, of this pirate.
     BattleLedger(ctx_).open();
@@ -240,7 +245,7 @@ void Voyage::runMenuItem(MenuItem item, ListBox box, const QString& entry) {
         break;
     case MenuItem::Tell:
         if (ports_.gameInput) {
-            tellCommand(*ports_.gameInput, title, entry);
+            tellCommand(*ports_.gameInput, ctx_.chatQueue, title, entry);
         }
         break;
     case MenuItem::Edit:

@@ -116,7 +116,7 @@ public:
     void close();
 
     // The list boxes and entry boxes.
-    void selectView(ListView view);
+    void selectView(ListView view) override;
     // The main and upper entry boxes; true when the box is to be emptied.
     bool addByName(const QString& text);
     bool addAbove(const QString& text);

@@ -209,7 +209,7 @@ void MainWindow::buildLeftColumn() {
         frame->setObjectName(QLatin1String(name) + QStringLiteral("Frame"));
         frame->setGeometry(2, y, 105, 7);
         frame->setToolTip(gaugeHint);
-        frame->setStyleSheet(QStringLiteral("background: #000030;"));
+        frame->setStyleSheet(QStringLiteral("QWidget { background: #000030; }") + toolTipStyle());
         frame->setAttribute(Qt::WA_StyledBackground);
         auto* bar = new QWidget(frame);
         bar->setObjectName(QLatin1String(name));

@@ -183,7 +183,7 @@ TEST_F(Typing, BusyClipboardIsRetriedFiveTimesAtMost) {
 }
 
 TEST_F(Typing, TellCommandLeavesTheTellOpenForTheUser) {
-    tellCommand(gameInput, gameTitle, "Ann");
+    tellCommand(gameInput, queue, gameTitle, "Ann");
     clock.fireAll();
     EXPECT_EQ(log.actions(),
               (QStringList{"not topmost 7", "activate 7", "move 400,630", "click 400,630",
@@ -191,16 +191,32 @@ TEST_F(Typing, TellCommandLeavesTheTellOpenForTheUser) {
     EXPECT_EQ(clipboard.content, "/tell Ann ");
 }
 
+// The officer left the tell unfinished: the next message typed empties the chat input first, so
+// neither an empty tell nor a tell to Ann carrying the message goes out. Only once.
+TEST_F(Typing, AnUnfinishedTellIsEmptiedBeforeTheNextMessage) {
+    tellCommand(gameInput, queue, gameTitle, "Ann");
+    clock.fireAll();
+    for (const char* message : {"/plank Bob", "/plank Zed"}) {
+        log.clear();
+        typeNow(QString::fromLatin1(message));
+        const QStringList cleared = message == QLatin1String("/plank Bob")
+                                        ? QStringList{"ctrl+A", "key Backspace"}
+                                        : QStringList{};
+        const QStringList typed{"key Enter", QStringLiteral("paste ") + message, "key Enter"};
+        EXPECT_EQ(log.actions(), raiseAndClick() + cleared + typed);
+    }
+}
+
 TEST_F(Typing, TellCommandSkipsTheClickOnAMinimisedWindowAndTypesNothingWithoutOne) {
     windows.windows.first().rect = {-32000, -32000, -31840, -31973};
-    tellCommand(gameInput, gameTitle, "Ann");
+    tellCommand(gameInput, queue, gameTitle, "Ann");
     clock.fireAll();
     EXPECT_EQ(log.actions(),
               (QStringList{"not topmost 7", "activate 7", "key Enter", "paste /tell Ann "}));
 
     log.clear();
     windows.remove(game);
-    tellCommand(gameInput, gameTitle, "Ann");
+    tellCommand(gameInput, queue, gameTitle, "Ann");
     clock.fireAll();
     EXPECT_TRUE(log.raw().isEmpty());
 }
@@ -265,7 +281,7 @@ TEST_F(Typing, APlanAskedForWhileOneIsTypedWaitsForItsEnd) {
     typer.type("\rfirst", [&](bool) { ended << "first"; });
     clock.fireNext();
     clock.fireNext();
-    tellCommand(gameInput, gameTitle, "Ann");
+    tellCommand(gameInput, queue, gameTitle, "Ann");
     typer.type("\rsecond", [&](bool) { ended << "second"; });
     clock.fireAll();
     EXPECT_EQ(ended, (QStringList{"first", "second"}));

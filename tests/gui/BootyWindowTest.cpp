@@ -76,7 +76,10 @@ TEST_F(BootyWindowTest, TheBootyButtonOpensTheManagerOnce) {
     BootyManagerWindow* booty = bootyWindows().first();
     EXPECT_EQ(booty->windowTitle(), "TH Booty Manager");
     EXPECT_TRUE(booty->windowFlags() & Qt::WindowStaysOnTopHint);
-    EXPECT_EQ(booty->geometry(), QRect(80, 40, 215, 643));
+    // Its start place; as wide as 215 at least, or as its title needs.
+    EXPECT_EQ(booty->geometry().topLeft(), QPoint(80, 40));
+    EXPECT_EQ(booty->height(), 643);
+    EXPECT_GE(booty->width(), 215);
 
     // Closed after a move, it opens again where it was.
     booty->setGeometry(120, 60, 240, 600);

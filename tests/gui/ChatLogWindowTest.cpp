@@ -105,7 +105,14 @@ TEST_F(ChatLogWindowTest, ClicksHandTheFocusBackUnlessLockedAndTogglesAreWritten
     EXPECT_EQ(find<QWidget>("LogPanel")->geometry(), QRect(0, 89, 181, 573 - 89));
     click("LayoutToggle");
     EXPECT_EQ(settingsLines().value(0), "+");
-    EXPECT_EQ(window->geometry(), QRect(100, 675, 1016, 89));
+    EXPECT_EQ(window->geometry(), QRect(100, 675, 1016, 150));
+}
+
+// A first opening (nothing kept in Settings.txt) shows a log of eight lines, not three.
+TEST_F(ChatLogWindowTest, TheFirstOpeningShowsEightLinesOfTheLog) {
+    open();
+    auto* log = find<QPlainTextEdit>("LogText");
+    EXPECT_GE(log->viewport()->height(), 8 * log->fontMetrics().lineSpacing());
 }
 
 TEST_F(ChatLogWindowTest, ComesBackAtThePlaceAndSizeItWasClosedAt) {

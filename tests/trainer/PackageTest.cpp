@@ -208,6 +208,68 @@ TEST_F(PackageTest, AMissingMediaFileStopsTheCompileAndLeavesNoPackage) {
     EXPECT_FALSE(author.exists("PirateTrainer/SavedFiles/Ropes.tht"));
 }
 
+// A package holds its files without folders: two pictures of one name from two folders would
+// leave one of them out, so the compile stops; one file named twice is packed once.
+TEST_F(PackageTest, TwoMediaFilesOfOneNameStopTheCompile) {
+    author.write("old/Deck.bmp", "BM-old-deck");
+    setMedia("<<PICTURE3>>", author.file("pics/Deck.bmp"));
+    ASSERT_TRUE(compile().ok);
+    ZipReader packed;
+    ASSERT_TRUE(packed.open(author.file("PirateTrainer/Packages/Ropes.zip")));
+    EXPECT_EQ(packed.entries().size(), 3);
+
+    setMedia("<<PICTURE2>>", author.file("old/Deck.bmp"));
+    const CompileResult made = compile();
+    EXPECT_FALSE(made.ok);
+    EXPECT_EQ(made.error, "ERROR : \"" + author.file("pics/Deck.bmp") + "\" and \"" +
+                              author.file("old/Deck.bmp") +
+                              "\" have the same file name, and a package holds one file of each "
+                              "name. Rename one of them.");
+    EXPECT_FALSE(QFile::exists(made.packagePath));
+}
+
+// "Sea Dogs" and "Sea-Dogs" would share the folder Sea-Dogs: the second is refused and the first
+// stays installed as it was.
+TEST_F(PackageTest, ACourseTakingAnotherCoursesFolderIsRefused) {
+    target.write("PirateTrainer/Sea-Dogs/Dogs.tht", "the first course");
+    const QByteArray listed = "<<1>>Sea Dogs\r\n<<2>>Bob\r\n<<3>>2\r\n<<4>>Woof.\r\n"
+                              "<<END-FILE>>\r\n";
+    target.write("PirateTrainer/Courses.txt", listed);
+    const InstallResult installed = installPackage(
+        TrainerFolders(target.path()),
+        package({{"Ropes.tht", compiledCourse("Sea-Dogs")}, {"Deck.bmp", "x"}, {"Bell.wav", "x"}}));
+    EXPECT_FALSE(installed.ok);
+    EXPECT_EQ(installed.error, "The course \"Sea-Dogs\" would take the folder of the installed "
+                               "course \"Sea Dogs\". Remove that course first, or rename this "
+                               "one.");
+    EXPECT_EQ(target.read("PirateTrainer/Sea-Dogs/Dogs.tht"), "the first course");
+    EXPECT_EQ(target.read("PirateTrainer/Courses.txt"), listed);
+}
+
+// With fifty courses installed a new one is refused (it would never be listed); a course already
+// installed may still be installed again.
+TEST_F(PackageTest, AFiftyFirstCourseIsRefused) {
+    QList<CourseEntry> fifty;
+    for (int i = 1; i <= maxCourses - 1; ++i) {
+        fifty << CourseEntry{QStringLiteral("Course %1").arg(i), "Bob", "1", "One."};
+    }
+    fifty << CourseEntry{"Sailing Basics", "Ann of Emerald", "2", "Learn to sail."};
+    const TrainerFolders folders(target.path());
+    QDir().mkpath(folders.root());
+    ASSERT_TRUE(textfile::writeLines(folders.coursesFile(), courseLines(fifty)));
+    const auto entries = [this](const QString& title) {
+        return QList<std::pair<QString, QByteArray>>{
+            {"Ropes.tht", compiledCourse(title)}, {"Deck.bmp", "x"}, {"Bell.wav", "x"}};
+    };
+    EXPECT_TRUE(installPackage(folders, package(entries("Sailing Basics"))).ok);
+    const InstallResult refused = installPackage(folders, package(entries("Gunnery")));
+    EXPECT_FALSE(refused.ok);
+    EXPECT_EQ(refused.error, "The trainer holds at most 50 courses. Remove a course before "
+                             "installing \"Gunnery\".");
+    EXPECT_EQ(loadCourses(folders.coursesFile()).size(), maxCourses);
+    EXPECT_FALSE(target.exists("PirateTrainer/Gunnery"));
+}
+
 TEST_F(PackageTest, AbortingBetweenFilesLeavesNoPackage) {
     const CompileResult made = compileCourse(
         TrainerFolders(author.path()), document, [](const QString&) {}, [] { return true; });

@@ -39,7 +39,9 @@ public:
     void shipSelected(const QString& shipType) override { ships << shipType; }
     void openCrewRoster() override { ++rosters; }
     void returnedToSignIn() override { ++signIns; }
+    void viewSelected(ListView view) override { views << view; }
 
+    QList<ListView> views;
     QStringList ships;
     int rosters = 0;
     int signIns = 0;
@@ -62,9 +64,10 @@ protected:
     }
 
     // A new voyage opened as the main window's first showing does.
-    Voyage& open(bool firstInRun = true, DamageCounter* counter = nullptr) {
+    Voyage& open(bool firstInRun = true, DamageCounter* counter = nullptr,
+                 GameInput* gameInput = nullptr) {
         voyage = std::make_unique<Voyage>(
-            ctx, VoyagePorts{*table, patterns, typer, gameWindow, panel, &sound, nullptr, &lines},
+            ctx, VoyagePorts{*table, patterns, typer, gameWindow, panel, &sound, gameInput, &lines},
             view, firstInRun);
         current.setVoyage(voyage.get());
         voyage->attachConversations(talk);
@@ -247,6 +250,42 @@ TEST_F(VoyageTest, PanelButtonsActOnThePendingCode) {
     EXPECT_TRUE(voyage->panel().isUp());
 }
 
+// A refresh that read the game's "/who" answer leaves no panel up, so the main window is usable
+// again; one that read nothing leaves the failure notice with its "Close".
+TEST_F(VoyageTest, TheCrewRefreshClosesThePanelWhenItSucceeds) {
+    ctx.reference.shipDecks = {QStringLiteral("Top deck")};
+    test::ActionLog log;
+    test::FakeWindows windows{log};
+    windows.add(patterns.gameWindowTitle(), {0, 0, 800, 600});
+    test::FakeClipboard clipboard;
+    test::FakeInput input{log, &clipboard};
+    QString answer = QStringLiteral("Cheap Mako: 2 pirates aboard\r\nTop deck: Zegel, Bob");
+    input.onKey = [&](Key key, bool down) {
+        if (key == Key::C && down) {
+            clipboard.content = answer;
+        }
+    };
+    GameInput gameInput{windows, input, clipboard, clock};
+    open(true, nullptr, &gameInput);
+
+    voyage->askToReloadCrew();
+    voyage->pressFirst({});
+    clock.fireAll();
+    EXPECT_EQ(ctx.lists.vesselList, QStringList({"Bob", "Zegel"}));
+    EXPECT_FALSE(voyage->panel().isUp());
+    EXPECT_TRUE(panel.showing.isEmpty());
+
+    answer = QStringLiteral("Outside: Zegel, Bob");
+    voyage->askToReloadCrew();
+    voyage->pressFirst({});
+    clock.fireAll();
+    ASSERT_TRUE(voyage->panel().isUp());
+    EXPECT_EQ(voyage->panel().shown()->message,
+              QStringLiteral("Tallyhand has failed to refresh the crewlist."));
+    voyage->pressSecond();
+    EXPECT_FALSE(voyage->panel().isUp());
+}
+
 // A pirate moved off the gold or black list is off it on disk too, and closing writes every list
 // so nothing the user did is lost at the next start.
 TEST_F(VoyageTest, ListChangesSurviveARestart) {
@@ -378,6 +417,41 @@ TEST_F(VoyageTest, EditNamesAKnownPirateOrSaysHeIsNotFound) {
     EXPECT_EQ(voyage->pirateToEdit(QStringLiteral("Bob (Plank)")), QStringLiteral("Bob"));
     EXPECT_EQ(voyage->pirateToEdit(QString()), std::nullopt);
     EXPECT_EQ(panel.shown.size(), 1);
+}
+
+// "Apply" on the new-ship prompt shown over another view brings the vessel list back through the
+// view selection, so the window dresses it as the vessel list.
+TEST_F(VoyageTest, ANewShipShowsTheVesselViewWhateverViewWasShown) {
+    open();
+    voyage->selectView(ListView::Goldlist);
+    voyage->prompter().show({QStringLiteral("NewShip"),
+                             QStringLiteral("You are boarding a new ship. Would you like to..."),
+                             QStringLiteral("Apply"),
+                             QStringLiteral("Cancel"),
+                             {}});
+    voyage->pressFirst({true, true, true});
+    EXPECT_EQ(ctx.lists.listView, ListView::Vessel);
+    ASSERT_FALSE(view.views.isEmpty());
+    EXPECT_EQ(view.views.last(), ListView::Vessel);
+}
+
+// "Clear" with neither list ticked clears nothing: the question stays up and says why, and a
+// tick then clears.
+TEST_F(VoyageTest, ClearingWithNoListTickedKeepsTheQuestion) {
+    open();
+    ctx.lists.crewGoldList = {QStringLiteral("<<<Crew Gold List>>>"), QStringLiteral("Raiders")};
+    voyage->selectView(ListView::Crews);
+    voyage->askToClearList();
+    voyage->pressFirst({false, false});
+    ASSERT_TRUE(voyage->panel().isUp());
+    EXPECT_EQ(voyage->panel().shown()->actionCode, "CrewListsClear");
+    EXPECT_EQ(voyage->panel().shown()->message,
+              "No list is ticked, Captain. Please tick the lists to be cleared.");
+    EXPECT_EQ(ctx.lists.crewGoldList.size(), 2);
+
+    voyage->pressFirst({true, false});
+    EXPECT_FALSE(voyage->panel().isUp());
+    EXPECT_EQ(ctx.lists.crewGoldList, QStringList({"<<<Crew Gold List>>>"}));
 }
 
 namespace {
