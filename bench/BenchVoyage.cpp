@@ -19,8 +19,9 @@ void copyShipped(const QString& folder, const char* file) {
 
 } // namespace
 
-BenchVoyage::BenchVoyage(const QString& folder)
-    : session(folder, clock, {&typer, nullptr, nullptr, nullptr, &lines}), ctx(session.ctx) {
+BenchVoyage::BenchVoyage(const QString& folder, Pace pace)
+    : pace(pace), session(folder, clock, {&typer, nullptr, nullptr, nullptr, &lines}),
+      ctx(session.ctx) {
     copyShipped(folder, "Config.txt");
     copyShipped(folder, "Languages/English.txt");
     readReferenceData(ctx.folder.path(QStringLiteral("Config.txt")), ctx.reference);
@@ -34,6 +35,10 @@ BenchVoyage::BenchVoyage(const QString& folder)
     }
     session.openPirateTable(PirateTable::defaultKey(), true);
     session.table().waitUntilCheckpointerOpen();
+    if (pace == Pace::Program) {
+        ctx.files.setTimeSource([this] { return steady; });
+        session.table().setTimeSource([this] { return steady; });
+    }
     session.load({QStringLiteral("bench")}, nullptr, {}, false);
     voyage = &session.startVoyage({prompter, gameWindow, view}, true);
     voyage->open(false);
@@ -42,7 +47,17 @@ BenchVoyage::BenchVoyage(const QString& folder)
 void BenchVoyage::tick(QStringList next) {
     lines.next = std::move(next);
     voyage->tick();
+    if (pace == Pace::Program) {
+        steady += FileWriter::gatherTime;
+        ctx.files.handOver();
+        steady += std::chrono::seconds(1) - FileWriter::gatherTime;
+    }
     clock.advance();
+}
+
+void BenchVoyage::settle() {
+    ctx.files.waitUntilWritten();
+    session.table().waitUntilCheckpointerIdle();
 }
 
 } // namespace th::bench

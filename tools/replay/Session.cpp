@@ -21,7 +21,9 @@ namespace th::replay {
 
 namespace {
 
-void warn(const QString& text) {
+// Says what the replay met on the error stream, after the events printed before it.
+void warn(Session& s, const QString& text) {
+    s.printer.flush();
     std::cerr << "tallyhand-replay: " << text.toLocal8Bit().constData() << '\n';
 }
 
@@ -44,7 +46,7 @@ QString listedOcean(Session& s) {
 
 QString readStartFiles(Session& s) {
     if (const QString error = s.program.readStartFiles(); !error.isEmpty()) {
-        warn(error);
+        warn(s, error);
     }
     return listedOcean(s);
 }
@@ -71,11 +73,11 @@ QString checkChatPatterns(Session& s) {
     const QString path =
         s.ctx.folder.path(QStringLiteral("Languages/") + s.ctx.language + QStringLiteral(".txt"));
     if (!QFileInfo(path).isReadable()) {
-        warn(QStringLiteral("cannot read the chat patterns ") + path);
+        warn(s, QStringLiteral("cannot read the chat patterns ") + path);
     }
     for (int slot : s.program.patterns.invalidSlots()) {
-        warn(QStringLiteral("chat pattern %1 has an unclosed bracket and matches nothing")
-                 .arg(slot));
+        warn(s, QStringLiteral("chat pattern %1 has an unclosed bracket and matches nothing")
+                    .arg(slot));
     }
     return {};
 }
@@ -99,7 +101,7 @@ Session::Session(const QString& folder, const PirateIdentity& identity, const QD
 #endif
       prompter(printer) {
     typing.to = gameTyper ? gameTyper.get() : &typer;
-    clock.set(QDateTime(firstDay, QTime(0, 0)));
+    clock.set(firstDay, 0);
     ctx.todayStamp = todayStamp(firstDay);
     ctx.identity = {normaliseName(identity.name), identity.ocean};
     cueChannelSounds(ctx, &sound);
