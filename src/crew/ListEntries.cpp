@@ -37,6 +37,21 @@ bool containsIgnoringCase(const QStringList& list, const QString& text) {
     return list.contains(text, Qt::CaseInsensitive);
 }
 
+std::optional<QString> entryTextOnView(ListView view, const QString& shown,
+                                       const QString& vesselCrewName) {
+    if (view == ListView::Blacklist) {
+        return QString();
+    }
+    if (view == ListView::Crews) {
+        return vesselCrewName;
+    }
+    // The crew name the Crews view put there is no pirate name for the other lists.
+    if (!vesselCrewName.isEmpty() && shown == vesselCrewName) {
+        return QString();
+    }
+    return std::nullopt;
+}
+
 bool isHeader(const QString& entry) {
     return entry.startsWith(QLatin1Char('<'));
 }

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace th::lists {
 
 // Entry rules shared by every list operation.
@@ -16,6 +18,12 @@ bool anyNameMatch(const QStringList& list, const QString& name, Qt::CaseSensitiv
 // Index of the last entry that name-matches, or -1.
 qsizetype lastNameMatch(const QStringList& list, const QString& name, Qt::CaseSensitivity cs);
 bool containsIgnoringCase(const QStringList& list, const QString& text);
+
+// What the main and upper entry boxes show once `view` is chosen, given what the main one shows
+// now: empty on the black list, the vessel's crew on the crew lists, and the crew name the crew
+// lists put there taken away on the others; nothing when they keep what they show.
+std::optional<QString> entryTextOnView(ListView view, const QString& shown,
+                                       const QString& vesselCrewName);
 
 // A header line ("<<<Crew Gold List>>>") is never taken as a name.
 bool isHeader(const QString& entry);

@@ -2,6 +2,7 @@
 
 #include "core/Context.h"
 #include "core/OptionEntries.h"
+#include "crew/ListEntries.h"
 #include "crew/ListFiles.h"
 #include "monitor/ConversationEvents.h"
 #include "monitor/PatternTable.h"
@@ -552,20 +553,13 @@ void MainWindow::viewSelected(ListView view) {
     if (split) {
         upperEntryPanel_->move(3, 358);
     }
-    if (view == ListView::Blacklist) {
-        mainEntry_->clear();
-        upperEntry_->clear();
-    } else if (view == ListView::Crews) {
-        mainEntry_->setText(ctx_.vessel.vesselCrewName);
-        upperEntry_->setText(ctx_.vessel.vesselCrewName);
-        // A long crew name shows from its start.
-        mainEntry_->setCursorPosition(0);
-        upperEntry_->setCursorPosition(0);
-    } else if (!ctx_.vessel.vesselCrewName.isEmpty() &&
-               mainEntry_->text() == ctx_.vessel.vesselCrewName) {
-        // The crew name the Crews view put there is no pirate name for the other lists.
-        mainEntry_->clear();
-        upperEntry_->clear();
+    if (const auto text =
+            lists::entryTextOnView(view, mainEntry_->text(), ctx_.vessel.vesselCrewName)) {
+        for (QLineEdit* entry : {mainEntry_, upperEntry_}) {
+            entry->setText(*text);
+            // A long crew name shows from its start.
+            entry->setCursorPosition(0);
+        }
     }
     placeListBoxes();
     mainList_->setEntries({});

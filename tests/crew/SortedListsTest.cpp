@@ -74,3 +74,26 @@ TEST(SortedLists, InsertingPutsTheEntryWhereSortingAfterAddingWould) {
 }
 
 } // namespace
+
+// The entry boxes as a list view is chosen: the crew lists offer the vessel's crew, the black
+// list starts empty, and the crew name leaves with the crew lists.
+TEST(EntryBoxes, FollowTheViewChosen) {
+    const QString crew = QStringLiteral("Scurvy Dogs");
+    const struct {
+        ListView view;
+        const char* shown;
+        const char* crewName;
+        std::optional<QString> text;
+    } cases[] = {
+        {ListView::Crews, "Bob", "Scurvy Dogs", crew},
+        {ListView::Blacklist, "Bob", "Scurvy Dogs", QString()},
+        {ListView::Vessel, "Scurvy Dogs", "Scurvy Dogs", QString()},
+        {ListView::Goldlist, "Bob", "Scurvy Dogs", std::nullopt},
+        {ListView::Paycut, "", "", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(lists::entryTextOnView(c.view, QLatin1String(c.shown), QLatin1String(c.crewName)),
+                  c.text)
+            << int(c.view) << ' ' << c.shown;
+    }
+}
