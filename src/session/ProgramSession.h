@@ -71,7 +71,6 @@ public:
     // Opens the pirate table with `key`, making an empty one when the file is missing and
     // `createMissing`; the error, or empty. The conversation handlers are made on it.
     QString openPirateTable(const QString& key, bool createMissing);
-    bool tableOpen() const { return table_ != nullptr; }
     PirateTable& table() { return *table_; }
     ConversationEvents& talk() { return *talk_; }
 
@@ -85,7 +84,6 @@ public:
     CurrentPanel& panel() { return panel_; }
     MessageTyper& typer();
     SoundPlayer* sound() const { return ports_.sound; }
-    GameInput* gameInput() const { return ports_.gameInput; }
 
     // The game client's window as its title names it now, 0 when none (or no desktop).
     WindowId findGameWindow() const;
@@ -97,9 +95,6 @@ public:
     void load(const LoadOptions& options, LoaderWindows* windows, std::function<void()> done = {},
               bool readOwnPages = true);
     bool loading() const { return loader_ && loader_->loading(); }
-    // As the last loading decided them.
-    QString listFolder() const { return loader_ ? loader_->listFolder() : QString(); }
-    QString profileFolder() const { return loader_ ? loader_->profileFolder() : QString(); }
     // Loadings begun so far in this run.
     int loads() const { return loads_; }
 
