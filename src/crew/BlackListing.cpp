@@ -34,6 +34,7 @@ void countBlackListing(Context& ctx, PirateTable& table, const QString& name) {
         if (record.blackLists < std::numeric_limits<int>::max()) {
             ++record.blackLists;
         }
+        // A failed store is reported by the table itself; nothing more to do here.
         std::ignore = table.update(record);
         blackLists = record.blackLists;
     }

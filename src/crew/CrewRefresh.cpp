@@ -175,6 +175,7 @@ void CrewRefresh::rebuildVesselList(const who::Aboard& aboard) {
             } else if (const auto record = table_.lookUp(ctx_.identity.ocean, name)) {
                 lists.iconCodeList << name + icons::iconCode(ctx_, *record);
             } else {
+                // A failed store is reported by the table itself; nothing more to do here.
                 std::ignore = table_.create(newcomerRecord(ctx_, name, QStringLiteral("Jobber")));
                 lists.iconCodeList << lists::blankIconLine(name);
             }

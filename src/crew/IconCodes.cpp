@@ -155,6 +155,7 @@ void rebuildIconCodes(Context& ctx, PirateTable& table) {
             continue;
         }
         if (!entry.contains(QLatin1Char(' '))) {
+            // A failed store is reported by the table itself; nothing more to do here.
             std::ignore = table.create(newcomerRecord(ctx, entry, QStringLiteral("Unknown")));
         }
         lists.iconCodeList << lists::blankIconLine(entry);

@@ -229,6 +229,7 @@ int ListOperations::touchRecord(const QString& name, bool blackListing) {
         if (blackListing && record.blackLists < std::numeric_limits<int>::max()) {
             ++record.blackLists;
         }
+        // A failed store is reported by the table itself; nothing more to do here.
         std::ignore = table_.update(record);
         return record.blackLists;
     }
@@ -238,6 +239,7 @@ int ListOperations::touchRecord(const QString& name, bool blackListing) {
     record.lastOffence = ctx_.todayStamp;
     record.jobTotal = blackListing ? 0 : 1;
     record.blackLists = blackListing ? 1 : 0;
+    // A failed store is reported by the table itself; nothing more to do here.
     std::ignore = table_.create(record);
     return record.blackLists;
 }

@@ -47,6 +47,7 @@ void countJob(const Context& ctx, PirateTable& table) {
     if (record.jobTotal < std::numeric_limits<int>::max()) {
         ++record.jobTotal;
     }
+    // A failed store is reported by the table itself; nothing more to do here.
     std::ignore = table.update(record);
 }
 

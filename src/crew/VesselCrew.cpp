@@ -23,6 +23,7 @@ void addToVesselList(Context& ctx, PirateTable& table, const QString& name, cons
         icons::storeIconCode(ctx, name, icons::iconCode(ctx, *table.current()));
         return;
     }
+    // A failed store is reported by the table itself; nothing more to do here.
     std::ignore = table.create(newcomerRecord(ctx, name, rank));
     lists.iconCodeList << lists::blankIconLine(name);
 }

@@ -160,6 +160,7 @@ void PirateLoader::findOwnRecord() {
     if (!table_.find(id.ocean, id.name)) {
         PirateRecord record = PirateRecord::make(id.ocean, id.name);
         record.rank = QStringLiteral("Jobber");
+        // A failed store is reported by the table itself; nothing more to do here.
         std::ignore = table_.create(record);
     }
 }

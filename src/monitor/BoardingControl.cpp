@@ -217,6 +217,7 @@ void BoardingControl::onDeparture(const QString& name) {
                 PirateRecord record = *table_.current();
                 record.lastOffence = ctx_.todayStamp + QStringLiteral(" (Desertion)");
                 increment(record.desertions);
+                // A failed store is reported by the table itself; nothing more to do here.
                 std::ignore = table_.update(record);
             }
             post(QStringLiteral("- Pay Cut: ") +
@@ -253,6 +254,7 @@ void BoardingControl::onDeparture(const QString& name) {
                 if (fighting && record.desertions > 0) {
                     --record.desertions;
                 }
+                // A failed store is reported by the table itself; nothing more to do here.
                 std::ignore = table_.update(record);
             }
             post(QStringLiteral("- Pay Cut: ") + lists::withReason(name, QStringLiteral("Plank")));
@@ -335,6 +337,7 @@ void BoardingControl::jobTaken(ChatLine& line) {
     if (table_.find(ctx_.identity.ocean, name)) {
         countJob(ctx_, table_);
     } else {
+        // A failed store is reported by the table itself; nothing more to do here.
         std::ignore = table_.create(newcomerRecord(ctx_, name, QStringLiteral("Unknown")));
     }
 }

@@ -115,6 +115,7 @@ void CrewMembership::store(const QString& name, const QString& rank, const QStri
         record.rank = rank;
         record.crew = crew;
         record.flag = flag;
+        // A failed store is reported by the table itself; nothing more to do here.
         std::ignore = table_.update(record);
         return;
     }
@@ -122,6 +123,7 @@ void CrewMembership::store(const QString& name, const QString& rank, const QStri
     record.rank = rank;
     record.crew = crew;
     record.flag = flag;
+    // A failed store is reported by the table itself; nothing more to do here.
     std::ignore = table_.create(record);
 }
 

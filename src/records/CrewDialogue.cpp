@@ -268,6 +268,7 @@ void CrewDialogue::setRating(int picker, int rating) {
     }
     PirateRecord record = *current;
     record.*pickerFields[picker] = rating;
+    // A failed store is reported by the table itself; nothing more to do here.
     std::ignore = table_.update(record);
 }
 
@@ -275,6 +276,7 @@ void CrewDialogue::setShips(const QString& text) {
     if (const PirateRecord* current = table_.current(); current && current->ships != text) {
         PirateRecord record = *current;
         record.ships = text;
+        // A failed store is reported by the table itself; nothing more to do here.
         std::ignore = table_.update(record);
     }
 }
@@ -283,6 +285,7 @@ void CrewDialogue::setNotes(const QString& text) {
     if (const PirateRecord* current = table_.current(); current && current->notes != text) {
         PirateRecord record = *current;
         record.notes = text;
+        // A failed store is reported by the table itself; nothing more to do here.
         std::ignore = table_.update(record);
     }
 }

@@ -55,8 +55,10 @@ bool CrewRoster::apply(const CrewPage& page) {
         record.crew = own.name;
         record.flag = own.flagName;
         if (known) {
+            // A failed store is reported by the table itself; nothing more to do here.
             std::ignore = table_.update(record);
         } else {
+            // A failed store is reported by the table itself; nothing more to do here.
             std::ignore = table_.create(record);
         }
     }
@@ -73,6 +75,7 @@ void CrewRoster::resetCrewRecords() {
             record.rank = QStringLiteral("Jobber");
             record.crew = QStringLiteral("Unknown");
             record.flag = QStringLiteral("Unknown");
+            // A failed store is reported by the table itself; nothing more to do here.
             std::ignore = table_.update(record);
         }
     }

@@ -99,6 +99,7 @@ std::optional<PirateDetails::Shown> PirateDetails::show(bool justOpened) {
     const int explained = values.planks + values.desertions;
     if (values.blackLists < explained) {
         values.blackLists = explained;
+        // A failed store is reported by the table itself; nothing more to do here.
         std::ignore = table_.update(values);
     }
     shown_ = values;
@@ -253,6 +254,7 @@ QString PirateDetails::newPirate(QString& name, const QString& ocean) {
         return QStringLiteral(
             "This pirate name is illegal. Please enter a single name using only letters.");
     }
+    // A failed store is reported by the table itself; nothing more to do here.
     std::ignore = table_.create(PirateRecord::make(ocean, name));
     return {};
 }

@@ -192,6 +192,7 @@ bool PirateTable::run(sql::Statement& statement) const {
 PirateTable::~PirateTable() {
     // Closing would throw away the changes of a hold never released.
     if (inTransaction_) {
+        // The last chance to keep them: a failure cannot be told to anyone any more.
         std::ignore = db_->exec("COMMIT");
     }
 }
@@ -432,6 +433,7 @@ void PirateTable::holdChanges(bool hold) {
     inTransaction_ = false;
     if (!run(commit_)) {
         fail("store");
+        // The failure is reported above; the rollback and the reread only tidy up after it.
         std::ignore = db_->exec("ROLLBACK");
         std::ignore = storeFailed();
         rereadCurrent();
