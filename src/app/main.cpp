@@ -5,7 +5,9 @@
 // installed program's shipped folder (~/.local/share/Tallyhand), the working directory. The
 // program's own settings (its install folder, the update server, the pirate table's key, the wiki
 // and the game's web host) live in ~/.config/Tallyhand/Tallyhand.ini. --open NAMES opens side
-// windows after the sign-in (an unknown name ends the program with status 2).
+// windows after the sign-in (an unknown name ends the program with status 2); --demo starts the
+// game simulator's demo voyage with this program signed in on it.
+#include "DemoStart.h"
 #include "MainWindows.h"
 #include "OpenOption.h"
 #include "SignInLoaderWindows.h"
@@ -28,6 +30,7 @@
 #include "platform/x11/XSession.h"
 #include "records/CrewRoster.h"
 #include "records/StatsReader.h"
+#include "startup/CommandLine.h"
 #include "startup/LogDiscovery.h"
 #include "startup/OptionSwitches.h"
 #include "startup/PirateTable.h"
@@ -54,6 +57,7 @@ namespace {
 constexpr int webTimeoutMs = 15000;
 
 int fail(const QString& message) {
+    th::cli::failure(message);
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Tallyhand"), message);
     box.setTextFormat(Qt::PlainText); // paths and names are shown as they are
     box.exec();
@@ -89,8 +93,6 @@ int main(int argc, char** argv) {
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Tallyhand, an officer's companion."));
-    parser.addHelpOption();
-    parser.addVersionOption();
     const QCommandLineOption folderOption(
         QStringLiteral("folder"), QStringLiteral("The program folder."), QStringLiteral("DIR"));
     parser.addOption(folderOption);
@@ -109,11 +111,26 @@ int main(int argc, char** argv) {
                        "trainer)."),
         QStringLiteral("NAMES"));
     parser.addOption(openOption);
-    parser.process(app);
+    const QCommandLineOption demoOption(
+        QStringLiteral("demo"),
+        QStringLiteral("Start the game simulator on a short scripted voyage, with Tallyhand signed "
+                       "in on it in a folder of its own (/tmp/tallyhand-demo or $TALLYHAND_DEMO); "
+                       "the other options go on to the program."));
+    parser.addOption(demoOption);
+    if (const std::optional<int> status = th::cli::parse(
+            parser, QCoreApplication::arguments(),
+            QStringLiteral("Tallyhand could not start (a missing program folder, a damaged "
+                           "file, a pirate table that cannot be opened)"))) {
+        return *status;
+    }
     const th::OpenRequest openRequest = th::parseOpenNames(parser.values(openOption).join(','));
     if (!openRequest.error.isEmpty()) {
-        std::fprintf(stderr, "%s\n", qPrintable(openRequest.error));
-        return 2;
+        return th::cli::usageError(openRequest.error);
+    }
+    if (parser.isSet(demoOption)) {
+        QStringList arguments = QCoreApplication::arguments();
+        arguments.removeAll(QStringLiteral("--demo"));
+        return th::startDemo(arguments);
     }
 
     const QString folder = programFolder(parser, folderOption);
@@ -170,8 +187,8 @@ int main(int argc, char** argv) {
         const QStringList unknown =
             th::switchOn(ctx.options, parser.value(switchOnOption).split(QLatin1Char(',')));
         if (!unknown.isEmpty()) {
-            return fail(QStringLiteral("--switch-on: no such option: ") +
-                        unknown.join(QStringLiteral(", ")));
+            return th::cli::usageError(QStringLiteral("--switch-on: no such option: ") +
+                                       unknown.join(QStringLiteral(", ")));
         }
     }
 

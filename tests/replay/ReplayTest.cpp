@@ -63,12 +63,14 @@ TEST_F(ReplayTest, RefusesWhatItCannotRun) {
     EXPECT_EQ(
         replay({"--folder", folder.file("nowhere"), "--pirate", "me", "--ocean", "Emerald", chat})
             .first,
-        2);
-    EXPECT_EQ(replay(standardArguments(folder.file("missing.log"))).first, 2);
-    EXPECT_EQ(replay(standardArguments(folder.file("bad.log"))).first, 2);
+        1);
+    EXPECT_EQ(replay(standardArguments(folder.file("missing.log"))).first, 1);
+    EXPECT_EQ(replay(standardArguments(folder.file("bad.log"))).first, 1);
+    // A wrong command line is a usage error, a failure of the work itself is 1.
     EXPECT_EQ(replay({"--pirate", "me", chat}).first, 2);
+    EXPECT_EQ(replay({"--date", "yesterday", chat}).first, 2);
     folder.write("Data/NewTHData.db", "this is no pirate table");
-    EXPECT_EQ(replay(standardArguments(chat)).first, 2);
+    EXPECT_EQ(replay(standardArguments(chat)).first, 1);
 }
 
 TEST_F(ReplayTest, HelpListsEveryAction) {

@@ -1,9 +1,10 @@
 // tallyhand-check: checks a program folder the way start-up does (reference data, options and
-// settings files, pirate table) and prints a short summary. Exit code 0 when the folder would
-// start, 2 with a message on standard error when it would not.
+// settings files, pirate table) and prints a short summary. Exit status 0 when the folder would
+// start, 1 with a message on standard error when it would not, 2 for a wrong command line.
 #include "core/OptionStore.h"
 #include "core/ProgramFolder.h"
 #include "core/ReferenceData.h"
+#include "startup/CommandLine.h"
 #include "startup/ConfigReader.h"
 #include "startup/OptionsFile.h"
 #include "startup/PirateTable.h"
@@ -17,11 +18,8 @@
 
 namespace {
 
-constexpr int failed = 2;
-
 int fail(const QString& message) {
-    QTextStream(stderr) << "tallyhand-check: " << message << '\n';
-    return failed;
+    return th::cli::failure(message);
 }
 
 } // namespace
@@ -34,8 +32,6 @@ int main(int argc, char** argv) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Checks a Tallyhand program folder the way start-up does."));
-    parser.addHelpOption();
-    parser.addVersionOption();
     const QCommandLineOption folderOption(
         QStringLiteral("folder"), QStringLiteral("The program folder."), QStringLiteral("DIR"));
     const QCommandLineOption keyOption(QStringLiteral("key"),
@@ -45,10 +41,14 @@ int main(int argc, char** argv) {
         QStringLiteral("create-table"),
         QStringLiteral("Create an empty pirate table when Data/NewTHData.db is missing."));
     parser.addOptions({folderOption, keyOption, createOption});
-    parser.process(app);
+    if (const std::optional<int> status = th::cli::parse(
+            parser, QCoreApplication::arguments(),
+            QStringLiteral("the folder would not start (its reason on standard error)"))) {
+        return *status;
+    }
 
     if (!parser.isSet(folderOption)) {
-        return fail(QStringLiteral("--folder DIR is required."));
+        return th::cli::usageError(QStringLiteral("--folder DIR is required."));
     }
     const QFileInfo root(parser.value(folderOption));
     if (!root.isDir()) {
