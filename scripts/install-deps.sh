@@ -2,7 +2,7 @@
 # Installs the Debian packages Tallyhand needs to build, run and test; quick when all are present.
 set -euo pipefail
 
-packages=(pkg-config cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev
+packages=(pkg-config cmake ninja-build g++ dpkg-dev lintian appstream man-db libgtest-dev libgmock-dev libbenchmark-dev
           qt6-base-dev qt6-multimedia-dev libsqlcipher-dev sqlcipher libzip-dev libxdo-dev
           libxtst-dev libcpp-httplib-dev xvfb xauth openbox x11-utils xdotool
           gstreamer1.0-plugins-base gstreamer1.0-plugins-good sox imagemagick fonts-dejavu-core
