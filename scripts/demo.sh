@@ -21,7 +21,7 @@ else
     build=${TALLYHAND_BUILD_DIR:-$root/build}
     gamesim="$build/tools/gamesim/tallyhand-gamesim"
     voyage="$root/tools/gamesim/demo-voyage.txt"
-    program="$program"
+    program="$build/src/app/tallyhand"
 fi
 demo=${TALLYHAND_DEMO:-/tmp/tallyhand-demo}
 rm -rf "$demo"

@@ -199,7 +199,7 @@ int main(int argc, char** argv) {
     th::GameTyper typer(gameInput, ctx.options, ctx.chatQueue);
     th::MainWindowPorts mainPorts{table, patterns, typer, gameInput, windows, shell, &sound};
     th::MainWindows mainWindow(ctx, mainPorts, typer,
-                               {settings.wikiAddress, th::displayVersion(), true});
+                               {settings.wikiAddress, th::displayVersion(), true, settingsFile});
     th::SignInLoaderWindows loaderWindows(window, signIn, mainWindow);
     th::StatsReader stats(ctx, table, web, mainWindow);
     th::CrewRoster crew(ctx, table, web);

@@ -762,6 +762,9 @@ void MainWindow::openSideWindow(SideWindow which) {
         }
         window->setAttribute(Qt::WA_DeleteOnClose);
         sideWindows_[which] = window;
+        if (keeper_) {
+            keeper_(which, *window);
+        }
         if (which == SideWindow::Damage) {
             window->move(DamageCounterWindow::openingPosition(
                 frameGeometry(), ports_.windows.screenSize().height()));

@@ -80,6 +80,9 @@ struct MainWindowPlaces {
     QString displayVersion;
     // The first main window of the run also starts the voyage-wide records.
     bool firstInRun = true;
+    // The program's own settings file, where the side windows' places are remembered; empty:
+    // none is remembered.
+    QString windowPlacesFile = {};
 };
 
 // The officer's dashboard while a pirate is loaded: the lists and their views, permission to
@@ -100,6 +103,10 @@ public:
     ~MainWindow() override;
 
     // A side window's maker; the made window deletes itself when closed.
+    // Called with every side window this window opens, before it is first shown.
+    void setSideWindowKeeper(std::function<void(SideWindow, QWidget&)> keeper) {
+        keeper_ = std::move(keeper);
+    }
     void setSideWindowOpener(SideWindow which, std::function<QWidget*()> opener);
     QWidget* sideWindow(SideWindow which) const;
     bool sideWindowAvailable(SideWindow which) const { return openers_.contains(which); }
@@ -191,6 +198,7 @@ private:
     ListBox menuBox_ = ListBox::Main;
 
     QMap<SideWindow, std::function<QWidget*()>> openers_;
+    std::function<void(SideWindow, QWidget&)> keeper_;
     QMap<SideWindow, QPointer<QWidget>> sideWindows_;
     QMap<SideWindow, QPair<QAbstractButton*, QString>> sideButtons_;
 

@@ -57,7 +57,9 @@ TEST_F(BootyWindowTest, TheBootyButtonOpensTheManagerOnce) {
     BootyManagerWindow* booty = bootyWindows().first();
     EXPECT_EQ(booty->windowTitle(), "TH Booty Manager");
     EXPECT_TRUE(booty->windowFlags() & Qt::WindowStaysOnTopHint);
-    EXPECT_EQ(booty->geometry(), QRect(80, 40, 215, 643));
+    // It opens at its start size where it covers no part of the main window.
+    EXPECT_EQ(booty->size(), QSize(215, 643));
+    EXPECT_FALSE(booty->frameGeometry().intersects(main->window()->frameGeometry()));
 
     // Closed after a move, it opens again where it was.
     booty->setGeometry(120, 60, 240, 600);
