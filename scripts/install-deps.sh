@@ -6,7 +6,7 @@ packages=(pkg-config cmake ninja-build g++ dpkg-dev lintian appstream man-db lib
           qt6-base-dev qt6-multimedia-dev libsqlcipher-dev sqlcipher libzip-dev libxdo-dev
           libxtst-dev libcpp-httplib-dev xvfb xauth openbox x11-utils xdotool
           gstreamer1.0-plugins-base gstreamer1.0-plugins-good sox imagemagick fonts-dejavu-core
-          clang-format clang)
+          clang-format clang dbus-daemon)
 
 missing=()
 for p in "${packages[@]}"; do

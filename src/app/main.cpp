@@ -20,6 +20,7 @@
 #include "loader/StartupFiles.h"
 #include "monitor/ConversationEvents.h"
 #include "monitor/PatternTable.h"
+#include "platform/qt/DBusNotifications.h"
 #include "platform/qt/QtClipboard.h"
 #include "platform/qt/QtPreferences.h"
 #include "platform/qt/QtShell.h"
@@ -170,6 +171,12 @@ int main(int argc, char** argv) {
     th::QtSoundPlayer sound;
     th::cueChannelSounds(ctx, &sound);
     th::QtWeb web(th::webUserAgent(th::displayVersion()), webTimeoutMs);
+    th::DBusNotifications notifications;
+    if (settings.desktopNotifications) {
+        ctx.desktopAlerts.sink = [&notifications](const QString& summary, const QString& body) {
+            notifications.notify(summary, body);
+        };
+    }
     th::QtPreferences preferences(QDir::homePath(), settingsFile);
 
     th::SignIn signIn(ctx, {preferences, web, shell, windows, sound},

@@ -265,6 +265,12 @@ void PaymentRun::stop() {
 }
 
 void PaymentRun::answer(bool paid) {
+    if (!paid) {
+        ctx_.desktopAlerts.raise(QStringLiteral("Payment refused: ") + payeeName_,
+                                 QStringLiteral("The game refused the payment of %1 to %2.")
+                                     .arg(payeeAmount_)
+                                     .arg(payeeName_));
+    }
     withdrawCommand(); // a Retry's copy not typed yet
     ++position_;
     payeeName_.clear();

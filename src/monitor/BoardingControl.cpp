@@ -74,12 +74,16 @@ void BoardingControl::listAlerts(const QString& name) {
          n > 0; --n) {
         alert(name, QStringLiteral("yellow"));
         play(soundoption::goldListAlert, "GoldList.wav");
+        ctx_.desktopAlerts.raise(QStringLiteral("Gold list: ") + name,
+                                 name + QStringLiteral(" is on your gold list."));
     }
     for (qsizetype n =
              lists::sorted::nameMatchCount(ctx_.lists.blackList, name, Qt::CaseInsensitive);
          n > 0; --n) {
         alert(name, QStringLiteral("red"));
         play(soundoption::blackListAlert, "BlackList.wav");
+        ctx_.desktopAlerts.raise(QStringLiteral("Black list: ") + name,
+                                 name + QStringLiteral(" is on your black list."));
     }
 }
 
@@ -315,6 +319,8 @@ void BoardingControl::quotedLine(const ChatLine& line) {
         b.chosenSpeaker = b.recentSpeakers.first();
         b.highlight = BoardingState::highlightTicks;
         play(soundoption::ptbAlert, "PTB.wav");
+        ctx_.desktopAlerts.raise(QStringLiteral("Permission to board: ") + speaker,
+                                 line.raw.mid(11).trimmed());
     }
 }
 
@@ -329,12 +335,20 @@ void BoardingControl::crewListAlert(ChatLine& line) {
             if (entry.compare(*crew, Qt::CaseInsensitive) == 0) {
                 alert(QStringLiteral("GoldList Crew"), QStringLiteral("yellow"));
                 play(soundoption::goldListAlert, "GoldList.wav");
+                ctx_.desktopAlerts.raise(QStringLiteral("Gold list crew: ") + *crew,
+                                         QStringLiteral("A pirate of ") + *crew +
+                                             QStringLiteral(", on your crew gold list, took a "
+                                                            "jobbing position."));
             }
         }
         for (const QString& entry : ctx_.lists.crewBlackList.mid(1)) {
             if (entry.compare(*crew, Qt::CaseInsensitive) == 0) {
                 alert(QStringLiteral("BlackList Crew"), QStringLiteral("red"));
                 play(soundoption::blackListAlert, "BlackList.wav");
+                ctx_.desktopAlerts.raise(QStringLiteral("Black list crew: ") + *crew,
+                                         QStringLiteral("A pirate of ") + *crew +
+                                             QStringLiteral(", on your crew black list, took a "
+                                                            "jobbing position."));
             }
         }
     }
