@@ -173,7 +173,7 @@ void PaymentRun::press(Button button) {
             // waiting, so an answer to the first one still counts.
             const QString command = payCommand(payeeName_, payeeAmount_);
             if (!queued(ctx_.chatQueue, command)) {
-                ctx_.chatQueue.enqueue(command);
+                ctx_.chatQueue.enqueue(command, QStringLiteral("Payment"));
             }
             showScreen(oneMoment, screen_.left, screen_.middle, screen_.right);
         }
@@ -242,7 +242,7 @@ void PaymentRun::pick() {
             payeeName_ = payee.name;
             payeeAmount_ = due;
             showPayingButtons(payingMessage());
-            ctx_.chatQueue.enqueue(payCommand(payeeName_, due));
+            ctx_.chatQueue.enqueue(payCommand(payeeName_, due), QStringLiteral("Payment"));
             state_ = State::Waiting;
             return;
         }

@@ -17,7 +17,10 @@ void ChatSender::step() {
     if (waiting && !queue_.paused() && typer_.gameWindowPresent()) {
         // A copy: handlers running while the typer waits may enqueue behind it.
         const QString message = queue_.slot(1);
-        if (message.isEmpty() || typer_.type(message)) {
+        queue_.setTyping(true);
+        const bool typed = message.isEmpty() || typer_.type(message);
+        queue_.setTyping(false);
+        if (typed) {
             queue_.shift();
         }
     }

@@ -13,14 +13,18 @@ class ChatQueue {
 public:
     static constexpr int slotCount = 21;
 
-    // Immediate form, used by the chat handlers: into slot p, then p moves on.
-    void enqueue(const QString& message);
+    // Immediate form, used by the chat handlers: into slot p, then p moves on. `origin` says what
+    // queued it ("Auto-plank", "Job answer", "Payment", "AutoChat button"...) for the officer's
+    // view of the queue.
+    void enqueue(const QString& message, const QString& origin = {});
     // Delayed form, used by buttons, menus and the drop file: into slot max(p, 2), so on an empty
     // queue the message waits one extra tick.
-    void enqueueDelayed(const QString& message);
+    void enqueueDelayed(const QString& message, const QString& origin = {});
 
     // Slot n (1-21); empty text means free.
     const QString& slot(int n) const { return slots_[n - 1]; }
+    // What queued the message of slot n; empty when it did not say.
+    const QString& origin(int n) const { return origins_[n - 1]; }
     int nextFree() const { return p_; }
     // Slots 1-20 take slots 2-21, slot 21 empties, p moves back by one.
     void shift();
@@ -28,6 +32,12 @@ public:
     // exactly `message` empties, the slots behind it move up one and p moves back by one.
     // False when no slot holds it.
     bool withdraw(const QString& message);
+    // The officer takes the message of slot n off the queue before its typing starts, as
+    // withdraw() does. False for a free slot, and for slot 1 while it is being typed.
+    bool remove(int n);
+    // The send step marks slot 1 while it types it.
+    void setTyping(bool typing) { typing_ = typing; }
+    bool typing() const { return typing_; }
     // Everything empty, p = 1, running.
     void clear();
 
@@ -50,9 +60,12 @@ public:
     bool escapeFirst = false;
 
 private:
-    void put(int slot, const QString& message);
+    void put(int slot, const QString& message, const QString& origin);
+    void removeAt(int index);
 
     std::array<QString, slotCount> slots_;
+    std::array<QString, slotCount> origins_;
+    bool typing_ = false;
     int p_ = 1;
     int pause_ = 0;
     int barWidth_ = 0;

@@ -129,15 +129,17 @@ bool BoardingControl::exemptFromAutoPlank(const QString& name) const {
 
 void BoardingControl::plank(const QString& name) {
     BoardingState& b = ctx_.boarding;
-    ctx_.chatQueue.enqueue(QStringLiteral("/plank ") + name);
+    ctx_.chatQueue.enqueue(QStringLiteral("/plank ") + name, QStringLiteral("Auto-plank"));
     if (b.ptbOn) {
         ctx_.chatQueue.enqueue(QStringLiteral("/tell ") + name +
-                               QStringLiteral(" Sorry mate, this vessel requires permission to "
-                                              "board. Please send a message to the commanding "
-                                              "officer requesting PTB."));
+                                   QStringLiteral(" Sorry mate, this vessel requires permission to "
+                                                  "board. Please send a message to the commanding "
+                                                  "officer requesting PTB."),
+                               QStringLiteral("Auto-plank"));
     } else if (!ctx_.options.plankMessage.isEmpty()) {
         ctx_.chatQueue.enqueue(QStringLiteral("/tell ") + name + QLatin1Char(' ') +
-                               ctx_.options.plankMessage);
+                                   ctx_.options.plankMessage,
+                               QStringLiteral("Auto-plank"));
     }
     b.autoPlankedList += nameToken(name);
     if (b.autoPlankedList.size() > autoPlankTellLimit) {

@@ -87,7 +87,8 @@ DamageCounterWindow::DamageCounterWindow(Context& ctx, DamageCounter& counter,
     connect(button("DCSend.png", QStringLiteral("Send score to PP vessel chat."), "send", 96, 21),
             &QAbstractButton::clicked, this, [this] {
                 const DamageReport report(counter_, DamageSettings::read(ctx_.options));
-                ctx_.chatQueue.enqueueDelayed(report.chatMessage());
+                ctx_.chatQueue.enqueueDelayed(report.chatMessage(),
+                                              QStringLiteral("Damage counter"));
             });
     connect(button("DCReset.png", QStringLiteral("Reset all damage."), "reset", 96, 39),
             &QAbstractButton::clicked, &counter_, &DamageCounter::reset);

@@ -27,6 +27,7 @@ namespace th {
 class AutoChatButtons;
 class AutoChatTables;
 class AutoChatPanel;
+class ChatQueueList;
 class ConfirmationPanel;
 class ConversationEvents;
 class CrewRoster;
@@ -210,6 +211,7 @@ private:
     QComboBox* speakers_ = nullptr;
     QLabel* ptbCover_ = nullptr;
     QWidget* chatGauge_ = nullptr;
+    ChatQueueList* queueList_ = nullptr;
     QWidget* statsGauge_ = nullptr;
     PictureButton* pause_ = nullptr;
     HotSpotPicture* tabs_ = nullptr;
