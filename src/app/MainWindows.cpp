@@ -16,6 +16,7 @@
 #include "windows/CourseEditorWindow.h"
 #include "windows/CrewWindow.h"
 #include "windows/DamageCounterWindow.h"
+#include "windows/DesktopScale.h"
 #include "windows/HeartyAssistWindow.h"
 #include "windows/HelpWindow.h"
 #include "windows/OptionsWindow.h"
@@ -143,8 +144,7 @@ QList<QRect> MainWindows::keepClear() const {
     }
     if (const WindowId game = ports_->windows.findByTitle(ports_->patterns.gameWindowTitle())) {
         if (const std::optional<WindowRect> r = ports_->windows.rect(game)) {
-            clear << placement::gameChatArea(
-                QRect(QPoint(r->left, r->top), QPoint(r->right - 1, r->bottom - 1)));
+            clear << placement::gameChatArea(toLogical(*r));
         }
     }
     return clear;

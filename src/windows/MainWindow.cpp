@@ -13,6 +13,7 @@
 #include "windows/ChatQueueList.h"
 #include "windows/ConfirmationPanel.h"
 #include "windows/DamageCounterWindow.h"
+#include "windows/DesktopScale.h"
 #include "windows/HotSpotPicture.h"
 #include "windows/IconStrip.h"
 #include "windows/ListViewTabs.h"
@@ -785,7 +786,7 @@ void MainWindow::openSideWindow(SideWindow which) {
         }
         if (which == SideWindow::Damage) {
             window->move(DamageCounterWindow::openingPosition(
-                frameGeometry(), ports_.windows.screenSize().height()));
+                frameGeometry(), toLogical(ports_.windows.screenSize()).height()));
         }
         window->show();
     }
@@ -824,12 +825,13 @@ std::optional<GameWindowPort::Frame> MainWindow::frame() const {
     if (!r) {
         return std::nullopt;
     }
-    return Frame{r->left, r->top, r->right, r->bottom};
+    const QRect game = toLogical(*r);
+    return Frame{game.left(), game.top(), game.right() + 1, game.bottom() + 1};
 }
 
 void MainWindow::dockBeside(const Frame& game) {
     const auto& general = ctx_.options.general;
-    const QSize screen = ports_.windows.screenSize();
+    const QSize screen = toLogical(ports_.windows.screenSize());
     const int mainWidth = frameGeometry().width();
     const auto atLeast0 = [](int v) { return std::max(0, v); };
     // The counter's own state, not its widget: a closing counter is still there while the others
