@@ -1,4 +1,7 @@
 # Typing one message into the game simulator end to end under X11 (needs a display).
+if(NOT TALLYHAND_DESKTOP)
+    return()
+endif()
 tallyhand_bench(bench_platform
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/TypingBench.cpp
             ${PROJECT_SOURCE_DIR}/tests/e2e/GameSimProcess.cpp

@@ -20,9 +20,12 @@ endfunction()
 # tallyhand_test(NAME SOURCES ... LINKS ... [GUI] [X11])
 # A GoogleTest binary registered with CTest. Tests get a QCoreApplication (or QApplication with
 # GUI) from tests/support/TestMain.cpp; X11 tests are labelled so the test script runs them
-# under Xvfb.
+# under Xvfb. Without the desktop build, GUI and X11 tests are left out.
 function(tallyhand_test name)
     cmake_parse_arguments(ARG "GUI;X11" "" "SOURCES;LINKS" ${ARGN})
+    if((ARG_GUI OR ARG_X11) AND NOT TALLYHAND_DESKTOP)
+        return()
+    endif()
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE th_testsupport ${ARG_LINKS} GTest::gtest)
     if(ARG_GUI OR ARG_X11)
@@ -50,7 +53,8 @@ endfunction()
 # it links: Qt Widgets, Qt Multimedia, X11, xdo or a platform implementation. The logic runs with
 # no widget, no sound device and no display; only the program, the tools and the tests of the
 # implementations link those.
-set(TALLYHAND_DESKTOP_LINKS Qt6::Widgets Qt6::Multimedia Qt6::MultimediaWidgets PkgConfig::X11LIBS
+set(TALLYHAND_DESKTOP_LINKS Qt6::Widgets Qt6::Multimedia Qt6::MultimediaWidgets Qt6::Charts
+                            PkgConfig::X11LIBS
                             th_platform_qt th_platform_media th_platform_x11)
 
 function(_tallyhand_desktop_link target out)
@@ -89,19 +93,20 @@ function(tallyhand_require_headless)
     endforeach()
 endfunction()
 
-# tallyhand_forbid_includes(TARGET DIR REGEX WHAT)
+# tallyhand_forbid_includes(TARGET DIR REGEX WHAT RULE)
 # Fails the build of TARGET when a source or header under DIR includes a header whose name starts
-# with a match of REGEX; WHAT says why. Checked again whenever one of those files changes.
-function(tallyhand_forbid_includes target dir forbidden what)
+# with a match of REGEX; WHAT says why, RULE names the check. Checked again whenever one of those
+# files changes.
+function(tallyhand_forbid_includes target dir forbidden what rule)
     file(GLOB_RECURSE files CONFIGURE_DEPENDS ${dir}/*.h ${dir}/*.cpp)
-    set(script ${PROJECT_SOURCE_DIR}/cmake/CheckIncludes.cmake)
-    set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${target}_includes.stamp)
+    set(script ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/CheckIncludes.cmake)
+    set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${target}_${rule}_includes.stamp)
     add_custom_command(OUTPUT ${stamp}
         COMMAND ${CMAKE_COMMAND} -DDIR=${dir} -DFORBIDDEN=${forbidden} -DWHAT=${what} -P ${script}
         COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
         DEPENDS ${files} ${script}
-        COMMENT "Checking the includes of ${target}"
+        COMMENT "Checking the ${rule} includes of ${target}"
         VERBATIM)
-    add_custom_target(${target}_includes DEPENDS ${stamp})
-    add_dependencies(${target} ${target}_includes)
+    add_custom_target(${target}_${rule}_includes DEPENDS ${stamp})
+    add_dependencies(${target} ${target}_${rule}_includes)
 endfunction()

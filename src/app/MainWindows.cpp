@@ -23,6 +23,7 @@
 #include "windows/PirateDetailsWindow.h"
 #include "windows/TrainerWindow.h"
 #include "windows/VoyagePlannerWindow.h"
+#include "windows/VoyageReportWindow.h"
 
 #include <QDir>
 
@@ -96,8 +97,11 @@ bool MainWindows::create() {
                 if (game != 0) {
                     ports_->windows.setNotTopmost(game);
                 }
-            });
+            },
+            nullptr, [this] { window_->openSideWindow(SideWindow::Report); });
     });
+    window_->setSideWindowOpener(SideWindow::Report,
+                                 [this]() -> QWidget* { return new VoyageReportWindow(ctx_); });
     window_->setSideWindowOpener(
         SideWindow::Planner, [this]() -> QWidget* { return new VoyagePlannerWindow(planner_); });
     window_->setSideWindowOpener(SideWindow::Options, [this]() -> QWidget* {

@@ -17,7 +17,7 @@ const Name names[] = {
     {"damage", SideWindow::Damage},   {"planner", SideWindow::Planner},
     {"booty", SideWindow::Booty},     {"payment", std::nullopt},
     {"options", SideWindow::Options}, {"help", SideWindow::Help},
-    {"trainer", SideWindow::Trainer},
+    {"trainer", SideWindow::Trainer}, {"report", SideWindow::Report},
 };
 
 QString knownNames() {

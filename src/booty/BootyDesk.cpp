@@ -121,7 +121,7 @@ void BootyDesk::pay() {
 }
 
 void BootyDesk::startPayment(PaymentRun::Items ticks) {
-    if (const QString refused = run_->start(ticks, fruitValue, goldValue, kbValue);
+    if (const QString refused = run_->start(ticks, fruitValue, goldValue, kbValue, greedyValue);
         !refused.isEmpty()) {
         notice(refused);
     }

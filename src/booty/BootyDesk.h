@@ -14,8 +14,8 @@ namespace th {
 struct Context;
 
 // The booty manager's message panel: one message, up to three buttons (an empty caption is a
-// hidden button) and, when choosing what to pay, the check boxes "Fruit", "Gold Ore" and
-// "Kraken Blood".
+// hidden button) and, when choosing what to pay, the check boxes "Fruit", "Gold Ore",
+// "Kraken Blood" and "Greedy hits".
 struct BootyPanel {
     QString message;
     QString left;
@@ -40,6 +40,8 @@ public:
     QString fruitValue = QStringLiteral("10");
     QString goldValue = QStringLiteral("20000");
     QString kbValue = QStringLiteral("10000");
+    // What each greedy hit pays.
+    QString greedyValue = QStringLiteral("500");
 
     // The message panel, or nothing while it is hidden.
     const std::optional<BootyPanel>& panel() const { return panel_; }

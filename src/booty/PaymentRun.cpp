@@ -1,8 +1,10 @@
 #include "booty/PaymentRun.h"
 
+#include "booty/BattleLedger.h"
 #include "booty/PillageBackUp.h"
 #include "booty/PillageTable.h"
 #include "core/Context.h"
+#include "core/Names.h"
 #include "core/PillageRow.h"
 
 #include <algorithm>
@@ -17,15 +19,16 @@ const QString retry = QStringLiteral("Retry");
 const QString abort = QStringLiteral("Abort");
 const QString oneMoment = QStringLiteral("One moment please...");
 
-QString missingValueNotice(const char* item) {
+// `each` names what one value pays for: "unit of Fruit", "Greedy hit".
+QString missingValueNotice(const char* each) {
     return QStringLiteral("Please enter a valid amount higher than zero for the value of each "
-                          "unit of %1 before paying.")
-        .arg(QLatin1String(item));
+                          "%1 before paying.")
+        .arg(QLatin1String(each));
 }
 
 // A value box holds a whole number above zero, or the item cannot be paid; one beyond what the
 // game can pay is refused too, which also keeps every amount well inside 64 bits.
-QString checkValue(const QString& text, const char* item, qint64& value) {
+QString checkValue(const QString& text, const char* each, qint64& value) {
     const QString digits = text.trimmed();
     bool ok = false;
     value = digits.toLongLong(&ok);
@@ -34,12 +37,12 @@ QString checkValue(const QString& text, const char* item, qint64& value) {
             return c >= QLatin1Char('0') && c <= QLatin1Char('9');
         });
     if ((ok && value > PaymentRun::payMax) || (!ok && allDigits)) {
-        return QStringLiteral("The value of each unit of %1 is more than the game can pay. Please "
+        return QStringLiteral("The value of each %1 is more than the game can pay. Please "
                               "enter an amount no higher than %2 before paying.")
-            .arg(QLatin1String(item))
+            .arg(QLatin1String(each))
             .arg(PaymentRun::payMax);
     }
-    return ok && value > 0 ? QString() : missingValueNotice(item);
+    return ok && value > 0 ? QString() : missingValueNotice(each);
 }
 
 QString payCommand(const QString& name, qint64 amount) {
@@ -63,19 +66,20 @@ void PaymentRun::preparePay() {
 }
 
 QString PaymentRun::start(Items items, const QString& fruitValue, const QString& goldValue,
-                          const QString& kbValue) {
+                          const QString& kbValue, const QString& greedyValue) {
     Values values;
     const struct {
         bool ticked;
         const QString& text;
-        const char* item;
+        const char* each;
         qint64& value;
-    } boxes[] = {{items.fruit, fruitValue, "Fruit", values.fruit},
-                 {items.gold, goldValue, "Gold", values.gold},
-                 {items.krakenBlood, kbValue, "Kraken Blood", values.krakenBlood}};
+    } boxes[] = {{items.fruit, fruitValue, "unit of Fruit", values.fruit},
+                 {items.gold, goldValue, "unit of Gold", values.gold},
+                 {items.krakenBlood, kbValue, "unit of Kraken Blood", values.krakenBlood},
+                 {items.greedy, greedyValue, "Greedy hit", values.greedy}};
     for (const auto& box : boxes) {
         if (box.ticked) {
-            if (QString refused = checkValue(box.text, box.item, box.value); !refused.isEmpty()) {
+            if (QString refused = checkValue(box.text, box.each, box.value); !refused.isEmpty()) {
                 return refused;
             }
         } else {
@@ -86,8 +90,10 @@ QString PaymentRun::start(Items items, const QString& fruitValue, const QString&
     if (pillage::pirateCount(table) == 0) {
         return {};
     }
+    const QMap<QString, int> greedyHits = greedies::unpaidByPirate(ctx_.ledger);
     for (const PillageRow& row : table) {
-        if (const qint64 due = amount(row, items, values); due > payMax) {
+        if (const qint64 due = amount(row, items, values, greedyHits.value(row.name));
+            due > payMax) {
             return QStringLiteral("%1's share comes to %2 poe, more than the game can pay at once "
                                   "(%3). Please lower the values before paying.")
                 .arg(row.name)
@@ -101,12 +107,12 @@ QString PaymentRun::start(Items items, const QString& fruitValue, const QString&
     open_ = true;
     showScreen(QStringLiteral("Tallyhand will now proceed to payout the shares as specified. You "
                               "will require at least %1 poe to complete all transactions.")
-                   .arg(requiredTotal(ctx_.pillage.table, items_, values_)),
+                   .arg(requiredTotal(ctx_.pillage.table, items_, values_, greedyHits)),
                QStringLiteral("Begin"), {}, QStringLiteral("Cancel"));
     return {};
 }
 
-qint64 PaymentRun::amount(const PillageRow& r, Items items, const Values& values) {
+qint64 PaymentRun::amount(const PillageRow& r, Items items, const Values& values, int greedyHits) {
     qint64 total = 0;
     if (items.krakenBlood) {
         const qint64 units = std::accumulate(r.kb.begin(), r.kb.end(), qint64(0));
@@ -119,10 +125,14 @@ qint64 PaymentRun::amount(const PillageRow& r, Items items, const Values& values
     if (items.fruit) {
         total += r.fruit * values.fruit;
     }
+    if (items.greedy) {
+        total += greedyHits * values.greedy;
+    }
     return total;
 }
 
-qint64 PaymentRun::requiredTotal(const PillageRows& table, Items items, const Values& values) {
+qint64 PaymentRun::requiredTotal(const PillageRows& table, Items items, const Values& values,
+                                 const QMap<QString, int>& greedyHits) {
     const int pirates = pillage::pirateCount(table);
     int sharedSlots = 0;
     qint64 fruit = 0;
@@ -135,13 +145,16 @@ qint64 PaymentRun::requiredTotal(const PillageRows& table, Items items, const Va
             }
         }
     }
+    qint64 greedy = 0;
     for (int i = 1; i <= pirates; ++i) {
         const PillageRow r = pillage::row(table, i);
         fruit += r.fruit;
         gold += r.gold;
+        greedy += greedyHits.value(r.name);
     }
     return (items.krakenBlood ? values.krakenBlood * sharedSlots : 0) +
-           (items.gold ? gold * values.gold : 0) + (items.fruit ? fruit * values.fruit : 0);
+           (items.gold ? gold * values.gold : 0) + (items.fruit ? fruit * values.fruit : 0) +
+           (items.greedy ? greedy * values.greedy : 0);
 }
 
 void PaymentRun::press(Button button) {
@@ -152,6 +165,8 @@ void PaymentRun::press(Button button) {
         const QString caption = screen_.left;
         if (caption == QLatin1String("Begin")) {
             payList_ = ctx_.pillage.table;
+            greedyHits_ = greedies::unpaidByPirate(ctx_.ledger);
+            greedyBattles_ = ctx_.ledger.battles.size();
             position_ = 1;
             state_ = State::Picking;
             showPayingButtons(oneMoment);
@@ -215,18 +230,20 @@ void PaymentRun::bootyManagerClosed() {
     }
 }
 
-void PaymentRun::step(const QString& raw, bool confirmation, bool refusal) {
+void PaymentRun::step(const QString& raw, bool confirmation, bool refusal,
+                      const QStringList& refusalNames) {
     if (state_ == State::Picking) {
         pick();
     } else if (state_ == State::Waiting) {
         // The payee's name must stand on its own at the end: a payment to "Goldsmith" does not
         // confirm one to "Smith".
-        // A refusal names its pirate the same way; one for another payment does not count.
-        const bool forPayee =
+        const bool confirmsPayee =
             raw.endsWith(QLatin1Char(' ') + payeeName_ + QLatin1Char('.'), Qt::CaseInsensitive);
-        if (confirmation && forPayee) {
+        // A refusal for another pirate's payment does not count; one that names nobody does.
+        const bool refusesPayee = containsNameAsWord(raw, payeeName_) || refusalNames.isEmpty();
+        if (confirmation && confirmsPayee) {
             answer(true);
-        } else if (refusal && forPayee) {
+        } else if (refusal && refusesPayee) {
             answer(false);
         } else if (screen_.message == oneMoment) {
             showPayingButtons(payingMessage()); // after a Retry
@@ -237,7 +254,7 @@ void PaymentRun::step(const QString& raw, bool confirmation, bool refusal) {
 void PaymentRun::pick() {
     for (; position_ <= payList_.count(); ++position_) {
         const PillageRow& payee = payList_.at(position_);
-        const qint64 due = amount(payee, items_, values_);
+        const qint64 due = amount(payee, items_, values_, greedyHits_.value(payee.name));
         if (due > 0) {
             payeeName_ = payee.name;
             payeeAmount_ = due;
@@ -298,6 +315,9 @@ void PaymentRun::clearPaidShares() {
         pillage::setRow(table, i, row);
     }
     pillage::saveAndShow(ctx_);
+    if (items_.greedy) {
+        BattleLedger(ctx_).markGreediesPaid(greedyBattles_);
+    }
 }
 
 QString PaymentRun::payingMessage() const {

@@ -2,6 +2,7 @@
 
 #include "core/PillageRows.h"
 
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -42,12 +43,14 @@ public:
         bool fruit = false;
         bool gold = false;
         bool krakenBlood = false;
+        bool greedy = false; // the greedy hits of the voyage's battles not paid yet
     };
     // Unit values in pieces of eight; an item not chosen counts 0.
     struct Values {
         qint64 fruit = 0;
         qint64 gold = 0;
         qint64 krakenBlood = 0; // the "1 KB =" amount: a whole Kraken Blood's worth
+        qint64 greedy = 0;      // per greedy hit
     };
 
     explicit PaymentRun(Context& ctx) : ctx_(ctx) {}
@@ -62,7 +65,7 @@ public:
     // message panel when a value is missing or beyond payMax, or when a pirate's amount would be;
     // empty when the window opened or, with no pirate on the table, when nothing happened.
     QString start(Items items, const QString& fruitValue, const QString& goldValue,
-                  const QString& kbValue);
+                  const QString& kbValue, const QString& greedyValue = {});
 
     // A button of the window, by position; what it does depends on its caption.
     void press(Button button);
@@ -72,15 +75,20 @@ public:
     void bootyManagerClosed();
 
     // Once for every chat line read by the tick (an empty line in a tick that read none), with
-    // the line and whether it matched the confirmation and refusal patterns.
-    void step(const QString& raw, bool confirmation, bool refusal);
+    // the line, whether it matched the confirmation and refusal patterns, and the pirates a
+    // refusal names. A confirmation counts when the line ends with the payee's name and a full
+    // stop; a refusal when it names the payee as a word anywhere, or names no pirate at all.
+    void step(const QString& raw, bool confirmation, bool refusal, const QStringList& refusalNames);
 
     // A pirate's amount: the KB shares (units of 1/100000) times the KB value divided by 100000,
-    // plus gold times its value, plus fruit times its value; each part with its fraction dropped.
-    static qint64 amount(const PillageRow& row, Items items, const Values& values);
+    // plus gold times its value, plus fruit times its value, plus the pirate's unpaid greedy hits
+    // times their value; each part with its fraction dropped.
+    static qint64 amount(const PillageRow& row, Items items, const Values& values,
+                         int greedyHits = 0);
     // What every payment together needs: the KB value for each KB slot with sharers, plus all
-    // gold and all fruit at their values.
-    static qint64 requiredTotal(const PillageRows& table, Items items, const Values& values);
+    // gold and all fruit at their values, plus the greedy hits of the table's pirates at theirs.
+    static qint64 requiredTotal(const PillageRows& table, Items items, const Values& values,
+                                const QMap<QString, int>& greedyHits = {});
 
     bool windowOpen() const { return open_; }
     bool active() const { return state_ != State::Idle; }
@@ -105,6 +113,10 @@ private:
     Items items_;
     Values values_;
     PillageRows payList_;
+    // The unpaid greedy hits per pirate when the run began, and how many finished battles of the
+    // ledger they cover (cleared with "Clear").
+    QMap<QString, int> greedyHits_;
+    qsizetype greedyBattles_ = 0;
     int position_ = 1;
     State state_ = State::Idle;
     QString payeeName_;

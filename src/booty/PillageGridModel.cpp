@@ -1,7 +1,9 @@
 #include "booty/PillageGridModel.h"
 
+#include "booty/BattleLedger.h"
 #include "booty/PillageTable.h"
 #include "core/PillageState.h"
+#include "core/VoyageLedger.h"
 
 #include <algorithm>
 
@@ -14,14 +16,14 @@ int rowsFor(const PillageState& state) {
 }
 
 int columnsFor(const PillageState& state) {
-    const int kb = std::max(state.kbColumns, pillage::kbColumnsNeeded(state.table));
-    return PillageGridModel::firstKbColumn + std::min(kb, int(PillageRow::kbSlots));
+    return PillageGridModel::firstKbColumn + pillage::kbColumnsShown(state.table, state.kbColumns);
 }
 
 } // namespace
 
-PillageGridModel::PillageGridModel(const PillageState& state, QObject* parent)
-    : QAbstractTableModel(parent), state_(state), rows_(rowsFor(state)),
+PillageGridModel::PillageGridModel(const PillageState& state, const VoyageLedger& ledger,
+                                   QObject* parent)
+    : QAbstractTableModel(parent), state_(state), ledger_(ledger), rows_(rowsFor(state)),
       columns_(columnsFor(state)) {}
 
 int PillageGridModel::rowCount(const QModelIndex& parent) const {
@@ -37,10 +39,26 @@ QVariant PillageGridModel::data(const QModelIndex& index, int role) const {
     if (role == Qt::TextAlignmentRole) {
         return index.column() == 0 ? int(Qt::AlignLeft | Qt::AlignVCenter) : int(Qt::AlignCenter);
     }
-    if (role != Qt::DisplayRole || line > pillage::pirateCount(state_.table)) {
+    if ((role != Qt::DisplayRole && role != Qt::ToolTipRole) ||
+        line > pillage::pirateCount(state_.table)) {
         return {};
     }
     const PillageRow row = pillage::row(state_.table, line);
+    if (index.column() == greedyColumn) {
+        const int unpaid = greedies::unpaid(ledger_, row.name);
+        const int last = greedies::lastBattle(ledger_, row.name);
+        if (role == Qt::ToolTipRole) {
+            return QStringLiteral("Greedy hits: %1 this voyage (%2 not paid yet), %3 in the last "
+                                  "battle.")
+                .arg(greedies::voyage(ledger_, row.name))
+                .arg(unpaid)
+                .arg(last);
+        }
+        return unpaid == 0 && last == 0 ? QString() : QStringLiteral("%1/%2").arg(unpaid).arg(last);
+    }
+    if (role != Qt::DisplayRole) {
+        return {};
+    }
     switch (index.column()) {
     case 0:
         return row.name;
@@ -56,11 +74,19 @@ QVariant PillageGridModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant PillageGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation == Qt::Horizontal && section == greedyColumn) {
+        if (role == Qt::DisplayRole) {
+            return QStringLiteral("Grd");
+        }
+        if (role == Qt::ToolTipRole) {
+            return QStringLiteral("Greedy hits not paid yet / in the last battle.");
+        }
+    }
     if (role != Qt::DisplayRole || orientation != Qt::Horizontal) {
         return QAbstractTableModel::headerData(section, orientation, role);
     }
     static const char* const titles[] = {"Pirate", "Btls", "Fruit", "Gold"};
-    return section < firstKbColumn ? QString::fromLatin1(titles[section]) : QStringLiteral("KB");
+    return section < greedyColumn ? QString::fromLatin1(titles[section]) : QStringLiteral("KB");
 }
 
 void PillageGridModel::refresh() {

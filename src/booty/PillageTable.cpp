@@ -62,4 +62,8 @@ int kbColumnsNeeded(const PillageRows& table) {
     return std::max(2, lastMarkedSlot(table));
 }
 
+int kbColumnsShown(const PillageRows& table, int kbColumns) {
+    return std::min(std::max(kbColumns, kbColumnsNeeded(table)), int(PillageRow::kbSlots));
+}
+
 } // namespace th::pillage

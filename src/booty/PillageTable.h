@@ -27,5 +27,7 @@ void applyShareRuleToAllSlots(PillageRows& table);
 int lastMarkedSlot(const PillageRows& table);
 // KB columns a fresh drawing of the grid shows: up to the last marked slot, at least two.
 int kbColumnsNeeded(const PillageRows& table);
+// KB columns the grid shows now: those needed, or more when `kbColumns` asks for more, at most ten.
+int kbColumnsShown(const PillageRows& table, int kbColumns);
 
 } // namespace th::pillage

@@ -15,6 +15,7 @@
 #include "core/ReferenceData.h"
 #include "core/StatsQueue.h"
 #include "core/VesselStatus.h"
+#include "core/VoyageLedger.h"
 
 #include <QString>
 
@@ -72,6 +73,8 @@ struct Context {
     QStringList heartyList;
     // The pillage table and the voyage totals (src/booty).
     PillageState pillage;
+    // Every battle of the voyage with its greedy hits (src/booty/BattleLedger.h).
+    VoyageLedger ledger;
     // The hearties' names, online marks and ratings, filled from the own stats page.
     HeartyTable heartyTable;
     // The own pirate's experience and standing words, "<Skil>=<Word>", from its stats page.

@@ -208,7 +208,9 @@ void ListOperations::permBlackList(ListBox box, const QString& entry) {
 }
 
 std::optional<QString> ListOperations::checkTypedName(const QString& text) {
-    if (!text.isEmpty() && !isPlayerName(text)) {
+    // A name typed by hand is one word of letters: it is normalised to one capital letter, which a
+    // name with a hyphen ("Seajay-East") would not survive.
+    if (!text.isEmpty() && (!isPlayerName(text) || text.contains(QLatin1Char('-')))) {
         prompter_.show({QStringLiteral("Close"),
                         QStringLiteral("This pirate name is illegal. Please enter a single "
                                        "name using only letters."),

@@ -1,5 +1,6 @@
 #include "monitor/BattleEvents.h"
 
+#include "booty/BattleLedger.h"
 #include "booty/BootyRecords.h"
 #include "core/Context.h"
 #include "core/Names.h"
@@ -27,6 +28,29 @@ constexpr qsizetype at(int position) {
 
 bool hasBlank(const QString& name) {
     return name.contains(QLatin1Char(' '));
+}
+
+QStringList rosterNames(const VesselStatus& v) {
+    QStringList names;
+    for (const QString& name : v.battleRoster) {
+        if (!name.isEmpty()) {
+            names << name;
+        }
+    }
+    return names;
+}
+
+// The first whole number in the text, thousands commas skipped; 0 when there is none.
+int firstNumber(const QString& text) {
+    QString digits;
+    for (QChar c : text) {
+        if (c.isDigit()) {
+            digits += c;
+        } else if (!digits.isEmpty() && c != QLatin1Char(',')) {
+            break;
+        }
+    }
+    return digits.toInt();
 }
 
 } // namespace
@@ -60,6 +84,9 @@ void BattleEvents::sinking(ChatLine& line) {
     VesselStatus& v = ctx_.vessel;
     v.state = QStringLiteral("onland");
     v.atlantis = false;
+    if (ctx_.ledger.current) {
+        BattleLedger(ctx_).battleEnded(BattleRecord::Result::Lost, rosterNames(v));
+    }
     v.battleRoster.fill({});
     post(QStringLiteral("- Glub Glub! The ship has been sunk!"));
     line.recognised = true;
@@ -92,7 +119,17 @@ void BattleEvents::shipAnnouncement(ChatLine& line) {
     --v.shipAnnouncement;
 }
 
-void BattleEvents::enterBattle() {
+QString BattleEvents::enemyIn(const ChatLine& line, int slot) const {
+    for (const QString& vessel : patterns_.captures(line.body, slot)) {
+        if (vessel.compare(ctx_.vessel.lastShipName, Qt::CaseInsensitive) != 0) {
+            return vessel;
+        }
+    }
+    return {};
+}
+
+void BattleEvents::enterBattle(const QString& enemy) {
+    BattleLedger(ctx_).battleBegun(enemy);
     VesselStatus& v = ctx_.vessel;
     v.state = QStringLiteral("inbattle");
     v.battleRoster.fill({});
@@ -127,26 +164,46 @@ void BattleEvents::stateLines(ChatLine& line) {
         v.state = QStringLiteral("sailing");
         line.recognised = true;
     }
-    if (matchesAny(line, {chatpattern::interceptedBy, chatpattern::youIntercepted,
-                          chatpattern::vesselIntercepted})) {
-        enterBattle();
-        line.recognised = true;
+    for (int slot : {chatpattern::interceptedBy, chatpattern::youIntercepted,
+                     chatpattern::vesselIntercepted}) {
+        if (patterns_.matches(line.body, slot)) {
+            enterBattle(enemyIn(line, slot));
+            line.recognised = true;
+            break;
+        }
     }
     if (matchesAny(line, {chatpattern::triketosEngaged, chatpattern::gorgonyxEngaged,
                           chatpattern::archelonEngaged})) {
         v.atlantis = true;
+        BattleLedger(ctx_).battleBegun({});
         if (v.state != QLatin1String("grappled")) {
             v.state = QStringLiteral("inbattle");
         }
         line.recognised = true;
     }
     if (patterns_.matches(line.body, chatpattern::grappled)) {
+        // A battle runs from its start or, when no start line was seen, its grapple.
+        BattleLedger(ctx_).battleBegun(enemyIn(line, chatpattern::grappled));
         v.state = QStringLiteral("grappled");
         v.grappleLeavers.fill({});
     }
     if (patterns_.matches(line.body, chatpattern::attemptingToDisengage)) {
         play(soundoption::disengageAlert, "disengage.wav");
         line.recognised = true;
+    }
+}
+
+void BattleEvents::greedyHit(ChatLine& line) {
+    for (int slot : {chatpattern::greedySwings, chatpattern::greedyPerforms,
+                     chatpattern::greedyExecutes, chatpattern::greedyDelivers}) {
+        const QStringList names = patterns_.captures(line.body, slot);
+        if (!names.isEmpty()) {
+            if (isGameName(names.first())) {
+                BattleLedger(ctx_).greedyHit(names.first());
+            }
+            line.recognised = true;
+            return;
+        }
     }
 }
 
@@ -190,14 +247,28 @@ void BattleEvents::outOfBattleNotice() {
 
 void BattleEvents::battleEnd(ChatLine& line) {
     if (patterns_.matches(line.body, chatpattern::disengagedFromBattle)) {
+        if (ctx_.ledger.current) {
+            BattleLedger(ctx_).battleEnded(BattleRecord::Result::Disengaged,
+                                           rosterNames(ctx_.vessel));
+        }
         ctx_.vessel.state = QStringLiteral("sailing");
         ctx_.vessel.battleRoster.fill({});
         post(QStringLiteral("- Leaving Battle"));
         outOfBattleNotice();
         line.recognised = true;
     }
-    if (patterns_.matches(line.body, chatpattern::battleWinners) && ctx_.vessel.fighting()) {
-        battleResult(line);
+    if (patterns_.matches(line.body, chatpattern::battleWinners)) {
+        if (ctx_.vessel.fighting()) {
+            battleResult(line);
+        } else if (ctx_.ledger.current) {
+            // A battle the vessel state missed (the log began during it): the vessel list stays
+            // as it is, but the ledger's battle ends here rather than running into the next.
+            const QStringList names = winners(line.raw);
+            BattleLedger(ctx_).battleEnded(names.contains(ctx_.identity.name)
+                                               ? BattleRecord::Result::Won
+                                               : BattleRecord::Result::Lost,
+                                           names);
+        }
     }
 }
 
@@ -265,6 +336,7 @@ void BattleEvents::rebuildFromWinners(QStringList names) {
     }
     // Every winner shares in the victory, also one already aboard from an earlier Atlantis
     // battle: only adding him to the vessel list again is skipped.
+    BattleLedger(ctx_).battleEnded(BattleRecord::Result::Won, names);
     QStringList roster;
     for (const QString& name : std::as_const(names)) {
         if (!ctx_.lists.vesselList.contains(name)) {
@@ -286,6 +358,7 @@ void BattleEvents::rebuildFromRoster(const QStringList& names) {
             slot.clear();
         }
     }
+    BattleLedger(ctx_).battleEnded(BattleRecord::Result::Lost, rosterNames(v));
     if (!v.atlantis) {
         lists::clearVesselList(ctx_.lists);
     }
@@ -305,7 +378,8 @@ void BattleEvents::finishVesselList() {
 void BattleEvents::bootyChest(ChatLine& line) {
     if (matchesAny(line, {chatpattern::victorsPlundered, chatpattern::boardersPillaged})) {
         QString digits;
-        for (qsizetype i = at(34); i < line.raw.size() && line.raw.at(i) != QLatin1Char(' '); ++i) {
+        qsizetype i = at(34);
+        for (; i < line.raw.size() && line.raw.at(i) != QLatin1Char(' '); ++i) {
             if (line.raw.at(i).isDigit()) {
                 digits += line.raw.at(i);
             }
@@ -314,6 +388,8 @@ void BattleEvents::bootyChest(ChatLine& line) {
         const qint64 amount = digits.toLongLong(&isNumber);
         if (isNumber) {
             booty_.recordChestBooty(amount, ctx_.vessel.won);
+            // The goods, when the line names any, are the next number after the amount.
+            BattleLedger(ctx_).plundered(amount, firstNumber(line.raw.mid(i)));
         }
         ctx_.vessel.won = false;
         line.recognised = true;

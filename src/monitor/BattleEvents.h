@@ -28,6 +28,7 @@ public:
     void sinking(ChatLine& line);          // vesselSunk
     void shipAnnouncement(ChatLine& line); // boardingVessel, noLongerYourHearty; counts every line
     void stateLines(ChatLine& line);       // duty station, pursuit, battle and Atlantis lines
+    void greedyHit(ChatLine& line);        // greedySwings ... greedyDelivers
     void battleEnd(ChatLine& line);        // disengagedFromBattle, battleWinners
     void bootyChest(ChatLine& line);       // booty chest lines and vesselSunk
     void vesselCrew(ChatLine& line);       // aboardCrewVessel
@@ -42,7 +43,9 @@ public:
 
 private:
     bool matchesAny(const ChatLine& line, std::initializer_list<int> numbers) const;
-    void enterBattle();
+    // The vessel the line's wildcards name that is not the pirate's own ship.
+    QString enemyIn(const ChatLine& line, int slot) const;
+    void enterBattle(const QString& enemy);
     void leaveBattle();
     void battleResult(ChatLine& line);
     void rebuildFromWinners(QStringList winners);

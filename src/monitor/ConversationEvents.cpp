@@ -1,9 +1,11 @@
 #include "monitor/ConversationEvents.h"
 
 #include "core/Context.h"
+#include "core/Names.h"
 #include "monitor/ChatLine.h"
 #include "monitor/KeywordAlert.h"
 #include "monitor/PatternTable.h"
+#include "monitor/WildcardTexts.h"
 
 namespace th {
 
@@ -27,10 +29,17 @@ void ConversationEvents::noteDoNotDisturb(ChatLine& line) {
 }
 
 void ConversationEvents::confirmPayments(const ChatLine& line) {
-    if (payment.active()) {
-        payment.step(line.raw, patterns_.matches(line.body, chatpattern::paymentMade),
-                     patterns_.matches(line.body, chatpattern::paymentRefused));
+    if (!payment.active()) {
+        return;
     }
+    const bool refusal = patterns_.matches(line.body, chatpattern::paymentRefused);
+    // The pirates a refusal names: the texts its wildcards stand for that are a player's name.
+    QStringList named;
+    if (refusal) {
+        named = wildcardTexts(patterns_.pattern(chatpattern::paymentRefused), line.body);
+        named.removeIf([](const QString& text) { return !isPlayerName(text); });
+    }
+    payment.step(line.raw, patterns_.matches(line.body, chatpattern::paymentMade), refusal, named);
 }
 
 void ConversationEvents::trackCrewMembership(ChatLine& line) {

@@ -14,8 +14,8 @@ namespace th {
 
 namespace {
 
-// "Your hearty " stands before the name in the online and offline lines.
-constexpr int afterYourHearty = 24;
+// "Yer hearty, " stands before the name in the online and offline lines.
+constexpr int afterYerHearty = 24;
 
 // From a 1-based position of the raw line up to the first blank or ",".
 QString heartyName(const QString& raw, int position) {
@@ -54,14 +54,14 @@ void HeartyEvents::refresh() {
 
 void HeartyEvents::handle(ChatLine& line) {
     if (patterns_.matches(line.body, chatpattern::heartyLoggedOn)) {
-        markOnline(heartyName(line.raw, afterYourHearty), true);
+        markOnline(heartyName(line.raw, afterYerHearty), true);
         if (ctx_.options.sounds[soundoption::heartyLogin]) {
             playSoundFile(ctx_, sound_, QStringLiteral("Hearty.wav"));
         }
         line.recognised = true;
     }
     if (patterns_.matches(line.body, chatpattern::heartyLoggedOff)) {
-        markOnline(heartyName(line.raw, afterYourHearty), false);
+        markOnline(heartyName(line.raw, afterYerHearty), false);
         line.recognised = true;
     }
     if (patterns_.matches(line.body, chatpattern::nowYourHearty)) {

@@ -234,6 +234,7 @@ void MonitorTick::witnessPlanking(ChatLine& line) {
 void MonitorTick::trackBattleRosterAndVesselState(ChatLine& line) {
     if (vessel_) {
         vessel_->battle.stateLines(line);
+        vessel_->battle.greedyHit(line);
     }
 }
 

@@ -26,7 +26,9 @@ inline constexpr int vesselIntercepted = 16;
 inline constexpr int noLongerPursuedBy = 13;
 inline constexpr int noLongerPursuing = 14;
 inline constexpr int grappled = 17;
+// "10 turns have elapsed. The defender is now allowed to disengage from the battle."
 inline constexpr int attemptingToDisengage = 18;
+// "<vessel> disengaged from the battle."
 inline constexpr int disengagedFromBattle = 20;
 // "Game over.  Winners: ...".
 inline constexpr int battleWinners = 21;
@@ -35,10 +37,17 @@ inline constexpr int triketosEngaged = 207;
 inline constexpr int gorgonyxEngaged = 209;
 inline constexpr int archelonEngaged = 210;
 
+// Greedy hits: a pirate knocks treasure loose from an enemy in one of four ways, the pirate
+// named first.
+inline constexpr int greedySwings = 246;
+inline constexpr int greedyPerforms = 247;
+inline constexpr int greedyExecutes = 248;
+inline constexpr int greedyDelivers = 249;
+
 // Booty put into or lost from the booty chest.
 inline constexpr int victorsPlundered = 22;
 inline constexpr int boardersPillaged = 241;
-// The booty chest has been emptied.
+// The booty chest has been emptied: "The booty has been divided!".
 inline constexpr int bootyDivided = 24;
 inline constexpr int bootyChestEmptied = 245;
 // The user's share of a booty division, in its several forms.
@@ -51,9 +60,10 @@ inline constexpr int finalBootyCut = 244;
 inline constexpr int doNotDisturb = 25;
 inline constexpr int paymentMade = 26;
 inline constexpr int paymentRefused = 27;
+// "<pirate> has taken a job with '<crew>'."
 inline constexpr int acceptedJob = 28;
-// "Ye have offered <pirate> a job aboard the <vessel>."
-inline constexpr int offeredJob = 80;
+// "<pirate> has been invited to job for '<crew>'.": the game's echo of a job offer sent.
+inline constexpr int invitedToJob = 80;
 inline constexpr int acceptedJobbingPosition = 160;
 // "Ye are aboard a vessel of the crew '<crew>'."
 inline constexpr int aboardCrewVessel = 161;
@@ -69,11 +79,15 @@ inline constexpr int crewChats = 31;
 inline constexpr int officerChats = 32;
 inline constexpr int flagOfficerChats = 33;
 inline constexpr int tellsYe = 34;
+// "Ye told <pirate>, "<text>"": the one channel line that begins with the user's words, not a
+// speaker.
 inline constexpr int toldByYe = 35;
 inline constexpr int whispersToYe = 36;
 inline constexpr int royaltyChats = 37;
 inline constexpr int greeterChats = 38;
 
+// "Yer hearty, <pirate>, has logged on." and "... logged off."; "Yer crew member <pirate> has
+// logged on.".
 inline constexpr int heartyLoggedOn = 19;
 inline constexpr int heartyLoggedOff = 50;
 inline constexpr int nowYourHearty = 44;

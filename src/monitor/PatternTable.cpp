@@ -1,5 +1,7 @@
 #include "monitor/PatternTable.h"
 
+#include "monitor/WildcardTexts.h"
+
 #include "core/TextFile.h"
 
 namespace th {
@@ -87,6 +89,10 @@ QString PatternTable::separator(int slot) const {
 QString PatternTable::pattern(int slot) const {
     const Slot* s = at(slot);
     return s == nullptr ? QString() : s->text;
+}
+
+QStringList PatternTable::captures(QStringView body, int slot) const {
+    return matches(body, slot) ? wildcardTexts(pattern(slot), body) : QStringList();
 }
 
 QList<int> PatternTable::invalidSlots() const {

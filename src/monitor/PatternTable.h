@@ -48,6 +48,11 @@ public:
     QString separator(int slot) const;
     // The slot's pattern text ("*" for every wildcard); empty for an empty or unknown slot.
     QString pattern(int slot) const;
+    // The texts the wildcards of the slot's pattern stand for in a body that matches it, in
+    // order, each as short as the literal text after it allows ("Bob", "Dizzy Carter" from
+    // "Bob swings a devious blow against Dizzy Carter, jarring some treasure loose!"). Nothing
+    // when the body does not match or the pattern holds "?" or a bracket expression.
+    QStringList captures(QStringView body, int slot) const;
 
     const QString& gameWindowTitle() const { return title_; }
     // Slots whose pattern is malformed; they match nothing.

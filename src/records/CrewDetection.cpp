@@ -1,6 +1,7 @@
 #include "records/CrewDetection.h"
 
 #include "core/TextFile.h"
+#include "records/PageLines.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,8 +37,11 @@ QString crewIdFromLog(const QString& logPath, const QString& domain) {
         if (lines[i].contains(mark, Qt::CaseInsensitive)) {
             const qsizetype start =
                 lines[i].indexOf(QLatin1String("?crewid="), 0, Qt::CaseInsensitive) + 8;
-            const qsizetype end = lines[i].indexOf(QLatin1Char(','), start);
-            return lines[i].mid(start, end < 0 ? -1 : end - start);
+            // The id ends at the "," after the address, or at the "&" of a further parameter
+            // ("&classic=false").
+            const QString id = page::linkId(lines[i], start);
+            const qsizetype comma = id.indexOf(QLatin1Char(','));
+            return comma < 0 ? id : id.left(comma);
         }
     }
     return {};

@@ -7,17 +7,30 @@ namespace th {
 
 namespace {
 
+using page::linkId;
+using page::linkText;
 using page::upTo;
 
-const QLatin1String crewTitle(R"(               <font size="+2"><b>)");
-const QLatin1String
-    flagTitle(R"(               <font size="+1"><b><a href="/yoweb/flag/info.wm?flagid=)");
-const QLatin1String
-    memberLine(R"(         <td align="center" width="108"><a href="/yoweb/pirate.wm?target=)");
+const QLatin1String crewTitle(R"(<font size="+2"><b>)");
+const QLatin1String flagLink("/yoweb/flag/info.wm?flagid=");
+const QLatin1String memberLink("/yoweb/pirate.wm?target=");
+const QLatin1String noSuchCrew("No such crew.");
 const QLatin1String jobbing("Jobbing Pirate");
 
-QString rankHeading(const QString& rank) {
-    return QStringLiteral("   <td><b>") + rank + QStringLiteral("</b></td>");
+// A rank's heading: a line that reads as the rank alone, in bold ("   <td><b>Officer</b></td>").
+bool isHeading(const QString& line, const QString& rank) {
+    return line.contains(QStringLiteral("<b>") + rank + QStringLiteral("</b>")) &&
+           page::text(line).trimmed() == rank;
+}
+
+// The pirates a line links to, in order.
+QStringList memberLinks(const QString& line) {
+    QStringList names;
+    for (qsizetype at = line.indexOf(memberLink); at >= 0;
+         at = line.indexOf(memberLink, at + memberLink.size())) {
+        names << linkId(line, at + memberLink.size());
+    }
+    return names;
 }
 
 } // namespace
@@ -25,48 +38,46 @@ QString rankHeading(const QString& rank) {
 CrewPage parseCrewPage(const QStringList& lines, const QStringList& crewRanks,
                        const QString& ownName) {
     CrewPage crew;
-    const QString ownLine =
-        memberLine + ownName + QStringLiteral("\">") + ownName + QStringLiteral("</a></td>");
-    const QString jobbingHeading = rankHeading(jobbing);
-    bool jobbingSeen = false;
-    bool titleSeen = false;
+    QString title;
     bool flagSeen = false;
-    for (const QString& line : lines) {
-        if (!titleSeen && line.startsWith(crewTitle)) {
-            titleSeen = true;
-            crew.crewName = upTo(line, crewTitle.size(), QLatin1Char('<'));
-        } else if (!flagSeen && line.startsWith(flagTitle)) {
-            flagSeen = true;
-            const qsizetype close = line.indexOf(QLatin1Char('>'), flagTitle.size());
-            if (close >= 0) {
-                crew.flagName = upTo(line, close + 1, QLatin1Char('<'));
-            }
-        } else if (line == jobbingHeading) {
-            jobbingSeen = true;
-        } else if (!jobbingSeen && line == ownLine) {
-            crew.ownFound = true;
-        }
-    }
-    if (!crew.ownFound) {
-        return crew;
-    }
-
-    QStringList headings;
-    for (const QString& crewRank : crewRanks) {
-        headings.append(rankHeading(crewRank));
-    }
+    bool memberSeen = false;
+    // The members under the crew's ranks, in page order; those under the jobbing heading and
+    // pirates linked outside any rank are not crew.
     QString rank;
     for (const QString& line : lines) {
-        if (line == jobbingHeading) {
-            rank = jobbing;
-        } else if (line.startsWith(memberLine)) {
-            const QString name = upTo(line, memberLine.size(), QLatin1Char('"'));
-            if (!rank.isEmpty() && rank != jobbing && isGameName(name)) {
-                crew.members.append({name, rank});
-            }
-        } else if (const qsizetype k = headings.indexOf(line); k >= 0) {
-            rank = crewRanks[k];
+        if (line.contains(noSuchCrew)) {
+            return {};
         }
+        if (const QStringList names = memberLinks(line); !names.isEmpty()) {
+            memberSeen = true;
+            for (const QString& name : names) {
+                if (rank.isEmpty() || rank == jobbing) {
+                    continue;
+                }
+                crew.ownFound = crew.ownFound || name == ownName;
+                if (isGameName(name)) {
+                    crew.members.append({name, rank});
+                }
+            }
+        } else if (const qsizetype at = line.indexOf(crewTitle); title.isEmpty() && at >= 0) {
+            title = upTo(line, at + crewTitle.size(), QLatin1Char('<'));
+        } else if (const qsizetype link = line.indexOf(flagLink); !flagSeen && link >= 0) {
+            flagSeen = true;
+            crew.flagName = linkText(line, link);
+        } else if (isHeading(line, jobbing)) {
+            rank = jobbing;
+        } else {
+            for (const QString& crewRank : crewRanks) {
+                if (isHeading(line, crewRank)) {
+                    rank = crewRank;
+                }
+            }
+        }
+    }
+    // A page that lists nobody (a maintenance or error page) is no crew page, whatever its title.
+    crew.crewName = memberSeen ? title : QString();
+    if (!crew.ownFound) {
+        crew.members.clear();
     }
     return crew;
 }

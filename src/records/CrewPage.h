@@ -14,7 +14,8 @@ struct CrewMember {
 
 // What a crew's page says, as read line by line.
 struct CrewPage {
-    QString crewName; // empty when the page has no crew title: then it is no crew page
+    // Empty when the page has no crew title or lists no pirate: then it is no crew page.
+    QString crewName;
     QString flagName; // empty when the crew belongs to no flag
     // The signed-in pirate is listed as a crew member (not among the jobbing pirates).
     bool ownFound = false;

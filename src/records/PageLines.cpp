@@ -65,6 +65,34 @@ QString at(const QStringList& lines, qsizetype i) {
     return i >= 0 && i < lines.size() ? lines[i] : QString();
 }
 
+QString linkId(const QString& line, qsizetype from) {
+    qsizetype end = std::max<qsizetype>(from, 0);
+    while (end < line.size() && line[end] != QLatin1Char('&') && line[end] != QLatin1Char('"')) {
+        ++end;
+    }
+    return line.mid(from, end - from);
+}
+
+QString linkText(const QString& line, qsizetype from) {
+    const qsizetype close = line.indexOf(QLatin1Char('>'), from);
+    return close < 0 ? QString() : upTo(line, close + 1, QLatin1Char('<'));
+}
+
+QString text(const QString& line) {
+    QString shown;
+    bool inTag = false;
+    for (const QChar c : line) {
+        if (c == QLatin1Char('<')) {
+            inTag = true;
+        } else if (c == QLatin1Char('>')) {
+            inTag = false;
+        } else if (!inTag) {
+            shown += c == QChar(0xa0) ? QLatin1Char(' ') : c;
+        }
+    }
+    return shown.replace(QLatin1String("&nbsp;"), QLatin1String(" "));
+}
+
 } // namespace page
 
 } // namespace th

@@ -27,6 +27,16 @@ QString upTo(const QString& line, qsizetype from, QChar stop);
 // Line `i`, or an empty text past either end (a cut-off page must not be read beyond its end).
 QString at(const QStringList& lines, qsizetype i);
 
+// The id of a link from index `from` (just after "target=", "crewid=" or "id="): up to the next
+// "&" (the game's pages add "&classic=...") or double quote.
+QString linkId(const QString& line, qsizetype from);
+// The text of the link whose tag is open at index `from`: after the tag's ">" up to the next
+// "<".
+QString linkText(const QString& line, qsizetype from);
+// The line as it reads on the page: its tags dropped, no-break spaces (the character or
+// "&nbsp;") made blanks.
+QString text(const QString& line);
+
 } // namespace page
 
 } // namespace th

@@ -19,7 +19,7 @@ struct StatsPage {
     // "Unknown" when the pirate's table ends without a flag line; empty when neither was found.
     QString flag;
     // In the order of puzzles(). Every puzzle starts at 1 ("Able"); a skill the page shows
-    // replaces it.
+    // replaces it with its ocean-wide standing, in either of the game's layouts.
     std::array<int, 9> ratings{1, 1, 1, 1, 1, 1, 1, 1, 1};
     // Read only from the signed-in pirate's own page: hearty names in page order, and
     // "<Skil>=<Word>" entries of the experience and standing words.
@@ -31,13 +31,17 @@ struct StatsPage {
     void applyTo(PirateRecord& record) const;
 };
 
-// The lines are the stats page of `name`: its heading names him (letter case aside, as a queued
-// name may have been typed) and it tells his crew or that he has none. A maintenance page, an
-// error page or another pirate's page is not, whatever its length.
+// The lines are the stats page of `name`: they carry his name heading (letter case aside, as a
+// queued name may have been typed), the title "Personal Pirate Page", or the line telling his crew
+// or that he has none. A page saying the game knows no such pirate, or headed with another
+// pirate's name, is not; nor is a maintenance or error page, whatever its length.
 bool isStatsPageOf(const QStringList& lines, const QString& name);
 
-// Reads the lines of a stats page (split with the 500-character limit). `ownPage` adds the
-// hearties and the experience and standing words.
+// Reads the lines of a stats page (split with the 500-character limit), of the classic layout
+// (the pair "Experience/Standing" gives the archipelago standing, a line below it the ocean-wide
+// one when it differs) or the current one (the pair gives the ocean-wide standing and may be
+// followed by "(archipelago: Standing)"). `ownPage` adds the hearties and the experience and
+// standing words.
 StatsPage parseStatsPage(const QStringList& lines, bool ownPage);
 
 } // namespace th

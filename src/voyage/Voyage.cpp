@@ -1,6 +1,7 @@
 #include "voyage/Voyage.h"
 
 #include "battle/DamageCounter.h"
+#include "booty/BattleLedger.h"
 #include "booty/BootyManager.h"
 #include "bridge/GameInput.h"
 #include "bridge/MenuCommands.h"
@@ -104,6 +105,8 @@ void Voyage::open(bool startTimer) {
     if (firstInRun_) {
         startVoyageRecords();
     }
+    // The voyage's battles so far, of this pirate.
+    BattleLedger(ctx_).open();
     if (!ports_.lines) {
         tail_.open(chatLogPath(ctx_.logs, ctx_.identity.name, ctx_.identity.ocean));
     }
@@ -341,6 +344,7 @@ void Voyage::proceed(const PirateChangeChoice& choice) {
 
 void Voyage::clearPillageTable() {
     BootyManager(ctx_).clearEverything();
+    BattleLedger(ctx_).startNewVoyage();
 }
 
 bool Voyage::refreshCrew() {

@@ -29,6 +29,7 @@ constexpr int bottomSpace = 80;
 constexpr int nameWidth = 86;
 constexpr int countWidth = 25;
 constexpr int kbWidth = 19;
+constexpr int greedyWidth = 27;
 constexpr int rowHeight = 18;
 
 QPushButton* button(QWidget* parent, const QString& caption, const char* name, const QRect& place,
@@ -43,9 +44,11 @@ QPushButton* button(QWidget* parent, const QString& caption, const char* name, c
 } // namespace
 
 BootyManagerWindow::BootyManagerWindow(Context& ctx, PaymentRun* run, QRect& place,
-                                       std::function<void()> lowerGameWindow, QWidget* parent)
+                                       std::function<void()> lowerGameWindow, QWidget* parent,
+                                       std::function<void()> openReport)
     : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint), ctx_(ctx), run_(run), place_(place),
-      lowerGameWindow_(std::move(lowerGameWindow)), desk_(ctx, run), model_(ctx.pillage) {
+      lowerGameWindow_(std::move(lowerGameWindow)), openReport_(std::move(openReport)),
+      desk_(ctx, run), model_(ctx.pillage, ctx.ledger) {
     lookLikeSideWindow(*this, "BootyManagerWindow", QStringLiteral("TH Booty Manager"));
     setMinimumSize(215, 450);
     QFont small = font();
@@ -67,6 +70,11 @@ BootyManagerWindow::~BootyManagerWindow() {
     if (ctx_.pillage.view == this) {
         ctx_.pillage.view = nullptr;
     }
+}
+
+std::array<std::pair<QLineEdit*, QString*>, 4> BootyManagerWindow::valueBoxes() {
+    return {std::pair{fruitValue_, &desk_.fruitValue}, std::pair{goldValue_, &desk_.goldValue},
+            std::pair{kbValue_, &desk_.kbValue}, std::pair{greedyValue_, &desk_.greedyValue}};
 }
 
 QLineEdit* BootyManagerWindow::numberBox(const char* name, const QString& hint,
@@ -120,6 +128,7 @@ void BootyManagerWindow::buildTop() {
     payPerUnit_->installEventFilter(this);
     placedLabel(body_, QStringLiteral("Fruit :"), QRect(6, 139, 40, 20));
     placedLabel(body_, QStringLiteral("Gold :"), QRect(6, 163, 40, 20));
+    placedLabel(body_, QStringLiteral("Greedy :"), QRect(6, 184, 54, 20));
     placedLabel(body_, QStringLiteral("1 KB ="), QRect(111, 117, 40, 20));
     fruitValue_ = numberBox(
         "fruitValue", QStringLiteral("Set the amount to be paid for each unit of fruit foraged."),
@@ -127,12 +136,13 @@ void BootyManagerWindow::buildTop() {
     goldValue_ = numberBox(
         "goldValue", QStringLiteral("Set the amount to be paid for each unit of gold ore foraged."),
         QRect(46, 162, 58, 21));
+    greedyValue_ =
+        numberBox("greedyValue", QStringLiteral("Set the amount to be paid for each greedy hit."),
+                  QRect(60, 184, 44, 20));
     kbValue_ = numberBox("kbValue",
                          QStringLiteral("Set the amount to be split for each kraken blood won."),
                          QRect(151, 116, 58, 21));
-    for (auto [box, value] :
-         {std::pair{fruitValue_, &desk_.fruitValue}, std::pair{goldValue_, &desk_.goldValue},
-          std::pair{kbValue_, &desk_.kbValue}}) {
+    for (auto [box, value] : valueBoxes()) {
         box->setText(*value);
         connect(box, &QLineEdit::editingFinished, this, [box, value] {
             *value = BootyDesk::digitsOf(box->text());
@@ -204,9 +214,7 @@ void BootyManagerWindow::buildBottom() {
                   QStringLiteral("Begin payment sequence for the shares in the shares table."));
     connect(pay_, &QPushButton::clicked, this, [this] {
         // Values still being typed count as if their box had been left.
-        for (auto [box, value] :
-             {std::pair{fruitValue_, &desk_.fruitValue}, std::pair{goldValue_, &desk_.goldValue},
-              std::pair{kbValue_, &desk_.kbValue}}) {
+        for (auto [box, value] : valueBoxes()) {
             *value = BootyDesk::digitsOf(box->text());
             box->setText(*value);
         }
@@ -218,6 +226,15 @@ void BootyManagerWindow::buildBottom() {
     connect(restore_, &QPushButton::clicked, this, [this] {
         desk_.askRestore();
         renderPanel();
+    });
+    report_ = button(body_, QStringLiteral("Report"), "report", QRect(),
+                     QStringLiteral("Open the voyage report: every battle, its plunder and greedy "
+                                    "hits, with charts."));
+    report_->setEnabled(bool(openReport_));
+    connect(report_, &QPushButton::clicked, this, [this] {
+        if (openReport_) {
+            openReport_();
+        }
     });
     close_ = button(body_, QStringLiteral("Close"), "close", QRect());
     connect(close_, &QPushButton::clicked, this, &QWidget::close);
@@ -234,15 +251,15 @@ void BootyManagerWindow::buildPanel() {
     panel_->setPalette(palette);
 
     panelMessage_ =
-        placedLabel(panel_, QString(), QRect(8, 8, 183, 96), Qt::AlignCenter, "message");
+        placedLabel(panel_, QString(), QRect(8, 8, 183, 84), Qt::AlignCenter, "message");
     panelMessage_->setWordWrap(true);
-    const char* itemNames[] = {"payFruit", "payGold", "payKrakenBlood"};
+    const char* itemNames[] = {"payFruit", "payGold", "payKrakenBlood", "payGreedy"};
     const QString itemCaptions[] = {QStringLiteral("Fruit"), QStringLiteral("Gold Ore"),
-                                    QStringLiteral("Kraken Blood")};
-    for (int i = 0; i < 3; ++i) {
+                                    QStringLiteral("Kraken Blood"), QStringLiteral("Greedy hits")};
+    for (std::size_t i = 0; i < payItems_.size(); ++i) {
         payItems_[i] = new QCheckBox(itemCaptions[i], panel_);
         payItems_[i]->setObjectName(QLatin1String(itemNames[i]));
-        payItems_[i]->setGeometry(50, 106 + i * 20, 120, 18);
+        payItems_[i]->setGeometry(50, 94 + int(i) * 19, 120, 18);
     }
     const char* buttonNames[] = {"panelLeft", "panelMiddle", "panelRight"};
     for (int i = 0; i < 3; ++i) {
@@ -263,10 +280,11 @@ void BootyManagerWindow::resizeEvent(QResizeEvent* event) {
     grid_->setGeometry(4, gridTop, w - 8, h - gridTop - bottomSpace);
     nameBox_->setGeometry(4, h - 74, w - 64, 24);
     addName_->setGeometry(w - 56, h - 74, 52, 24);
-    const int third = (w - 16) / 3;
-    pay_->setGeometry(4, h - 42, third, 26);
-    restore_->setGeometry(8 + third, h - 42, third, 26);
-    close_->setGeometry(12 + 2 * third, h - 42, w - 16 - 2 * third, 26);
+    const int quarter = (w - 20) / 4;
+    pay_->setGeometry(4, h - 42, quarter, 26);
+    restore_->setGeometry(8 + quarter, h - 42, quarter, 26);
+    report_->setGeometry(12 + 2 * quarter, h - 42, quarter, 26);
+    close_->setGeometry(16 + 3 * quarter, h - 42, w - 20 - 3 * quarter, 26);
     panel_->move((w - panel_->width()) / 2, gridTop + 30);
 }
 
@@ -295,7 +313,9 @@ void BootyManagerWindow::redraw() {
     model_.refresh();
     grid_->setColumnWidth(0, nameWidth);
     for (int c = 1; c < model_.columnCount(); ++c) {
-        grid_->setColumnWidth(c, c < PillageGridModel::firstKbColumn ? countWidth : kbWidth);
+        grid_->setColumnWidth(c, c == PillageGridModel::greedyColumn   ? greedyWidth
+                                 : c < PillageGridModel::firstKbColumn ? countWidth
+                                                                       : kbWidth);
     }
     if (!selected.isEmpty()) {
         const int row = pillage::findRow(p.table, selected);
@@ -345,8 +365,8 @@ void BootyManagerWindow::renderPanel() {
 }
 
 void BootyManagerWindow::answer(BootyDesk::PanelButton button) {
-    desk_.answer(button,
-                 {payItems_[0]->isChecked(), payItems_[1]->isChecked(), payItems_[2]->isChecked()});
+    desk_.answer(button, {payItems_[0]->isChecked(), payItems_[1]->isChecked(),
+                          payItems_[2]->isChecked(), payItems_[3]->isChecked()});
     for (QCheckBox* box : payItems_) {
         box->setChecked(false);
     }
@@ -372,7 +392,7 @@ void BootyManagerWindow::showMenu(const QPoint& at) {
         grid_->setCurrentIndex(cell);
     }
     const int row = cell.isValid() ? cell.row() + 1 : -1;
-    const int column = cell.isValid() ? cell.column() : -1;
+    const int column = cell.isValid() ? PillageGridModel::menuColumn(cell.column()) : -1;
     QMenu menu(this);
     menu.setObjectName(QStringLiteral("gridMenu"));
     const QList<PillageMenuItem> items = pillageMenu(ctx_.pillage, row, column);

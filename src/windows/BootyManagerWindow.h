@@ -10,6 +10,7 @@
 
 #include <array>
 #include <functional>
+#include <utility>
 
 class QCheckBox;
 class QFrame;
@@ -30,8 +31,11 @@ struct Context;
 class BootyManagerWindow : public QWidget, private PillageView {
     Q_OBJECT
 public:
+    // `openReport` opens the voyage report (the main window's own opener); without it the
+    // "Report" button is off.
     BootyManagerWindow(Context& ctx, PaymentRun* run, QRect& place,
-                       std::function<void()> lowerGameWindow = {}, QWidget* parent = nullptr);
+                       std::function<void()> lowerGameWindow = {}, QWidget* parent = nullptr,
+                       std::function<void()> openReport = {});
     ~BootyManagerWindow() override;
 
     PaymentWindow* paymentWindow() const { return payment_; }
@@ -52,11 +56,14 @@ private:
     void openPaymentWindow();
     void renderPanel();
     QLineEdit* numberBox(const char* name, const QString& hint, const QRect& place);
+    // The unit value boxes with the desk's values they stand for.
+    std::array<std::pair<QLineEdit*, QString*>, 4> valueBoxes();
 
     Context& ctx_;
     PaymentRun* run_;
     QRect& place_;
     std::function<void()> lowerGameWindow_;
+    std::function<void()> openReport_;
     BootyDesk desk_;
     PillageGridModel model_;
     QPointer<PaymentWindow> payment_;
@@ -68,6 +75,7 @@ private:
     QLineEdit* fruitValue_ = nullptr;
     QLineEdit* goldValue_ = nullptr;
     QLineEdit* kbValue_ = nullptr;
+    QLineEdit* greedyValue_ = nullptr;
     QLabel* payPerUnit_ = nullptr;
     QCheckBox* everyone_ = nullptr;
     QCheckBox* lastWin_ = nullptr;
@@ -77,11 +85,12 @@ private:
     QPushButton* addName_ = nullptr;
     QPushButton* pay_ = nullptr;
     QPushButton* restore_ = nullptr;
+    QPushButton* report_ = nullptr;
     QPushButton* close_ = nullptr;
 
     QFrame* panel_ = nullptr;
     QLabel* panelMessage_ = nullptr;
-    std::array<QCheckBox*, 3> payItems_{};
+    std::array<QCheckBox*, 4> payItems_{};
     std::array<QPushButton*, 3> panelButtons_{};
 };
 

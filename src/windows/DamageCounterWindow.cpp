@@ -2,6 +2,7 @@
 
 #include "battle/ScoreText.h"
 #include "battle/ShipTable.h"
+#include "booty/BattleLedger.h"
 #include "core/Context.h"
 #include "windows/DamageBoard.h"
 #include "windows/PictureButton.h"
@@ -89,6 +90,8 @@ DamageCounterWindow::DamageCounterWindow(Context& ctx, DamageCounter& counter,
                 const DamageReport report(counter_, DamageSettings::read(ctx_.options));
                 ctx_.chatQueue.enqueueDelayed(report.chatMessage(),
                                               QStringLiteral("Damage counter"));
+                // The battle's record keeps the score it was given.
+                BattleLedger(ctx_).scoreSent(report.scoreText());
             });
     connect(button("DCReset.png", QStringLiteral("Reset all damage."), "reset", 96, 39),
             &QAbstractButton::clicked, &counter_, &DamageCounter::reset);

@@ -378,6 +378,8 @@ void MainWindow::buildRightColumn() {
         {"DamageButton", "Open the Damage Counter to record damage in sea battles.",
          SideWindow::Damage},
         {"PiratesButton", "View and edit pirates in your pirate database.", SideWindow::Pirates},
+        {"ReportButton", "Open the voyage report: every battle with its plunder and greedy hits.",
+         SideWindow::Report},
     };
     int y = 96;
     for (const SideButton& b : buttons) {
@@ -892,7 +894,8 @@ void MainWindow::singAlongEnded() {
 
 void MainWindow::returnedToSignIn() {
     reset_->dismiss();
-    for (SideWindow w : {SideWindow::ChatLog, SideWindow::Booty, SideWindow::Planner}) {
+    for (SideWindow w :
+         {SideWindow::ChatLog, SideWindow::Booty, SideWindow::Planner, SideWindow::Report}) {
         if (QWidget* window = sideWindow(w)) {
             window->close();
         }

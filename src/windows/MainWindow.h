@@ -57,7 +57,8 @@ enum class SideWindow {
     ChatLog,
     Help,
     Options,
-    Hearty
+    Hearty,
+    Report
 };
 
 // What the main window is given by the application.

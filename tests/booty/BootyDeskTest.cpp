@@ -198,14 +198,14 @@ TEST_F(BootyDeskTest, MenuChangesThatCannotBeMadeShowANotice) {
 }
 
 TEST_F(BootyDeskTest, TheGridShowsTheTableAsItIsNow) {
-    PillageGridModel grid(ctx.pillage);
+    PillageGridModel grid(ctx.pillage, ctx.ledger);
     EXPECT_EQ(grid.rowCount(), 17);
-    EXPECT_EQ(grid.columnCount(), 6);
+    EXPECT_EQ(grid.columnCount(), 7);
     QStringList titles;
     for (int c = 0; c < grid.columnCount(); ++c) {
         titles << grid.headerData(c, Qt::Horizontal).toString();
     }
-    EXPECT_EQ(titles, QStringList({"Pirate", "Btls", "Fruit", "Gold", "KB", "KB"}));
+    EXPECT_EQ(titles, QStringList({"Pirate", "Btls", "Fruit", "Gold", "Grd", "KB", "KB"}));
 
     // An event changes the table: the grid reads it without a copy of its own.
     BootyRecords(ctx).recordVictory({"Bob", "Ann"});
@@ -219,9 +219,9 @@ TEST_F(BootyDeskTest, TheGridShowsTheTableAsItIsNow) {
     // A KB shared by Bob alone in slot 3 shows three KB columns after a refresh.
     runPillageMenu(ctx, PillageMenuEntry::Add, 2, kbColumn1 + 2);
     grid.refresh();
-    EXPECT_EQ(grid.columnCount(), 7);
-    EXPECT_EQ(cell(grid, 1, kbColumn1 + 2), " X");
-    EXPECT_EQ(cell(grid, 0, kbColumn1 + 2), "");
+    EXPECT_EQ(grid.columnCount(), 8);
+    EXPECT_EQ(cell(grid, 1, PillageGridModel::firstKbColumn + 2), " X");
+    EXPECT_EQ(cell(grid, 0, PillageGridModel::firstKbColumn + 2), "");
 
     // More pirates than the grid's least rows: one grid row each.
     QStringList roster;

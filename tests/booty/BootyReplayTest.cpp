@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace th;
 
 namespace {
@@ -34,17 +36,23 @@ protected:
     static constexpr const char* splitPercent = "70";
     // The prompt, totals and pillage lines of a replay of the fixture log.
     QStringList replay(const char* log) {
+        return replayLines(log, {}, {"prompt\t", "totals\t", "pillage\t"});
+    }
+    // The lines of a replay of the fixture log, with more arguments, that begin with one of
+    // `kinds`.
+    QStringList replayLines(const char* log, const QStringList& extra, const QStringList& kinds) {
         QProcess process;
         process.start(QStringLiteral(TALLYHAND_REPLAY),
-                      {"--folder", folder.path(), "--pirate", "me", "--ocean", "Emerald", "--date",
-                       "2024-01-06", QStringLiteral(TALLYHAND_TEST_DATA "/booty/") + log});
+                      QStringList{"--folder", folder.path(), "--pirate", "me", "--ocean", "Emerald",
+                                  "--date", "2024-01-06"} +
+                          extra + QStringList{QStringLiteral(TALLYHAND_TEST_DATA "/booty/") + log});
         process.waitForFinished(60000);
         EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
         QStringList lines;
         for (const QString& line :
              QString::fromLatin1(process.readAllStandardOutput()).split('\n')) {
-            if (line.startsWith("prompt\t") || line.startsWith("totals\t") ||
-                line.startsWith("pillage\t")) {
+            if (std::any_of(kinds.begin(), kinds.end(),
+                            [&](const QString& kind) { return line.startsWith(kind); })) {
                 lines << line;
             }
         }
@@ -90,4 +98,68 @@ TEST_F(BootyReplayTest, ABattleWonThenLostFillsTheTableTheChestAndMyPay) {
                   "pillage\tBob~~~~~~~~~~~~~~~~~^01^00^01^0033333^" + emptySlots,
                   "pillage\tMe~~~~~~~~~~~~~~~~~~^01^00^00^0033333^" + emptySlots,
               }));
+}
+
+// A pillage from the game's own battle sentences: four greedy hits of four kinds (one by a
+// swabbie, who has no row to be paid from), the grapple written from both sides, the Winners and
+// the plunder with thousands commas and goods; the greedy hits paid with the fruit, then a lost
+// battle with one more; the next sign-in reads the ledger back and pays what is left.
+TEST_F(BootyReplayTest, GreedyHitsAreCountedRecordedReportedAndPaid) {
+    const QString report = folder.path() + QStringLiteral("/report");
+    EXPECT_EQ(replayLines("greedy-voyage.log", {"--report", report},
+                          {"typed\t", "payment\t", "prompt\t"}),
+              QStringList({
+                  // A greedy hit needs a value, and Fruit's missing value is told first.
+                  "prompt\t\tPlease enter a valid amount higher than zero for the value of each "
+                  "Greedy hit before paying.",
+                  "prompt\t\tPlease enter a valid amount higher than zero for the value of each "
+                  "unit of Fruit before paying.",
+                  "payment\tTallyhand will now proceed to payout the shares as specified. You "
+                  "will require at least 2010 poe to complete all transactions.",
+                  "payment\tOne moment please...",
+                  "payment\tNow paying Ann 510 poe. Please confirm paymnent in Puzzle Pirates or "
+                  "use the buttons below for other actions.",
+                  "typed\t\\r/pay Ann 510",
+                  "payment\tSuccessful payment...",
+                  "payment\tNow paying Bob 1500 poe. Please confirm paymnent in Puzzle Pirates or "
+                  "use the buttons below for other actions.",
+                  "typed\t\\r/pay Bob 1500",
+                  "payment\tSuccessful payment...",
+                  "payment\tAll payments have been made. Would you like the paid shares cleared "
+                  "from the table?",
+                  "typed\t\\r/vessel Greedy hits against the Shifty Shiner: Bob 1 (1 in all)",
+              }));
+    const QByteArray ledger =
+        "start,end,enemy,result,plunder,goods,greedies,aboard,score,greedies_paid\r\n"
+        "2024-01-06 19:00:00,2024-01-06 19:00:08,Cheap Mako,won,82738,13,"
+        "Ann=1;Bob=3;Feisty Agatha=1,Me;Bob;Ann;Feisty Agatha,,yes\r\n"
+        "2024-01-06 19:01:00,2024-01-06 19:01:05,Shifty Shiner,lost,300,1,Bob=1,Bob,,no\r\n"
+        // Greedy hits while the vessel state saw no battle begin: the Winners line ends it all
+        // the same.
+        "2024-01-06 19:02:00,2024-01-06 19:02:03,,won,1250,0,Ann=1,Me;Ann,,no\r\n";
+    EXPECT_EQ(folder.read("Users/Me_Emerald/VoyageLedger.csv"), ledger);
+    EXPECT_EQ(folder.read("report/voyage.csv"), ledger);
+    const QByteArray html = folder.read("report/voyage.html");
+    EXPECT_EQ(html.count("<svg "), 3);
+    EXPECT_FALSE(html.contains("src=")) << "the page holds everything it shows";
+    for (const char* text : {"Cheap Mako", "Shifty Shiner", "82,738", "100,000",
+                             "Feisty Agatha: 1 greedy hits", "Bob: 4 greedy hits"}) {
+        EXPECT_TRUE(html.contains(text)) << text;
+    }
+
+    // The next sign-in pays only the greedy hits not paid yet.
+    EXPECT_EQ(replayLines("greedy-next-signin.log", {}, {"typed\t"}),
+              QStringList({"typed\t\\r/pay Ann 500", "typed\t\\r/pay Bob 500"}));
+}
+
+TEST_F(BootyReplayTest, HelpNamesTheReportOptionAndItsActions) {
+    QProcess process;
+    process.start(QStringLiteral(TALLYHAND_REPLAY), {"--help"});
+    process.waitForFinished(60000);
+    const QByteArray help = process.readAllStandardOutput();
+    for (const char* text :
+         {"[--report DIR]", "voyage.html", "voyage.csv", "#! report copy vessel|officer",
+          "#! pay ITEMS FRUIT GOLD KB [GREEDY]"}) {
+        EXPECT_TRUE(help.contains(text)) << text;
+    }
 }

@@ -66,7 +66,7 @@ TEST_F(HeartyAndCrewTest, NewHeartiesFillTheTablePackedWithTheirRatings) {
     EXPECT_FALSE(p.ctx.heartyList.contains("999Eve"));
 
     // One already there is only marked online again.
-    p.run({"[19:00:11] Your hearty Fay has logged off."});
+    p.run({"[19:00:11] Yer hearty, Fay, has logged off."});
     EXPECT_EQ(p.ctx.heartyTable.row(5)[1], "-");
     p.run({"[19:00:12] Fay is now your hearty."});
     EXPECT_EQ(p.ctx.heartyTable.row(5)[1], "+");
@@ -82,8 +82,9 @@ TEST_F(HeartyAndCrewTest, AFullTableTakesNoNewHeartyAndUnknownLoginsOnlySound) {
     }
     p.ctx.options.sounds.set(soundoption::heartyLogin, true);
     p.ctx.options.sounds.set(soundoption::crewmateLogin, true);
-    p.run({"[19:00:01] Zoe is now your hearty.", "[19:00:02] Your hearty Zoe has logged on.",
-           "[19:00:03] Your hearty P7, has logged on.", "[19:00:04] Crewmate Bob has logged on."});
+    p.run({"[19:00:01] Zoe is now your hearty.", "[19:00:02] Yer hearty, Zoe, has logged on.",
+           "[19:00:03] Yer hearty, P7, has logged on.",
+           "[19:00:04] Yer crew member Bob has logged on."});
     EXPECT_EQ(p.ctx.heartyTable.find("Zoe"), 0);
     EXPECT_EQ(p.ctx.heartyTable.row(7)[1], "+");
     EXPECT_EQ(p.sound.played,

@@ -105,7 +105,7 @@ TEST_F(JobRequestsTest, TellsAreAnsweredByEveryMatchingRecordInFileOrder) {
 
     p.run({"[19:00:01] Bob tells ye, \"RATES?\""});
     p.run({"[19:00:02] Ann tells ye, \"what are yer rates? \"quoted\" \""});
-    p.run({"[19:00:03] Ann is told by ye, \"rates?\""});
+    p.run({"[19:00:03] Ye told Ann, \"rates?\""});
     p.run();
     EXPECT_EQ(p.typer.typed,
               QStringList({"Our rates are on the board, Bob.", "Bob, ask the purser. Aye, Bob!",

@@ -3,6 +3,8 @@
 
 #include "Program.h"
 
+#include <QRegularExpression>
+
 using namespace th;
 using th::test::Program;
 
@@ -241,4 +243,53 @@ TEST_F(PaymentRunTest, NoRowIsPaidTwiceOrBehindTheRunsBack) {
     p.run();
     EXPECT_EQ(p.typer.typed, QStringList({"\r/pay Ann 20", "\r/pay Bob 10"}));
     EXPECT_EQ(window.last.left, "Clear");
+}
+
+// A refusal counts for the payee when it names him anywhere in the line, or names no pirate; one
+// that names another pirate does not. The game's wording of a refusal is not known, so the
+// language file's refusal slot is tried in several forms.
+TEST(PaymentRefusal, CountsWhenItNamesThePayeeOrNobody) {
+    const struct {
+        const char* pattern;
+        const char* line;
+        bool counts;
+    } cases[] = {
+        {"Ye cannot afford to pay <WILDCARD> pieces of eight to <WILDCARD>.",
+         "Ye cannot afford to pay 20 pieces of eight to Ann.", true},
+        {"Ye cannot afford to pay <WILDCARD> pieces of eight to <WILDCARD>.",
+         "Ye cannot afford to pay 20 pieces of eight to Bob.", false},
+        {"Payment failed: <WILDCARD> is not aboard.", "Payment failed: Ann is not aboard.", true},
+        {"Payment failed: <WILDCARD> is not aboard.", "Payment failed: ann is not aboard.", true},
+        {"Payment failed: <WILDCARD> is not aboard.", "Payment failed: Bob is not aboard.", false},
+        {"Payment failed: <WILDCARD> is not aboard.", "Payment failed: Annie is not aboard.",
+         false},
+        {"Payment failed: <WILDCARD> is not aboard.", "Payment failed: Ann-East is not aboard.",
+         false},
+        {"That payment could not be made.", "That payment could not be made.", true},
+        {"Payment failed: <WILDCARD>", "Payment failed: the vault is empty", true},
+    };
+    const auto shipped =
+        textfile::readLines(QStringLiteral(TALLYHAND_SHARE_DIR "/Languages/English.txt"));
+    ASSERT_TRUE(shipped.has_value());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        test::FakeClock clock{QDateTime(QDate(2024, 3, 10), QTime(19, 0, 0))};
+        Program p{"Tally", clock};
+        QStringList lines = *shipped;
+        const qsizetype slot = lines.indexOf(QRegularExpression("^027 .*"));
+        ASSERT_GT(slot, 0);
+        lines[slot] = QStringLiteral("027 ") + QLatin1String(c.pattern);
+        p.patterns.loadLines(lines, "Tally", "Emerald");
+        PaymentRun& run = p.talk->payment;
+        WindowRecorder window;
+        run.setView(&window);
+        p.ctx.pillage.table = rows({row("Ann", 2, 0), row("Bob", 1, 0)});
+        ASSERT_EQ(run.start({true, false, false}, "10", "", ""), "");
+        run.press(Button::Left); // Begin
+        p.run();
+        ASSERT_EQ(window.last.message, paying("Ann", 20));
+        p.run({QStringLiteral("[19:00:01] ") + QLatin1String(c.line)});
+        EXPECT_EQ(window.last.message, c.counts ? QStringLiteral("Payment failure!   Proceeding...")
+                                                : paying("Ann", 20));
+    }
 }

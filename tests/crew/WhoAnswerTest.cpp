@@ -29,12 +29,14 @@ const QStringList decks{"Top deck", "Gun deck", "Lower deck"};
 
 TEST(WhoAnswer, ParsesTheShipAndEveryDecksNames) {
     const auto aboard =
-        who::parse("Cheap Mako: 4 pirates aboard\r\nTop deck: Zegel, Feisty Agatha\r\n"
-                   "Gun deck: Bob, , Ann,\r\nLower deck: \r\nLower deck:",
+        who::parse("Cheap Mako: 7 pirates aboard\r\nTop deck: Zegel, Feisty Agatha\r\n"
+                   "Gun deck: Bob, , Ann, Seajay-East,\r\nLower deck: Shane Fortune-seekin', "
+                   "Slimy O'Malley\r\nLower deck:",
                    decks);
     ASSERT_TRUE(aboard);
     EXPECT_EQ(aboard->shipName, "Cheap Mako");
-    EXPECT_EQ(aboard->names, QStringList({"Zegel", "Feisty Agatha", "Bob", "Ann"}));
+    EXPECT_EQ(aboard->names, QStringList({"Zegel", "Feisty Agatha", "Bob", "Ann", "Seajay-East",
+                                          "Shane Fortune-seekin'", "Slimy O'Malley"}));
 }
 
 TEST(WhoAnswer, OnlyTheAnswersOwnLinesCount) {

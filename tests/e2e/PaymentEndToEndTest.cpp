@@ -1,6 +1,7 @@
 #include "GameSimProcess.h"
 
 #include "app/MainWindows.h"
+#include "booty/BattleLedger.h"
 #include "booty/BootyRecords.h"
 #include "booty/PillageTable.h"
 #include "bridge/GameInput.h"
@@ -49,8 +50,8 @@ BootyManagerWindow* bootyManager() {
 }
 
 // Signed in as Zegel beside the game simulator: the main window's tick reads the game's chat log
-// and types into its window, as the program does. The booty manager pays two foragers their fruit
-// through the payment window.
+// and types into its window, as the program does. The booty manager pays two foragers their fruit,
+// and one of them her greedy hit, through the payment window.
 TEST(PayingOnTheGame, EachPayCommandIsTypedOnceAndConfirmedByTheGame) {
     test::RealDesktop desktop;
     if (!desktop.session.connected()) {
@@ -92,36 +93,42 @@ TEST(PayingOnTheGame, EachPayCommandIsTypedOnceAndConfirmedByTheGame) {
     records.recordForage("Ann", "limes");
     records.recordForage("Ann", "limes");
     records.recordForage("Bob", "coconuts");
+    // Ann struck one greedy hit in the battle.
+    BattleLedger ledger(ctx);
+    ledger.greedyHit("Ann");
+    ledger.battleEnded(BattleRecord::Result::Won, {"Zegel", "Ann", "Bob"});
 
     child<PictureButton>(main.window(), "BootyButton")->click();
     BootyManagerWindow* booty = bootyManager();
     ASSERT_NE(booty, nullptr);
     child<QPushButton>(booty, "pay")->click();
     child<QCheckBox>(booty, "payFruit")->setChecked(true);
-    child<QPushButton>(booty, "panelLeft")->click(); // "Cont.."
+    child<QCheckBox>(booty, "payGreedy")->setChecked(true); // 500 a greedy hit
+    child<QPushButton>(booty, "panelLeft")->click();        // "Cont.."
     PaymentWindow* payment = booty->paymentWindow();
     ASSERT_NE(payment, nullptr);
     auto* message = child<QLabel>(payment, "message");
     EXPECT_EQ(message->text(), "Tallyhand will now proceed to payout the shares as specified. You "
-                               "will require at least 30 poe to complete all transactions.");
+                               "will require at least 530 poe to complete all transactions.");
     child<QPushButton>(payment, "left")->click(); // "Begin"
 
     const QString done = QStringLiteral(
         "All payments have been made. Would you like the paid shares cleared from the table?");
     EXPECT_TRUE(test::waitUntil(clock, 30000, [&] { return message->text() == done; }))
         << message->text().toStdString();
-    EXPECT_EQ(game.typed(), QStringList({"/pay Ann 20", "/pay Bob 10"}));
+    EXPECT_EQ(game.typed(), QStringList({"/pay Ann 520", "/pay Bob 10"}));
     const QStringList chat = textfile::readLines(game.chatLogPath()).value_or(QStringList());
     QStringList said;
     for (const QString& line : chat) {
         said << line.mid(11);
     }
-    EXPECT_EQ(said, QStringList({"Ye have paid 20 pieces of eight to Ann.",
+    EXPECT_EQ(said, QStringList({"Ye have paid 520 pieces of eight to Ann.",
                                  "Ye have paid 10 pieces of eight to Bob."}));
 
     child<QPushButton>(payment, "left")->click(); // "Clear"
     EXPECT_EQ(pillage::row(ctx.pillage.table, 1).fruit, 0);
     EXPECT_EQ(pillage::row(ctx.pillage.table, 2).fruit, 0);
+    EXPECT_TRUE(greedies::unpaidByPirate(ctx.ledger).isEmpty());
     EXPECT_TRUE(child<QPushButton>(booty, "pay")->isEnabled());
 }
 

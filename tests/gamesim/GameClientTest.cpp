@@ -63,11 +63,14 @@ TEST_F(Simulator, ReactionsAreWordedAsTheMonitorRecognisesThem) {
         {"ahoy there", "Zegel says, \"ahoy there\"", chatpattern::says},
         {"/crew all hands", "Zegel crew chats, \"all hands\"", chatpattern::crewChats},
         {"/o hold fast", "Zegel officer chats, \"hold fast\"", chatpattern::officerChats},
-        {"/tell Ann job me", "Ann is told by ye, \"job me\"", chatpattern::toldByYe},
-        {"/job Bobby", "Ye have offered Bobby a job aboard the Cheap Mako.",
-         chatpattern::offeredJob},
-        // No slot of the pattern file: written as the other channels are.
-        {"/vessel [Hits Sustained] 3/10", "Zegel vessel chats, \"[Hits Sustained] 3/10\"", 0},
+        {"/tell Ann job me", "Ye told Ann, \"job me\"", chatpattern::toldByYe},
+        {"/job Bobby", "Bobby has been invited to job for 'Simulated Crew'.",
+         chatpattern::invitedToJob},
+        // At sea vessel chat is logged as spoken chat.
+        {"/vessel [Hits Sustained] 3/10", "Zegel says, \"[Hits Sustained] 3/10\"",
+         chatpattern::says},
+        // No slot of the pattern file.
+        {"/global anyone selling rum", "Zegel global chats, \"anyone selling rum\"", 0},
     };
     QStringList typed;
     for (const auto& c : cases) {
@@ -137,41 +140,55 @@ TEST_F(Simulator, WebPagesReadAsTheGamesPages) {
     WebHost host(client->pages(), 0);
     ASSERT_FALSE(host.address().isEmpty());
     QtWeb web(webUserAgent("test"), 10000);
-    const auto page = [&](const QString& path) {
-        return splitPage(web.get(host.address() + path), 0, [] {});
-    };
+    // Both of the game's layouts: the classic one and the current one, as requested.
+    for (const QString layout : {"&classic=true", "&classic=false", ""}) {
+        SCOPED_TRACE(layout.toStdString());
+        const auto page = [&](const QString& path) {
+            return splitPage(web.get(host.address() + path + layout), 0, [] {});
+        };
+        const QStringList ownLines = page("/yoweb/pirate.wm?target=Zegel");
+        EXPECT_TRUE(isStatsPageOf(ownLines, "Zegel"));
+        EXPECT_FALSE(isStatsPageOf(ownLines, "Ann"));
+        const StatsPage own = parseStatsPage(ownLines, true);
+        EXPECT_EQ(own.rank, "Captain");
+        EXPECT_EQ(own.crew, "Zegel's Raiders");
+        EXPECT_EQ(own.crewId, "5000123");
+        EXPECT_EQ(own.flag, "Salty Dogs");
+        EXPECT_EQ(own.hearties, QStringList({"Ann", "Bob"}));
+        EXPECT_EQ(own.ownStandings.size(), 9);
+        // Every skill shows a standing the program knows (a rating from 1 up).
+        for (const int rating : own.ratings) {
+            EXPECT_GE(rating, 1);
+        }
+        EXPECT_EQ(parseStatsPage(page("/yoweb/pirate.wm?target=Ann"), false).rank,
+                  "Senior Officer");
+        const StatsPage independent = parseStatsPage(page("/yoweb/pirate.wm?target=Bobby"), false);
+        EXPECT_EQ(independent.crew, "Independent Pirate");
+        EXPECT_EQ(independent.flag, "Unknown");
+        const QStringList stranger = page("/yoweb/pirate.wm?target=Nobody");
+        EXPECT_TRUE(stranger.join('\n').contains("We have heard no tell of that pirate"));
+        EXPECT_FALSE(isStatsPageOf(stranger, "Nobody"));
+        EXPECT_EQ(parseStatsPage(stranger, false).crew, "");
 
-    const StatsPage own = parseStatsPage(page("/yoweb/pirate.wm?target=Zegel"), true);
-    EXPECT_EQ(own.rank, "Captain");
-    EXPECT_EQ(own.crew, "Zegel's Raiders");
-    EXPECT_EQ(own.crewId, "5000123");
-    EXPECT_EQ(own.flag, "Salty Dogs");
-    EXPECT_EQ(own.hearties, QStringList({"Ann", "Bob"}));
-    EXPECT_EQ(own.ownStandings.size(), 9);
-    // Every skill shows a standing the program knows (a rating from 1 up).
-    for (const int rating : own.ratings) {
-        EXPECT_GE(rating, 1);
+        const CrewPage crew = parseCrewPage(
+            page("/yoweb/crew/info.wm?crewid=5000123"),
+            {"Captain", "Senior Officer", "Fleet Officer", "Officer", "Pirate", "Cabin Person"},
+            "Zegel");
+        EXPECT_EQ(crew.crewName, "Zegel's Raiders");
+        EXPECT_EQ(crew.flagName, "Salty Dogs");
+        EXPECT_TRUE(crew.ownFound);
+        ASSERT_EQ(crew.members.size(), 3);
+        EXPECT_EQ(crew.members[1].name, "Ann");
+        EXPECT_EQ(crew.members[1].rank, "Senior Officer");
+        EXPECT_EQ(crew.members[2].name, "Bob");
+        EXPECT_TRUE(isShortPage(page("/yoweb/crew/info.wm?crewid=1")));
     }
-    EXPECT_EQ(parseStatsPage(page("/yoweb/pirate.wm?target=Ann"), false).rank, "Senior Officer");
-    const StatsPage independent = parseStatsPage(page("/yoweb/pirate.wm?target=Bobby"), false);
-    EXPECT_EQ(independent.crew, "Independent Pirate");
-    EXPECT_EQ(independent.flag, "Unknown");
-    const QStringList stranger = page("/yoweb/pirate.wm?target=Nobody");
-    EXPECT_TRUE(stranger.join('\n').contains("We have heard no tell of that pirate"));
-    EXPECT_EQ(parseStatsPage(stranger, false).crew, "");
-
-    const CrewPage crew = parseCrewPage(
-        page("/yoweb/crew/info.wm?crewid=5000123"),
-        {"Captain", "Senior Officer", "Fleet Officer", "Officer", "Pirate", "Cabin Person"},
-        "Zegel");
-    EXPECT_EQ(crew.crewName, "Zegel's Raiders");
-    EXPECT_EQ(crew.flagName, "Salty Dogs");
-    EXPECT_TRUE(crew.ownFound);
-    ASSERT_EQ(crew.members.size(), 3);
-    EXPECT_EQ(crew.members[1].name, "Ann");
-    EXPECT_EQ(crew.members[1].rank, "Senior Officer");
-    EXPECT_EQ(crew.members[2].name, "Bob");
-    EXPECT_TRUE(isShortPage(page("/yoweb/crew/info.wm?crewid=1")));
+    // The two layouts differ where the game's do.
+    const QString classic = web.get(host.address() + "/yoweb/pirate.wm?target=Zegel&classic=true");
+    const QString current = web.get(host.address() + "/yoweb/pirate.wm?target=Zegel");
+    EXPECT_FALSE(classic.contains("Personal Pirate Page"));
+    EXPECT_TRUE(current.contains("<title>Personal Pirate Page</title>"));
+    EXPECT_TRUE(current.contains("crewid=5000123&classic=$classic"));
     web.dropConnections();
 }
 

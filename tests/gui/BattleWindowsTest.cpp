@@ -4,6 +4,7 @@
 
 #include "battle/DamageCounter.h"
 #include "battle/VoyagePlanner.h"
+#include "booty/BattleLedger.h"
 #include "core/Context.h"
 #include "windows/DamageCounterWindow.h"
 #include "windows/ShipFiguresPanel.h"
@@ -76,9 +77,12 @@ TEST_F(BattleWindowsTest, DamageCounterButtonsChangeTheFigures) {
     click(window, "enemyRock");
     EXPECT_EQ(text(window, "enemyFigure"), "0.5");
 
+    BattleLedger(ctx).battleBegun(QStringLiteral("Cheap Mako"));
     click(window, "send");
     EXPECT_TRUE(ctx.chatQueue.slot(1).isEmpty());
     EXPECT_EQ(ctx.chatQueue.slot(2), "/vessel < Us > 2.0 : 0.5 < Them >");
+    // The battle being fought keeps the score sent.
+    EXPECT_EQ(ctx.ledger.current->score, "< Us > 2.0 : 0.5 < Them >");
 
     pick(window, "enemyShips", "War Frigate"); // large balls: 4 a hit
     // Shortened to fit its narrow box rather than clipped.

@@ -1,13 +1,20 @@
 #include "MainWindowFixture.h"
 
 #include "app/MainWindows.h"
+#include "booty/BattleLedger.h"
+#include "booty/BootyRecords.h"
+#include "booty/LedgerFile.h"
 #include "bridge/GameTyper.h"
 #include "windows/BootyManagerWindow.h"
 #include "windows/PictureButton.h"
+#include "windows/VoyageReportWindow.h"
 
 #include <QApplication>
+#include <QChartView>
 #include <QLabel>
+#include <QPushButton>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTest>
 
 using namespace th;
@@ -36,6 +43,16 @@ protected:
         for (QWidget* w : QApplication::topLevelWidgets()) {
             if (auto* booty = qobject_cast<BootyManagerWindow*>(w); booty && booty->isVisible()) {
                 found << booty;
+            }
+        }
+        return found;
+    }
+    QList<VoyageReportWindow*> reportWindows() const {
+        QList<VoyageReportWindow*> found;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* report = qobject_cast<VoyageReportWindow*>(w);
+                report && report->isVisible()) {
+                found << report;
             }
         }
         return found;
@@ -88,6 +105,67 @@ TEST_F(BootyWindowTest, ARowAddedByAnEventAppearsInTheGrid) {
     EXPECT_EQ(grid->model()->index(0, 2).data().toString(), "1");
     EXPECT_EQ(bootyWindows().first()->findChild<QLabel*>(QStringLiteral("pirateCount"))->text(),
               "Count : 1 Pirates");
+}
+
+TEST_F(BootyWindowTest, TheVoyageReportOpensFromBothWindowsAndFollowsTheLedger) {
+    BattleLedger ledger(ctx);
+    ledger.battleBegun(QStringLiteral("Cheap Mako"));
+    ledger.greedyHit(QStringLiteral("Ann"));
+    ledger.greedyHit(QStringLiteral("Ann"));
+    ledger.battleEnded(BattleRecord::Result::Won, {"Zegel", "Ann"});
+    ledger.plundered(82738, 13);
+    BootyRecords(ctx).recordVictory({"Ann", "Zegel"});
+
+    // The booty manager shows Ann's greedy hits, not paid yet and of the last battle.
+    clickBooty();
+    ASSERT_EQ(bootyWindows().size(), 1);
+    BootyManagerWindow* booty = bootyWindows().first();
+    auto* grid = booty->findChild<QTableView*>(QStringLiteral("grid"));
+    const int greedyColumn = PillageGridModel::greedyColumn;
+    EXPECT_EQ(grid->model()->headerData(greedyColumn, Qt::Horizontal).toString(), "Grd");
+    EXPECT_EQ(grid->model()->index(0, greedyColumn).data().toString(), "2/2");
+    EXPECT_EQ(grid->model()->index(1, greedyColumn).data().toString(), "");
+
+    // Its Report button and the main window's open the one report window.
+    auto* reportButton = booty->findChild<QPushButton*>(QStringLiteral("report"));
+    ASSERT_NE(reportButton, nullptr);
+    QTest::mouseClick(reportButton, Qt::LeftButton);
+    auto* mainButton = main->window()->findChild<PictureButton*>(QStringLiteral("ReportButton"));
+    ASSERT_NE(mainButton, nullptr);
+    QTest::mouseClick(mainButton, Qt::LeftButton);
+    ASSERT_EQ(reportWindows().size(), 1);
+    VoyageReportWindow* report = reportWindows().first();
+    EXPECT_EQ(report->windowTitle(), "TH Voyage Report");
+    auto* battles = report->findChild<QTableWidget*>(QStringLiteral("battles"));
+    ASSERT_EQ(battles->rowCount(), 1);
+    EXPECT_EQ(battles->item(0, 3)->text(), "Cheap Mako");
+    EXPECT_EQ(battles->item(0, 5)->text(), "82,738");
+    for (const char* chart : {"plunderChart", "greedyChart", "aboardChart"}) {
+        auto* view = report->findChild<QChartView*>(QLatin1String(chart));
+        ASSERT_NE(view, nullptr) << chart;
+        EXPECT_FALSE(view->chart()->series().isEmpty()) << chart;
+    }
+
+    // A battle finished while it is open shows at once, in the grid too.
+    ledger.battleBegun(QStringLiteral("Shifty Shiner"));
+    ledger.greedyHit(QStringLiteral("Ann"));
+    ledger.battleEnded(BattleRecord::Result::Lost, {"Ann"});
+    EXPECT_EQ(battles->rowCount(), 2);
+    EXPECT_EQ(grid->model()->index(0, greedyColumn).data().toString(), "3/1");
+
+    // Copy to chat queues the summary for the chosen channel; the exports write the files.
+    QTest::mouseClick(report->findChild<QPushButton*>(QStringLiteral("copyToChat")),
+                      Qt::LeftButton);
+    EXPECT_EQ(ctx.chatQueue.slot(2),
+              "\r/vessel Greedy hits against the Shifty Shiner: Ann 1 (1 in all)");
+    ASSERT_TRUE(report->exportCsv(folder.file("out/voyage.csv")));
+    EXPECT_EQ(folder.read("out/voyage.csv"), ledgerfile::csv(ctx.ledger.battles));
+    ASSERT_TRUE(report->exportHtml(folder.file("out/voyage.html")));
+    EXPECT_EQ(folder.read("out/voyage.html").count("<svg "), 3);
+    // A file where the folder should be: refused, and said in the window.
+    folder.write("blocker", "x");
+    EXPECT_FALSE(report->exportCsv(folder.file("blocker/voyage.csv")));
+    EXPECT_TRUE(report->findChild<QLabel*>(QStringLiteral("status"))->text().contains("blocker"));
 }
 
 } // namespace

@@ -84,11 +84,25 @@ TEST_F(MonitorTickTest, RoutesEachLineToItsChannels) {
          {"TellLog\tBob whispers to ye, \"x tells ye, \"y\"",
           "TellLog\tBob whispers to ye, \"x tells ye, \"y\""}},
         {"[19:00:01] Feisty Agatha tells ye, \"x\"", {"OtherLog\tFeisty Agatha tells ye, \"x\""}},
-        {"[19:00:01] Ann royalty chats, \"x\"", {"RoyaltyLog\tAnn royalty chats, \"x\""}},
+        {"[19:00:01] Ann flag royalty chats, \"x\"", {"RoyaltyLog\tAnn flag royalty chats, \"x\""}},
         {"[19:00:01] Ann greeter chats, \"x\"", {"GreeterLog\tAnn greeter chats, \"x\""}},
         {"[19:00:01] Bob has come aboard.", {"OtherLog\tBob has come aboard."}},
         {"[19:00:01] Bob global chats, \"x\"", {"SpeakLog\tBob global chats, \"x\""}},
         {"===== 2024/01/06 =====", {}},
+        {"====== 2024/1/6 ======", {}},
+        {"====== 2024/12/6 ======", {}},
+        {"===== 2024/1/16 =====", {}},
+        // The game's own lines that are no speech, and an emote that is.
+        {"[19:00:01] Yer hearty, Bob, has logged on.",
+         {"OtherLog\tYer hearty, Bob, has logged on."}},
+        {"[19:00:01] Yer crew member Bob has logged on.",
+         {"OtherLog\tYer crew member Bob has logged on."}},
+        {"[19:00:01] Ye told Bob, \"aye\"", {"TellLog\tYe told Bob, \"aye\""}},
+        {"[19:00:01] Seajay-East swings a devious blow against Dizzy Carter, jarring some treasure "
+         "loose!",
+         {"OtherLog\tSeajay-East swings a devious blow against Dizzy Carter, jarring some "
+          "treasure loose!"}},
+        {"[19:00:01] Bob shrugs", {"SpeakLog\tBob shrugs"}},
         {"[19:00:01] ", {"SpeakLog\t"}},
         {"", {}},
     };
@@ -103,7 +117,7 @@ TEST_F(MonitorTickTest, OwnLinesRingNoChannelSound) {
     cueChannelSounds(ctx, &sound);
     ctx.channels.setViewer(&viewer);
     ctx.options.sounds.set(soundoption::tellChat, true);
-    tickWith({"[19:00:01] Me is told by ye, \"hi\""});
+    tickWith({"[19:00:01] Ye told Bob, \"hi\""});
     EXPECT_TRUE(sound.played.isEmpty());
     tickWith({"[19:00:02] Bob tells ye, \"hi\""});
     ASSERT_EQ(sound.played.size(), 1);

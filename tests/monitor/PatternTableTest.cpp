@@ -1,4 +1,5 @@
 #include "monitor/PatternTable.h"
+#include "monitor/WildcardTexts.h"
 
 #include "core/TextFile.h"
 
@@ -79,5 +80,67 @@ TEST(PatternTable, ShippedEnglishMatchesEverySampleLineAtItsSlot) {
         const int slot = sample.section(QLatin1Char('\t'), 0, 0).toInt();
         const QString raw = sample.section(QLatin1Char('\t'), 1);
         EXPECT_TRUE(table.matches(raw.mid(11), slot)) << slot << ": " << raw.toStdString();
+    }
+}
+
+// What the wildcards stand for, as the battle lines are read: the pirate of a greedy hit, the
+// vessels of a grapple, the amount and the goods of the plunder.
+TEST(PatternTable, CapturesAreTheWildcardsTextsOfAMatchingLine) {
+    PatternTable table;
+    ASSERT_TRUE(
+        table.load(QStringLiteral(TALLYHAND_SHARE_DIR "/Languages/English.txt"), "Bob", "Emerald"));
+    const struct {
+        int slot;
+        const char* body;
+        QStringList captures;
+    } cases[] = {
+        {246,
+         "Feisty Agatha swings a devious blow against Dizzy Carter, jarring some treasure loose!",
+         {"Feisty Agatha", "Dizzy Carter"}},
+        {249,
+         "Bob delivers an overwhelming barrage against Odd Jessica, causing some treasure to fall "
+         "from their grip!",
+         {"Bob", "Odd Jessica"}},
+        {17,
+         "Mean Shad has grappled Shifty Shiner. A melee breaks out between the crews!",
+         {"Mean Shad", "Shifty Shiner"}},
+        {22,
+         "The victors plundered 82,738 pieces of eight and 13 units of goods from the defeated "
+         "vessel.",
+         {"82,738", " and 13 units of goods from the defeated vessel."}},
+        {12, "You have been intercepted by the Cheap Mako!", {"Cheap Mako"}},
+        // Not the slot's sentence: nothing.
+        {246, "Bob swings a cutlass.", {}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(table.captures(QString::fromLatin1(c.body), c.slot), c.captures)
+            << c.slot << ": " << c.body;
+    }
+}
+
+TEST(WildcardTexts, EachWildcardGivesTheTextItStandsFor) {
+    const struct {
+        const char* pattern;
+        const char* body;
+        QStringList texts;
+    } cases[] = {
+        {"Ye cannot afford to pay * pieces of eight to *.",
+         "Ye cannot afford to pay 1,250 pieces of eight to Seajay-East.",
+         {"1,250", "Seajay-East"}},
+        {"Game over.  Winners: *.",
+         "Game over.  Winners: Bob, Dagger Irate.",
+         {"Bob, Dagger Irate"}},
+        {"* has come aboard.", "bob HAS COME ABOARD.", {"bob"}},
+        {"*", "anything", {"anything"}},
+        {"* and *", "a and b and c", {"a", "b and c"}},
+        {"No wildcard.", "No wildcard.", {}},
+        {"? has come aboard.", "B has come aboard.", {}},
+        {"* has come aboard.", "Bob has left the vessel.", {}},
+        {"*, *!", "!", {}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(wildcardTexts(QString::fromLatin1(c.pattern), QString::fromLatin1(c.body)),
+                  c.texts)
+            << c.pattern << " / " << c.body;
     }
 }

@@ -300,7 +300,7 @@ TEST_F(VesselScenarioTest, AHeartyLineCancelsTheShipAnnouncement) {
 }
 
 TEST_F(VesselScenarioTest, BootySharesAndTheEmptiedChest) {
-    source.next = {"[19:02:07] You received 1,250 pieces of eight as yer share of the plunder!",
+    source.next = {"[19:02:07] You received 1,250 pieces of eight as your cut of the booty!",
                    "[19:03:09] Ye received 387 pieces of eight as your initial cut of the booty!",
                    "[19:04:05] The booty chest has been emptied."};
     tick.run();
@@ -318,9 +318,9 @@ TEST_F(VesselScenarioTest, TheOutOfBattleNoticeIsSentOnce) {
     source.next = {"[19:10:00] You intercepted the Cheap Mako!"};
     tick.run();
     permissions::inBattle(ctx);
-    source.next = {"[19:10:20] Cheap Mako has disengaged from the battle."};
+    source.next = {"[19:10:20] Cheap Mako disengaged from the battle."};
     tick.run();
-    source.next = {"[19:10:21] Cheap Mako has disengaged from the battle."};
+    source.next = {"[19:10:21] Cheap Mako disengaged from the battle."};
     for (int i = 0; i < 4; ++i) {
         tick.run();
     }

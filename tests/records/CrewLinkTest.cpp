@@ -250,8 +250,9 @@ TEST_F(CrewLinkTest, AutoDetectFindsTheLastCrewPageInTheClientLog) {
     }
     log += "2025/11/25 19:21:02:101 INFO Showing URL HTTP://" + webDomainBytes() +
            "/yoweb/crew/info.wm?crewid=777, in browser\n";
+    // Current clients ask for a page layout after the id.
     log += "2025/11/25 19:21:02:350 INFO Showing URL http://" + webDomainBytes() +
-           "/yoweb/crew/info.wm?crewid=5000123, in browser\n";
+           "/yoweb/crew/info.wm?crewid=5000123&classic=false, in browser\n";
     log += "2025/11/25 19:21:05:002 INFO Entering game data.SwordObject\n";
     folder.write("puzzlepirates/yohoho_1764098400.log", log);
     QFile newest(folder.file("puzzlepirates/yohoho_1764098400.log"));

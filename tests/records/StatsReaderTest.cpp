@@ -46,6 +46,13 @@ TEST_F(StatsReaderTest, EachPageLandsInThePirateTable) {
          "Bob's Raiders",
          "Salty Dogs",
          {8, 7, 4, 9, 7, 5, 6, 5, 0}},
+        // The current layout: the ocean-wide standing in the pair, a hyphenated name.
+        {"pirate-current.html",
+         "Seajay-East",
+         "Senior Officer",
+         "Bob's Raiders",
+         "Salty Dogs",
+         {7, 1, 9, 6, 5, 4, 8, 2, 3}},
         {"pirate-crew-noflag.html",
          "Dave",
          "Pirate",
@@ -114,8 +121,8 @@ TEST_F(StatsReaderTest, OwnPageLinksTheCrewAndFillsHeartiesAndOwnWords) {
     EXPECT_EQ(ctx.heartyTable.row(3)[0], "Carla");
     EXPECT_EQ(ctx.heartyTable.row(3)[2], "0"); // no record: every rating "0"
 
-    // Bilging shows its ocean-wide standing and keeps the experience word read before it.
-    EXPECT_EQ(ctx.ownExperience, QStringList({"Sail=Weig", "Rigg=Soli", "Carp=Broa", "Bilg=Broa",
+    // Bilging shows its ocean-wide standing below the pair; its experience is the pair's own.
+    EXPECT_EQ(ctx.ownExperience, QStringList({"Sail=Weig", "Rigg=Soli", "Carp=Broa", "Bilg=Illu",
                                               "Gunn=Expe", "Trea=Narr", "Duty=Soli", "Navi=Weig",
                                               "Batt=Expe", "Swor=Broa", "Rumb=Narr"}));
     EXPECT_EQ(ctx.ownStandings, QStringList({"Sail=Mast", "Rigg=Resp", "Carp=Dist", "Bilg=Ulti",

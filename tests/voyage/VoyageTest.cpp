@@ -193,7 +193,7 @@ TEST_F(VoyageTest, TheBootyClearPanelTellsTheDividedBooty) {
     open();
     tick({"[19:04:05] The booty chest has been emptied."});
     ASSERT_EQ(panel.showing, "BootyClear");
-    tick({"[19:04:07] You received 1,250 pieces of eight as yer share of the plunder!"});
+    tick({"[19:04:07] You received 1,250 pieces of eight as your cut of the booty!"});
     EXPECT_EQ(panel.retexts, QStringList({"The booty has been divided. You have made 1250 PoE "
                                           "this voyage. Do ye wish to reset any data?"}));
     ASSERT_TRUE(voyage->panel().shown());

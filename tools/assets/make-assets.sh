@@ -26,7 +26,7 @@
 #     QueueRun.png, QueuePause.png 20x14        queue pause button (normal, paused)
 #     UpdateCrew.png, ClearList.png 18x18, AddName.png 18x16   list buttons
 #     CrewButton.png, TrainerButton.png, BootyButton.png, PlannerButton.png, DamageButton.png,
-#     PiratesButton.png 70x15       side window buttons of the right column
+#     PiratesButton.png, ReportButton.png 70x15   side window buttons of the right column
 #     ChatButton.png, ChangePirateButton.png, HelpSmallButton.png, OptionsButton.png 20x20
 #                                   button bar
 #     HeartyButton.png 13x13        hearty assist button
@@ -216,7 +216,7 @@ pic "$img/ClearList.png" -size 18x18 xc:none -fill "$red" -stroke "$white" -draw
     -strokewidth 2 -draw "line 5,5 12,12 line 12,5 5,12"
 pic "$img/AddName.png" -size 18x16 xc:none -fill "$green" -stroke "$white" -draw "roundrectangle 0,0 17,15 3,3" \
     -strokewidth 2 -draw "line 9,3 9,12 line 4,8 13,8"
-for b in Crew:Crew Trainer:Trainer Booty:Booty Planner:Planner Damage:Damage Pirates:Pirates; do
+for b in Crew:Crew Trainer:Trainer Booty:Booty Planner:Planner Damage:Damage Pirates:Pirates Report:Report; do
     button "$img/${b%%:*}Button.png" 70 15 "$sea" "${b##*:}" "$white" 9
 done
 bar() { pic "$img/$1.png" -size 20x20 xc:none -fill "$sea" -stroke "$white" -draw "roundrectangle 0,0 19,19 3,3" -stroke none "${@:2}"; }

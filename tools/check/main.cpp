@@ -1,6 +1,11 @@
 // tallyhand-check: checks a program folder the way start-up does (reference data, options and
 // settings files, pirate table) and prints a short summary. Exit status 0 when the folder would
 // start, 1 with a message on standard error when it would not, 2 for a wrong command line.
+//
+// With --chat-log it instead reads a chat log with the folder's language file and lists the
+// lines no slot of the file matches, grouped by shape, and the slots that matched no line.
+#include "ChatLogCheck.h"
+
 #include "core/OptionStore.h"
 #include "core/ProgramFolder.h"
 #include "core/ReferenceData.h"
@@ -13,6 +18,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QTextStream>
 
@@ -30,8 +36,17 @@ int main(int argc, char** argv) {
     QCoreApplication::setApplicationVersion(th::displayVersion());
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Checks a Tallyhand program folder the way start-up does."));
+    parser.setApplicationDescription(QStringLiteral(
+        "Checks a Tallyhand program folder the way start-up does.\n\n"
+        "With --chat-log FILE it reads that chat log with the language file of the program\n"
+        "folder (--folder, else the current folder) and prints the chat lines no slot of the\n"
+        "file matches, grouped by shape (names, numbers and quoted text replaced) with a count\n"
+        "and one example each, most frequent first, then the slots that matched no line. The\n"
+        "ocean in the log's file name (<Pirate>_<ocean>_...) chooses the language file as\n"
+        "Config.txt says, English by default. To teach the file a missing line, put the\n"
+        "game's sentence, with <WILDCARD> for each name, number or text, in the slot of the\n"
+        "event it announces, or in a slot that only marks lines as recognised; the help page\n"
+        "\"The language file\" (HelpProject/LanguageFile.html) tells how."));
     const QCommandLineOption folderOption(
         QStringLiteral("folder"), QStringLiteral("The program folder."), QStringLiteral("DIR"));
     const QCommandLineOption keyOption(QStringLiteral("key"),
@@ -40,11 +55,23 @@ int main(int argc, char** argv) {
     const QCommandLineOption createOption(
         QStringLiteral("create-table"),
         QStringLiteral("Create an empty pirate table when Data/NewTHData.db is missing."));
-    parser.addOptions({folderOption, keyOption, createOption});
+    const QCommandLineOption chatLogOption(
+        QStringLiteral("chat-log"),
+        QStringLiteral("Check the language file against this chat log instead."),
+        QStringLiteral("FILE"));
+    parser.addOptions({folderOption, keyOption, createOption, chatLogOption});
     if (const std::optional<int> status = th::cli::parse(
             parser, QCoreApplication::arguments(),
-            QStringLiteral("the folder would not start (its reason on standard error)"))) {
+            QStringLiteral("the folder would not start, or the chat log cannot be checked (the "
+                           "reason on standard error)"))) {
         return *status;
+    }
+
+    if (parser.isSet(chatLogOption)) {
+        const QString folder =
+            parser.isSet(folderOption) ? parser.value(folderOption) : QDir::currentPath();
+        const auto problem = th::checkChatLog(parser.value(chatLogOption), folder);
+        return problem ? fail(*problem) : 0;
     }
 
     if (!parser.isSet(folderOption)) {

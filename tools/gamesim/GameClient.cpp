@@ -8,7 +8,8 @@ namespace th::gamesim {
 
 namespace {
 // Chat commands and the slot of the sentence the game echoes them with; 0 for a channel without
-// a slot, worded "<Pirate> <channel> chats, "<text>"" (the vessel chat's wording is unconfirmed).
+// a slot, worded "<Pirate> <channel> chats, "<text>"". At sea the game logs vessel chat as
+// spoken chat.
 struct Channel {
     const char* command;
     int slot;
@@ -24,9 +25,14 @@ constexpr Channel channels[] = {
     {"/royalty", chatpattern::royaltyChats, "royalty"},
     {"/r", chatpattern::royaltyChats, "royalty"},
     {"/greeter", chatpattern::greeterChats, "greeter"},
-    {"/vessel", 0, "vessel"},
-    {"/v", 0, "vessel"},
+    {"/vessel", chatpattern::says, "vessel"},
+    {"/v", chatpattern::says, "vessel"},
+    {"/global", 0, "global"},
+    {"/trade", 0, "trade"},
 };
+
+// The crew that owns the simulated vessel.
+const QString vesselCrew = QStringLiteral("Simulated Crew");
 
 QString word(const QString& text, int n) {
     return text.section(QLatin1Char(' '), n, n, QString::SectionSkipEmpty);
@@ -50,7 +56,7 @@ void GameClient::start() {
         "Setting place view com.threerings.yohoho.sea.vessel.client.VesselScenePanel"));
     // The vessel's name starts 24 characters after "Got vessel object", as the client writes it.
     logs_.client(QStringLiteral("yohoho.sea: Got vessel object #4211 %1 (oid 4211, %2, Sloop)")
-                     .arg(vessel_.name(), QStringLiteral("Simulated Crew")));
+                     .arg(vessel_.name(), vesselCrew));
 }
 
 void GameClient::typed(const QString& line) {
@@ -68,7 +74,7 @@ void GameClient::typed(const QString& line) {
     } else if (command == QLatin1String("/tell") && !word(line, 1).isEmpty()) {
         sayIn(chatpattern::toldByYe, {word(line, 1), rest(line, 2)});
     } else if (command == QLatin1String("/job") && !word(line, 1).isEmpty()) {
-        sayIn(chatpattern::offeredJob, {word(line, 1), vessel_.name()});
+        sayIn(chatpattern::invitedToJob, {word(line, 1), vesselCrew});
     } else {
         echo(command, rest(line, 1));
     }

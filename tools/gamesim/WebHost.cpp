@@ -14,21 +14,32 @@ struct WebHost::Server {
     int port = -1;
 };
 
-WebHost::WebHost(const YowebPages& pages, int port) : server_(std::make_unique<Server>()) {
+WebHost::WebHost(const YowebPages& pages, int port, YowebPages::Layout layout)
+    : server_(std::make_unique<Server>()) {
     const auto page = [](httplib::Response& response, const QByteArray& body) {
         response.set_content(body.toStdString(), "text/html; charset=iso-8859-1");
     };
-    server_->http.Get("/yoweb/pirate.wm", [&pages, page](const auto& request, auto& response) {
-        page(response, pages.pirate(QString::fromStdString(request.get_param_value("target"))));
-    });
-    server_->http.Get("/yoweb/crew/info.wm", [&pages, page](const auto& request, auto& response) {
-        const auto crew = pages.crew(QString::fromStdString(request.get_param_value("crewid")));
-        if (crew) {
-            page(response, *crew);
-        } else {
-            response.status = 404;
-        }
-    });
+    const auto layoutOf = [layout](const httplib::Request& request) {
+        const std::string classic = request.get_param_value("classic");
+        return classic == "true"    ? YowebPages::Layout::Classic
+               : classic == "false" ? YowebPages::Layout::Current
+                                    : layout;
+    };
+    server_->http.Get(
+        "/yoweb/pirate.wm", [&pages, page, layoutOf](const auto& request, auto& response) {
+            page(response, pages.pirate(QString::fromStdString(request.get_param_value("target")),
+                                        layoutOf(request)));
+        });
+    server_->http.Get(
+        "/yoweb/crew/info.wm", [&pages, page, layoutOf](const auto& request, auto& response) {
+            const auto crew = pages.crew(QString::fromStdString(request.get_param_value("crewid")),
+                                         layoutOf(request));
+            if (crew) {
+                page(response, *crew);
+            } else {
+                response.status = 404;
+            }
+        });
     server_->port = port == 0 ? server_->http.bind_to_any_port("127.0.0.1")
                               : (server_->http.bind_to_port("127.0.0.1", port) ? port : -1);
     if (server_->port <= 0) {

@@ -15,6 +15,12 @@ namespace th::gamesim {
 // name, so a pirate always shows the same standings. Safe to use from the web server's thread.
 class YowebPages {
 public:
+    // The game's two page layouts. The classic one pairs each skill's experience with its
+    // archipelago standing; the current one pairs the ocean-wide standing, may add an
+    // "(archipelago: ...)" note, is titled "Personal Pirate Page" and adds "&classic=$classic" to
+    // the ids of its links.
+    enum class Layout { Classic, Current };
+
     explicit YowebPages(QString ocean);
 
     // A crew with its id, name and flag ("" for none).
@@ -26,9 +32,9 @@ public:
                    const QStringList& hearties = {});
 
     // The stats page of `name`; the game's "no tell of that pirate" page for a stranger.
-    QByteArray pirate(const QString& name) const;
+    QByteArray pirate(const QString& name, Layout layout) const;
     // The page of the crew `id`, or none for an unknown id.
-    std::optional<QByteArray> crew(const QString& id) const;
+    std::optional<QByteArray> crew(const QString& id, Layout layout) const;
 
 private:
     struct Crew {

@@ -2,9 +2,12 @@
 //
 //   tallyhand-gamesim --pirate NAME --ocean OCEAN --chat-log FILE [--client-log FILE]
 //                     [--script FILE] [--typed-out FILE] [--web-port PORT]
+//                     [--classic-pages]
 //
 // With --web-port it also serves the ocean's web pages on 127.0.0.1 (0: any free port) and prints
-// "web http://127.0.0.1:<port>" as its first line on stdout.
+// "web http://127.0.0.1:<port>" as its first line on stdout. The pages are in the game's current
+// layout, with --classic-pages in its classic one; a request's own "classic=true" or
+// "classic=false" chooses for itself.
 #include "GameClient.h"
 #include "GameWindow.h"
 #include "WebHost.h"
@@ -47,7 +50,10 @@ int main(int argc, char** argv) {
                                      QStringLiteral("Serve the ocean's web pages on this port of "
                                                     "127.0.0.1 (0: any free port)."),
                                      QStringLiteral("PORT"));
-    parser.addOptions({pirate, ocean, chatLog, clientLog, script, typedOut, webPort});
+    const QCommandLineOption classicPages(
+        QStringLiteral("classic-pages"),
+        QStringLiteral("Serve the web pages in the game's classic layout, not its current one."));
+    parser.addOptions({pirate, ocean, chatLog, clientLog, script, typedOut, webPort, classicPages});
     if (const std::optional<int> status = th::cli::parse(
             parser, QCoreApplication::arguments(),
             QStringLiteral("the patterns, the script or the web port could not be used"))) {
@@ -87,7 +93,9 @@ int main(int argc, char** argv) {
                       parser.value(typedOut));
     std::unique_ptr<WebHost> web;
     if (parser.isSet(webPort)) {
-        web = std::make_unique<WebHost>(client.pages(), parser.value(webPort).toInt());
+        web = std::make_unique<WebHost>(client.pages(), parser.value(webPort).toInt(),
+                                        parser.isSet(classicPages) ? YowebPages::Layout::Classic
+                                                                   : YowebPages::Layout::Current);
         if (web->address().isEmpty()) {
             return fail(QStringLiteral("cannot serve web pages on port ") + parser.value(webPort));
         }

@@ -146,11 +146,15 @@ const QList<ReplayAction>& replayActions() {
          runBootyAction},
         {"autochat", "KEY", "release an AutoChat button: a letter A-T, or a main button by its key",
          pressAutoChat},
-        {"pay", "ITEMS FRUIT GOLD KB",
-         "the booty manager's Pay: tick ITEMS (fruit,gold,kb as a comma list, or none), fill the "
-         "value boxes (- leaves one empty), then Cont.. (a refusal prints as a prompt with no "
-         "action code)",
+        {"pay", "ITEMS FRUIT GOLD KB [GREEDY]",
+         "the booty manager's Pay: tick ITEMS (fruit,gold,kb,greedy as a comma list, or none), "
+         "fill the value boxes (- leaves one empty; without GREEDY the greedy hit value stays "
+         "500), then Cont.. (a refusal prints as a prompt with no action code)",
          pay},
+        {"report", "copy vessel|officer",
+         "the voyage report's Copy to chat: the last battle's greedy hits onto the chat queue "
+         "for vessel or officer chat",
+         copyReport},
         {"paybutton", "left|middle|right", "press a button of the payment window by position",
          pressPayButton},
         {"dropfile", "MESSAGE",

@@ -3,6 +3,7 @@
 #include "Session.h"
 
 #include "booty/BootyDesk.h"
+#include "booty/VoyageReport.h"
 
 namespace th::replay {
 
@@ -61,8 +62,9 @@ QString runBootyAction(Session& s, const QStringList& args) {
 }
 
 QString pay(Session& s, const QStringList& args) {
-    if (args.size() != 4) {
-        return QStringLiteral("pay takes the items (fruit,gold,kb or none) and three values");
+    if (args.size() != 4 && args.size() != 5) {
+        return QStringLiteral(
+            "pay takes the items (fruit,gold,kb,greedy or none) and three or four values");
     }
     PaymentRun::Items items;
     if (args[0] != QLatin1String("none")) {
@@ -73,6 +75,8 @@ QString pay(Session& s, const QStringList& args) {
                 items.gold = true;
             } else if (item == QLatin1String("kb")) {
                 items.krakenBlood = true;
+            } else if (item == QLatin1String("greedy")) {
+                items.greedy = true;
             } else {
                 return QStringLiteral("pay has no item ") + item;
             }
@@ -86,9 +90,24 @@ QString pay(Session& s, const QStringList& args) {
     d.fruitValue = box(1);
     d.goldValue = box(2);
     d.kbValue = box(3);
+    if (args.size() == 5) {
+        d.greedyValue = box(4);
+    }
     d.pay();
     d.answer(BootyDesk::PanelButton::Left, items);
     closeNotice(s);
+    return {};
+}
+
+QString copyReport(Session& s, const QStringList& args) {
+    const QString channel = args.value(1);
+    if (args.size() != 2 || args[0] != QLatin1String("copy") ||
+        (channel != QLatin1String("vessel") && channel != QLatin1String("officer"))) {
+        return QStringLiteral("report takes copy vessel or copy officer");
+    }
+    voyagereport::copyToChat(s.ctx, channel == QLatin1String("vessel")
+                                        ? voyagereport::Channel::Vessel
+                                        : voyagereport::Channel::Officer);
     return {};
 }
 

@@ -4,7 +4,9 @@
 #include "ReplayTalk.h"
 #include "ReplayWeb.h"
 
+#if TALLYHAND_REPLAY_X11
 #include "X11Typing.h"
+#endif
 
 #include "core/Names.h"
 #include "loader/PirateLoader.h"
@@ -90,11 +92,13 @@ QString openVoyage(Session& s) {
 } // namespace
 
 Session::Session(const QString& folder, const PirateIdentity& identity, const QDate& firstDay,
-                 QTextStream& out, bool typeIntoX11)
+                 QTextStream& out, [[maybe_unused]] bool typeIntoX11)
     : ctx(ProgramFolder(folder), clock), printer(out), typer(printer, ctx.chatQueue),
+#if TALLYHAND_REPLAY_X11
       gameTyper(typeIntoX11
                     ? std::make_unique<X11Typing>(typer, patterns, ctx.options, ctx.chatQueue)
                     : nullptr),
+#endif
       sound(printer), prompter(printer) {
     clock.set(QDateTime(firstDay, QTime(0, 0)));
     ctx.todayStamp = todayStamp(firstDay);

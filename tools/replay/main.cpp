@@ -6,6 +6,7 @@
 #include "ReplayInput.h"
 #include "Session.h"
 
+#include "booty/VoyageReport.h"
 #include "core/TextFile.h"
 #include "startup/CommandLine.h"
 #include "startup/Versions.h"
@@ -30,7 +31,7 @@ void printHelp() {
     std::cout
         << "Usage: tallyhand-replay --help | --version\n"
            "       tallyhand-replay --folder DIR --pirate NAME --ocean OCEAN [--date YYYY-MM-DD] "
-           "[--x11] [--web TEMPLATE] [--client-log FILE] CHATLOG\n\n"
+           "[--x11] [--web TEMPLATE] [--client-log FILE] [--report DIR] CHATLOG\n\n"
            "Runs the chat monitor over CHATLOG as if NAME had signed in on OCEAN with the program\n"
            "folder DIR (Config.txt, Languages/, Users/, Data/; the pirate table is created when\n"
            "missing), one tick for every second of game time, and prints one event a line,\n"
@@ -61,7 +62,11 @@ void printHelp() {
            "of a temporary game folder that the client log watch follows: each line is appended\n"
            "at the tick of its own time of day (the day counted from the first line's date),\n"
            "lines stamped before the first tick are there when the main window opens, lines\n"
-           "stamped after the last tick never arrive.\n\n"
+           "stamped after the last tick never arrive.\n"
+           "--report writes the voyage report of the replayed voyage into DIR (made when\n"
+           "missing) once the replay is done: voyage.html, a page with the battle table and its\n"
+           "charts as SVG, and voyage.csv, the voyage ledger (every battle with its greedy hits)\n"
+           "as the profile folder keeps it.\n\n"
            "A line beginning with \"#!\" is a user action, done right after the tick of the line\n"
            "before it, or, with a time stamp (\"#! [19:00:07] button second\"), just before the\n"
            "tick of that second. Actions:\n";
@@ -72,7 +77,8 @@ void printHelp() {
     std::cout << '\n'
               << cli::exitStatusHelp(
                      QStringLiteral("a missing folder, chat log or client log, a pirate "
-                                    "table that cannot be opened, a wrong user action line"))
+                                    "table that cannot be opened, a report that cannot be "
+                                    "written, a wrong user action line"))
                      .toStdString();
 }
 
@@ -171,6 +177,13 @@ int main(int argc, char** argv) {
     // Typing into X11 needs the clipboard, hence a GUI application; the plain replay does not.
     const bool typeIntoX11 = std::any_of(
         argv + 1, argv + argc, [](const char* arg) { return std::string_view(arg) == "--x11"; });
+#if !TALLYHAND_REPLAY_X11
+    if (typeIntoX11) {
+        std::cerr << "tallyhand-replay: --x11 is not in this build (it was built without the "
+                     "desktop)\n";
+        return cli::failed;
+    }
+#endif
     if (typeIntoX11 && qEnvironmentVariableIsEmpty("DISPLAY")) {
         std::cerr << "tallyhand-replay: --x11 needs an X display\n";
         return cli::failed;
@@ -184,6 +197,7 @@ int main(int argc, char** argv) {
     QString chatLog;
     QString webTemplate;
     QString clientLogPath;
+    QString reportFolder;
     QDate firstDay = QDate::currentDate();
     const QStringList args = app->arguments().mid(1);
     for (qsizetype i = 0; i < args.size(); ++i) {
@@ -202,7 +216,8 @@ int main(int argc, char** argv) {
         const bool takesValue =
             arg == QLatin1String("--folder") || arg == QLatin1String("--pirate") ||
             arg == QLatin1String("--ocean") || arg == QLatin1String("--date") ||
-            arg == QLatin1String("--web") || arg == QLatin1String("--client-log");
+            arg == QLatin1String("--web") || arg == QLatin1String("--client-log") ||
+            arg == QLatin1String("--report");
         if (takesValue && i + 1 >= args.size()) {
             return misuse(arg + QStringLiteral(" needs a value"));
         }
@@ -216,6 +231,8 @@ int main(int argc, char** argv) {
             webTemplate = args[++i];
         } else if (arg == QLatin1String("--client-log")) {
             clientLogPath = args[++i];
+        } else if (arg == QLatin1String("--report")) {
+            reportFolder = args[++i];
         } else if (arg == QLatin1String("--date")) {
             firstDay = QDate::fromString(args[++i], Qt::ISODate);
             if (!firstDay.isValid()) {
@@ -308,5 +325,13 @@ int main(int argc, char** argv) {
         session.voyage->tick();
     }
     printFinalState(session);
+    if (!reportFolder.isEmpty()) {
+        const QString error = voyagereport::write(
+            session.ctx.ledger, reportFolder,
+            voyagereport::title(session.ctx.identity.name, session.ctx.identity.ocean));
+        if (!error.isEmpty()) {
+            return fail(QStringLiteral("--report: ") + error);
+        }
+    }
     return 0;
 }

@@ -1,0 +1,173 @@
+#include "booty/BattleLedger.h"
+
+#include "booty/LedgerFile.h"
+#include "core/Context.h"
+
+#include <QFile>
+
+namespace th {
+
+void BattleLedger::open() {
+    VoyageLedger& l = ctx_.ledger;
+    // Anything still being written of this file is on disk before it is read.
+    ctx_.files.waitUntilWritten();
+    l.path = ledgerfile::path(ctx_.folder, ctx_.identity.name, ctx_.identity.ocean);
+    l.current.reset();
+    l.awaitingPlunder = false;
+    l.battles.clear();
+    QFile file(l.path);
+    if (file.open(QIODevice::ReadOnly)) {
+        int skipped = 0;
+        l.battles = ledgerfile::read(file.readAll(), &skipped);
+        if (skipped > 0) {
+            ctx_.channels.post(QStringLiteral("THLog"),
+                               QStringLiteral("- %1 lines of the voyage ledger %2 were not battles "
+                                              "and were left out")
+                                   .arg(skipped)
+                                   .arg(l.path));
+        }
+    }
+    changed();
+}
+
+void BattleLedger::startNewVoyage() {
+    VoyageLedger& l = ctx_.ledger;
+    if (l.path.isEmpty()) {
+        return;
+    }
+    ctx_.files.waitUntilWritten();
+    if (!l.battles.isEmpty() && QFile::exists(l.path)) {
+        QFile::rename(l.path, ledgerfile::archivePath(l.path, ctx_.clock.now()));
+    }
+    l.battles.clear();
+    l.current.reset();
+    l.awaitingPlunder = false;
+    save();
+    changed();
+}
+
+void BattleLedger::battleBegun(const QString& enemy) {
+    VoyageLedger& l = ctx_.ledger;
+    if (!l.current) {
+        l.awaitingPlunder = false;
+        l.current = BattleRecord{};
+        l.current->start = ctx_.clock.now();
+    }
+    if (l.current->enemy.isEmpty()) {
+        l.current->enemy = enemy;
+    }
+    changed();
+}
+
+void BattleLedger::greedyHit(const QString& pirate) {
+    battleBegun({});
+    ++ctx_.ledger.current->greedies[pirate];
+    changed();
+}
+
+void BattleLedger::battleEnded(BattleRecord::Result result, const QStringList& aboard) {
+    VoyageLedger& l = ctx_.ledger;
+    battleBegun({});
+    BattleRecord battle = *std::exchange(l.current, std::nullopt);
+    battle.end = ctx_.clock.now();
+    battle.result = result;
+    battle.aboard = aboard;
+    l.battles << battle;
+    l.awaitingPlunder = result != BattleRecord::Result::Disengaged;
+    save();
+    changed();
+}
+
+void BattleLedger::plundered(qint64 piecesOfEight, int goods) {
+    VoyageLedger& l = ctx_.ledger;
+    if (!l.awaitingPlunder || l.battles.isEmpty()) {
+        return;
+    }
+    l.awaitingPlunder = false;
+    BattleRecord& last = l.battles.last();
+    last.plunder = piecesOfEight;
+    last.goods = goods;
+    save();
+    changed();
+}
+
+void BattleLedger::scoreSent(const QString& score) {
+    VoyageLedger& l = ctx_.ledger;
+    if (l.current) {
+        l.current->score = score;
+    } else if (!l.battles.isEmpty()) {
+        l.battles.last().score = score;
+        save();
+    } else {
+        return;
+    }
+    changed();
+}
+
+void BattleLedger::markGreediesPaid(qsizetype battles) {
+    VoyageLedger& l = ctx_.ledger;
+    for (qsizetype i = 0; i < std::min(battles, l.battles.size()); ++i) {
+        l.battles[i].greediesPaid = true;
+    }
+    save();
+    changed();
+}
+
+void BattleLedger::save() {
+    const VoyageLedger& l = ctx_.ledger;
+    if (l.path.isEmpty()) {
+        return;
+    }
+    ctx_.files.write(
+        l.path, [battles = l.battles] { return ledgerfile::csv(battles); },
+        QStringLiteral("- Could not save the voyage ledger ") + l.path);
+}
+
+void BattleLedger::changed() {
+    if (ctx_.pillage.view) {
+        ctx_.pillage.view->redraw();
+    }
+    if (ctx_.ledger.view) {
+        ctx_.ledger.view->ledgerChanged();
+    }
+}
+
+namespace greedies {
+
+int voyage(const VoyageLedger& ledger, const QString& pirate) {
+    int hits = ledger.current ? ledger.current->greedies.value(pirate) : 0;
+    for (const BattleRecord& b : ledger.battles) {
+        hits += b.greedies.value(pirate);
+    }
+    return hits;
+}
+
+int lastBattle(const VoyageLedger& ledger, const QString& pirate) {
+    return ledger.battles.isEmpty() ? 0 : ledger.battles.last().greedies.value(pirate);
+}
+
+int unpaid(const VoyageLedger& ledger, const QString& pirate) {
+    int hits = 0;
+    for (const BattleRecord& b : ledger.battles) {
+        if (!b.greediesPaid) {
+            hits += b.greedies.value(pirate);
+        }
+    }
+    return hits;
+}
+
+QMap<QString, int> unpaidByPirate(const VoyageLedger& ledger) {
+    QMap<QString, int> hits;
+    for (const BattleRecord& b : ledger.battles) {
+        if (!b.greediesPaid) {
+            for (auto it = b.greedies.cbegin(); it != b.greedies.cend(); ++it) {
+                hits[it.key()] += it.value();
+            }
+        }
+    }
+    return hits;
+}
+
+} // namespace greedies
+
+} // namespace th

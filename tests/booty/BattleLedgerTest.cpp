@@ -1,0 +1,107 @@
+// The voyage ledger: battles as the monitor reports them, the ledger file written and read back,
+// and the greedy hits the pay entry pays.
+#include "BootyFixture.h"
+
+#include "booty/BattleLedger.h"
+#include "booty/LedgerFile.h"
+#include "booty/PaymentRun.h"
+
+#include <QDir>
+
+using namespace th;
+
+namespace {
+
+using Result = BattleRecord::Result;
+
+class BattleLedgerTest : public test::BootyFixture {
+protected:
+    void SetUp() override {
+        ctx.identity = {QStringLiteral("Me"), QStringLiteral("Emerald")};
+        ledger.open();
+    }
+    QByteArray file() const { return dir.read("Users/Me_Emerald/VoyageLedger.csv"); }
+
+    BattleLedger ledger{ctx};
+};
+
+TEST_F(BattleLedgerTest, ABattleRunsFromItsStartOrGrappleToItsResultAndTakesItsPlunderOnce) {
+    ledger.greedyHit(QStringLiteral("Bob")); // the log began in the middle of a fight
+    ledger.battleBegun(QStringLiteral("Cheap Mako"));
+    ledger.battleBegun(QStringLiteral("Mean Shad")); // the grapple: the enemy stays
+    ledger.greedyHit(QStringLiteral("Bob"));
+    ledger.scoreSent(QStringLiteral("< Us > 3.5 : 7.0 < Them >"));
+    ledger.battleEnded(Result::Won, {"Me", "Bob"});
+    ledger.plundered(82738, 13);
+    ledger.plundered(100, 0); // a second plunder line is no battle's
+    ctx.files.waitUntilWritten();
+
+    ASSERT_EQ(ctx.ledger.battles.size(), 1);
+    const BattleRecord& b = ctx.ledger.battles.first();
+    EXPECT_EQ(b.enemy, "Cheap Mako");
+    EXPECT_EQ(b.greedies, (QMap<QString, int>{{"Bob", 2}}));
+    EXPECT_EQ(b.plunder, 82738);
+    EXPECT_EQ(b.goods, 13);
+    EXPECT_FALSE(ctx.ledger.current.has_value());
+    EXPECT_EQ(ledgerfile::read(file()), ctx.ledger.battles);
+
+    // A disengaged battle takes no plunder; the plunder of the battle before is not touched.
+    ledger.battleBegun({});
+    ledger.battleEnded(Result::Disengaged, {});
+    ledger.plundered(500, 1);
+    EXPECT_EQ(ctx.ledger.battles.last().plunder, 0);
+    EXPECT_EQ(ctx.ledger.battles.first().plunder, 82738);
+}
+
+TEST_F(BattleLedgerTest, TheFileComesBackAtTheNextSignInAndBrokenLinesAreLeftOut) {
+    ledger.battleBegun(QStringLiteral("Shifty, \"the\" Shiner"));
+    ledger.greedyHit(QStringLiteral("Shane Fortune-seekin'"));
+    ledger.greedyHit(QStringLiteral("Seajay-East"));
+    ledger.scoreSent(QStringLiteral("[Hits Sustained] < Us > 1.0/9.0 : 2.5/9.0 < Them >"));
+    ledger.battleEnded(Result::Lost, {"Shane Fortune-seekin'", "Seajay-East"});
+    ctx.files.waitUntilWritten();
+    const QList<BattleRecord> written = ctx.ledger.battles;
+
+    dir.write("Users/Me_Emerald/VoyageLedger.csv",
+              file() + "not,a,battle\r\n2024-13-01 19:00:00,x,,won,0,0,,,,no\r\n");
+    ledger.open();
+    EXPECT_EQ(ctx.ledger.battles, written);
+    EXPECT_TRUE(ctx.channels.lines(QStringLiteral("THLog")).last().contains("2 lines"));
+}
+
+TEST_F(BattleLedgerTest, UnpaidGreediesArePaidWithTheItemsAndClearedOnce) {
+    ledger.greedyHit(QStringLiteral("Ann"));
+    ledger.greedyHit(QStringLiteral("Bob"));
+    ledger.greedyHit(QStringLiteral("Bob"));
+    ledger.battleEnded(Result::Won, {"Ann", "Bob"});
+    ledger.greedyHit(QStringLiteral("Bob")); // still fighting: not payable yet
+    EXPECT_EQ(greedies::unpaidByPirate(ctx.ledger), (QMap<QString, int>{{"Ann", 1}, {"Bob", 2}}));
+    EXPECT_EQ(greedies::voyage(ctx.ledger, QStringLiteral("Bob")), 3);
+    EXPECT_EQ(greedies::lastBattle(ctx.ledger, QStringLiteral("Bob")), 2);
+
+    const PaymentRun::Items greedyAndFruit{.fruit = true, .greedy = true};
+    const PaymentRun::Values values{.fruit = 10, .greedy = 500};
+    PillageRow bob{.name = QStringLiteral("Bob"), .fruit = 3};
+    EXPECT_EQ(PaymentRun::amount(bob, greedyAndFruit, values, 2), 1030);
+    EXPECT_EQ(PaymentRun::amount(bob, {.fruit = true}, values, 2), 30);
+
+    ledger.markGreediesPaid(1);
+    EXPECT_TRUE(greedies::unpaidByPirate(ctx.ledger).isEmpty());
+    ledger.battleEnded(Result::Won, {"Bob"});
+    EXPECT_EQ(greedies::unpaidByPirate(ctx.ledger), (QMap<QString, int>{{"Bob", 1}}));
+    EXPECT_EQ(greedies::voyage(ctx.ledger, QStringLiteral("Bob")), 3);
+}
+
+TEST_F(BattleLedgerTest, ANewVoyageKeepsTheOldFileBesideTheNewOne) {
+    ledger.battleEnded(Result::Won, {"Me"});
+    ledger.startNewVoyage();
+    ctx.files.waitUntilWritten();
+    EXPECT_TRUE(ctx.ledger.battles.isEmpty());
+    EXPECT_EQ(ledgerfile::read(file()), QList<BattleRecord>());
+    const QStringList kept = QDir(dir.file("Users/Me_Emerald"))
+                                 .entryList({QStringLiteral("VoyageLedger-*.csv")}, QDir::Files);
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_EQ(ledgerfile::read(dir.read("Users/Me_Emerald/" + kept.first())).size(), 1);
+}
+
+} // namespace

@@ -1,0 +1,5 @@
+#include "mid/Mid.h"
+
+#include "low/Low.h"
+
+int mid() { return low() + 1; }
