@@ -82,13 +82,13 @@ for page in "booty|BootyManager" "pirates|PirateDetails" "hearty|HeartyAssist" "
 done
 
 # The voyage report once the demo's two battles are over.
-stop_demo
 start_demo --open report
 sleep 50
 id=$(window '^TH Voyage Report$')
 xdotool windowactivate --sync "$id" 2>/dev/null || xdotool windowraise "$id"
 sleep 0.5
 shoot "$id" "$out/report.png"
+stop_demo
 
 # The sign-in window, on the demo's folder without signing in.
 HOME="$TALLYHAND_DEMO/home" XDG_CONFIG_HOME="$TALLYHAND_DEMO/home/.config" \
