@@ -85,6 +85,7 @@ done
 start_demo --open report
 sleep 50
 id=$(window '^TH Voyage Report$')
+xdotool windowminimize "$(window '^TH Booty Manager')" 2>/dev/null || true
 xdotool windowactivate --sync "$id" 2>/dev/null || xdotool windowraise "$id"
 sleep 0.5
 shoot "$id" "$out/report.png"

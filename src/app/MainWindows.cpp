@@ -55,6 +55,8 @@ Keeping keepingOf(SideWindow which) {
         return {QStringLiteral("Options"), QStringLiteral("Options.html")};
     case SideWindow::Hearty:
         return {QStringLiteral("HeartyAssist"), QStringLiteral("HeartyAssist.html")};
+    case SideWindow::Report:
+        return {QStringLiteral("VoyageReport"), QStringLiteral("VoyageReport.html")};
     }
     return {};
 }

@@ -84,7 +84,8 @@ TEST(HelpLinks, TheShippedPagesLeadOnlyToShippedPagesAndPictures) {
     }
     for (const char* page :
          {"BootyManager.html", "PirateDetails.html", "CrewWindow.html", "HeartyAssist.html",
-          "ChatLog.html", "Trainer.html", "BattleTools.html", "Options.html", "index.html"}) {
+          "ChatLog.html", "Trainer.html", "BattleTools.html", "Options.html", "VoyageReport.html",
+          "index.html"}) {
         EXPECT_TRUE(pages.contains(page)) << page;
     }
 }
