@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QShortcut>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
@@ -26,6 +27,24 @@ namespace {
 const QMargins frameRoom(4, 30, 4, 4);
 
 constexpr const char* keptProperty = "tallyhandKept";
+
+// How long the desktop takes to frame a new window, in milliseconds.
+constexpr int frameDelayMs = 150;
+
+void fitFrameOnScreen(QWidget& window) {
+    const QRect frame = window.frameGeometry();
+    const QScreen* screen = QGuiApplication::screenAt(frame.center());
+    if (!screen) {
+        screen = window.screen();
+    }
+    if (!screen || !window.isVisible()) {
+        return;
+    }
+    const QRect fitted = placement::fitOnScreen(frame, screen->availableGeometry());
+    if (fitted.topLeft() != frame.topLeft()) {
+        window.move(fitted.topLeft());
+    }
+}
 
 QRect screenOf(const QWidget& window, const QPoint& at) {
     const QScreen* screen = QGuiApplication::screenAt(at);
@@ -96,6 +115,9 @@ public:
                 shown_ = true;
                 keeper_.place(window_, keeping_);
                 nameControls(window_);
+                // Once the desktop has framed it (and the window has taken its final size), its
+                // frame as the desktop shows it is brought on screen.
+                QTimer::singleShot(frameDelayMs, this, [this] { fitFrameOnScreen(window_); });
             } else if (event->type() == QEvent::Close && shown_) {
                 keeper_.remember(window_, keeping_);
             }
@@ -160,9 +182,16 @@ void SideWindowKeeper::place(QWidget& window, const Keeping& keeping) {
                         .marginsRemoved(frameRoom);
         }
     }
-    place = placement::fitOnScreen(place, screenOf(window, place.center()), window.minimumSize());
-    if (place != window.geometry()) {
-        window.setGeometry(place);
+    window.setGeometry(place);
+    fitOnScreen(window);
+}
+
+void fitOnScreen(QWidget& window) {
+    const QRect place = window.geometry();
+    const QRect fitted =
+        placement::fitOnScreen(place, screenOf(window, place.center()), window.minimumSize());
+    if (fitted != place) {
+        window.setGeometry(fitted);
     }
 }
 

@@ -58,6 +58,9 @@ private:
     QHash<QString, QRect> placesThisRun_;
 };
 
+// Moves `window` wholly onto its screen, shrinking it only where it is larger than the screen.
+void fitOnScreen(QWidget& window);
+
 // Names every control of `window` that has no accessible name, from its text, hint or object
 // name.
 void nameControls(QWidget& window);
