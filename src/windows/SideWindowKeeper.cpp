@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
+#include <QChildEvent>
 #include <QComboBox>
 #include <QEvent>
 #include <QGuiApplication>
@@ -109,15 +110,36 @@ public:
         }
     }
 
+    // The window is being shown for the first time: its place, its screen, its names.
+    void firstShown() {
+        shown_ = true;
+        keeper_.place(window_, keeping_);
+        nameControls(window_);
+        // Once the desktop has framed it (and the window has taken its final size), its frame as
+        // the desktop shows it is brought on screen.
+        QTimer::singleShot(frameDelayMs, this, [this] { fitFrameOnScreen(window_); });
+    }
+
     bool eventFilter(QObject* watched, QEvent* event) override {
+        // A window this one opens (the booty manager's payment window) is kept as well, under
+        // its own name, with this window's help page.
+        if (watched == &window_ && event->type() == QEvent::ChildAdded) {
+            if (auto* child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child())) {
+                child->installEventFilter(this);
+            }
+        } else if (watched != &window_ && event->type() == QEvent::Show) {
+            auto* child = static_cast<QWidget*>(watched);
+            child->removeEventFilter(this);
+            if (child->isWindow()) {
+                if (KeptWindow* watch =
+                        keeper_.watch(*child, {child->objectName(), keeping_.helpPage})) {
+                    watch->firstShown();
+                }
+            }
+        }
         if (watched == &window_) {
             if (event->type() == QEvent::Show && !shown_) {
-                shown_ = true;
-                keeper_.place(window_, keeping_);
-                nameControls(window_);
-                // Once the desktop has framed it (and the window has taken its final size), its
-                // frame as the desktop shows it is brought on screen.
-                QTimer::singleShot(frameDelayMs, this, [this] { fitFrameOnScreen(window_); });
+                firstShown();
             } else if (event->type() == QEvent::Close && shown_) {
                 keeper_.remember(window_, keeping_);
             }
@@ -136,14 +158,22 @@ SideWindowKeeper::SideWindowKeeper(Ports ports, QObject* parent)
     : QObject(parent), ports_(std::move(ports)) {}
 
 QWidget* SideWindowKeeper::keep(QWidget* window, const Keeping& keeping) {
-    // A window opened again while still open (the help window) is kept once.
-    if (window && !window->property(keptProperty).toBool()) {
-        window->setProperty(keptProperty, true);
-        auto* watch = new KeptWindow(*this, *window, keeping);
-        kept_ << watch;
-        connect(watch, &QObject::destroyed, this, [this, watch] { kept_.removeAll(watch); });
+    if (window) {
+        watch(*window, keeping);
     }
     return window;
+}
+
+KeptWindow* SideWindowKeeper::watch(QWidget& window, const Keeping& keeping) {
+    // A window opened again while still open (the help window) is kept once.
+    if (window.property(keptProperty).toBool()) {
+        return nullptr;
+    }
+    window.setProperty(keptProperty, true);
+    auto* watch = new KeptWindow(*this, window, keeping);
+    kept_ << watch;
+    connect(watch, &QObject::destroyed, this, [this, watch] { kept_.removeAll(watch); });
+    return watch;
 }
 
 QList<QWidget*> SideWindowKeeper::openWindows() const {

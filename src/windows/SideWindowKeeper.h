@@ -14,6 +14,8 @@ class QWidget;
 
 namespace th {
 
+class KeptWindow;
+
 // What the keeper does for one side window.
 struct Keeping {
     // The name its place is remembered under; empty when the window keeps its place itself.
@@ -49,6 +51,7 @@ public:
 
 private:
     friend class KeptWindow;
+    KeptWindow* watch(QWidget& window, const Keeping& keeping);
     void place(QWidget& window, const Keeping& keeping);
     void remember(const QWidget& window, const Keeping& keeping);
 

@@ -128,4 +128,25 @@ TEST_F(SideWindowKeeperTest, EscapeClosesF1OpensTheHelpPageAndEveryControlHasANa
     EXPECT_TRUE(WindowPlaces(folder.file("Tallyhand.ini")).place("PirateDetails").has_value());
 }
 
+// A window a kept window opens (the booty manager's payment window) is kept too: its place is
+// remembered under its own name and F1 opens its opener's page.
+TEST_F(SideWindowKeeperTest, AWindowOpenedByAKeptWindowIsKeptToo) {
+    SideWindowKeeper keeper(ports());
+    QPointer<QWidget> booty =
+        keeper.keep(window({700, 100, 215, 400}), {"BootyManager", "BootyManager.html"});
+    booty->show();
+    QPointer<QWidget> payment = new QWidget(booty, Qt::Window);
+    payment->setObjectName("PaymentWindow");
+    payment->setGeometry(screen().right() + 100, 150, 200, 150); // off screen
+    payment->show();
+    EXPECT_TRUE(screen().contains(payment->geometry()));
+    payment->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(payment));
+    QTest::keyClick(payment, Qt::Key_F1);
+    EXPECT_EQ(helpPages, QStringList{"BootyManager.html"});
+    payment->close();
+    EXPECT_TRUE(WindowPlaces(folder.file("Tallyhand.ini")).place("PaymentWindow").has_value());
+    booty->close();
+}
+
 } // namespace
