@@ -41,6 +41,7 @@
 #include "startup/SoundCue.h"
 #include "startup/Versions.h"
 #include "windows/HelpWindow.h"
+#include "windows/ScaledDesktop.h"
 #include "windows/SignInWindow.h"
 
 #include <QApplication>
@@ -167,6 +168,8 @@ int main(int argc, char** argv) {
 
     th::x11::XSession session;
     th::X11WindowSystem windows(session);
+    // The loader places the game window beside the main window, in the program's scaled pixels.
+    th::ScaledDesktop loaderDesktop(windows);
     th::QtShell shell(folder);
     th::QtSoundPlayer sound;
     th::cueChannelSounds(ctx, &sound);
@@ -220,7 +223,7 @@ int main(int argc, char** argv) {
     bool firstLoad = true;
     QObject::connect(&window, &th::SignInWindow::signInAccepted, &window, [&] {
         th::PirateLoader loader(ctx, table, patterns,
-                                {&loaderWindows, &stats, &crew, &talk, &windows});
+                                {&loaderWindows, &stats, &crew, &talk, &loaderDesktop});
         loader.load(
             {th::displayVersion(), window.disableClientLog(), firstLoad, signIn.signedInAs()});
         if (firstLoad && mainWindow.window()) {

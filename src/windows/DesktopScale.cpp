@@ -18,6 +18,10 @@ int scaled(int device) {
 
 } // namespace
 
+QPoint toDevice(const QPoint& logical) {
+    return QPoint(qRound(logical.x() * ratio()), qRound(logical.y() * ratio()));
+}
+
 QRect toLogical(const WindowRect& rect) {
     return QRect(QPoint(scaled(rect.left), scaled(rect.top)),
                  QPoint(scaled(rect.right) - 1, scaled(rect.bottom) - 1));

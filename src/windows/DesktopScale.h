@@ -12,5 +12,7 @@ namespace th {
 // These convert the reports for placing windows beside them.
 QRect toLogical(const WindowRect& rect);
 QSize toLogical(const QSize& deviceSize);
+// A place in Qt's pixels as the window system counts it.
+QPoint toDevice(const QPoint& logical);
 
 } // namespace th
