@@ -255,6 +255,7 @@ void MainWindows::retext(const QString& actionCode, const QString& message) {
 void MainWindows::show() {
     typer_.setGameWindowTitle(ports_->patterns.gameWindowTitle());
     window_->show();
+    nameControls(*window_);
     window_->openSideWindow(SideWindow::ChatLog);
 }
 

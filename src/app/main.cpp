@@ -42,6 +42,7 @@
 #include "startup/Versions.h"
 #include "windows/HelpWindow.h"
 #include "windows/ScaledDesktop.h"
+#include "windows/SideWindowKeeper.h"
 #include "windows/SignInWindow.h"
 
 #include <QApplication>
@@ -189,6 +190,7 @@ int main(int argc, char** argv) {
 
     th::SignInWindow window(ctx, signIn, ctx.folder.path(QStringLiteral("Images")));
     window.show();
+    th::nameControls(window);
     QApplication::processEvents();
     if (const auto error = window.prepare()) {
         return fail(*error);

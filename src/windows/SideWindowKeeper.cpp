@@ -90,6 +90,16 @@ QString labelOf(const QWidget& control) {
     return best ? plain(best->text()) : QString();
 }
 
+// The headers and corner button of a table are parts of it, named by the table itself.
+bool partOfAView(const QWidget& control) {
+    for (const QWidget* w = control.parentWidget(); w && !w->isWindow(); w = w->parentWidget()) {
+        if (qobject_cast<const QAbstractItemView*>(w)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 // The keeper's watch over one window: it lives as the window's child.
@@ -240,7 +250,7 @@ void nameControls(QWidget& window) {
             qobject_cast<QAbstractButton*>(control) || qobject_cast<QLineEdit*>(control) ||
             qobject_cast<QComboBox*>(control) || qobject_cast<QAbstractSpinBox*>(control) ||
             qobject_cast<QAbstractItemView*>(control);
-        if (named || !isControl) {
+        if (named || !isControl || partOfAView(*control)) {
             continue;
         }
         QString name;

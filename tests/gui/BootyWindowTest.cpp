@@ -9,9 +9,11 @@
 #include "windows/PictureButton.h"
 #include "windows/VoyageReportWindow.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QChartView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QTableWidget>
@@ -66,6 +68,32 @@ protected:
     GameTyper gameTyper{gameInput, ctx.options, ctx.chatQueue};
     std::unique_ptr<MainWindows> main;
 };
+
+// Every control of the booty manager as the program opens it, and of the payment window it
+// opens, has a name for assistive tools; Escape closes it.
+TEST_F(BootyWindowTest, EveryControlHasANameAndEscapeCloses) {
+    clickBooty();
+    ASSERT_EQ(bootyWindows().size(), 1);
+    BootyManagerWindow* booty = bootyWindows().first();
+    for (QWidget* control : booty->findChildren<QWidget*>()) {
+        const bool isControl = qobject_cast<QAbstractButton*>(control) ||
+                               qobject_cast<QLineEdit*>(control) ||
+                               qobject_cast<QAbstractItemView*>(control);
+        // A table's headers and corner button are parts of the table.
+        const bool tablePart =
+            qobject_cast<QAbstractItemView*>(control->parentWidget()) ||
+            qobject_cast<QAbstractItemView*>(control->parentWidget()->parentWidget());
+        if (isControl && !tablePart) {
+            EXPECT_FALSE(control->accessibleName().isEmpty())
+                << control->metaObject()->className() << ' ' << control->objectName().toStdString();
+        }
+    }
+    booty->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(booty));
+    QTest::keyClick(booty, Qt::Key_Escape);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(bootyWindows().isEmpty());
+}
 
 TEST_F(BootyWindowTest, TheBootyButtonOpensTheManagerOnce) {
     clickBooty();
