@@ -26,6 +26,7 @@
 #include "windows/VoyageReportWindow.h"
 
 #include <QDir>
+#include <QShortcut>
 
 namespace th {
 
