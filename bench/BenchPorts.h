@@ -12,7 +12,7 @@ namespace th::bench {
 class NoTyping final : public MessageTyper {
 public:
     bool gameWindowPresent() const override { return true; }
-    bool type(const QString&) override { return true; }
+    void type(const QString&, Done done) override { done(true); }
 };
 
 class StillGameWindow final : public GameWindowPort {
@@ -33,8 +33,7 @@ public:
 class TickClock final : public Clock {
 public:
     QDateTime now() const override { return now_; }
-    void wait(int) override {}
-    void processEvents() override {}
+    void callAfter(int, std::function<void()>) override {}
     void advance() { now_ = now_.addSecs(1); }
 
 private:

@@ -51,7 +51,7 @@ QString crew500() {
 void readPiratePage(benchmark::State& state) {
     const QString body = pirate100k();
     for (auto _ : state) {
-        const QStringList lines = th::splitPage(body, 500, {});
+        const QStringList lines = th::splitPage(body, 500);
         benchmark::DoNotOptimize(th::parseStatsPage(lines, true));
     }
     state.SetBytesProcessed(state.iterations() * body.size());
@@ -61,7 +61,7 @@ BENCHMARK(readPiratePage)->Unit(benchmark::kMicrosecond);
 void readCrewPage(benchmark::State& state) {
     const QString body = crew500();
     for (auto _ : state) {
-        const QStringList lines = th::splitPage(body, 0, {});
+        const QStringList lines = th::splitPage(body, 0);
         const th::CrewPage crew = th::parseCrewPage(lines, ranks, QStringLiteral("Zegelstein"));
         if (crew.members.size() < 500) {
             state.SkipWithError("the crew page lost members");

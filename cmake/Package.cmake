@@ -8,7 +8,7 @@ install(TARGETS tallyhand tallyhand-check tallyhand-replay tallyhand-course
 # The demo: the game simulator, its voyage and the scripts that start it, where
 # `tallyhand --demo` looks for them (<prefix>/libexec/tallyhand).
 install(TARGETS tallyhand-gamesim RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/tallyhand)
-install(PROGRAMS scripts/demo.sh scripts/stage.sh
+install(PROGRAMS scripts/demo.sh scripts/demo-folder.sh scripts/stage.sh
         DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/tallyhand)
 install(FILES tools/gamesim/demo-voyage.txt DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/tallyhand)
 # The shipped program folder, copied to each user's ~/.local/share/Tallyhand on first start.

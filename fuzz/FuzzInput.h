@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QList>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -31,6 +32,34 @@ inline QString asFile(const QString& relative, const QByteArray& content) {
         file.write(content);
     }
     return path;
+}
+
+// Writes `bytes` to `path`, appended or replacing what it held (`mode` Append or Truncate).
+inline void put(const QString& path, const QByteArray& bytes, QIODevice::OpenMode mode) {
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | mode)) {
+        file.write(bytes);
+    }
+}
+
+// The input as a script of steps on files: each step a byte choosing what happens (its low three
+// bits) and the bytes up to the next 0xff byte.
+struct Step {
+    int kind = 0;
+    QByteArray bytes;
+};
+
+inline QList<Step> steps(const QByteArray& script) {
+    QList<Step> out;
+    for (qsizetype at = 0; at < script.size();) {
+        qsizetype end = script.indexOf(char(0xff), at + 1);
+        if (end < 0) {
+            end = script.size();
+        }
+        out.append({script[at] & 7, script.mid(at + 1, end - at - 1)});
+        at = end + 1;
+    }
+    return out;
 }
 
 } // namespace th::fuzz

@@ -33,7 +33,7 @@ public:
 class NoTyping final : public th::MessageTyper {
 public:
     bool gameWindowPresent() const override { return false; }
-    bool type(const QString&) override { return false; }
+    void type(const QString&, Done done) override { done(false); }
 };
 
 class GameWindow final : public th::GameWindowPort {

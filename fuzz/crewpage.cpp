@@ -6,7 +6,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QString body = QString::fromLatin1(th::fuzz::bytes(data, size));
-    const QStringList lines = th::splitPage(body, 0, {});
+    const QStringList lines = th::splitPage(body, 0);
     th::parseCrewPage(lines,
                       {QStringLiteral("Captain"), QStringLiteral("Senior Officer"),
                        QStringLiteral("Fleet Officer"), QStringLiteral("Officer"),

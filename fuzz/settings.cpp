@@ -3,6 +3,7 @@
 #include "FuzzInput.h"
 
 #include "core/Context.h"
+#include "core/TextFile.h"
 #include "startup/BackUpNoFile.h"
 #include "startup/LastPirateFile.h"
 #include "startup/LogLocFile.h"
@@ -21,8 +22,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // What was read is written and read again unchanged.
     const QStringList written = th::optionsLines(options);
     th::OptionStore again;
+    // As the program writes it: every line ended by CR LF.
     if (!th::readOptions(th::fuzz::asFile(QStringLiteral("Users/Options2.txt"),
-                                          written.join(QStringLiteral("\r\n")).toLatin1()),
+                                          th::textfile::linesBytes(written)),
                          again)) {
         return 0;
     }

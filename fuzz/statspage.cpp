@@ -7,7 +7,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QString body = QString::fromLatin1(th::fuzz::bytes(data, size));
-    const QStringList lines = th::splitPage(body, 500, {});
+    const QStringList lines = th::splitPage(body, 500);
     th::isShortPage(lines);
     th::isStatsPageOf(lines, QStringLiteral("Bob"));
     for (bool own : {false, true}) {

@@ -16,6 +16,7 @@ if [[ -x "$here/tallyhand-gamesim" ]]; then
     program="$prefix/bin/tallyhand"
     export TALLYHAND_CHECK="$prefix/bin/tallyhand-check"
     export TALLYHAND_SHIPPED="$prefix/share/tallyhand"
+    export TALLYHAND_REPLAY="$prefix/bin/tallyhand-replay"
 else
     root=$(cd "$here/.." && pwd)
     build=${TALLYHAND_BUILD_DIR:-$root/build}
@@ -26,7 +27,7 @@ fi
 demo=${TALLYHAND_DEMO:-/tmp/tallyhand-demo}
 rm -rf "$demo"
 mkdir -p "$demo/home/puzzlepirates" "$demo/chat"
-folder=$("$here/stage.sh" "$demo/folder")
+folder=$("$here/demo-folder.sh" "$demo/folder")
 
 # The game client's Java preferences name the chat log the user chose; the game writes it as
 # <Pirate>_<ocean>_<name> in that folder.
@@ -41,23 +42,6 @@ cat >"$prefs/prefs.xml" <<XML
 </map>
 XML
 : >"$chatlog"
-# The last sign-in was Zegel of the Emerald ocean, so the pickers show them.
-printf 'Zegel\r\nEmerald\r\n' >"$folder/Users/all.txt"
-# Scurvy is on Zegel's black list from an earlier voyage.
-mkdir -p "$folder/Users/Zegel_Emerald"
-printf 'Scurvy (Plank)\r\n' >"$folder/Users/Zegel_Emerald/BlackList.txt"
-# A plank message, and every crewmate immune to the plank (the lowest crew rank). The switches go
-# on with --switch-on below: "Black List Alert" and "Plank Splash" (Sounds 10, 14), "Enable Auto
-# Jobbing", "Auto-Plank" and "Auto Load Stats" (Pillage 1, 3, 13); Options.txt never carries the
-# first two over from one run to the next.
-awk 'BEGIN { ORS = "\n" }
-     /^==/ { section = $0; sub(/\r$/, "", section); n = 0; print; next }
-     section == "==PlankMsg==" && n++ == 0 {
-         print "Ye be on this vessel'"'"'s black list, matey. Off ye go!\r"; next }
-     section == "==ImmuneRank==" && n++ == 0 { print "Cabin Person\r"; next }
-     { print }' "$folder/Users/Options.txt" >"$demo/options.txt"
-mv "$demo/options.txt" "$folder/Users/Options.txt"
-
 # The simulator serves the ocean's web pages on a free port of 127.0.0.1 and names it on its first
 # line; Tallyhand's web host setting points there, in the demo's own settings file.
 "$gamesim" --pirate Zegel --ocean Emerald --chat-log "$chatlog" \

@@ -78,12 +78,16 @@ MainWindows::MainWindows(Context& ctx, MainWindowPorts ports, GameTyper& typer,
 MainWindows::~MainWindows() = default;
 
 bool MainWindows::create() {
-    if (window_) {
-        window_->deleteLater();
-        window_.release();
+    MainWindow* before = window_.release();
+    if (before) {
+        before->deleteLater();
         places_.firstInRun = false;
     }
     window_ = std::make_unique<MainWindow>(ctx_, *ports_, places_);
+    // A side window left open through the pirate change stays the only one of its kind.
+    if (before) {
+        window_->takeSideWindows(*before);
+    }
     window_->voyage().attachDamageCounter(damage_);
     picks_ = {};
     window_->setSideWindowKeeper(
@@ -120,8 +124,7 @@ bool MainWindows::create() {
              }});
         options->move(window_->geometry().topLeft() + QPoint(40, 80));
         // Changed icon options show on the vessel list at once.
-        connect(options, &QObject::destroyed, window_.get(),
-                [window = window_.get()] { window->render(); });
+        connect(options, &QObject::destroyed, this, &MainWindows::rebuildIcons);
         return options;
     });
     window_->setSideWindowOpener(SideWindow::Help,
@@ -166,7 +169,7 @@ QWidget* MainWindows::openChatLog() {
     }
     ports.raiseGame = [this] {
         if (const WindowId game = ports_->windows.findByTitle(ports_->patterns.gameWindowTitle())) {
-            ports_->gameInput.bringToFront(game);
+            ports_->gameInput.raise(game);
         }
     };
     ports.mainTopLeft = [this] { return window_ ? window_->pos() : QPoint(); };
@@ -176,13 +179,15 @@ QWidget* MainWindows::openChatLog() {
 QWidget* MainWindows::openPirates() {
     auto* window = new PirateDetailsWindow(ctx_, ports_->table, picks_, window_->pos());
     // Ratings and ranks may have changed: the vessel list's icons follow.
-    connect(window, &QObject::destroyed, this, [this] {
-        icons::rebuildIconCodes(ctx_, ports_->table);
-        if (window_) {
-            window_->render();
-        }
-    });
+    connect(window, &QObject::destroyed, this, &MainWindows::rebuildIcons);
     return window;
+}
+
+void MainWindows::rebuildIcons() {
+    icons::rebuildIconCodes(ctx_, ports_->table);
+    if (window_) {
+        window_->render();
+    }
 }
 
 QWidget* MainWindows::openHearty() {

@@ -1,5 +1,7 @@
 #include "OpenOption.h"
 
+#include "windows/BootyManagerWindow.h"
+
 #include <algorithm>
 
 namespace th {
@@ -9,13 +11,14 @@ namespace {
 struct Name {
     const char* name;
     std::optional<SideWindow> window;
+    bool payment = false;
 };
 
 const Name names[] = {
     {"chat", SideWindow::ChatLog},    {"crew", SideWindow::Crew},
     {"pirates", SideWindow::Pirates}, {"hearty", SideWindow::Hearty},
     {"damage", SideWindow::Damage},   {"planner", SideWindow::Planner},
-    {"booty", SideWindow::Booty},     {"payment", std::nullopt},
+    {"booty", SideWindow::Booty},     {"payment", SideWindow::Booty, true},
     {"options", SideWindow::Options}, {"help", SideWindow::Help},
     {"trainer", SideWindow::Trainer}, {"report", SideWindow::Report},
 };
@@ -45,7 +48,7 @@ OpenRequest parseOpenNames(const QString& list) {
             request.windows.clear();
             return request;
         }
-        request.windows.append({name, known->window});
+        request.windows.append({name, known->window, known->payment});
     }
     return request;
 }
@@ -59,6 +62,13 @@ QStringList openNamedWindows(MainWindow& window, const OpenRequest& request) {
             continue;
         }
         window.openSideWindow(*w.window);
+        if (w.payment) {
+            auto* booty = qobject_cast<BootyManagerWindow*>(window.sideWindow(*w.window));
+            if (const QString why = booty ? booty->openPayment() : QString(); !why.isEmpty()) {
+                notes << QStringLiteral("tallyhand: --open: the payment window cannot open: ") +
+                             why;
+            }
+        }
     }
     return notes;
 }

@@ -17,6 +17,8 @@ struct OpenRequest {
     struct Window {
         QString name;
         std::optional<SideWindow> window; // nothing: a known name without a window of its own
+        // "payment": the booty manager, then its "Pay" for the items owed.
+        bool payment = false;
     };
     QList<Window> windows;
     // Set for a name that is none of the known ones.
@@ -25,7 +27,8 @@ struct OpenRequest {
 
 OpenRequest parseOpenNames(const QString& list);
 
-// Opens the named windows; the notes to print for names whose window does not exist yet.
+// Opens the named windows; the notes to print for names whose window does not exist yet, or
+// (payment) cannot open now, saying why.
 QStringList openNamedWindows(MainWindow& window, const OpenRequest& request);
 
 } // namespace th

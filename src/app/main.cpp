@@ -54,6 +54,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -223,17 +224,27 @@ int main(int argc, char** argv) {
     th::HelpDesk help(folder, shell);
     mainWindow.setHelp(help);
     bool firstLoad = true;
+    // Lives until its last step: the own stats and crew pages are waited for without holding
+    // the window thread.
+    std::unique_ptr<th::PirateLoader> loader;
     QObject::connect(&window, &th::SignInWindow::signInAccepted, &window, [&] {
-        th::PirateLoader loader(ctx, table, patterns,
-                                {&loaderWindows, &stats, &crew, &talk, &loaderDesktop});
-        loader.load(
-            {th::displayVersion(), window.disableClientLog(), firstLoad, signIn.signedInAs()});
-        if (firstLoad && mainWindow.window()) {
-            for (const QString& note : th::openNamedWindows(*mainWindow.window(), openRequest)) {
-                std::fprintf(stderr, "%s\n", qPrintable(note));
-            }
+        if (loader && loader->loading()) {
+            return;
         }
+        loader = std::make_unique<th::PirateLoader>(
+            ctx, table, patterns,
+            th::LoaderPorts{&loaderWindows, &stats, &crew, &talk, &loaderDesktop});
+        const bool first = firstLoad;
         firstLoad = false;
+        loader->load({th::displayVersion(), window.disableClientLog(), first, signIn.signedInAs()},
+                     [&, first] {
+                         if (first && mainWindow.window()) {
+                             for (const QString& note :
+                                  th::openNamedWindows(*mainWindow.window(), openRequest)) {
+                                 std::fprintf(stderr, "%s\n", qPrintable(note));
+                             }
+                         }
+                     });
     });
     QObject::connect(&window, &th::SignInWindow::helpRequested, &window,
                      [&](const QString& page) { help.openOn(page); });

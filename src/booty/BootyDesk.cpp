@@ -1,7 +1,9 @@
 #include "booty/BootyDesk.h"
 
+#include "booty/BattleLedger.h"
 #include "booty/PillageBackUp.h"
 #include "core/Context.h"
+#include "core/PillageRow.h"
 
 namespace th {
 
@@ -16,6 +18,16 @@ BootyDesk::BootyDesk(Context& ctx, PaymentRun* run) : ctx_(ctx), run_(run), mana
 void BootyDesk::notice(const QString& message) {
     question_ = Question::None;
     panel_ = BootyPanel{message, {}, {}, close};
+}
+
+void BootyDesk::tellBackUpProblem() {
+    QString& problem = ctx_.pillage.backUpProblem;
+    if (problem.isEmpty() || question_ != Question::None) {
+        return;
+    }
+    notice(QStringLiteral("Could not save ") + problem +
+           QStringLiteral(". The shares are kept: make room, and the next change saves them."));
+    problem.clear();
 }
 
 void BootyDesk::ask(Question question, const QString& message, bool yesOnLeft) {
@@ -120,11 +132,50 @@ void BootyDesk::pay() {
                         true};
 }
 
+QString BootyDesk::openPayment() {
+    if (!run_) {
+        return QStringLiteral("there are no chat handlers to follow a payment");
+    }
+    if (run_->windowOpen()) {
+        return {};
+    }
+    pay();
+    PaymentRun::Items owed;
+    const QMap<QString, int> greedyHits = greedies::unpaidByPirate(ctx_.ledger);
+    for (const PillageRow& row : ctx_.pillage.table) {
+        owed.greedy = owed.greedy || greedyHits.value(row.name) > 0;
+        owed.fruit = owed.fruit || row.fruit > 0;
+        owed.gold = owed.gold || row.gold > 0;
+        for (int slot = 1; slot <= PillageRow::kbSlots; ++slot) {
+            owed.krakenBlood = owed.krakenBlood || row.marked(slot);
+        }
+    }
+    if (ctx_.pillage.table.isEmpty()) {
+        answer(PanelButton::Right);
+        return QStringLiteral("the pillage table holds no pirate to pay");
+    }
+    answer(PanelButton::Left, owed);
+    if (run_->windowOpen()) {
+        return {};
+    }
+    return panel_ ? panel_->message : QStringLiteral("nothing is owed on the pillage table");
+}
+
 void BootyDesk::startPayment(PaymentRun::Items ticks) {
-    if (const QString refused = run_->start(ticks, fruitValue, goldValue, kbValue, greedyValue);
+    if (const QString refused =
+            run_->start(ticks, value(UnitValue::Fruit), value(UnitValue::Gold),
+                        value(UnitValue::KrakenBlood), value(UnitValue::Greedy));
         !refused.isEmpty()) {
         notice(refused);
     }
+}
+
+const QString& BootyDesk::value(UnitValue box) const {
+    return values_[std::size_t(box)];
+}
+
+QString BootyDesk::setValue(UnitValue box, const QString& typed) {
+    return values_[std::size_t(box)] = digitsOf(typed);
 }
 
 QString BootyDesk::digitsOf(const QString& text) {

@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <array>
 #include <optional>
 
 namespace th {
@@ -32,16 +33,17 @@ class BootyDesk {
 public:
     enum class PanelButton { Left, Middle, Right };
     enum class Total { MyPay, Chest };
+    enum class UnitValue { Fruit, Gold, KrakenBlood, Greedy };
 
     // The payment run may be missing (no chat handlers): "Pay" then does nothing.
     BootyDesk(Context& ctx, PaymentRun* run);
 
-    // The unit value boxes as they read; back to these defaults each time the window opens.
-    QString fruitValue = QStringLiteral("10");
-    QString goldValue = QStringLiteral("20000");
-    QString kbValue = QStringLiteral("10000");
-    // What each greedy hit pays.
-    QString greedyValue = QStringLiteral("500");
+    // A unit value box ("Fruit :", "Gold :", "1 KB =", the greedy hit's) as it reads; back to
+    // its default (10, 20000, 10000, 500) each time the window opens.
+    const QString& value(UnitValue box) const;
+    // A unit value box left, or still being typed when "Pay" is pressed: only its digits are
+    // kept, as in every number box. Returns what the box shows.
+    QString setValue(UnitValue box, const QString& typed);
 
     // The message panel, or nothing while it is hidden.
     const std::optional<BootyPanel>& panel() const { return panel_; }
@@ -49,6 +51,8 @@ public:
     void answer(PanelButton button, PaymentRun::Items ticks = {});
     // A notice with "Close".
     void notice(const QString& message);
+    // A failed write of the pillage back-up, told once: a notice unless a question is up.
+    void tellBackUpProblem();
 
     // The name box's "Add" (or Enter): returns the box's text afterwards.
     QString addPirate(const QString& typed);
@@ -63,6 +67,10 @@ public:
     // "Pay": the shares settled, then the question of what to pay.
     void pay();
     bool canPay() const { return run_ && !run_->windowOpen(); }
+    // "Pay" and "Cont.." as the officer would press them, with each item owed on the table (and
+    // the unpaid greedy hits) ticked (`tallyhand --open payment`). Empty when the payment window
+    // opened; otherwise why no run can start, the message panel showing any refusal.
+    QString openPayment();
 
     // Leaving a number box: only its digits, no leading zeros, "0" when nothing is left.
     static QString digitsOf(const QString& text);
@@ -83,6 +91,9 @@ private:
     PaymentRun* run_;
     BootyManager manager_;
     std::optional<BootyPanel> panel_;
+    // By UnitValue.
+    std::array<QString, 4> values_{QStringLiteral("10"), QStringLiteral("20000"),
+                                   QStringLiteral("10000"), QStringLiteral("500")};
     Question question_ = Question::None;
 };
 

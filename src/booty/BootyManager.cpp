@@ -5,6 +5,8 @@
 #include "core/Context.h"
 #include "core/Names.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
 
 namespace th {
@@ -122,8 +124,14 @@ QString BootyManager::restore() {
     PillageState& state = ctx_.pillage;
     // The previous back-up may still be on its way to the disk (a pirate change just now).
     ctx_.files.waitUntilWritten();
-    const auto table = pillage::readBackUp(
-        pillage::backUpPath(ctx_.folder, pillage::previousSlot(state.backUpNo)));
+    const QString path = pillage::backUpPath(ctx_.folder, pillage::previousSlot(state.backUpNo));
+    QString damage;
+    const auto table = pillage::readBackUp(path, &damage);
+    if (!damage.isEmpty()) {
+        return QStringLiteral("Tallyhand did not restore the Pillage back-up: %1 %2. The table "
+                              "was left as it was.")
+            .arg(QFileInfo(path).fileName(), damage);
+    }
     if (!table) {
         return QStringLiteral("Tallyhand was not able to load the Pillage back-up. The file may "
                               "be missing or corrupted");

@@ -19,9 +19,11 @@ QString backUpPath(const ProgramFolder& folder, int slot);
 // The slot of the sign-in before: n - 1, and 5 before 1.
 int previousSlot(int slot);
 
-// A back-up file as a table: line 0 is the header, every further line is read with
-// PillageRow::parse, rows without a name left out. Nothing when it cannot be read.
-std::optional<PillageRows> readBackUp(const QString& path);
+// A back-up file as a table: line 0 is the header, every further line a row in its fixed layout
+// (PillageRow::parse), blank lines left out. Nothing when it cannot be read, or, with the reason
+// in `damage`, when it is damaged: no header, a row torn or of another shape, or no row at all
+// (a back-up that would empty the table is no back-up).
+std::optional<PillageRows> readBackUp(const QString& path, QString* damage = nullptr);
 // The file's bytes: the header, then each row in its fixed layout, every line ended by CR LF.
 QByteArray backUpBytes(const PillageRows& table);
 

@@ -14,17 +14,35 @@ void ChatSender::step() {
         }
     }
     const bool waiting = !queue_.slot(1).isEmpty() || !queue_.slot(2).isEmpty();
-    if (waiting && !queue_.paused() && typer_.gameWindowPresent()) {
-        // A copy: handlers running while the typer waits may enqueue behind it.
-        const QString message = queue_.slot(1);
-        queue_.setTyping(true);
-        const bool typed = message.isEmpty() || typer_.type(message);
-        queue_.setTyping(false);
-        if (typed) {
+    if (waiting && maySend()) {
+        if (queue_.slot(1).isEmpty()) {
             queue_.shift();
+        } else {
+            startTyping();
         }
     }
     queue_.updateBar();
+}
+
+void ChatSender::sendNow() {
+    if (!queue_.slot(1).isEmpty() && maySend()) {
+        startTyping();
+        queue_.updateBar();
+    }
+}
+
+bool ChatSender::maySend() const {
+    return !queue_.typing() && !queue_.paused() && typer_.gameWindowPresent();
+}
+
+void ChatSender::startTyping() {
+    queue_.startTyping();
+    typer_.type(queue_.slot(1), [this, alive = std::weak_ptr<int>(alive_)](bool typed) {
+        if (!alive.expired()) {
+            queue_.endTyping(typed);
+            queue_.updateBar();
+        }
+    });
 }
 
 } // namespace th

@@ -7,9 +7,10 @@
 
 namespace th {
 
-// Types queued messages into the game window found by its exact title: raise, click into the
-// chat input, the "~", "/" and "|" prefixes, paste through the clipboard (restored afterwards),
-// Enter. The escape-first and return-focus flags are the chat queue's.
+// Types queued messages into the game window found by its exact title, through the typing plan
+// of each message carried out by the runner: raise, click into the chat input, the "~", "/" and
+// "|" prefixes, paste through the clipboard (restored afterwards), Enter. The escape-first and
+// return-focus flags are the chat queue's.
 class GameTyper final : public MessageTyper {
 public:
     GameTyper(GameInput& input, const OptionStore& options, ChatQueue& queue)
@@ -22,7 +23,7 @@ public:
     bool gameWindowPresent() const override;
     // Types nothing when the game window is missing or does not take the focus, so no key can
     // land in another program.
-    bool type(const QString& message) override;
+    void type(const QString& message, Done done) override;
 
 private:
     GameInput& input_;

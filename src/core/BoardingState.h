@@ -51,6 +51,8 @@ struct BoardingState {
     bool outOfBattleNotice = false;
     std::array<PlankSlot, 10> plankMemory{};
     bool recordOffences = true;
+    // The officer was told that Auto-Plank holds back while the own crew's roster is unknown.
+    bool unknownRosterTold = false;
 };
 
 // ">" + name + ">"

@@ -10,12 +10,16 @@ void ChatQueue::put(int slot, const QString& message, const QString& origin) {
     if (message.isEmpty()) {
         return;
     }
-    if (slots_[slot - 1].isEmpty()) {
+    const bool taken = slots_[slot - 1].isEmpty();
+    if (taken) {
         slots_[slot - 1] = message;
         origins_[slot - 1] = origin;
     }
     if (slot < slotCount) {
         p_ = slot + 1;
+    }
+    if (taken && queued_) {
+        queued_();
     }
 }
 
@@ -48,7 +52,7 @@ void ChatQueue::removeAt(int index) {
 }
 
 bool ChatQueue::withdraw(const QString& message) {
-    const auto at = std::find(slots_.begin(), slots_.end(), message);
+    const auto at = std::find(slots_.begin() + (typing_ ? 1 : 0), slots_.end(), message);
     if (message.isEmpty() || at == slots_.end()) {
         return false;
     }
@@ -73,8 +77,19 @@ void ChatQueue::clear() {
         o.clear();
     }
     p_ = 1;
+    typing_ = false;
     pause_ = 0;
     barWidth_ = 0;
+}
+
+void ChatQueue::endTyping(bool typed) {
+    if (!typing_) {
+        return;
+    }
+    typing_ = false;
+    if (typed) {
+        shift();
+    }
 }
 
 void ChatQueue::blinkPause() {

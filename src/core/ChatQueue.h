@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 
 namespace th {
 
@@ -30,16 +31,25 @@ public:
     void shift();
     // Takes a message that has not been typed yet back off the queue: the first slot holding
     // exactly `message` empties, the slots behind it move up one and p moves back by one.
-    // False when no slot holds it.
+    // False when no slot holds it. The message being typed is not one of them: a withdrawal of
+    // its text acts on the slots behind it.
     bool withdraw(const QString& message);
     // The officer takes the message of slot n off the queue before its typing starts, as
     // withdraw() does. False for a free slot, and for slot 1 while it is being typed.
     bool remove(int n);
-    // The send step marks slot 1 while it types it.
-    void setTyping(bool typing) { typing_ = typing; }
-    bool typing() const { return typing_; }
-    // Everything empty, p = 1, running.
+    // Everything empty, p = 1, running; a message being typed is no longer the queue's.
     void clear();
+
+    // Slot 1 is being typed into the game. From the typing's first step to its last it belongs
+    // to the typing: it cannot be withdrawn, and it leaves the queue only when the typing ends.
+    bool typing() const { return typing_; }
+    void startTyping() { typing_ = true; }
+    // The typing of slot 1 ended: when it was typed the queue moves up by one, otherwise the
+    // message stays first for the next send step.
+    void endTyping(bool typed);
+
+    // Called after a message was put on the queue (not for one dropped on a full queue).
+    void setQueuedObserver(std::function<void()> observer) { queued_ = std::move(observer); }
 
     // Pause state: 0 running; 1 and 2 paused (alternating each tick to blink the pause picture).
     int pauseState() const { return pause_; }
@@ -58,6 +68,9 @@ public:
     bool returnFocus = false;
     // Press Escape before and after typing (the game client's log says a game view is open).
     bool escapeFirst = false;
+    // The "/tell" menu item left "/tell <name> " in the game's chat input for the officer to
+    // finish: the next message typed empties the input line first.
+    bool unfinishedTell = false;
 
 private:
     void put(int slot, const QString& message, const QString& origin);
@@ -65,8 +78,9 @@ private:
 
     std::array<QString, slotCount> slots_;
     std::array<QString, slotCount> origins_;
-    bool typing_ = false;
     int p_ = 1;
+    bool typing_ = false;
+    std::function<void()> queued_;
     int pause_ = 0;
     int barWidth_ = 0;
 };

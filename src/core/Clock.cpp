@@ -1,7 +1,6 @@
 #include "core/Clock.h"
 
 #include <QCoreApplication>
-#include <QEventLoop>
 #include <QTimer>
 
 namespace th {
@@ -10,18 +9,10 @@ QDateTime SystemClock::now() const {
     return QDateTime::currentDateTime();
 }
 
-void SystemClock::wait(int ms) {
-    if (QCoreApplication::instance() == nullptr) {
-        return;
-    }
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-void SystemClock::processEvents() {
-    if (QCoreApplication::instance() != nullptr) {
-        QCoreApplication::processEvents();
+void SystemClock::callAfter(int ms, std::function<void()> then) {
+    if (QCoreApplication* app = QCoreApplication::instance()) {
+        // Precise: the game's pauses add up over a message, and a coarse timer may end each late.
+        QTimer::singleShot(ms, Qt::PreciseTimer, app, std::move(then));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "core/ChatQueue.h"
 #include "core/Clock.h"
 #include "core/DesktopAlerts.h"
+#include "core/FileIdentity.h"
 #include "core/FileWriter.h"
 #include "core/HeartyTable.h"
 #include "core/OptionStore.h"
@@ -17,6 +18,7 @@
 #include "core/VesselStatus.h"
 #include "core/VoyageLedger.h"
 
+#include <QFileInfo>
 #include <QString>
 
 namespace th {
@@ -43,7 +45,20 @@ struct Context {
         options.resetToDefaults();
         todayStamp = th::todayStamp(clock.now().date());
         files.setFailureHandler([this](const FileWriter::Failure& failure) {
-            channels.post(QStringLiteral("THLog"), failure.note);
+            const QString text = failure.reason.isEmpty()
+                                     ? failure.note
+                                     : failure.note + QStringLiteral(": ") + failure.reason;
+            channels.post(QStringLiteral("THLog"), text);
+            // The shares live only in memory until their back-up is written: the officer must
+            // hear of it in the booty manager too.
+            const QString name = QFileInfo(failure.path).fileName();
+            if (name.startsWith(QLatin1String("PillageBU"))) {
+                pillage.backUpProblem =
+                    failure.reason.isEmpty() ? name : name + QStringLiteral(": ") + failure.reason;
+                if (pillage.view) {
+                    pillage.view->redraw();
+                }
+            }
         });
     }
 
@@ -57,6 +72,8 @@ struct Context {
 
     PirateIdentity identity;
     LogLocations logs;
+    // Where the pirate's chat log ended when the pirate signed in; the voyage reads on from there.
+    FileMark chatLogMark;
     QString todayStamp;
 
     ChannelLogs channels{settings, clock};
@@ -90,7 +107,8 @@ struct Context {
     // opens.
     bool ignoreMissingClient = false;
 
-    // Rewrites the lists and the pillage back-up off this thread; a failure is posted to "THLog".
+    // Rewrites the lists and the pillage back-up off this thread; a failure is posted to "THLog"
+    // with its cause.
     // Last, so it finishes its writes, and reports them, before anything else goes.
     FileWriter files;
 };

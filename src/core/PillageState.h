@@ -39,6 +39,8 @@ struct PillageState {
     SplitMode splitMode = SplitMode::LastWin;
 
     PillageView* view = nullptr;
+    // The back-up file whose last write failed, and why, until the booty manager has shown it.
+    QString backUpProblem;
 };
 
 } // namespace th

@@ -3,7 +3,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <cstring>
+
+#include <sys/stat.h>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -12,7 +17,7 @@ namespace th::textfile {
 
 namespace {
 
-// Qt opens no folder as a file; this is the one place that needs the system's own calls.
+// Qt opens no folder as a file.
 bool syncFolder(const QString& folder) {
     const int fd =
         ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -54,28 +59,69 @@ std::optional<QStringList> readLines(const QString& path) {
 }
 
 bool writeBytes(const QString& path, const QByteArray& bytes, QString* error) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    const auto failed = [&] {
+    const QString folder = QFileInfo(path).absolutePath();
+    QDir().mkpath(folder);
+    const QString temporary = QStringLiteral("%1.%2").arg(path).arg(
+        QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
+    const QByteArray name = QFile::encodeName(temporary);
+    // Every step reports its failure: a write that runs out of room, a sync or a close that
+    // meets a late write error all keep the old file, where a buffered writer would rename an
+    // empty or short file over it.
+    const auto failed = [error](int reason) {
         if (error) {
-            *error = file.errorString();
+            *error = QString::fromLocal8Bit(std::strerror(reason));
         }
         return false;
     };
-    if (!file.open(QIODevice::WriteOnly)) {
-        return failed();
+    // The folder's owner gets the file as he would a new one (the mode follows the umask), or
+    // with the mode of the file it replaces.
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        return failed(errno);
     }
-    if (file.write(bytes) != bytes.size()) {
-        const bool result = failed();
-        file.cancelWriting();
-        return result;
+    const auto abandon = [&](int reason) {
+        ::close(fd);
+        ::unlink(name.constData());
+        return failed(reason);
+    };
+    struct stat old {};
+    if (::stat(QFile::encodeName(path).constData(), &old) == 0 && S_ISREG(old.st_mode) &&
+        ::fchmod(fd, old.st_mode & 07777) != 0) {
+        return abandon(errno);
     }
-    if (!file.commit()) {
-        return failed();
+    const char* next = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, next, std::size_t(left));
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            return abandon(n < 0 ? errno : ENOSPC);
+        }
+        next += n;
+        left -= n;
     }
-    // The file's bytes reach the disk before the rename; the folder entry naming the new file
-    // must follow it there, or a power cut right after could bring the old file back.
-    return syncFolder(QFileInfo(path).absolutePath());
+    // The file's bytes reach the disk before the rename.
+    if (::fsync(fd) != 0) {
+        return abandon(errno);
+    }
+    if (::close(fd) != 0) {
+        const int reason = errno;
+        ::unlink(name.constData());
+        return failed(reason);
+    }
+    if (::rename(name.constData(), QFile::encodeName(path).constData()) != 0) {
+        const int reason = errno;
+        ::unlink(name.constData());
+        return failed(reason);
+    }
+    // The folder entry naming the new file must follow it there, or a power cut right after
+    // could bring the old file back.
+    if (!syncFolder(folder)) {
+        return failed(errno);
+    }
+    return true;
 }
 
 QByteArray linesBytes(const QStringList& lines) {

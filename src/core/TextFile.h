@@ -18,8 +18,9 @@ QByteArray linesBytes(const QStringList& lines);
 
 // Writes every line followed by CR LF, replacing the file atomically (temporary file, then rename),
 // so a crash never leaves half a list, and durably (file and folder synced to the disk), so a
-// power cut never brings the old list back. Creates missing parent folders. False when it failed,
-// with the system's reason in `error` when given.
+// power cut never brings the old list back. An error of any write, of the sync or of the close
+// (a full disk, a read-only or failing device) keeps the old file as it was. Creates missing
+// parent folders. False when it failed, with the system's reason in `error` when given.
 [[nodiscard]] bool writeLines(const QString& path, const QStringList& lines,
                               QString* error = nullptr);
 

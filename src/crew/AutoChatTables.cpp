@@ -96,10 +96,27 @@ void AutoChatTables::setLetterMessage(int index, const QString& message) {
     }
 }
 
-void AutoChatTables::setMainRow(int index, const QString& key, const QString& message) {
-    if (index >= 0 && index < mainCount) {
-        mains_[std::size_t(index)] = {key, message.left(messageLimit)};
+bool AutoChatTables::setMainRow(int index, const QString& key, const QString& message) {
+    if (index < 0 || index >= mainCount) {
+        return false;
     }
+    QStringList others;
+    for (int i = 0; i < mainCount; ++i) {
+        if (i != index) {
+            others << mains_[std::size_t(i)].key;
+        }
+    }
+    Row& row = mains_[std::size_t(index)];
+    row.message = message.left(messageLimit);
+    if (!keyAccepted(key, others)) {
+        return false;
+    }
+    row.key = key;
+    return true;
+}
+
+bool AutoChatTables::keyAccepted(const QString& key, const QStringList& otherKeys) {
+    return !key.contains(QLatin1Char('=')) && (key.isEmpty() || !otherKeys.contains(key));
 }
 
 QList<AutoChatTables::Row> AutoChatTables::keepFourMainRows(QList<Row> rows) {

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <optional>
@@ -41,7 +42,13 @@ public:
     const std::array<Row, mainCount>& mains() const { return mains_; }
     // Editing: messages are cut to messageLimit characters, as a validated cell is.
     void setLetterMessage(int index, const QString& message);
-    void setMainRow(int index, const QString& key, const QString& message);
+    // A key the files could not keep (see keyAccepted) leaves the row its old key; the message
+    // is taken either way. False when the key was refused.
+    bool setMainRow(int index, const QString& key, const QString& message);
+    // Whether a main row may take `key` while the other rows hold `otherKeys`: a key holding
+    // "=" would be read back split at it, and a key another row holds would fire the wrong
+    // button. An empty key is taken (it gets its digit back).
+    static bool keyAccepted(const QString& key, const QStringList& otherKeys);
     // The main editor's rows when the focus leaves it: fewer than four get rows appended, each
     // keyed with the lowest number no row holds yet.
     static QList<Row> keepFourMainRows(QList<Row> rows);

@@ -1,6 +1,7 @@
 #include "crew/CrewRefresh.h"
 
 #include "bridge/GameInput.h"
+#include "bridge/TypingPlan.h"
 #include "core/Context.h"
 #include "core/Prompter.h"
 #include "crew/CrewmateStats.h"
@@ -20,100 +21,140 @@ constexpr int selectWaitMs = 500;
 constexpr int copyWaitMs = 400;
 // The game client's chat input line and its chat history, relative to the outer frame. Each
 // attempt clicks the history 10 pixels lower, in case the last click hit a name or a link.
-constexpr int inputLeftOffset = 200;
-constexpr int inputBottomOffset = 15;
-constexpr int historyRightOffset = 100;
+const QPoint chatInput{200, -15};
+constexpr int historyRightOffset = -100;
 constexpr int historyTopOffset = 360;
 constexpr int historyStep = 10;
 
+using Step = TypingStep;
+using Kind = TypingStep::Kind;
+
+// A click into the chat history `attempt` steps down, the cursor put back, and its pause.
+QList<Step> clickHistory(int attempt) {
+    return {Step::click(Step::Corner::TopRight,
+                        {historyRightOffset, historyTopOffset + historyStep * attempt}),
+            Step::step(Kind::ReturnCursor), Step::wait(settleMs)};
+}
+
 } // namespace
 
-bool CrewRefresh::run(const QString& gameWindowTitle) {
+void CrewRefresh::run(QList<TypingStep> steps, std::function<void(bool)> then) {
+    TypingPlan plan;
+    plan.steps = std::move(steps);
+    input_.runner().run(
+        std::move(plan), game_,
+        [alive = std::weak_ptr<int>(alive_), then = std::move(then)](bool focusHeld) {
+            if (!alive.expired()) {
+                then(focusHeld);
+            }
+        });
+}
+
+CrewRefresh::~CrewRefresh() {
+    if (running() && saved_ && input_.clipboardText() != saved_) {
+        TypingPlan plan;
+        plan.steps = {TypingStep::putOnClipboard(*saved_)};
+        input_.runner().run(std::move(plan), game_);
+    }
+}
+
+void CrewRefresh::start(const QString& gameWindowTitle, Done done) {
+    done_ = std::move(done);
     prompter_.show({actionCode,
                     QStringLiteral("Attempting crew refresh...      (Dont Move)"),
                     QString(),
                     QString(),
                     {}});
-    const WindowId game =
-        gameWindowTitle.isEmpty() ? 0 : input_.windows().findByTitle(gameWindowTitle);
-    if (game == 0 || !input_.bringToFront(game)) {
+    game_ = gameWindowTitle.isEmpty() ? 0 : input_.windows().findByTitle(gameWindowTitle);
+    if (game_ == 0) {
         fail();
-        return false;
+        end(false);
+        return;
     }
-    Clock& clock = input_.clock();
-    clock.wait(settleMs);
+    saved_ = input_.clipboardText();
+    askWho();
+}
+
+// Raise, click into the chat input, paste "/who" and Enter, then give the game a second to
+// answer. Clicked elsewhere meanwhile: nothing more is pasted or entered into another window.
+void CrewRefresh::askWho() {
+    QList<Step> steps{Step::step(Kind::BringToFront), Step::wait(settleMs)};
     if (input_.input().mousePresent()) {
-        if (const std::optional<WindowRect> r = input_.windows().rect(game)) {
-            input_.clickAt({{r->left + inputLeftOffset, r->bottom - inputBottomOffset}});
+        steps << Step::click(Step::Corner::BottomLeft, chatInput) << Step::step(Kind::ReturnCursor)
+              << Step::wait(settleMs);
+    }
+    steps << Step::putOnClipboard(QStringLiteral("/who")) << Step::step(Kind::CheckFocus)
+          << Step::step(Kind::Paste) << Step::wait(settleMs) << Step::step(Kind::CheckFocus)
+          << Step::press(Key::Enter) << Step::wait(answerWaitMs);
+    run(steps, [this](bool asked) {
+        if (asked) {
+            copyAnswer(0);
+        } else {
+            finish(false);
         }
-        clock.wait(settleMs);
-    }
+    });
+}
 
-    clock.processEvents();
-    const std::optional<QString> saved = input_.clipboardText();
-    input_.putOnClipboard(QStringLiteral("/who"));
-    // Clicked elsewhere meanwhile: nothing is pasted or entered into another window.
-    bool asked = input_.hasFocus(game);
-    if (asked) {
-        input_.paste();
-        clock.wait(settleMs);
-        asked = input_.hasFocus(game);
+void CrewRefresh::copyAnswer(int attempt) {
+    QList<Step> steps;
+    if (input_.input().mousePresent()) {
+        steps << clickHistory(attempt);
     }
-    if (asked) {
-        input_.press(Key::Enter);
-        clock.processEvents();
-        clock.wait(answerWaitMs);
-    }
-
-    const std::optional<QString> answer = asked ? copyAnswer(game) : std::nullopt;
-    if (answer && input_.input().mousePresent()) {
-        // Clears the selection the copy left in the history.
-        if (const std::optional<WindowRect> r = input_.windows().rect(game)) {
-            input_.clickAt({{r->right - historyRightOffset, r->top + historyTopOffset}});
+    // Select-all and copy only while the game has the focus: they would act on another window.
+    steps << Step::step(Kind::CheckFocus) << Step::chord(Key::A) << Step::wait(selectWaitMs)
+          << Step::chord(Key::C) << Step::wait(copyWaitMs);
+    run(steps, [this, attempt](bool copied) {
+        if (!copied) {
+            finish(false);
+            return;
         }
-        clock.wait(settleMs);
+        answer_ = input_.clipboardText().value_or(QString());
+        if (who::acceptable(answer_, ctx_.identity.name)) {
+            clearSelection();
+        } else if (attempt + 1 < attempts) {
+            copyAnswer(attempt + 1);
+        } else {
+            finish(false);
+        }
+    });
+}
+
+// One more click on the history clears the selection the copy left.
+void CrewRefresh::clearSelection() {
+    if (!input_.input().mousePresent()) {
+        apply();
+        return;
     }
+    run(clickHistory(0), [this](bool) { apply(); });
+}
+
+void CrewRefresh::apply() {
     // Only the answer's own lines count, and they must list the pirate himself.
-    const std::optional<who::Aboard> aboard =
-        answer ? who::parse(*answer, ctx_.reference.shipDecks) : std::nullopt;
+    const std::optional<who::Aboard> aboard = who::parse(answer_, ctx_.reference.shipDecks);
     const bool refreshed =
         aboard && aboard->names.contains(ctx_.identity.name, Qt::CaseInsensitive);
     if (refreshed) {
         rebuildVesselList(*aboard);
-    } else {
-        fail();
     }
-    if (saved) {
-        input_.putOnClipboard(*saved);
-    }
-    return refreshed;
+    finish(refreshed);
 }
 
-std::optional<QString> CrewRefresh::copyAnswer(WindowId game) {
-    Clock& clock = input_.clock();
-    for (int attempt = 0; attempt < attempts; ++attempt) {
-        if (input_.input().mousePresent()) {
-            if (const std::optional<WindowRect> r = input_.windows().rect(game)) {
-                input_.clickAt({{r->right - historyRightOffset,
-                                 r->top + historyTopOffset + historyStep * attempt}});
-            }
-            clock.wait(settleMs);
-        }
-        clock.processEvents();
-        if (!input_.hasFocus(game)) {
-            return std::nullopt; // select-all and copy would act on another window
-        }
-        input_.chord(Key::A);
-        clock.wait(selectWaitMs);
-        input_.chord(Key::C);
-        clock.wait(copyWaitMs);
-        clock.processEvents();
-        const QString answer = input_.clipboardText().value_or(QString());
-        if (who::acceptable(answer, ctx_.identity.name)) {
-            return answer;
-        }
+void CrewRefresh::finish(bool refreshed) {
+    if (!refreshed) {
+        fail();
     }
-    return std::nullopt;
+    // Nothing to put back when the clipboard was never taken (the focus never came).
+    if (!saved_ || input_.clipboardText() == saved_) {
+        end(refreshed);
+        return;
+    }
+    run({Step::putOnClipboard(*saved_)}, [this, refreshed](bool) { end(refreshed); });
+}
+
+void CrewRefresh::end(bool refreshed) {
+    if (Done done = std::exchange(done_, {})) {
+        done(refreshed);
+    }
 }
 
 void CrewRefresh::rebuildVesselList(const who::Aboard& aboard) {

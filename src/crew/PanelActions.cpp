@@ -1,6 +1,7 @@
 #include "crew/PanelActions.h"
 
 #include "core/Context.h"
+#include "core/Prompter.h"
 #include "crew/IconCodes.h"
 #include "crew/ListEntries.h"
 #include "crew/ListFiles.h"
@@ -35,6 +36,13 @@ void PanelActions::addOwnNameAboard() {
 
 bool PanelActions::first(const QString& code, const QList<bool>& ticks) {
     PirateLists& lists = ctx_.lists;
+    // "Clear" with no list ticked would clear nothing unseen: the question stays and says why.
+    if ((code == QLatin1String("BlackListClear") || code == QLatin1String("CrewListsClear")) &&
+        !ticked(ticks, 0) && !ticked(ticks, 1)) {
+        prompter_.retext(code, QStringLiteral("No list is ticked, Captain. Please tick the lists "
+                                              "to be cleared."));
+        return false;
+    }
     if (code == QLatin1String("PayCutClear")) {
         lists.payCutList.clear();
         post(QStringLiteral("- Pay Cut List Cleared"));
@@ -86,7 +94,7 @@ bool PanelActions::first(const QString& code, const QList<bool>& ticks) {
             lists.payCutList.clear();
             post(QStringLiteral("- Vessel Crew Reset"));
         }
-        lists.listView = ListView::Vessel;
+        services_.selectView(ListView::Vessel);
         addOwnNameAboard();
         if (clearBooty) {
             services_.clearPillageTable();
@@ -107,7 +115,8 @@ bool PanelActions::first(const QString& code, const QList<bool>& ticks) {
     } else if (code == QLatin1String("Relog")) {
         proceed(PirateChangeChoice{});
     } else if (code == QLatin1String("CrewReload")) {
-        return services_.refreshCrew();
+        services_.refreshCrew();
+        return false; // the refresh ends the panel itself
     }
     return true;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/PirateLists.h"
+
 #include <QList>
 #include <QString>
 
@@ -15,11 +17,13 @@ public:
     virtual ~PanelServices() = default;
     // The pillage table back to its header with every total 0, saved to the back-up.
     virtual void clearPillageTable() = 0;
-    // The crew refresh from the game's "/who" answer; false when it failed (the panel then
-    // shows its notice and stays up).
-    virtual bool refreshCrew() = 0;
+    // Starts the crew refresh from the game's "/who" answer. The panel stays up while it runs:
+    // it hides when the vessel list was rebuilt and shows the failure notice otherwise.
+    virtual void refreshCrew() = 0;
     // The crew roster window on the pirate's crew.
     virtual void openCrewRoster() = 0;
+    // The main window's view selection, with its colours, tab picture and entry boxes.
+    virtual void selectView(ListView view) = 0;
     virtual void stopSingAlong() = 0;
     virtual void endYarn() = 0;
     // Hides the main window, closes the side windows, stops the tick and shows the sign-in

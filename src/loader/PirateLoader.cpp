@@ -54,6 +54,7 @@ PirateLoader::PirateLoader(Context& ctx, PirateTable& table, PatternTable& patte
 
 const QList<PirateLoader::Step>& PirateLoader::steps() {
     static const QList<Step> steps{
+        {"chat log marked", &PirateLoader::markChatLog},
         {"loading pirate", &PirateLoader::showLoadingPirate},
         {"language and chat patterns", &PirateLoader::loadChatPatterns},
         {"windows created", &PirateLoader::createWindows},
@@ -85,16 +86,49 @@ const QList<PirateLoader::Step>& PirateLoader::steps() {
     return steps;
 }
 
-void PirateLoader::load(const LoadOptions& options) {
-    if (ctx_.identity.name.isEmpty() || ctx_.identity.ocean.isEmpty()) {
+void PirateLoader::load(const LoadOptions& options, std::function<void()> done) {
+    if (ctx_.identity.name.isEmpty() || ctx_.identity.ocean.isEmpty() || loading()) {
         return;
     }
     options_ = options;
+    done_ = std::move(done);
     // The pirate before may have files still on their way to the disk; they are read from here on.
     ctx_.files.waitUntilWritten();
-    for (const Step& step : steps()) {
-        (this->*step.run)();
+    next_ = 0;
+    runSteps();
+}
+
+void PirateLoader::runSteps() {
+    const QList<Step>& all = steps();
+    running_ = true;
+    while (next_ < all.size()) {
+        waiting_ = false;
+        (this->*all[next_++].run)();
+        if (waiting_) {
+            running_ = false;
+            return;
+        }
     }
+    running_ = false;
+    next_ = 0;
+    if (std::function<void()> done = std::exchange(done_, {})) {
+        done();
+    }
+}
+
+// A page answered at once comes back inside its step: the loop above goes on by itself then.
+void PirateLoader::resume() {
+    waiting_ = false;
+    if (!running_) {
+        runSteps();
+    }
+}
+
+void PirateLoader::markChatLog() {
+    // Before anything that may wait (the web reads): what the game writes from now on is read at
+    // the voyage's first tick.
+    ctx_.chatLogMark =
+        FileMark::of(chatLogPath(ctx_.logs, ctx_.identity.name, ctx_.identity.ocean));
 }
 
 void PirateLoader::showLoadingPirate() {
@@ -163,13 +197,17 @@ void PirateLoader::readOwnStats() {
     }
     ctx_.statsQueue.clear();
     ctx_.statsQueue.requestLast(ctx_.identity.name, StatsQueue::Read::Silent);
-    const bool read = ports_.stats->readNext();
-    ports_.stats->setPacing(0);
-    ctx_.clock.processEvents();
-    if (!read) {
-        ctx_.loadNotice = QStringLiteral("Tallyhand was unable to connect to the yoweb. Your "
-                                         "pirate and crew information could not be updated.");
-    }
+    // A read of the voyage before brings nothing for this pirate.
+    ports_.stats->cancel();
+    waiting_ = true;
+    ports_.stats->readNext([this](bool read) {
+        ports_.stats->setPacing(0);
+        if (!read) {
+            ctx_.loadNotice = QStringLiteral("Tallyhand was unable to connect to the yoweb. Your "
+                                             "pirate and crew information could not be updated.");
+        }
+        resume();
+    });
 }
 
 void PirateLoader::emptyRosters() {
@@ -188,7 +226,8 @@ void PirateLoader::readOwnCrew() {
     // A failed stats read already says the web host is out of reach: the crew page is not tried.
     if (ctx_.options.general[generaloption::loadCrewOnStartUp] && ctx_.loadNotice.isEmpty() &&
         ctx_.ownCrew.known() && ports_.crew != nullptr) {
-        ports_.crew->loadAtStartUp();
+        waiting_ = true;
+        ports_.crew->loadAtStartUp([this] { resume(); });
     }
 }
 
@@ -216,6 +255,9 @@ void PirateLoader::sortRosters() {
 }
 
 void PirateLoader::rememberPirate() {
+    if (!options_.rememberSignIn) {
+        return;
+    }
     const QString path = ctx_.folder.path(QStringLiteral("Users/all.txt"));
     if (!writeLastPirate(
             path, {options_.pickedPirate.isEmpty() ? ctx_.identity.name : options_.pickedPirate,
@@ -254,7 +296,10 @@ void PirateLoader::loadChatButtons() {
 
 void PirateLoader::takeBackUpSlot() {
     const QString path = ctx_.folder.path(QStringLiteral("Users/BackUpNo.txt"));
-    const BackUpSlot taken = th::takeBackUpSlot(path);
+    const BackUpSlot taken = th::takeBackUpSlot(path, ctx_.clock.now());
+    if (!taken.notice.isEmpty()) {
+        ctx_.channels.post(QStringLiteral("THLog"), taken.notice);
+    }
     if (!taken.stored) {
         ctx_.files.reportFailure(path);
     }

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 namespace th {
 
 class ConversationEvents;
@@ -33,17 +35,24 @@ struct LoadOptions {
     // The pirate as the sign-in window's picker listed him, remembered for the next start so
     // that it chooses him again; empty: the pirate's name.
     QString pickedPirate = {};
+    // Whether Users/all.txt records this sign-in for the next start; a replay of a recorded
+    // voyage leaves the folder's own record alone.
+    bool rememberSignIn = true;
 };
 
 // Prepares everything that belongs to the signed-in pirate (ctx.identity), in a fixed order, and
 // opens the main window. Problems on the way never stop it: the last one is kept as the load
-// notice.
+// notice. The own stats page and crew page are waited for without holding the window thread:
+// the steps after them run when the page has come.
 class PirateLoader {
 public:
     PirateLoader(Context& ctx, PirateTable& table, PatternTable& patterns, LoaderPorts ports);
 
-    // Runs every step in order; nothing when the pirate or the ocean is empty.
-    void load(const LoadOptions& options);
+    // Runs every step in order, then `done`; nothing when the pirate or the ocean is empty.
+    // Without web readers every step has run when this returns.
+    void load(const LoadOptions& options, std::function<void()> done = {});
+    // Loading has begun and not ended: a page is being waited for.
+    bool loading() const { return next_ > 0 || running_; }
 
     const QString& listFolder() const { return listFolder_; }
     const QString& profileFolder() const { return profileFolder_; }
@@ -58,6 +67,7 @@ public:
     static const QList<Step>& steps();
 
 private:
+    void markChatLog();
     void showLoadingPirate();
     void loadChatPatterns();
     void createWindows();
@@ -85,6 +95,9 @@ private:
     void showWindows();
     void findGameWindow();
     void finish();
+    // Runs the steps from the next one until one waits for a page, or to the end.
+    void runSteps();
+    void resume();
 
     Context& ctx_;
     PirateTable& table_;
@@ -94,6 +107,11 @@ private:
     QString listFolder_;
     QString profileFolder_;
     WindowId gameWindow_ = 0;
+    std::function<void()> done_;
+    // The step to run next while loading (0 when idle), and whether the last one waits.
+    qsizetype next_ = 0;
+    bool waiting_ = false;
+    bool running_ = false;
 };
 
 } // namespace th

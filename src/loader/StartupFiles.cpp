@@ -7,7 +7,11 @@ namespace th {
 
 std::optional<QString> damagedStartupFile(const ProgramFolder& folder) {
     ReferenceData reference;
-    if (auto problem = readReferenceData(folder.path(QStringLiteral("Config.txt")), reference)) {
+    const QString config = folder.path(QStringLiteral("Config.txt"));
+    if (auto problem = readReferenceData(config, reference)) {
+        return problem;
+    }
+    if (auto problem = referenceDataCutShort(config)) {
         return problem;
     }
     QStringList checked;

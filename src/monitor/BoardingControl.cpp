@@ -14,6 +14,7 @@
 #include "startup/PirateTable.h"
 #include "startup/SoundCue.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace th {
@@ -107,9 +108,48 @@ void BoardingControl::onBoarding(const QString& name) {
     if (b.ptbOn && b.requestList.contains(nameToken(name))) {
         b.permittedList += nameToken(name);
     }
-    if (ctx_.options.pillage[pillageoption::autoPlank] && !exemptFromAutoPlank(name)) {
-        plank(name);
+    if (!ctx_.options.pillage[pillageoption::autoPlank] || exemptFromAutoPlank(name)) {
+        return;
     }
+    if (mayBeUnlistedCrewmate(name)) {
+        holdBack(name);
+        return;
+    }
+    plank(name);
+}
+
+bool BoardingControl::mayBeUnlistedCrewmate(const QString& name) const {
+    // A pirate with no crew on record has no crewmates to spare.
+    const OwnCrew& own = ctx_.ownCrew;
+    const bool rosterKnown =
+        std::any_of(own.rankRosters.begin(), own.rankRosters.end(),
+                    [](const QStringList& roster) { return !roster.isEmpty(); });
+    if (!own.known() || rosterKnown) {
+        return false;
+    }
+    // The officer's own word outweighs the doubt.
+    const PirateLists& lists = ctx_.lists;
+    if (lists::sorted::nameMatchCount(lists.blackList, name, Qt::CaseInsensitive) > 0 ||
+        lists.permBlackList.contains(name, Qt::CaseInsensitive)) {
+        return false;
+    }
+    // A pirate on record with another crew than the officer's is no crewmate.
+    const auto record = table_.lookUp(ctx_.identity.ocean, name);
+    const auto knownCrew = [](const QString& crew) {
+        return !crew.isEmpty() && crew != QLatin1String("Unknown");
+    };
+    return !(record && knownCrew(record->crew) && record->crew != own.name);
+}
+
+void BoardingControl::holdBack(const QString& name) {
+    BoardingState& b = ctx_.boarding;
+    if (!b.unknownRosterTold) {
+        b.unknownRosterTold = true;
+        post(QStringLiteral("- Auto Plank is holding back: the crew roster could not be read, "
+                            "so a pirate who may be a crewmate is not planked. Black listed "
+                            "pirates still are; load the crew to plank as before."));
+    }
+    post(QStringLiteral("- Auto Plank held back: ") + name);
 }
 
 bool BoardingControl::exemptFromAutoPlank(const QString& name) const {

@@ -37,6 +37,10 @@ private:
     void listAlerts(const QString& name);
     void plank(const QString& name);
     bool exemptFromAutoPlank(const QString& name) const;
+    // No crewmate is known (the crew page could not be read and the table knows none) and
+    // nothing says this pirate is not one.
+    bool mayBeUnlistedCrewmate(const QString& name) const;
+    void holdBack(const QString& name);
     bool excluded(const QString& name) const;
     bool remembersPlank(const QString& name) const;
     void blackListPlanked(const QString& name);

@@ -28,9 +28,6 @@ public:
     // Any line not posted yet: recognised by a pattern up to slot 499 -> "OtherLog", else
     // "SpeakLog". Empty lines are left alone.
     void postUnhandled(ChatLine& line) const;
-    // A line of a message wrapped over several lines: "SpeakLog", never matched against a
-    // pattern.
-    void postWrapped(ChatLine& line) const { post(line, "SpeakLog"); }
 
 private:
     void post(ChatLine& line, const char* log) const;

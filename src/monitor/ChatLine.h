@@ -16,7 +16,7 @@ struct ChatLine {
     bool logged = false;     // posted to a channel log already
 
     // The body is cut without checking that a stamp is there: the tick hands the handlers only
-    // lines that have one (ChatLineFilter).
+    // lines that have one (chatlinefilter::hasStamp).
     static ChatLine fromRaw(const QString& raw) {
         return ChatLine{raw, raw.mid(stampLength), {}, false, false};
     }

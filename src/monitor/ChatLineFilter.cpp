@@ -2,7 +2,7 @@
 
 #include "monitor/ChatLine.h"
 
-namespace th {
+namespace th::chatlinefilter {
 
 namespace {
 
@@ -20,7 +20,7 @@ bool twoDigits(QStringView text, qsizetype at, int below) {
 
 } // namespace
 
-bool ChatLineFilter::hasStamp(QStringView raw) {
+bool hasStamp(QStringView raw) {
     if (raw.size() < ChatLine::stampLength) {
         return false;
     }
@@ -28,27 +28,4 @@ bool ChatLineFilter::hasStamp(QStringView raw) {
            raw[6] == u':' && twoDigits(raw, 7, 60) && raw[9] == u']' && raw[10] == u' ';
 }
 
-ChatLineFilter::Kind ChatLineFilter::classify(const QString& raw) {
-    if (!hasStamp(raw)) {
-        return Kind::NotChat;
-    }
-    const ChatLine line = ChatLine::fromRaw(raw);
-    const QStringView stamp = QStringView(raw).left(ChatLine::stampLength);
-    if (!openStamp_.isEmpty()) {
-        if (stamp == openStamp_) {
-            if (line.quoted()) {
-                openStamp_.clear();
-            }
-            return Kind::WrappedMessage;
-        }
-        openStamp_.clear();
-    }
-    // A quote opened and not closed on this line: the message goes on in the next lines.
-    if (line.body.contains(QLatin1Char('"')) && !line.quoted()) {
-        openStamp_ = stamp.toString();
-        return Kind::WrappedMessage;
-    }
-    return Kind::Chat;
-}
-
-} // namespace th
+} // namespace th::chatlinefilter

@@ -9,6 +9,9 @@ namespace th {
 namespace {
 
 constexpr int stripWidth = 1016;
+// The strip is taller than its tab panel (89), so the log shows eight lines rather than three;
+// it still ends above the bottom of a 768-pixel screen when it stands at its designed place.
+constexpr int stripHeight = 150;
 constexpr int columnHeight = 573;
 
 // Rectangles are kept as top, left, width, height.
@@ -20,9 +23,9 @@ void put(QStringList& out, const QRect& r) {
 
 ChatWindowGeometry strip(const QPoint& at) {
     using G = ChatWindowGeometry;
-    return {QRect(at, QSize(stripWidth, G::tabPanelHeight)),
+    return {QRect(at, QSize(stripWidth, stripHeight)),
             QRect(0, 0, G::tabPanelWidth, G::tabPanelHeight),
-            QRect(G::tabPanelWidth, 0, stripWidth - G::tabPanelWidth, G::tabPanelHeight)};
+            QRect(G::tabPanelWidth, 0, stripWidth - G::tabPanelWidth, stripHeight)};
 }
 
 } // namespace

@@ -18,6 +18,32 @@ bool namesAJob(const QString& raw) {
     return raw.contains(QLatin1Char('j'), Qt::CaseInsensitive);
 }
 
+// Words that follow "job" in chat without naming a pirate: "good job everyone", "job me".
+bool addressesNoPirate(const QString& lowerWord) {
+    static const QStringList words{
+        QStringLiteral("me"),       QStringLiteral("us"),        QStringLiteral("you"),
+        QStringLiteral("ye"),       QStringLiteral("him"),       QStringLiteral("her"),
+        QStringLiteral("them"),     QStringLiteral("all"),       QStringLiteral("yall"),
+        QStringLiteral("everyone"), QStringLiteral("everybody"), QStringLiteral("guys"),
+        QStringLiteral("mates"),    QStringLiteral("lads"),      QStringLiteral("crew"),
+    };
+    return words.contains(lowerWord);
+}
+
+// Where the word after the first "job " of the message begins: "job" opening the message or
+// standing after a blank, never inside the speaker's name ("Bigjob says, ..."). -1 when none.
+qsizetype requestedAt(const QString& lowerLine) {
+    const qsizetype quote = lowerLine.indexOf(QLatin1Char('"'));
+    for (qsizetype at = quote < 0 ? -1 : lowerLine.indexOf(QLatin1String("job "), quote); at > 0;
+         at = lowerLine.indexOf(QLatin1String("job "), at + 1)) {
+        const QChar before = lowerLine[at - 1];
+        if (before == QLatin1Char('"') || before == QLatin1Char(' ')) {
+            return at + 4;
+        }
+    }
+    return -1;
+}
+
 } // namespace
 
 void JobRequests::loadAutoResponses() {
@@ -115,22 +141,19 @@ bool JobRequests::asksForAJob(const QString& lowerLine) {
 }
 
 void JobRequests::thirdPartyRequest(const QString& speaker, const QString& lowerLine) {
-    const qsizetype at = lowerLine.indexOf(QLatin1String("job "));
+    const qsizetype at = requestedAt(lowerLine);
     QString target;
-    for (qsizetype i = at + 4; at >= 0 && i < lowerLine.size(); ++i) {
+    for (qsizetype i = at; at >= 0 && i < lowerLine.size(); ++i) {
         const QChar c = lowerLine[i];
         if (c < QLatin1Char('a') || c > QLatin1Char('z')) {
             break;
         }
         target += c;
     }
-    if (target.size() < 2) {
+    if (target.size() < 2 || addressesNoPirate(target)) {
         return;
     }
     target[0] = target[0].toUpper();
-    if (target == QLatin1String("Me")) {
-        return;
-    }
     const QString tell =
         QStringLiteral("/tell ") + speaker + QStringLiteral(" Sorry mate, but ") + target;
     if (invitedList_.contains(target)) {

@@ -1,6 +1,7 @@
 #include "monitor/LanguageCheck.h"
 
 #include "monitor/ChatLine.h"
+#include "monitor/ChatLineFilter.h"
 #include "monitor/PatternTable.h"
 
 #include <QRegularExpression>
@@ -56,17 +57,13 @@ bool LanguageCheck::isDateLine(QStringView raw) {
 }
 
 void LanguageCheck::addLine(const QString& raw) {
-    const ChatLineFilter::Kind kind = filter_.classify(raw);
-    if (kind == ChatLineFilter::Kind::NotChat) {
+    if (!chatlinefilter::hasStamp(raw)) {
         if (!raw.isEmpty() && !isDateLine(raw)) {
             ++unstampedLines_;
         }
         return;
     }
     ++chatLines_;
-    if (kind == ChatLineFilter::Kind::WrappedMessage) {
-        return; // a player's words, never a game line
-    }
     const QStringView body = QStringView(raw).mid(ChatLine::stampLength);
     // Slots that matched before need no second look: only the ones still unmatched are tried.
     bool recognised = false;

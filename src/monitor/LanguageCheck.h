@@ -1,7 +1,5 @@
 #pragma once
 
-#include "monitor/ChatLineFilter.h"
-
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -56,7 +54,6 @@ public:
 
 private:
     const PatternTable& patterns_;
-    ChatLineFilter filter_;
     QStringList sentenceWords_; // capitalised words of the patterns: no names
     QList<int> slots_;          // the slots holding a pattern
     QList<int> unmatchedSlots_; // of those, the ones that matched no line yet

@@ -33,12 +33,11 @@ void MonitorTick::prepareFirstTick() {
     ctx_.chatQueue.escapeFirst = false;
     ctx_.ignoreMissingClient = false;
     lastDocked_.reset();
-    chatLines_.reset();
 }
 
 void MonitorTick::run() {
-    // The timer keeps firing while a tick waits in the event loop; a second tick then would read
-    // the same lines and type into the middle of the first one's message.
+    // Nothing in a tick waits in the event loop; should a handler ever let events run, a second
+    // tick then would read the same lines in the middle of the first one.
     if (running_) {
         return;
     }
@@ -128,16 +127,11 @@ void MonitorTick::handleNewLines() {
 
 void MonitorTick::handleLine(const QString& raw) {
     paceSingAlongAndYarns();
-    // Stampless lines and the lines of a wrapped message are no game event and no command; the
-    // payment run still takes its step, as for a tick without lines.
-    const ChatLineFilter::Kind kind = chatLines_.classify(raw);
-    if (kind != ChatLineFilter::Kind::Chat) {
+    // A stampless line is no game event and no command; the payment run still takes its step, as
+    // for a tick without lines.
+    if (!chatlinefilter::hasStamp(raw)) {
         ChatLine none;
         confirmPayments(none);
-        if (kind == ChatLineFilter::Kind::WrappedMessage) {
-            ChatLine wrapped = ChatLine::fromRaw(raw);
-            router_.postWrapped(wrapped);
-        }
         return;
     }
     ChatLine line = ChatLine::fromRaw(raw);

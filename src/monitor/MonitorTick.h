@@ -120,7 +120,6 @@ private:
     GameWindowPort& gameWindow_;
     Prompter& prompter_;
     ChannelRouter router_;
-    ChatLineFilter chatLines_;
     LinkCatcher linkCatcher_;
     DropFileWatch dropWatch_;
     VesselEvents* vessel_ = nullptr;

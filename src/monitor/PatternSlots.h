@@ -99,4 +99,8 @@ inline constexpr int leftTheCrew = 29;
 inline constexpr int youJoinedCrew = 174;
 inline constexpr int youLeftCrew = 166;
 
+// The highest slot a handler tests (keep it so when a slot is added above): a pattern file must
+// reach it.
+inline constexpr int lastUsedSlot = greedyDelivers;
+
 } // namespace th::chatpattern

@@ -23,8 +23,9 @@ class PatternTable {
 public:
     static constexpr int slotCount = 500;
 
-    // What makes the file at `path` unusable, naming it: missing, empty, or without the marker
-    // line or a pattern after it. Nothing when it is fine.
+    // What makes the file at `path` unusable, naming it: missing, empty, without the marker line
+    // or a pattern after it, a pattern line not numbered as its slot, or a file cut short (ending
+    // before the last slot a handler tests, or in the middle of a line). Nothing when it is fine.
     static std::optional<QString> fileProblem(const QString& path);
 
     // Clears every slot, then reads the file. False when the file cannot be read.

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace th {
@@ -17,6 +18,10 @@ public:
     // How many times the text set last has been handed to a reader (another program pasting it,
     // or this one reading it back); -1 for a clipboard that cannot tell.
     virtual int handedOut() const { return -1; }
+    // `listener` is called each time the text is handed out from then on (empty: no more calls),
+    // possibly in the middle of answering the reader: defer work that may take a while. A
+    // clipboard that cannot tell never calls it.
+    virtual void setHandedOutListener(std::function<void()> /*listener*/) {}
 };
 
 } // namespace th

@@ -4,6 +4,7 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace th {
@@ -44,6 +45,9 @@ public:
     virtual void setNotTopmost(WindowId window) = 0;
     // The window that has the keyboard focus, or 0.
     virtual WindowId focusedWindow() const = 0;
+    // `listener` is called when the focus may have moved (empty: no more calls), possibly at
+    // once for a move already seen. A desktop that cannot tell never calls it.
+    virtual void setFocusListener(std::function<void()> /*listener*/) {}
     virtual QSize screenSize() const = 0;
 };
 

@@ -132,24 +132,44 @@ void CrewDialogue::link(const QString& crewId) {
     show(QStringLiteral("Attempting to locate crew.          Please wait..."), QString(),
          QStringLiteral("Abort"));
     roster_.clearAbort();
-    pending_ = roster_.read(crewId);
-    if (roster_.abortRequested()) {
-        // "Process aborted." stays; the page that came late is not offered.
-        pending_.reset();
-        return;
-    }
+    readPage(crewId, [this, crewId] {
+        offerPending(crewId, QStringLiteral("This ID number corresponds to the crew \""),
+                     {QStringLiteral("Crew page could not be found. Please check your crew ID "
+                                     "number and internet connection."),
+                      QStringLiteral("Retry"), QStringLiteral("Close")});
+    });
+}
+
+void CrewDialogue::offerPending(const QString& crewId, const QString& found,
+                                const Notice& notFound) {
     if (!pending_) {
-        show(QStringLiteral("Crew page could not be found. Please check your crew ID number and "
-                            "internet connection."),
-             QStringLiteral("Retry"), QStringLiteral("Close"));
+        show(notFound.message, notFound.left, notFound.right);
         return;
     }
     ctx_.ownCrew.name = pending_->crewName;
     ctx_.ownCrew.flagName = pending_->flagName;
+    // The id goes with the crew found, so the link stores it.
     ctx_.ownCrew.crewId = crewId;
-    show(QStringLiteral("This ID number corresponds to the crew \"") + pending_->crewName +
-             QStringLiteral("\". Is this your crew?"),
+    show(found + pending_->crewName + QStringLiteral("\". Is this your crew?"),
          QStringLiteral("Back"), QStringLiteral("Yes"));
+}
+
+void CrewDialogue::readPage(const QString& crewId, std::function<void()> then) {
+    pending_.reset();
+    reading_ = true;
+    roster_.read(crewId, [this, alive = std::weak_ptr<int>(alive_),
+                          then = std::move(then)](const std::optional<CrewPage>& page) {
+        if (alive.expired()) {
+            return;
+        }
+        reading_ = false;
+        // "Process aborted." stays; the page that came late is not offered.
+        if (roster_.abortRequested()) {
+            return;
+        }
+        pending_ = page;
+        then();
+    });
 }
 
 void CrewDialogue::autoDetect() {
@@ -162,27 +182,18 @@ void CrewDialogue::detect() {
     show(QStringLiteral("Attempting to detect crew..."), QString(), QStringLiteral("Abort"));
     roster_.clearAbort();
     const QString crewId = crewIdFromLog(detectionLog(gameFolders_), webDomain(ctx_.webAddress));
-    pending_.reset();
-    if (!crewId.isEmpty()) {
-        pending_ = roster_.read(crewId);
-    }
-    if (roster_.abortRequested()) {
+    const auto detected = [this, crewId] {
+        offerPending(crewId, QStringLiteral("Tallyhand has located the information for \""),
+                     {QStringLiteral("Tallyhand was unable to detect your crew. Please enter your "
+                                     "crew ID number manually."),
+                      QStringLiteral("Done"), QString()});
+    };
+    if (crewId.isEmpty()) {
         pending_.reset();
-        return;
+        detected();
+    } else {
+        readPage(crewId, detected);
     }
-    if (!pending_) {
-        show(QStringLiteral("Tallyhand was unable to detect your crew. Please enter your crew ID "
-                            "number manually."),
-             QStringLiteral("Done"), QString());
-        return;
-    }
-    ctx_.ownCrew.name = pending_->crewName;
-    ctx_.ownCrew.flagName = pending_->flagName;
-    // The id goes with the crew found, so the link stores it.
-    ctx_.ownCrew.crewId = crewId;
-    show(QStringLiteral("Tallyhand has located the information for \"") + pending_->crewName +
-             QStringLiteral("\". Is this your crew?"),
-         QStringLiteral("Back"), QStringLiteral("Yes"));
 }
 
 void CrewDialogue::linkPending() {
@@ -213,11 +224,12 @@ void CrewDialogue::update() {
         return;
     }
     roster_.clearAbort();
-    const auto page = roster_.read(ctx_.ownCrew.crewId);
-    if (roster_.abortRequested()) {
-        // Nothing was reset yet: the crew's records stay as they were.
-        return;
-    }
+    // An abort before the page came: nothing was reset yet, the crew's records stay as they were.
+    readPage(ctx_.ownCrew.crewId, [this] { applyUpdate(); });
+}
+
+void CrewDialogue::applyUpdate() {
+    const std::optional<CrewPage> page = std::exchange(pending_, std::nullopt);
     if (!page) {
         show(QStringLiteral("Tallyhand was unable to load your most recent crew list."), QString(),
              QStringLiteral("OK"));

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <memory>
 #include <optional>
 
 namespace th {
@@ -47,6 +49,8 @@ public:
     CrewDialogue(Context& ctx, PirateTable& table, CrewRoster& roster, QStringList gameFolders);
 
     const View& view() const { return view_; }
+    // A crew page has been asked for and has not come yet.
+    bool reading() const { return reading_; }
 
     // The window is shown: the linked crew, or the question whether to link one now.
     void open();
@@ -76,6 +80,19 @@ private:
     void showLinked();
     void offerLater();
     void detect();
+    // Asks for the crew page of `crewId`; when it has come (and no abort was asked meanwhile) it
+    // is the pending page, none when it could not be read, and `then` runs.
+    void readPage(const QString& crewId, std::function<void()> then);
+    void applyUpdate();
+    // A message with its left and right captions.
+    struct Notice {
+        QString message;
+        QString left;
+        QString right;
+    };
+    // The page read for `crewId` offered for linking ("Back" / "Yes"), the question beginning
+    // with `found`; `notFound` when no page came.
+    void offerPending(const QString& crewId, const QString& found, const Notice& notFound);
     void linkPending();
     void unlinkAfterMissing();
     void showOwnRecord();
@@ -88,6 +105,9 @@ private:
     View view_;
     // The page read by Link or Auto Detect, applied when the user confirms it.
     std::optional<CrewPage> pending_;
+    bool reading_ = false;
+    // A page may come after the window and this dialogue have gone.
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 } // namespace th

@@ -12,10 +12,14 @@ namespace th {
 CrewRoster::CrewRoster(Context& ctx, PirateTable& table, Web& web)
     : QObject(), ctx_(ctx), table_(table), web_(web) {}
 
-std::optional<CrewPage> CrewRoster::read(const QString& crewId) {
-    const QString body = web_.get(crewAddress(ctx_.webAddress, ctx_.identity.ocean, crewId));
+void CrewRoster::read(const QString& crewId, PageRead done) {
+    web_.get(crewAddress(ctx_.webAddress, ctx_.identity.ocean, crewId),
+             [this, done = std::move(done)](const QString& body) { done(page(body)); });
+}
+
+std::optional<CrewPage> CrewRoster::page(const QString& body) const {
     // Crew pages are split without a line limit.
-    const QStringList lines = splitPage(body, 0, [this] { ctx_.clock.processEvents(); });
+    const QStringList lines = splitPage(body, 0);
     if (isShortPage(lines)) {
         return std::nullopt;
     }
@@ -92,21 +96,23 @@ void CrewRoster::saveLink() {
     writeCrewName(ctx_, ctx_.ownCrew);
 }
 
-void CrewRoster::loadAtStartUp() {
+void CrewRoster::loadAtStartUp(std::function<void()> done) {
     // An abort left over from the crew window must not stop this walk.
     clearAbort();
-    const auto page = read(ctx_.ownCrew.crewId);
-    if (!page) {
-        ctx_.loadNotice = QStringLiteral("Tallyhand was unable to load your most recent crew list. "
-                                         "Your crew information may be out of date.");
-        return;
-    }
-    resetCrewRecords();
-    if (!apply(*page)) {
-        unlink();
-        ctx_.loadNotice = QStringLiteral("Your pirate is no longer in your nominated crew. Your "
-                                         "crew has been set to Unknown status.");
-    }
+    read(ctx_.ownCrew.crewId, [this, done = std::move(done)](const std::optional<CrewPage>& page) {
+        if (!page) {
+            ctx_.loadNotice = QStringLiteral("Tallyhand was unable to load your most recent crew "
+                                             "list. Your crew information may be out of date.");
+        } else {
+            resetCrewRecords();
+            if (!apply(*page)) {
+                unlink();
+                ctx_.loadNotice = QStringLiteral("Your pirate is no longer in your nominated crew. "
+                                                 "Your crew has been set to Unknown status.");
+            }
+        }
+        done();
+    });
 }
 
 void CrewRoster::countDown() {

@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+#include <memory>
 #include <optional>
 
 namespace th {
@@ -24,9 +26,11 @@ public:
 
     CrewRoster(Context& ctx, PirateTable& table, Web& web);
 
-    // The crew page of `crewId`, or none when it could not be read. The event loop runs while
-    // the page is fetched and split, so an abort request may arrive meanwhile.
-    std::optional<CrewPage> read(const QString& crewId);
+    // Asks for the crew page of `crewId`; `done` gets it when it has come, or none when it could
+    // not be read. Window events run while it is on its way, so an abort request may arrive
+    // meanwhile.
+    using PageRead = std::function<void(const std::optional<CrewPage>& page)>;
+    void read(const QString& crewId, PageRead done);
 
     // The common walk: takes the page's crew and flag name as the own crew's, and when the own
     // pirate is on the page, adds each crew member to its rank's roster and writes rank, crew and
@@ -42,9 +46,10 @@ public:
     // Writes the own crew's three values to CrewName.txt.
     void saveLink();
 
-    // Start-up: reads the own crew's page, resets the crew's records and applies the page. A
-    // page that cannot be read, or that no longer lists the pirate, leaves the load notice.
-    void loadAtStartUp();
+    // Start-up: reads the own crew's page, resets the crew's records and applies the page; then
+    // `done`. A page that cannot be read, or that no longer lists the pirate, leaves the load
+    // notice.
+    void loadAtStartUp(std::function<void()> done);
 
     void requestAbort() { abortRequested_ = true; }
     void clearAbort() { abortRequested_ = false; }
@@ -60,6 +65,8 @@ signals:
     void coolDownEnded();
 
 private:
+    std::optional<CrewPage> page(const QString& body) const;
+
     Context& ctx_;
     PirateTable& table_;
     Web& web_;

@@ -4,18 +4,11 @@
 
 namespace th {
 
-namespace {
-// Characters split between two calls of letEventsRun.
-constexpr qsizetype yieldEvery = 64 * 1024;
-} // namespace
-
-QStringList splitPage(const QString& body, int lineLimit,
-                      const std::function<void()>& letEventsRun) {
+QStringList splitPage(const QString& body, int lineLimit) {
     QStringList lines;
     QString line(QLatin1Char(' '));
     const qsizetype size = body.size();
     qsizetype pos = 0;
-    qsizetype nextYield = yieldEvery;
     while (pos < size) {
         qsizetype end = body.indexOf(QLatin1Char('\n'), pos);
         if (end < 0) {
@@ -30,12 +23,6 @@ QStringList splitPage(const QString& body, int lineLimit,
             const qsizetype take = std::min(room, end - pos);
             line.append(QStringView(body).mid(pos, take));
             pos += take;
-            if (pos >= nextYield) {
-                nextYield = pos + yieldEvery;
-                if (letEventsRun) {
-                    letEventsRun();
-                }
-            }
         }
         if (end < size) {
             lines.append(line);

@@ -3,17 +3,14 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
-
 namespace th {
 
 // A web page as the readers walk it: split at every line feed, every other character (carriage
 // return included) kept in its line. The first line starts with one blank. With `lineLimit` above
 // 0 a line that has grown beyond that many characters is continued on a new line, so a page
-// without line breaks never becomes one huge line. `letEventsRun` is called now and then while a
-// long page is split, so the window (an "Abort" button) stays responsive.
-QStringList splitPage(const QString& body, int lineLimit,
-                      const std::function<void()>& letEventsRun);
+// without line breaks never becomes one huge line. No window event runs meanwhile: the largest
+// page taken (Web::maxPageBytes) splits in a few milliseconds.
+QStringList splitPage(const QString& body, int lineLimit);
 
 // A page of 22 lines or fewer is no page: an error text, "No Connect" or a cut-off answer.
 bool isShortPage(const QStringList& lines);

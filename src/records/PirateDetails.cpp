@@ -92,6 +92,7 @@ const PirateRecord* PirateDetails::record() const {
 std::optional<PirateDetails::Shown> PirateDetails::show(bool justOpened) {
     const PirateRecord* current = table_.current();
     if (!current) {
+        shown_.reset();
         return std::nullopt;
     }
     PirateRecord values = *current;
@@ -100,6 +101,7 @@ std::optional<PirateDetails::Shown> PirateDetails::show(bool justOpened) {
         values.blackLists = explained;
         std::ignore = table_.update(values);
     }
+    shown_ = values;
     unknown_ = values.blackLists - explained;
     Shown shown;
     shown.rank = values.rank.isEmpty() ? 0 : int(ranks().indexOf(values.rank));
@@ -110,6 +112,11 @@ std::optional<PirateDetails::Shown> PirateDetails::show(bool justOpened) {
     shown.flag = orUnknown(values.flag);
     shown.unknownOffences = unknown_;
     return shown;
+}
+
+bool PirateDetails::showsCurrent() const {
+    const PirateRecord* current = table_.current();
+    return current ? shown_ && *shown_ == *current : !shown_;
 }
 
 bool PirateDetails::change(const std::function<void(PirateRecord&)>& edit) {
@@ -134,8 +141,10 @@ void PirateDetails::setRating(int picker, int rating) {
     }
 }
 
-void PirateDetails::setJobTotal(const QString& text) {
-    change([&text](PirateRecord& r) { r.jobTotal = countText(text).toInt(); });
+QString PirateDetails::setJobTotal(const QString& text) {
+    const QString kept = countText(text);
+    change([&kept](PirateRecord& r) { r.jobTotal = kept.toInt(); });
+    return kept;
 }
 
 void PirateDetails::setLastOffence(const QString& text) {

@@ -45,10 +45,15 @@ public:
     // A rank outside the list shows "Unknown", or nothing when the window has just opened.
     std::optional<Shown> show(bool justOpened = false);
     int unknownOffences() const { return unknown_; }
+    // True while the current record is the one last shown, with the same values: the table
+    // announced a change of other records only (the monitor puts its cursor back), and nothing
+    // needs drawing again.
+    bool showsCurrent() const;
 
     void setRank(int index);
     void setRating(int picker, int rating);
-    void setJobTotal(const QString& text);
+    // Leaving "Job Total :": its digits are stored (an empty box is 0); the text it keeps.
+    QString setJobTotal(const QString& text);
     void setLastOffence(const QString& text);
     void setShips(const QString& text);
     void setNotes(const QString& text);
@@ -82,6 +87,7 @@ private:
     PirateTable& table_;
     CrewFlagPicks& picks_;
     int unknown_ = 0;
+    std::optional<PirateRecord> shown_;
 };
 
 } // namespace th

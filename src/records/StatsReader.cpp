@@ -49,18 +49,33 @@ void StatsReader::countDown() {
     }
 }
 
-bool StatsReader::readNext() {
+void StatsReader::readNext(std::function<void(bool)> done) {
     if (busy_ || ctx_.statsQueue.isEmpty()) {
-        return false;
+        return;
     }
     busy_ = true;
     const StatsQueue::Entry entry = ctx_.statsQueue.takeFirst();
     const bool silent = entry.read == StatsQueue::Read::Silent;
-    const QString& name = entry.name;
+    web_.get(pirateAddress(ctx_.webAddress, ctx_.identity.ocean, entry.name),
+             [this, read = read_, name = entry.name, silent,
+              done = std::move(done)](const QString& body) {
+                 if (read != read_) {
+                     return;
+                 }
+                 const bool stored = finish(name, silent, body);
+                 if (done) {
+                     done(stored);
+                 }
+             });
+}
 
-    const QString body = web_.get(pirateAddress(ctx_.webAddress, ctx_.identity.ocean, name));
-    const QStringList lines =
-        splitPage(body, statsLineLimit, [this] { ctx_.clock.processEvents(); });
+void StatsReader::cancel() {
+    ++read_;
+    busy_ = false;
+}
+
+bool StatsReader::finish(const QString& name, bool silent, const QString& body) {
+    const QStringList lines = splitPage(body, statsLineLimit);
     // Only the pirate's own stats page changes his record: a maintenance or error page does not.
     const bool read = !isShortPage(lines) && isStatsPageOf(lines, name);
     if (read) {

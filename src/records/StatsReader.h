@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 namespace th {
 
 class PirateTable;
@@ -24,10 +26,13 @@ public:
 
     StatsReader(Context& ctx, PirateTable& table, Web& web, Prompter& prompter);
 
-    // Reads the page of the first queued pirate (the queue must not be empty). False when the
-    // page could not be read: a queued "+" entry then shows a notice, and the next read may
-    // start after ticksAfterFailure ticks.
-    bool readNext();
+    // Starts reading the page of the first queued pirate; nothing while a read is running or the
+    // queue is empty. When the page has come and been stored, `done` is called with true; with
+    // false when it could not be read: a queued "+" entry then shows a notice, and the next read
+    // may start after ticksAfterFailure ticks.
+    void readNext(std::function<void(bool read)> done = {});
+    // The voyage ended: a read under way is dropped, and nothing it brings is stored.
+    void cancel();
 
     // The tick's stats step: starts a read when the queue holds a pirate, the pacing has run
     // down, the chat queue is running and no read is running.
@@ -38,7 +43,7 @@ public:
     // Ticks before the next read may start.
     int pacing() const { return pacing_; }
     void setPacing(int ticks) { pacing_ = ticks; }
-    // A read is running (its page request waits with the event loop running).
+    // A read is running: its page has been asked for and has not come yet.
     bool busy() const { return busy_; }
 
 signals:
@@ -46,6 +51,7 @@ signals:
     void readFinished();
 
 private:
+    bool finish(const QString& name, bool silent, const QString& body);
     void store(const QString& name, const StatsPage& stats);
     void applyOwnPage(const StatsPage& stats);
     void updateRoster(const QString& name, const QString& rank, const QString& crew);
@@ -56,6 +62,8 @@ private:
     Prompter& prompter_;
     int pacing_ = 0;
     bool busy_ = false;
+    // Bumped by cancel(): a page asked for before is dropped when it comes.
+    quint64 read_ = 0;
 };
 
 // The vessel list's Load Stats for `name`: queues "+" + name at the front, unless the queue is

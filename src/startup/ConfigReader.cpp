@@ -2,6 +2,7 @@
 
 #include "core/TextFile.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 #include <limits>
@@ -83,6 +84,30 @@ ReferenceData parseReferenceData(const QStringList& configLines) {
     data.bootySplit = bootySplit(configLines);
     readShips(configLines, data);
     return data;
+}
+
+std::optional<QString> referenceDataCutShort(const QString& configPath) {
+    QFile file(configPath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return std::nullopt; // readReferenceData says why
+    }
+    const QByteArray bytes = file.readAll();
+    const QStringList lines = textfile::splitLines(bytes);
+    for (const char* header : {"ALL LANGUAGES", "ALL OCEANS", "NATIVE LANGUAGES", "CREW RANKS",
+                               "OCEANMASTERS", "SHIP DECKS", "BOOTY SPLIT %", "SHIP STATS"}) {
+        const qsizetype start = firstEntry(lines, header);
+        if (start < 0 || lines.indexOf(sectionEnd, start) < 0) {
+            return QStringLiteral("The reference data file %1 is cut short or damaged: its %2 "
+                                  "section is missing or has no end line.")
+                .arg(configPath, QLatin1String(header));
+        }
+    }
+    if (!bytes.endsWith('\n')) {
+        return QStringLiteral("The reference data file %1 is cut short: its last line is not "
+                              "finished.")
+            .arg(configPath);
+    }
+    return std::nullopt;
 }
 
 std::optional<QString> readReferenceData(const QString& configPath, ReferenceData& data) {

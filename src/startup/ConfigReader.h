@@ -22,6 +22,11 @@ ReferenceData parseReferenceData(const QStringList& configLines);
 // file cannot be read or names no ocean; `data` is then left alone.
 std::optional<QString> readReferenceData(const QString& configPath, ReferenceData& data);
 
+// The problem of a file that is there but not whole: a section the reader uses missing or without
+// its end line, or a last line not finished (a copy cut short). Nothing when it is whole, or not
+// readable at all (readReferenceData says so).
+std::optional<QString> referenceDataCutShort(const QString& configPath);
+
 // The language of `ocean` from NATIVE LANGUAGES: the rest of the last line "<ocean>=...",
 // "English" when there is none.
 QString nativeLanguage(const QStringList& configLines, const QString& ocean);

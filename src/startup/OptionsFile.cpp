@@ -5,6 +5,8 @@
 #include "core/TextFile.h"
 #include "startup/OptionPages.h"
 
+#include <QFile>
+
 #include <array>
 #include <optional>
 
@@ -248,13 +250,51 @@ QStringList optionsLines(const OptionStore& store) {
     return layout(store, 1);
 }
 
-bool readOptions(const QString& path, OptionStore& store) {
-    store.resetToDefaults();
-    QStringList lines = textfile::readLines(path).value_or(QStringList());
-    if (lines.size() < minimumLines) {
-        lines = newOptionsLines();
+namespace {
+
+// The file's lines, ended by CR LF, LF or, in a file without any LF, a lone CR.
+std::optional<QStringList> optionLines(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return std::nullopt;
     }
+    QByteArray bytes = file.readAll();
+    if (!bytes.contains('\n')) {
+        bytes.replace('\r', '\n');
+    }
+    return textfile::splitLines(bytes);
+}
+
+FileFound fill(const QString& path, OptionStore& store, QStringList& lines) {
+    store.resetToDefaults();
+    const std::optional<QStringList> read = optionLines(path);
+    const FileFound found = !read                         ? FileFound::Missing
+                            : read->size() < minimumLines ? FileFound::Damaged
+                                                          : FileFound::Read;
+    lines = found == FileFound::Read ? *read : newOptionsLines();
     applyLines(lines, store);
+    return found;
+}
+
+} // namespace
+
+FileFound peekOptions(const QString& path, OptionStore& store) {
+    QStringList lines;
+    return fill(path, store, lines);
+}
+
+bool readOptions(const QString& path, OptionStore& store, const QDateTime& now, QString* notice) {
+    QStringList lines;
+    if (fill(path, store, lines) == FileFound::Damaged) {
+        const QString kept =
+            damagedfile::keepAside(path, now.isValid() ? now : QDateTime::currentDateTime());
+        if (notice) {
+            *notice = damagedfile::notice(path, kept, QStringLiteral("the default options are"));
+        }
+        if (kept.isEmpty()) {
+            return true;
+        }
+    }
     return textfile::writeLines(path, lines);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DamagedFile.h"
 #include "core/OptionStore.h"
 
 #include <QString>
@@ -20,12 +21,20 @@ QStringList newOptionsLines();
 // The file as written at program end and by the options window's "Close".
 QStringList optionsLines(const OptionStore& store);
 
-// Resets `store` to its defaults, then reads the file. A missing file or one of fewer than 28
-// lines is replaced by the new-file content first. Pillage entries 1, 3 and 14 are always read as
-// off and saved back as "-". An IconPos or IconLevel line that is not a whole number leaves its
-// entry at the default and still takes its place, so the entries after it stay where they are.
-// The lines read are saved back; false when that save failed (the store is filled regardless).
-[[nodiscard]] bool readOptions(const QString& path, OptionStore& store);
+// Resets `store` to its defaults, then reads the file, writing nothing. A missing file, or a
+// damaged one (fewer than 28 lines), is read as the new-file content. A file whose lines end in a
+// lone CR is read as those lines. Pillage entries 1, 3 and 14 are always read as off. An IconPos
+// or IconLevel line that is not a whole number leaves its entry at the default and still takes
+// its place, so the entries after it stay where they are.
+FileFound peekOptions(const QString& path, OptionStore& store);
+
+// The sign-in's read: peekOptions, then the lines read are saved back (the protected Pillage
+// entries as "-"), a missing file created with the new-file content. A damaged file is first kept
+// aside (damagedfile::keepAside, named from `now`) and what the officer is told goes to `notice`;
+// one that cannot be kept aside is not written over. False when the save failed (the store is
+// filled regardless).
+[[nodiscard]] bool readOptions(const QString& path, OptionStore& store, const QDateTime& now = {},
+                               QString* notice = nullptr);
 
 // False when the file could not be written, with the system's reason in `error` when given.
 [[nodiscard]] bool writeOptions(const QString& path, const OptionStore& store,

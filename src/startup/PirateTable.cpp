@@ -194,6 +194,13 @@ PirateTable::Opening PirateTable::open(const QString& path, const QString& key) 
     if (!QFileInfo::exists(path)) {
         return {nullptr, openingError(path, QStringLiteral("the file does not exist"))};
     }
+    // SQLite takes an empty file for a new database and would write one into it: a table the
+    // program made is never empty, so this one was emptied, and what it held may yet be saved.
+    if (QFileInfo(path).size() == 0) {
+        return {nullptr, openingError(path, QStringLiteral("the file is empty (0 bytes); it was "
+                                                           "emptied or cut short, and is left "
+                                                           "as it is"))};
+    }
     auto db = std::make_unique<sql::Database>(path, key, false);
     if (!db->isOpen()) {
         const QString cause =

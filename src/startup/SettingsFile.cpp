@@ -7,6 +7,9 @@ namespace th {
 
 namespace {
 
+// Where the Universal Pirate switch stands; losing it loses the shared lists.
+constexpr int universalPirateLine = 4;
+
 QString switchText(bool on) {
     return on ? QStringLiteral("+") : QStringLiteral("-");
 }
@@ -61,19 +64,39 @@ QStringList newSettingsLines() {
     };
 }
 
-bool readSettings(const QString& path, WindowSettings& settings) {
-    bool stored = true;
-    auto lines = textfile::readLines(path);
-    if (!lines) {
-        lines = newSettingsLines();
-        stored = textfile::writeLines(path, *lines);
+FileFound peekSettings(const QString& path, WindowSettings& settings) {
+    const std::optional<QStringList> read = textfile::readLines(path);
+    const auto isSwitch = [](const QString& line) {
+        return line == QLatin1String("+") || line == QLatin1String("-");
+    };
+    const FileFound found =
+        !read ? FileFound::Missing
+        : read->size() < universalPirateLine + 1 || !isSwitch(read->at(universalPirateLine))
+            ? FileFound::Damaged
+            : FileFound::Read;
+    const QStringList lines = found == FileFound::Read ? *read : newSettingsLines();
+    settings.chatWindowHorizontal = isOn(lines, 0);
+    settings.chatTimeStamps = isOn(lines, 1);
+    settings.chatFocusLock = isOn(lines, 2);
+    settings.chatWindowGeometry = lines.value(3);
+    settings.universalPirate = isOn(lines, universalPirateLine);
+    return found;
+}
+
+bool readSettings(const QString& path, WindowSettings& settings, const QDateTime& now,
+                  QString* notice) {
+    const FileFound found = peekSettings(path, settings);
+    if (found == FileFound::Damaged) {
+        const QString kept =
+            damagedfile::keepAside(path, now.isValid() ? now : QDateTime::currentDateTime());
+        if (notice) {
+            *notice = damagedfile::notice(path, kept, QStringLiteral("the default settings are"));
+        }
+        if (kept.isEmpty()) {
+            return true;
+        }
     }
-    settings.chatWindowHorizontal = isOn(*lines, 0);
-    settings.chatTimeStamps = isOn(*lines, 1);
-    settings.chatFocusLock = isOn(*lines, 2);
-    settings.chatWindowGeometry = lines->value(3);
-    settings.universalPirate = isOn(*lines, 4);
-    return stored;
+    return found == FileFound::Read || textfile::writeLines(path, newSettingsLines());
 }
 
 bool writeSettings(const QString& path, const WindowSettings& settings, bool saveGeometry,

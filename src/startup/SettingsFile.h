@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DamagedFile.h"
 #include "core/OptionStore.h"
 
 #include <QString>
@@ -14,10 +15,17 @@ struct Context;
 
 QStringList newSettingsLines();
 
-// Creates the file with its defaults when missing, then reads it: lines 1, 2, 3 and 5 are on
-// exactly when they are "+", line 4 is the raw chat window geometry. False when a missing file
-// could not be created.
-[[nodiscard]] bool readSettings(const QString& path, WindowSettings& settings);
+// Reads the file, writing nothing: lines 1, 2, 3 and 5 are on exactly when they are "+", line 4
+// is the raw chat window geometry. A missing file, or a damaged one (fewer than five lines, or a
+// Universal Pirate line that is neither "+" nor "-"), is read as the defaults.
+FileFound peekSettings(const QString& path, WindowSettings& settings);
+
+// The sign-in's read: peekSettings, a missing file created with its defaults. A damaged file is
+// kept aside (damagedfile::keepAside, named from `now`) and replaced by the defaults, and what
+// the officer is told goes to `notice`; one that cannot be kept aside is not written over. False
+// when a file could not be created.
+[[nodiscard]] bool readSettings(const QString& path, WindowSettings& settings,
+                                const QDateTime& now = {}, QString* notice = nullptr);
 
 // Rewrites lines 1, 2, 3 and 5 from `settings`, and line 4 only when `saveGeometry` (the chat log
 // window existed in this run); every other line is kept. Lines a short or missing file lacks are

@@ -35,13 +35,25 @@ void SignIn::recordInstallFolder() {
 }
 
 std::optional<QString> SignIn::prepare() {
-    if (!readOptions(ctx_.folder.path(QStringLiteral("Users/Options.txt")), ctx_.options)) {
+    QString damaged;
+    if (!readOptions(ctx_.folder.path(QStringLiteral("Users/Options.txt")), ctx_.options,
+                     ctx_.clock.now(), &damaged)) {
         reportUnsaved(QStringLiteral("Users/Options.txt"));
     }
+    tellDamaged(damaged);
     if (musicOn()) {
         startMusic();
     }
-    update_ = checkForUpdate(ports_.web, places_.updateServer, releaseVersion());
+    checkForUpdate(ports_.web, places_.updateServer, releaseVersion(),
+                   [this, alive = std::weak_ptr<int>(alive_)](const UpdateStatus& status) {
+                       if (alive.expired()) {
+                           return;
+                       }
+                       update_ = status;
+                       if (updateShown_) {
+                           updateShown_();
+                       }
+                   });
     if (auto error =
             readReferenceData(ctx_.folder.path(QStringLiteral("Config.txt")), ctx_.reference)) {
         return error;
@@ -57,9 +69,11 @@ std::optional<QString> SignIn::prepare() {
             chosenOcean_ = ocean;
         }
     }
-    if (!readSettings(ctx_.folder.path(QStringLiteral("Users/Settings.txt")), ctx_.settings)) {
+    if (!readSettings(ctx_.folder.path(QStringLiteral("Users/Settings.txt")), ctx_.settings,
+                      ctx_.clock.now(), &damaged)) {
         reportUnsaved(QStringLiteral("Users/Settings.txt"));
     }
+    tellDamaged(damaged);
     ctx_.todayStamp = todayStamp(ctx_.clock.now().date());
     gameStarted_ =
         launchGameIfAsked(ctx_.options.general[generaloption::openGameOnStartUp], ports_.windows,
@@ -132,6 +146,13 @@ void SignIn::applyLogLocations(const LogEdits& edits) {
     ctx_.logs.mode = edits.remember ? QStringLiteral("Manual") : QStringLiteral("Automatic");
     if (!writeLogLocations(ctx_.folder.path(QStringLiteral("Users/LogLoc.txt")), ctx_.logs)) {
         reportUnsaved(QStringLiteral("Users/LogLoc.txt"));
+    }
+}
+
+void SignIn::tellDamaged(QString& notice) {
+    if (!notice.isEmpty()) {
+        ctx_.channels.post(QStringLiteral("THLog"), notice);
+        notice.clear();
     }
 }
 

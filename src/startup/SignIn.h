@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <memory>
 #include <optional>
 
 namespace th {
@@ -48,7 +50,9 @@ public:
     // Returns the error when Config.txt cannot be read; the steps after it do not run then.
     std::optional<QString> prepare();
 
+    // The update server's answer, empty until it has come; `shown` is called when it comes.
     const UpdateStatus& update() const { return update_; }
+    void setUpdateListener(std::function<void()> shown) { updateShown_ = std::move(shown); }
     // The log location panel's message when discovery fell short; empty otherwise.
     const QString& discoveryMessage() const { return discoveryMessage_; }
     // Where discovery looked for what it did not find, and what to do.
@@ -100,6 +104,8 @@ public:
 private:
     // Posts to the program's log that a file of the program folder could not be written.
     void reportUnsaved(const QString& file);
+    // Posts what the officer is told of a damaged file to "THLog", and empties it.
+    void tellDamaged(QString& notice);
     void readLogLocations();
     void listPirates();
     void startMusic();
@@ -108,6 +114,9 @@ private:
     SignInPorts ports_;
     SignInPlaces places_;
     UpdateStatus update_;
+    std::function<void()> updateShown_;
+    // The answer may come after this object has gone.
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
     QString discoveryMessage_;
     QString discoveryLookedFor_;
     QString lastPirate_;

@@ -3,6 +3,8 @@
 
 #include <sqlcipher/sqlite3.h>
 
+#include <cstring>
+
 namespace th::sql {
 
 void Statement::Finalizer::operator()(sqlite3_stmt* stmt) const {
@@ -76,7 +78,16 @@ bool Database::exec(const char* sql) {
 }
 
 QString Database::errorMessage() const {
-    return QString::fromUtf8(sqlite3_errmsg(db_.get()));
+    const QString message = QString::fromUtf8(sqlite3_errmsg(db_.get()));
+    // "disk I/O error" says little; the system's own reason says what to mend (a full disk, a
+    // read-only file system, a file the program may not write).
+    const int code = sqlite3_errcode(db_.get()) & 0xff;
+    const int system = sqlite3_system_errno(db_.get());
+    if (system == 0 || (code != SQLITE_IOERR && code != SQLITE_FULL && code != SQLITE_CANTOPEN &&
+                        code != SQLITE_READONLY && code != SQLITE_PERM)) {
+        return message;
+    }
+    return QStringLiteral("%1 (%2)").arg(message, QString::fromLocal8Bit(std::strerror(system)));
 }
 
 } // namespace th::sql

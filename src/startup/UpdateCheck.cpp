@@ -11,10 +11,8 @@ QString withoutTrailingSlash(QString server) {
     }
     return server;
 }
-} // namespace
 
-UpdateStatus checkForUpdate(Web& web, const QString& server, const QString& releaseVersion) {
-    const QString answer = web.get(withoutTrailingSlash(server) + QStringLiteral("/THVersion.txt"));
+UpdateStatus updateStatus(const QString& answer, const QString& releaseVersion) {
     if (answer == releaseVersion) {
         return {QStringLiteral("No Updates."), QStringLiteral("lime"), false};
     }
@@ -22,6 +20,16 @@ UpdateStatus checkForUpdate(Web& web, const QString& server, const QString& rele
         return {QStringLiteral("Unable to Connect."), QStringLiteral("white"), false};
     }
     return {QStringLiteral("Update Available."), QStringLiteral("red"), true};
+}
+
+} // namespace
+
+void checkForUpdate(Web& web, const QString& server, const QString& releaseVersion,
+                    std::function<void(const UpdateStatus&)> done) {
+    web.get(withoutTrailingSlash(server) + QStringLiteral("/THVersion.txt"),
+            [releaseVersion, done = std::move(done)](const QString& answer) {
+                done(updateStatus(answer, releaseVersion));
+            });
 }
 
 QString updateDownloadAddress(const QString& server) {

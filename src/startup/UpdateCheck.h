@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace th {
 
 class Web;
@@ -13,10 +15,12 @@ struct UpdateStatus {
     bool updateAvailable = false; // DOWNLOAD enabled and the panel shown
 };
 
-// Reads <server>/THVersion.txt. Only a body equal to the release version means up to date; an
-// answer longer than nine characters (an error page, "No Connect") counts as no answer; anything
-// else, even the release version with a line break after it, is an update.
-UpdateStatus checkForUpdate(Web& web, const QString& server, const QString& releaseVersion);
+// Asks for <server>/THVersion.txt; `done` gets the status when the answer has come. Only a body
+// equal to the release version means up to date; an answer longer than nine characters (an error
+// page, "No Connect") counts as no answer; anything else, even the release version with a line
+// break after it, is an update.
+void checkForUpdate(Web& web, const QString& server, const QString& releaseVersion,
+                    std::function<void(const UpdateStatus&)> done);
 
 // Where DOWNLOAD sends the user: the installer page on the update server.
 QString updateDownloadAddress(const QString& server);

@@ -6,7 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSet>
+#include <QHash>
 
 namespace th::course {
 
@@ -75,7 +75,9 @@ CompileResult compileCourse(const TrainerFolders& folders, const QStringList& ed
     } else {
         log(QStringLiteral("Adding Course File: %1.tht").arg(fileName));
         zip.add(courseFile, fileName + QStringLiteral(".tht"));
-        QSet<QString> added{fileName + QStringLiteral(".tht")};
+        // The package holds its files without folders: each name once. A file named twice is
+        // packed once; two different files of one name would lose one of them.
+        QHash<QString, QString> added{{fileName + QStringLiteral(".tht"), courseFile}};
         for (const QString& media : mediaLines(document)) {
             if (aborted && aborted()) {
                 error = QStringLiteral("Proccess Aborted by User.");
@@ -85,13 +87,23 @@ CompileResult compileCourse(const TrainerFolders& folders, const QStringList& ed
                 error = QStringLiteral("ERROR : Could not find file \"%1\".").arg(media);
                 break;
             }
-            log(QStringLiteral("Adding File: ") + media);
             const QString name = mediaFileName(media);
-            if (!added.contains(name) && !zip.add(media, name)) {
+            const QString path = QFileInfo(media).canonicalFilePath();
+            if (const auto before = added.constFind(name); before != added.cend()) {
+                if (*before == path) {
+                    continue;
+                }
+                error = QStringLiteral("ERROR : \"%1\" and \"%2\" have the same file name, and a "
+                                       "package holds one file of each name. Rename one of them.")
+                            .arg(*before, media);
+                break;
+            }
+            log(QStringLiteral("Adding File: ") + media);
+            if (!zip.add(media, name)) {
                 error = QStringLiteral("ERROR : ") + zip.error();
                 break;
             }
-            added.insert(name);
+            added.insert(name, path);
         }
     }
     if (error.isEmpty()) {

@@ -50,7 +50,7 @@ int entryIndex(const QList<ZipReader::Entry>& entries, const QString& name) {
 }
 
 QString checkEntries(const QList<ZipReader::Entry>& entries, const InstallLimits& limits,
-                     const QString& root) {
+                     const QString& root, qint64 packageSize) {
     QSet<QString> seen;
     qint64 total = 0;
     for (const ZipReader::Entry& e : entries) {
@@ -69,6 +69,11 @@ QString checkEntries(const QList<ZipReader::Entry>& entries, const InstallLimits
                 .arg(e.size);
         }
         total += e.size;
+    }
+    if (total > limits.maxTotalSize || total > limits.maxExpansion * packageSize) {
+        return QStringLiteral("The package would unpack to %1 bytes, far more than a course "
+                              "holds; it was not installed.")
+            .arg(total);
     }
     const qint64 free =
         limits.freeSpace >= 0 ? limits.freeSpace : QStorageInfo(root).bytesAvailable();
@@ -99,10 +104,34 @@ bool swapIn(const QString& staged, const QString& target, const std::function<bo
     return false;
 }
 
+// Why the course titled `title` has no place beside the installed ones: another course, titled
+// otherwise, has its folder (blanks become "-"), or a new course would pass the most the trainer
+// holds. Installing it would replace that course, or it would never be listed.
+QString placeProblem(const TrainerFolders& folders, const QList<CourseEntry>& installed,
+                     const QString& title) {
+    bool replaces = false;
+    for (const CourseEntry& c : installed) {
+        if (c.title == title) {
+            replaces = true;
+        } else if (folders.courseFolder(c.title) == folders.courseFolder(title)) {
+            return QStringLiteral("The course \"%1\" would take the folder of the installed course "
+                                  "\"%2\". Remove that course first, or rename this one.")
+                .arg(title, c.title);
+        }
+    }
+    if (!replaces && installed.size() >= maxCourses) {
+        return QStringLiteral("The trainer holds at most %1 courses. Remove a course before "
+                              "installing \"%2\".")
+            .arg(maxCourses)
+            .arg(title);
+    }
+    return {};
+}
+
 } // namespace
 
 InstallResult installPackage(const TrainerFolders& folders, const QString& packagePath,
-                             const InstallLimits& limits) {
+                             const InstallLimits& limits, const InstallProgress& progress) {
     const QString packageName = QFileInfo(packagePath).fileName();
     ZipReader zip;
     if (!zip.open(packagePath)) {
@@ -110,10 +139,22 @@ InstallResult installPackage(const TrainerFolders& folders, const QString& packa
             QStringLiteral("The package \"%1\" cannot be read: %2").arg(packageName, zip.error()));
     }
     QDir().mkpath(folders.root());
-    if (const QString problem = checkEntries(zip.entries(), limits, folders.root());
+    if (const QString problem =
+            checkEntries(zip.entries(), limits, folders.root(), QFileInfo(packagePath).size());
         !problem.isEmpty()) {
         return refused(problem);
     }
+    qint64 total = 0;
+    for (const ZipReader::Entry& e : zip.entries()) {
+        total += e.size;
+    }
+    qint64 done = 0;
+    const ZipReader::Unpacked unpacked = [&progress, &done, total](qint64 bytes) {
+        done += bytes;
+        if (progress) {
+            progress(done, total);
+        }
+    };
     const QString courseName = packageName.left(packageName.size() - 3) + QStringLiteral("tht");
     const int courseIndex = entryIndex(zip.entries(), courseName);
     if (courseIndex < 0) {
@@ -122,7 +163,7 @@ InstallResult installPackage(const TrainerFolders& folders, const QString& packa
 
     QTemporaryDir stage(folders.root() + QStringLiteral("/.install-XXXXXX"));
     const QString courseFile = stage.filePath(courseName);
-    if (!stage.isValid() || !zip.extract(courseIndex, courseFile)) {
+    if (!stage.isValid() || !zip.extract(courseIndex, courseFile, unpacked)) {
         return refused(QStringLiteral("The course file could not be unpacked: ") + zip.error());
     }
     const std::optional<QStringList> document = read(courseFile);
@@ -131,6 +172,12 @@ InstallResult installPackage(const TrainerFolders& folders, const QString& packa
     }
     const QString title = line(*document, TitleLine);
     if (const QString problem = titleProblem(title); !problem.isEmpty()) {
+        return refused(problem);
+    }
+    const QStringList listed = textfile::readLines(folders.coursesFile())
+                                   .value_or(QStringList{QStringLiteral("<<END-FILE>>")});
+    if (const QString problem = placeProblem(folders, parseCourses(listed), title);
+        !problem.isEmpty()) {
         return refused(problem);
     }
     for (const QString& media : mediaLines(*document)) {
@@ -145,13 +192,11 @@ InstallResult installPackage(const TrainerFolders& folders, const QString& packa
     QDir().mkpath(mediaFolder);
     for (int i = 0; i < zip.entries().size(); ++i) {
         if (i != courseIndex &&
-            !zip.extract(i, mediaFolder + QLatin1Char('/') + zip.entries()[i].name)) {
+            !zip.extract(i, mediaFolder + QLatin1Char('/') + zip.entries()[i].name, unpacked)) {
             return refused(QStringLiteral("The package could not be unpacked: ") + zip.error());
         }
     }
 
-    const QStringList listed = textfile::readLines(folders.coursesFile())
-                                   .value_or(QStringList{QStringLiteral("<<END-FILE>>")});
     const CourseEntry entry{title, line(*document, AuthorLine), line(*document, StepsLine),
                             line(*document, DescriptionLine)};
     const bool installed =

@@ -6,6 +6,9 @@
 
 namespace th::course {
 
+// The trainer holds at most this many installed courses; a package for another one is refused.
+inline constexpr int maxCourses = 50;
+
 // One installed course as Courses.txt lists it.
 struct CourseEntry {
     QString title;

@@ -20,10 +20,9 @@ void TrainerSession::open() {
     title_.clear();
     view_ = {};
     courses_.clear();
+    // Every installed course is listed, even beyond what an install lets in.
     for (const CourseEntry& entry : loadCourses(folders_.coursesFile())) {
-        if (courses_.size() < maxCourses) {
-            courses_.append({entry, 1});
-        }
+        courses_.append({entry, 1});
     }
     files_.waitUntilWritten(); // a step's progress may still be on its way
     if (const std::optional<QStringList> lines = textfile::readLines(progressPath_)) {
@@ -225,10 +224,21 @@ bool TrainerSession::remove(const QString& title) {
     return saveProgress(Save::Now) && listed;
 }
 
-InstallResult TrainerSession::install(const QString& packagePath, const InstallLimits& limits) {
-    InstallResult result = installPackage(folders_, packagePath, limits);
-    open();
-    return result;
+bool TrainerSession::install(const QString& packagePath, PackageInstall::Progress progress,
+                             PackageInstall::Done done, const InstallLimits& limits) {
+    if (installing()) {
+        return false;
+    }
+    install_.reset(); // the one before has ended; its thread is joined here
+    install_ = std::make_unique<PackageInstall>(
+        folders_, packagePath, limits, std::move(progress),
+        [this, done = std::move(done)](const InstallResult& result) {
+            open();
+            if (done) {
+                done(result);
+            }
+        });
+    return true;
 }
 
 } // namespace th::course

@@ -3,6 +3,7 @@
 #include "trainer/CourseDocument.h"
 #include "trainer/CourseInstaller.h"
 #include "trainer/CourseList.h"
+#include "trainer/PackageInstall.h"
 #include "trainer/TaskCheck.h"
 #include "trainer/TrainerFolders.h"
 
@@ -11,6 +12,7 @@
 #include <QStringList>
 
 #include <array>
+#include <memory>
 
 namespace th {
 class FileWriter;
@@ -46,8 +48,6 @@ struct StepView {
 // with media lines taken as full paths and no progress read or written.
 class TrainerSession {
 public:
-    static constexpr int maxCourses = 50;
-
     // `profileFolder` holds the pirate's PTCourses.txt, written through `files` (the program's
     // writer): a step's progress is queued, a reset or removal written at once.
     TrainerSession(const QString& programFolder, const QString& profileFolder, FileWriter& files);
@@ -94,8 +94,11 @@ public:
     bool reset(const QString& title);
     // Deletes the course's folders, its Courses.txt entry and its progress line.
     bool remove(const QString& title);
-    // Installs a package and reads the lists again.
-    InstallResult install(const QString& packagePath, const InstallLimits& limits = {});
+    // Installs a package on a thread of its own (PackageInstall); once it is done the lists are
+    // read again, then `done` is told. False, and nothing started, while an install runs.
+    bool install(const QString& packagePath, PackageInstall::Progress progress,
+                 PackageInstall::Done done, const InstallLimits& limits = {});
+    bool installing() const { return install_ && install_->running(); }
 
     const TrainerFolders& folders() const { return folders_; }
 
@@ -118,6 +121,8 @@ private:
     bool preview_ = false;
     Step step_;
     StepView view_;
+    // Last: its thread ends before the rest goes.
+    std::unique_ptr<PackageInstall> install_;
 };
 
 } // namespace th::course

@@ -100,7 +100,7 @@ bool ZipReader::open(const QString& path) {
     return true;
 }
 
-bool ZipReader::extract(int index, const QString& destination) {
+bool ZipReader::extract(int index, const QString& destination, const Unpacked& unpacked) {
     zip_file_t* entry = zip_fopen_index(archive_, zip_uint64_t(index), 0);
     if (!entry) {
         error_ = archiveError(archive_);
@@ -121,9 +121,14 @@ bool ZipReader::extract(int index, const QString& destination) {
             total += n;
             // Never write more than the entry claimed to hold.
             ok = total <= entries_[index].size && out.write(buffer, n) == n;
+            if (ok && unpacked) {
+                unpacked(n);
+            }
         }
     }
     zip_fclose(entry);
+    // A disk that fills shows at the last flush.
+    ok = ok && out.flush();
     out.close();
     if (!ok) {
         if (error_.isEmpty()) {

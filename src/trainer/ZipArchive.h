@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 struct zip;
@@ -43,11 +44,15 @@ public:
     ZipReader(const ZipReader&) = delete;
     ZipReader& operator=(const ZipReader&) = delete;
 
+    // Told how many more bytes were unpacked, as they are.
+    using Unpacked = std::function<void(qint64 bytes)>;
+
     bool open(const QString& path);
     const QList<Entry>& entries() const { return entries_; }
     // Writes entry `index` to `destination`; false when the entry cannot be read whole (a damaged
-    // archive) or the file cannot be written. A partly written file is removed.
-    bool extract(int index, const QString& destination);
+    // archive), holds more than it claimed, or the file cannot be written. A partly written file
+    // is removed.
+    bool extract(int index, const QString& destination, const Unpacked& unpacked = {});
     const QString& error() const { return error_; }
 
 private:

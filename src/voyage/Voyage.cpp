@@ -3,6 +3,7 @@
 #include "battle/DamageCounter.h"
 #include "booty/BattleLedger.h"
 #include "booty/BootyManager.h"
+#include "booty/PillageBackUp.h"
 #include "bridge/GameInput.h"
 #include "bridge/MenuCommands.h"
 #include "core/Context.h"
@@ -45,7 +46,11 @@ Voyage::Voyage(Context& ctx, VoyagePorts ports, VoyageView& view, bool firstInRu
     connect(&timer_, &QTimer::timeout, this, &Voyage::tick);
 }
 
-Voyage::~Voyage() = default;
+Voyage::~Voyage() {
+    if (!ended_) {
+        ctx_.chatQueue.setQueuedObserver({});
+    }
+}
 
 void Voyage::attachConversations(ConversationEvents& talk) {
     talk_ = &talk;
@@ -83,6 +88,7 @@ void Voyage::resetVoyage() {
     b.warningPicture.clear();
     b.plankMemory.fill({});
     b.recordOffences = true;
+    b.unknownRosterTold = false;
     ctx_.statsQueue.clear();
     if (stats_) {
         stats_->setPacing(0);
@@ -104,12 +110,22 @@ void Voyage::open(bool startTimer) {
     resetVoyage();
     if (firstInRun_) {
         startVoyageRecords();
+    } else {
+        // The sign-in took the next back-up slot: the table kept through the pirate change is
+        // saved there at once, so that a Restore after a crash reads it and not an older one.
+        pillage::saveAndShow(ctx_);
     }
     // The voyage's battles so far, of this pirate.
     BattleLedger(ctx_).open();
     if (!ports_.lines) {
-        tail_.open(chatLogPath(ctx_.logs, ctx_.identity.name, ctx_.identity.ocean));
+        const QString path = chatLogPath(ctx_.logs, ctx_.identity.name, ctx_.identity.ocean);
+        if (ctx_.chatLogMark.path == path) {
+            tail_.open(ctx_.chatLogMark);
+        } else {
+            tail_.open(path);
+        }
     }
+    ctx_.chatLogMark = {};
     clientLog_.restart();
     clientLog_.watch(true);
     if (!ctx_.vessel.fighting()) {
@@ -127,6 +143,15 @@ void Voyage::open(bool startTimer) {
     lists_.addByName(ctx_.identity.name);
     if (startTimer) {
         timer_.start();
+        // A message queued between ticks goes at once: after the handler that queued it, so
+        // one queued inside a tick waits for the tick's own send step.
+        ctx_.chatQueue.setQueuedObserver([this] {
+            QTimer::singleShot(0, this, [this] {
+                if (!ended_ && !(refresh_ && refresh_->running())) {
+                    sender_.sendNow();
+                }
+            });
+        });
     }
     if (!ctx_.loadNotice.isEmpty()) {
         panel_.show(panelprompts::notice(ctx_.loadNotice));
@@ -141,6 +166,11 @@ void Voyage::tick() {
 
 void Voyage::stop() {
     timer_.stop();
+    ctx_.chatQueue.setQueuedObserver({});
+    // Nothing a page read of this voyage brings arrives after it.
+    if (stats_) {
+        stats_->cancel();
+    }
     tail_.close();
     ended_ = true;
 }
@@ -215,7 +245,7 @@ void Voyage::runMenuItem(MenuItem item, ListBox box, const QString& entry) {
         break;
     case MenuItem::Tell:
         if (ports_.gameInput) {
-            tellCommand(*ports_.gameInput, title, entry);
+            tellCommand(*ports_.gameInput, ctx_.chatQueue, title, entry);
         }
         break;
     case MenuItem::Edit:
@@ -347,19 +377,23 @@ void Voyage::clearPillageTable() {
     BattleLedger(ctx_).startNewVoyage();
 }
 
-bool Voyage::refreshCrew() {
-    if (!ports_.gameInput) {
-        return false;
+void Voyage::refreshCrew() {
+    if (!ports_.gameInput || (refresh_ && refresh_->running())) {
+        return;
     }
-    // The refresh waits with the event loop running; no tick may start meanwhile.
+    // The refresh drives the game window and its clipboard for a few seconds: no tick, and so no
+    // queued message, may type meanwhile.
     const bool wasTicking = timer_.isActive();
     timer_.stop();
-    CrewRefresh refresh(ctx_, ports_.table, *ports_.gameInput, panel_);
-    const bool done = refresh.run(ports_.patterns.gameWindowTitle());
-    if (wasTicking) {
-        timer_.start();
-    }
-    return done;
+    refresh_ = std::make_unique<CrewRefresh>(ctx_, ports_.table, *ports_.gameInput, panel_);
+    refresh_->start(ports_.patterns.gameWindowTitle(), [this, wasTicking](bool refreshed) {
+        if (refreshed) {
+            panel_.hide();
+        }
+        if (wasTicking && !ended_) {
+            timer_.start();
+        }
+    });
 }
 
 void Voyage::openCrewRoster() {

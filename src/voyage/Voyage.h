@@ -15,11 +15,13 @@
 #include <QObject>
 #include <QTimer>
 
+#include <memory>
 #include <optional>
 
 namespace th {
 
 class ConversationEvents;
+class CrewRefresh;
 class CrewRoster;
 class DamageCounter;
 class GameInput;
@@ -116,7 +118,7 @@ public:
     void close();
 
     // The list boxes and entry boxes.
-    void selectView(ListView view);
+    void selectView(ListView view) override;
     // The main and upper entry boxes; true when the box is to be emptied.
     bool addByName(const QString& text);
     bool addAbove(const QString& text);
@@ -153,7 +155,7 @@ public:
 private:
     // PanelServices
     void clearPillageTable() override;
-    bool refreshCrew() override;
+    void refreshCrew() override;
     void openCrewRoster() override;
     void stopSingAlong() override;
     void endYarn() override {}
@@ -185,6 +187,8 @@ private:
     ConversationEvents* talk_ = nullptr;
     StatsReader* stats_ = nullptr;
     DamageCounter* damage_ = nullptr;
+    // The crew refresh under way or last run; the tick stays stopped while it runs.
+    std::unique_ptr<CrewRefresh> refresh_;
     QTimer timer_;
     bool ended_ = false;
     // What the icon strip was laid out from.

@@ -21,7 +21,8 @@ constexpr int messageColumn = 1;
 
 // The editors' cell editing: a typed character that would make the cell longer than the limit is
 // refused and the focus goes to "Save"; a longer text (a paste) is cut when the cell is
-// committed. With unique keys, a key another row already holds is not taken.
+// committed. With unique keys, a key the tables refuse (one holding "=", or one another row
+// holds) is not taken.
 class LimitDelegate : public QStyledItemDelegate {
 public:
     LimitDelegate(QWidget* focusOnRefusal, bool uniqueKeys, QObject* parent)
@@ -31,7 +32,8 @@ public:
                       const QModelIndex& index) const override {
         const QString text =
             static_cast<QLineEdit*>(editor)->text().left(AutoChatTables::messageLimit);
-        if (uniqueKeys_ && index.column() == keyColumn && keyTaken(*model, index, text)) {
+        if (uniqueKeys_ && index.column() == keyColumn &&
+            !AutoChatTables::keyAccepted(text, otherKeys(*model, index))) {
             return;
         }
         model->setData(index, text);
@@ -53,15 +55,14 @@ protected:
     }
 
 private:
-    static bool keyTaken(const QAbstractItemModel& model, const QModelIndex& index,
-                         const QString& key) {
+    static QStringList otherKeys(const QAbstractItemModel& model, const QModelIndex& index) {
+        QStringList keys;
         for (int row = 0; row < model.rowCount(); ++row) {
-            if (row != index.row() && !key.isEmpty() &&
-                model.index(row, keyColumn).data().toString() == key) {
-                return true;
+            if (row != index.row()) {
+                keys << model.index(row, keyColumn).data().toString();
             }
         }
-        return false;
+        return keys;
     }
 
     QWidget* focusOnRefusal_;

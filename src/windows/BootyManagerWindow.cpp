@@ -62,6 +62,7 @@ BootyManagerWindow::BootyManagerWindow(Context& ctx, PaymentRun* run, QRect& pla
     buildPanel();
 
     setGeometry(place_);
+    fitTitleBar(*this);
     ctx_.pillage.view = this;
     redraw();
 }
@@ -70,11 +71,6 @@ BootyManagerWindow::~BootyManagerWindow() {
     if (ctx_.pillage.view == this) {
         ctx_.pillage.view = nullptr;
     }
-}
-
-std::array<std::pair<QLineEdit*, QString*>, 4> BootyManagerWindow::valueBoxes() {
-    return {std::pair{fruitValue_, &desk_.fruitValue}, std::pair{goldValue_, &desk_.goldValue},
-            std::pair{kbValue_, &desk_.kbValue}, std::pair{greedyValue_, &desk_.greedyValue}};
 }
 
 QLineEdit* BootyManagerWindow::numberBox(const char* name, const QString& hint,
@@ -143,11 +139,9 @@ void BootyManagerWindow::buildTop() {
                          QStringLiteral("Set the amount to be split for each kraken blood won."),
                          QRect(151, 116, 58, 21));
     for (auto [box, value] : valueBoxes()) {
-        box->setText(*value);
-        connect(box, &QLineEdit::editingFinished, this, [box, value] {
-            *value = BootyDesk::digitsOf(box->text());
-            box->setText(*value);
-        });
+        box->setText(desk_.value(value));
+        connect(box, &QLineEdit::editingFinished, this,
+                [this, box, value] { box->setText(desk_.setValue(value, box->text())); });
     }
 
     connect(button(body_, QStringLiteral("Add"), "addKrakenBlood", QRect(111, 139, 40, 23),
@@ -215,8 +209,7 @@ void BootyManagerWindow::buildBottom() {
     connect(pay_, &QPushButton::clicked, this, [this] {
         // Values still being typed count as if their box had been left.
         for (auto [box, value] : valueBoxes()) {
-            *value = BootyDesk::digitsOf(box->text());
-            box->setText(*value);
+            box->setText(desk_.setValue(value, box->text()));
         }
         desk_.pay();
         renderPanel();
@@ -335,6 +328,7 @@ void BootyManagerWindow::redraw() {
     everyone_->setChecked(p.splitMode == PillageState::SplitMode::Everyone);
     lastWin_->setChecked(p.splitMode == PillageState::SplitMode::LastWin);
     count_->setText(QStringLiteral("Count : %1 Pirates").arg(pillage::pirateCount(p.table)));
+    desk_.tellBackUpProblem();
     renderPanel();
 }
 
@@ -374,6 +368,18 @@ void BootyManagerWindow::answer(BootyDesk::PanelButton button) {
         openPaymentWindow();
     }
     renderPanel();
+}
+
+QString BootyManagerWindow::openPayment() {
+    for (auto [box, value] : valueBoxes()) {
+        box->setText(desk_.setValue(value, box->text()));
+    }
+    const QString why = desk_.openPayment();
+    if (run_ && run_->windowOpen() && !payment_) {
+        openPaymentWindow();
+    }
+    renderPanel();
+    return why;
 }
 
 void BootyManagerWindow::openPaymentWindow() {

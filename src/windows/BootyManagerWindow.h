@@ -39,6 +39,9 @@ public:
     ~BootyManagerWindow() override;
 
     PaymentWindow* paymentWindow() const { return payment_; }
+    // "Pay" with the owed items ticked, then "Cont..": empty when the payment window opened,
+    // else why not.
+    QString openPayment();
     // Draws everything from the table and the totals.
     void redraw() override;
 
@@ -56,8 +59,13 @@ private:
     void openPaymentWindow();
     void renderPanel();
     QLineEdit* numberBox(const char* name, const QString& hint, const QRect& place);
-    // The unit value boxes with the desk's values they stand for.
-    std::array<std::pair<QLineEdit*, QString*>, 4> valueBoxes();
+    // The unit value boxes with the value each holds.
+    std::array<std::pair<QLineEdit*, BootyDesk::UnitValue>, 4> valueBoxes() const {
+        return {{{fruitValue_, BootyDesk::UnitValue::Fruit},
+                 {goldValue_, BootyDesk::UnitValue::Gold},
+                 {kbValue_, BootyDesk::UnitValue::KrakenBlood},
+                 {greedyValue_, BootyDesk::UnitValue::Greedy}}};
+    }
 
     Context& ctx_;
     PaymentRun* run_;

@@ -156,6 +156,7 @@ ChatLogWindow::ChatLogWindow(Context& ctx, Ports ports, QWidget* parent)
     for (int k = 0; k < ChannelLogs::linkSlotCount; ++k) {
         auto* line = new QLabel(addressPage_);
         line->setObjectName(QStringLiteral("Address%1").arg(k + 1));
+        line->setTextFormat(Qt::PlainText); // the text comes from chat
         line->setCursor(Qt::PointingHandCursor);
         line->move(28, 20 + 12 * k);
         line->installEventFilter(this);

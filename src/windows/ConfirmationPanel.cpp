@@ -4,14 +4,28 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace th {
 
 namespace {
 
-QPushButton* panelButton(QWidget* parent, const char* name, int x) {
+constexpr int panelWidth = 185;
+constexpr int messageLeft = 12;
+constexpr int messageTop = 12;
+constexpr int messageWidth = 161;
+// Without check boxes the message has 78 pixels and the buttons stand at 100; a longer message
+// or a row of check boxes pushes the buttons down and the panel grows with them.
+constexpr int messageMinHeight = 78;
+constexpr int buttonTop = 100;
+constexpr int buttonWidth = 52;
+constexpr int buttonHeight = 17;
+constexpr int boxPitch = 16;
+
+QPushButton* panelButton(QWidget* parent, const char* name) {
     auto* button = new QPushButton(parent);
     button->setObjectName(QLatin1String(name));
-    button->setGeometry(x, 100, 52, 17);
+    button->resize(buttonWidth, buttonHeight);
     button->setFocusPolicy(Qt::NoFocus);
     return button;
 }
@@ -21,15 +35,14 @@ QPushButton* panelButton(QWidget* parent, const char* name, int x) {
 ConfirmationPanel::ConfirmationPanel(const QString& imagesFolder, QWidget* parent)
     : QFrame(parent) {
     setObjectName(QStringLiteral("ConfirmPanel"));
-    setFixedSize(185, 125);
-    auto* background = new QLabel(this);
-    background->setGeometry(0, 0, 185, 125);
-    background->setPixmap(QPixmap(imagesFolder + QStringLiteral("/PanelBack.png")));
+    background_ = new QLabel(this);
+    background_->setPixmap(QPixmap(imagesFolder + QStringLiteral("/PanelBack.png")));
+    background_->setScaledContents(true);
 
     message_ = new QLabel(this);
     message_->setObjectName(QStringLiteral("ConfirmMessage"));
     message_->setTextFormat(Qt::PlainText); // prompts may hold names and ship names from chat
-    message_->setGeometry(12, 12, 161, 78);
+    message_->move(messageLeft, messageTop);
     message_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     message_->setWordWrap(true);
     message_->setStyleSheet(
@@ -37,13 +50,20 @@ ConfirmationPanel::ConfirmationPanel(const QString& imagesFolder, QWidget* paren
 
     boxGroup_ = new QWidget(this);
     boxGroup_->setObjectName(QStringLiteral("ConfirmBoxes"));
-    boxGroup_->setGeometry(2, 42, 181, 53);
+    // The strip's colours come from its palette, not a style sheet: a sheet's background would
+    // paint the boxes' squares black too, and an unticked box would vanish.
     boxGroup_->setAutoFillBackground(true);
-    boxGroup_->setStyleSheet(QStringLiteral("background: black; color: white;"));
+    QPalette strip = boxGroup_->palette();
+    strip.setColor(QPalette::Window, Qt::black);
+    strip.setColor(QPalette::WindowText, Qt::white);
+    strip.setColor(QPalette::Base, Qt::white);
+    strip.setColor(QPalette::Text, Qt::black);
+    boxGroup_->setPalette(strip);
     for (int i = 0; i < boxCount; ++i) {
         boxes_[i] = new QCheckBox(boxGroup_);
-        boxes_[i]->setGeometry(34, 4 + 16 * i, 145, 15);
+        boxes_[i]->setGeometry(34, 4 + boxPitch * i, 145, 15);
         boxes_[i]->setFocusPolicy(Qt::NoFocus);
+        boxes_[i]->setPalette(strip);
     }
     boxGroup_->hide();
 
@@ -52,10 +72,11 @@ ConfirmationPanel::ConfirmationPanel(const QString& imagesFolder, QWidget* paren
     singAlong_->setPixmap(QPixmap(imagesFolder + QStringLiteral("/SingAlong.png")));
     singAlong_->hide();
 
-    first_ = panelButton(this, "Button20", 13);
-    second_ = panelButton(this, "Button21", 123);
+    first_ = panelButton(this, "Button20");
+    second_ = panelButton(this, "Button21");
     connect(first_, &QPushButton::clicked, this, [this] { emit firstPressed(code_); });
     connect(second_, &QPushButton::clicked, this, [this] { emit secondPressed(code_); });
+    layOut();
     QFrame::hide();
 }
 
@@ -74,6 +95,7 @@ void ConfirmationPanel::show(const Prompt& prompt) {
     }
     boxesUsed_ = static_cast<int>(std::min<qsizetype>(prompt.boxes.size(), boxCount));
     boxGroup_->setVisible(boxesUsed_ > 0);
+    layOut();
     singAlong_->hide();
     QFrame::show();
     raise();
@@ -88,7 +110,27 @@ void ConfirmationPanel::dismiss() {
 void ConfirmationPanel::retext(const QString& actionCode, const QString& message) {
     if (actionCode == code_) {
         message_->setText(message);
+        layOut();
     }
+}
+
+void ConfirmationPanel::layOut() {
+    message_->ensurePolished();
+    const int textHeight = message_->heightForWidth(messageWidth);
+    int bottom = messageTop + textHeight;
+    if (boxesUsed_ > 0) {
+        message_->resize(messageWidth, textHeight);
+        boxGroup_->setGeometry(2, bottom + 2, panelWidth - 4, 4 + boxPitch * boxesUsed_ + 1);
+        bottom = boxGroup_->geometry().bottom() + 1;
+    } else {
+        message_->resize(messageWidth, std::max(textHeight, messageMinHeight));
+        bottom = message_->geometry().bottom() + 1;
+    }
+    const int buttons = std::max(buttonTop, bottom + 5);
+    first_->move(13, buttons);
+    second_->move(123, buttons);
+    setFixedSize(panelWidth, buttons + buttonHeight + 8);
+    background_->setGeometry(rect());
 }
 
 QList<bool> ConfirmationPanel::ticks() const {

@@ -48,6 +48,11 @@ signals:
     void secondPressed(const QString& actionCode);
 
 private:
+    // The message takes the lines it needs, the check boxes stand under it and the buttons under
+    // them; the panel is as tall as that makes it.
+    void layOut();
+
+    QLabel* background_ = nullptr;
     QLabel* message_ = nullptr;
     QWidget* boxGroup_ = nullptr;
     std::array<QCheckBox*, boxCount> boxes_{};

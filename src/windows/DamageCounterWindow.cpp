@@ -6,6 +6,7 @@
 #include "core/Context.h"
 #include "windows/DamageBoard.h"
 #include "windows/PictureButton.h"
+#include "windows/SideWindowLook.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -113,6 +114,7 @@ DamageCounterWindow::DamageCounterWindow(Context& ctx, DamageCounter& counter,
 
     counter_.open(shipType);
     redraw();
+    fitTitleBar(*this);
 }
 
 void DamageCounterWindow::closeEvent(QCloseEvent* event) {

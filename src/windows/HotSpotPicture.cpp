@@ -1,5 +1,7 @@
 #include "windows/HotSpotPicture.h"
 
+#include "windows/ToolTipStyle.h"
+
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QToolTip>
@@ -83,7 +85,8 @@ int hotSpotAt(const QList<HotSpot>& spots, QPointF point) {
 HotSpotPicture::HotSpotPicture(QWidget* parent) : QLabel(parent) {
     setMouseTracking(true);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setStyleSheet(QStringLiteral("background: black;"));
+    // The regions' hints are this picture's tooltips: they keep their own dark-on-pale look.
+    setStyleSheet(QStringLiteral("QLabel { background: black; }") + toolTipStyle());
 }
 
 void HotSpotPicture::setHotSpots(QList<HotSpot> spots) {

@@ -213,7 +213,8 @@ void MainWindow::buildLeftColumn() {
         frame->setAccessibleName(QLatin1String(name));
         frame->setGeometry(2, y, 105, 7);
         frame->setToolTip(gaugeHint);
-        frame->setStyleSheet(QStringLiteral("background: #000030; border: none;"));
+        frame->setStyleSheet(QStringLiteral("QWidget { background: #000030; border: none; }") +
+                             toolTipStyle());
         frame->setAttribute(Qt::WA_StyledBackground);
         auto* bar = new QWidget(frame);
         bar->setObjectName(QLatin1String(name));
@@ -409,7 +410,7 @@ void MainWindow::buildAutoChat(AutoChatTables& tables) {
             [this] { autoChatPanel_->open(listfiles::listFolder(ctx_)); });
     connect(autoChatButtons_, &AutoChatButtons::buttonSaid, this, [this] {
         if (const WindowId game = ports_.windows.findByTitle(ports_.patterns.gameWindowTitle())) {
-            ports_.gameInput.bringToFront(game);
+            ports_.gameInput.raise(game);
         }
     });
     connect(autoChatPanel_, &AutoChatPanel::tablesChanged, autoChatButtons_,

@@ -113,6 +113,9 @@ public:
     QWidget* sideWindow(SideWindow which) const;
     bool sideWindowAvailable(SideWindow which) const { return openers_.contains(which); }
     void openSideWindow(SideWindow which);
+    // The side windows still open on the main window of the pirate before: each side window
+    // exists at most once for the whole run, whichever main window opened it.
+    void takeSideWindows(const MainWindow& before) { sideWindows_ = before.sideWindows_; }
 
     Voyage& voyage() { return voyage_; }
     ConfirmationPanel& confirmationPanel() const { return *confirm_; }

@@ -24,6 +24,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
 #include <utility>
 
 namespace th {
@@ -243,10 +244,15 @@ void OptionsWindow::buildPillage() {
         showSwitches();
     });
 
+    // The left half ends where the icon picture begins; the captions beside Auto-Plank and the
+    // immune rank take the room their texts need at the window's font, within it.
+    constexpr int halfRight = 160;
     QLabel* small = text(pillage, QStringLiteral("/tell for plankees"), QRect(82, 114, 80, 12));
     QFont smallFont = small->font();
     smallFont.setPixelSize(9);
     small->setFont(smallFont);
+    small->adjustSize();
+    small->move(std::max(autoPlank_->geometry().right() + 3, halfRight - small->width()), 114);
     plankMessage_ = new QLineEdit(pillage);
     plankMessage_->setObjectName(QStringLiteral("PlankMessage"));
     plankMessage_->setGeometry(24, 125, 129, 18);
@@ -256,10 +262,21 @@ void OptionsWindow::buildPillage() {
     connect(plankMessage_, &QLineEdit::editingFinished, this,
             [this] { ctx_.options.plankMessage = plankMessage_->text(); });
 
-    text(pillage, QStringLiteral("Immune :"), QRect(24, 148, 44, 14));
+    QLabel* immune = text(pillage, QStringLiteral("Immune :"), QRect(24, 148, 44, 14));
+    immune->adjustSize();
     immuneRank_ = new QComboBox(pillage);
     immuneRank_->setObjectName(QStringLiteral("ImmuneRank"));
-    immuneRank_->setGeometry(68, 144, 85, 21);
+    // Wide enough for the longest rank and the arrow; the caption moves left to make room.
+    int longest = 0;
+    for (const QString& rank :
+         ctx_.reference.crewRanks + QStringList{QStringLiteral("Plank All")}) {
+        longest = std::max(longest, immuneRank_->fontMetrics().horizontalAdvance(rank));
+    }
+    const int comboWidth = std::max(85, longest + 28);
+    const int comboLeft = std::max(
+        8 + immune->width() + 3, std::min(immune->geometry().right() + 3, halfRight - comboWidth));
+    immune->move(comboLeft - 3 - immune->width(), 148);
+    immuneRank_->setGeometry(comboLeft, 144, std::min(comboWidth, halfRight - comboLeft), 21);
     immuneRank_->setToolTip(
         QStringLiteral("Crew mates of this rank or higher won't be auto-planked."));
     connect(immuneRank_, &QComboBox::activated, this,
@@ -363,6 +380,7 @@ void OptionsWindow::fill() {
 void OptionsWindow::showStore() {
     showSwitches();
     plankMessage_->setText(ctx_.options.plankMessage);
+    plankMessage_->setCursorPosition(0); // its start shows, not its end
     customMessage_->setText(ctx_.options.damageScoreMessage);
     days_->setText(ctx_.options.blackListDays);
     offences_->setText(ctx_.options.blackListOffences);

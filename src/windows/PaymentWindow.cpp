@@ -34,6 +34,7 @@ PaymentWindow::PaymentWindow(PaymentRun& run, std::function<void()> closeBox, QW
 
     run_.setView(&view_);
     render(run_.screen());
+    fitTitleBar(*this);
 }
 
 PaymentWindow::~PaymentWindow() {

@@ -11,11 +11,12 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 namespace th {
@@ -25,7 +26,9 @@ namespace {
 QLineEdit* countField(const char* name, QWidget* parent) {
     auto* field = new QLineEdit(parent);
     field->setObjectName(QLatin1String(name));
-    field->setValidator(new QIntValidator(0, 999999, field));
+    // Digits only, and an emptied field is accepted too: leaving it stores 0.
+    field->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,6}")), field));
     field->setMaximumWidth(60);
     return field;
 }
@@ -71,7 +74,12 @@ PirateDetailsWindow::PirateDetailsWindow(Context& ctx, PirateTable& table, CrewF
     messagePanel_ = new NoticePanel(body_, this);
     messagePanel_->setGeometry(20, 180, 226, 110);
 
-    connect(&table_, &PirateTable::currentChanged, this, [this] { render(); });
+    // The monitor touches records all the time; only a change of the record shown is drawn.
+    connect(&table_, &PirateTable::currentChanged, this, [this] {
+        if (!details_.showsCurrent()) {
+            render();
+        }
+    });
     resize(266, 523);
     render(true);
 }
@@ -101,8 +109,9 @@ QWidget* PirateDetailsWindow::buildRecord() {
         leaveCrew();
     });
     connect(flag_, &QComboBox::activated, this, [this] { leaveFlag(); });
-    crew_->lineEdit()->installEventFilter(this);
-    flag_->lineEdit()->installEventFilter(this);
+    // The box, not its inner line, takes and loses the focus.
+    crew_->installEventFilter(this);
+    flag_->installEventFilter(this);
     connect(crew_->lineEdit(), &QLineEdit::returnPressed, this, [this] { leaveCrew(); });
     connect(flag_->lineEdit(), &QLineEdit::returnPressed, this, [this] { leaveFlag(); });
     grid->addWidget(new QLabel(QStringLiteral("Rank"), box), 1, 0);
@@ -114,7 +123,7 @@ QWidget* PirateDetailsWindow::buildRecord() {
 
     jobTotal_ = countField("jobTotal", box);
     connect(jobTotal_, &QLineEdit::editingFinished, this,
-            [this] { details_.setJobTotal(jobTotal_->text()); });
+            [this] { jobTotal_->setText(details_.setJobTotal(jobTotal_->text())); });
     firstJob_ = new QLabel(box);
     firstJob_->setObjectName(QStringLiteral("firstJob"));
     lastJob_ = new QLabel(box);
@@ -244,18 +253,32 @@ void PirateDetailsWindow::render(bool justOpened) {
     const PirateRecord* record = details_.record();
     const PirateRecord empty;
     const PirateRecord& r = record ? *record : empty;
+    // A field being typed in keeps what is typed while the same pirate is drawn again; leaving it
+    // stores it.
+    const bool samePirate = record && r.oceanName == shownKey_;
+    shownKey_ = r.oceanName;
+    const auto typing = [samePirate](QWidget* field) { return samePirate && field->hasFocus(); };
+    const auto setField = [&typing](QLineEdit* field, const QString& text) {
+        if (!typing(field)) {
+            field->setText(text);
+        }
+    };
     name_->setText(r.name);
     ocean_->setText(r.ocean);
     rank_->setCurrentIndex(shown ? shown->rank : -1);
-    fillKeepingText(crew_, details_.crewItems(), shown ? shown->crew : QString());
-    fillKeepingText(flag_, details_.flagItems(), shown ? shown->flag : QString());
-    jobTotal_->setText(record ? QString::number(r.jobTotal) : QString());
+    if (!typing(crew_)) {
+        fillKeepingText(crew_, details_.crewItems(), shown ? shown->crew : QString());
+    }
+    if (!typing(flag_)) {
+        fillKeepingText(flag_, details_.flagItems(), shown ? shown->flag : QString());
+    }
+    setField(jobTotal_, record ? QString::number(r.jobTotal) : QString());
     firstJob_->setText(r.firstJob);
     lastJob_->setText(r.lastJob);
-    lastOffence_->setText(record ? r.lastOffence : QString());
-    planks_->setText(record ? QString::number(r.planks) : QString());
-    desertions_->setText(record ? QString::number(r.desertions) : QString());
-    unknown_->setText(shown ? QString::number(shown->unknownOffences) : QString());
+    setField(lastOffence_, record ? r.lastOffence : QString());
+    setField(planks_, record ? QString::number(r.planks) : QString());
+    setField(desertions_, record ? QString::number(r.desertions) : QString());
+    setField(unknown_, shown ? QString::number(shown->unknownOffences) : QString());
     total_->setText(record ? QString::number(r.blackLists) : QString());
     for (std::size_t k = 0; k < ratings_.size(); ++k) {
         ratings_[k]->setCurrentIndex(record ? r.*(puzzles()[k].rating) : 0);
@@ -309,9 +332,9 @@ bool PirateDetailsWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonDblClick && watched == name_) {
         render();
     } else if (event->type() == QEvent::FocusOut) {
-        if (watched == crew_->lineEdit()) {
+        if (watched == crew_) {
             leaveCrew();
-        } else if (watched == flag_->lineEdit()) {
+        } else if (watched == flag_) {
             leaveFlag();
         }
     }

@@ -51,6 +51,8 @@ private:
     PirateTable& table_;
     PirateDetails details_;
     bool rendering_ = false;
+    // The key of the pirate drawn last.
+    QString shownKey_;
 
     QWidget* body_ = nullptr;
     QLabel* name_ = nullptr;

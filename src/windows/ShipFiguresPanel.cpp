@@ -115,7 +115,7 @@ ShipFiguresPanel::ShipFiguresPanel(const ReferenceData& reference, const QString
     ships_->setGeometry(3, 385 - panelTop, 75, 20);
     background_ = new QLabel(this);
     background_->setObjectName(QStringLiteral("figuresBackground"));
-    background_->setGeometry(3, 406 - panelTop, 75, 192);
+    background_->setGeometry(3, 406 - panelTop, 75, 191); // to the panel's foot
     for (int i = 0; i < labelCount; ++i) {
         figures_[i] = new QLabel(this);
         figures_[i]->setObjectName(QStringLiteral("shipFigure%1").arg(i + 1));

@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -278,7 +279,7 @@ void SignInWindow::buildUpdatePanel() {
     updateClose_->setGeometry(97, 62, 76, 22);
     connect(download_, &QPushButton::clicked, this, [this] {
         signIn_.openDownload();
-        ctx_.clock.processEvents();
+        QCoreApplication::processEvents();
         close();
     });
     connect(updateClose_, &QPushButton::clicked, this, [this] { hideOverlay(updatePanel_); });
@@ -286,11 +287,11 @@ void SignInWindow::buildUpdatePanel() {
 }
 
 std::optional<QString> SignInWindow::prepare() {
+    signIn_.setUpdateListener([this] { showUpdateStatus(); });
     if (auto error = signIn_.prepare()) {
         return error;
     }
     showMusic();
-    showUpdateStatus();
     oceans_->clear();
     oceans_->addItems(ctx_.reference.oceans);
     fillPirates();

@@ -68,11 +68,17 @@ TrainerWindow::TrainerWindow(Context& ctx, TrainerPorts ports, QWidget* parent)
     panel_ = new MessagePanel(this);
     panel_->setGeometry(116, 148, 330, 130);
     panel_->setCovered({views_});
+    if (ports_.stats) {
+        statsCheck_ = std::make_unique<course::StatsCheck>(ctx_, *ports_.stats);
+        connect(statsCheck_.get(), &course::StatsCheck::finished, this, [this] {
+            panel_->dismiss();
+            finishNext();
+        });
+    }
     open();
 }
 
 TrainerWindow::~TrainerWindow() {
-    disconnect(waitingForStats_);
     ports_.video.stop();
 }
 
@@ -317,6 +323,9 @@ void TrainerWindow::askRemove() {
 }
 
 void TrainerWindow::install() {
+    if (session_.installing()) {
+        return;
+    }
     const QString package = QFileDialog::getOpenFileName(
         this, QStringLiteral("Install Course"), session_.folders().packages(),
         QStringLiteral("Pirate Trainer Package Files (*.zip *.ZIP)"));
@@ -324,10 +333,17 @@ void TrainerWindow::install() {
         return;
     }
     panel_->showMessage(QStringLiteral("Installing course..."), {});
-    const course::InstallResult result = session_.install(package);
-    open();
-    message(result.ok ? QStringLiteral("The course \"%1\" has been installed.").arg(result.title)
-                      : result.error);
+    session_.install(
+        package,
+        [this](int percent) {
+            panel_->showMessage(QStringLiteral("Installing course... %1%").arg(percent), {});
+        },
+        [this](const course::InstallResult& result) {
+            open();
+            message(result.ok
+                        ? QStringLiteral("The course \"%1\" has been installed.").arg(result.title)
+                        : result.error);
+        });
 }
 
 void TrainerWindow::renderStep() {
@@ -360,28 +376,25 @@ void TrainerWindow::renderStep() {
 }
 
 void TrainerWindow::next() {
-    cheated_ = false;
-    if (!session_.checksDue() || !ports_.stats) {
+    if (!session_.checksDue() || !statsCheck_) {
         finishNext();
         return;
     }
-    course::requestOwnStats(ctx_, *ports_.stats);
-    panel_->showMessage(QStringLiteral("Checking yer stats..."),
-                        {{QStringLiteral("Cheat!"), [this] {
-                              cheated_ = true;
-                              panel_->showMessage(QStringLiteral("Cheating..."), {});
-                          }}});
-    waitingForStats_ = connect(ports_.stats, &StatsReader::readFinished, this, [this] {
-        disconnect(waitingForStats_);
-        panel_->dismiss();
-        finishNext();
-    });
+    statsCheck_->begin();
+    const MessagePanel::Button cancel{QStringLiteral("Cancel"), [this] { statsCheck_->cancel(); }};
+    panel_->showMessage(statsCheck_->message(), {{QStringLiteral("Cheat!"),
+                                                  [this, cancel] {
+                                                      statsCheck_->cheat();
+                                                      panel_->showMessage(statsCheck_->message(),
+                                                                          {cancel});
+                                                  }},
+                                                 cancel});
 }
 
 void TrainerWindow::finishNext() {
+    const bool cheated = statsCheck_ && statsCheck_->cheated();
     const course::TrainerSession::NextOutcome outcome =
-        session_.next(course::ownStanding(ctx_, ports_.table), cheated_);
-    cheated_ = false;
+        session_.next(course::ownStanding(ctx_, ports_.table), cheated);
     renderStep();
     if (!outcome.notice.isEmpty()) {
         message(outcome.notice);

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "trainer/StatsCheck.h"
 #include "trainer/TrainerSession.h"
 
-#include <QMetaObject>
 #include <QWidget>
 
 #include <array>
 #include <functional>
+#include <memory>
 
 class QLabel;
 class QListWidget;
@@ -101,8 +102,8 @@ private:
     QWidget* videoPanel_ = nullptr;
     VideoSurface* surface_ = nullptr;
 
-    bool cheated_ = false;
-    QMetaObject::Connection waitingForStats_;
+    // The fresh stats read "Next >" waits for; none without a stats reader.
+    std::unique_ptr<course::StatsCheck> statsCheck_;
 };
 
 } // namespace th

@@ -62,12 +62,12 @@ VoyagePlannerWindow::VoyagePlannerWindow(VoyagePlanner& planner, QWidget* parent
     placedLabel(this, QStringLiteral("Please enter expected values."), QRect(0, 30, 207, 16),
                 Qt::AlignCenter);
 
-    placedLabel(this, QStringLiteral("Voyage Length :"), QRect(8, 56, 96, 18));
+    placedLabel(this, QStringLiteral("Voyage Length :"), QRect(4, 56, 100, 18));
     length_ = numberBox("length", QRect(106, 55, 40, 20),
                         [this](const QString& t) { planner_.setLength(t); });
     upDown("length", QRect(146, 55, 16, 20), [this](int s) { planner_.stepLength(s); });
     placedLabel(this, QStringLiteral("(in minutes)"), QRect(106, 75, 96, 14));
-    placedLabel(this, QStringLiteral("Number of Crew :"), QRect(8, 94, 96, 18));
+    placedLabel(this, QStringLiteral("Number of Crew :"), QRect(4, 94, 100, 18));
     crew_ = numberBox("crew", QRect(106, 93, 40, 20),
                       [this](const QString& t) { planner_.setCrew(t); });
     upDown("crew", QRect(146, 93, 16, 20), [this](int s) { planner_.stepCrew(s); });
@@ -142,6 +142,7 @@ VoyagePlannerWindow::VoyagePlannerWindow(VoyagePlanner& planner, QWidget* parent
     planner_.chooseShip(planner_.shipIndex());
     showInputs();
     calculate();
+    fitTitleBar(*this);
 }
 
 QLineEdit* VoyagePlannerWindow::numberBox(const char* name, const QRect& place,

@@ -3,7 +3,10 @@
 #include "booty/PillageGridModel.h"
 
 #include "BootyFixture.h"
+#include "FullDisk.h"
 
+#include <cerrno>
+#include <cstring>
 #include <functional>
 
 using namespace th;
@@ -120,6 +123,10 @@ TEST_F(BootyDeskTest, NumberBoxesKeepOnlyTheirDigits) {
     for (const auto& c : cases) {
         EXPECT_EQ(BootyDesk::digitsOf(c.typed), c.kept) << c.typed;
     }
+    // Each unit value box keeps the same digits, the greedy hit's too.
+    EXPECT_EQ(desk.setValue(BootyDesk::UnitValue::KrakenBlood, "10,000"), "10000");
+    EXPECT_EQ(desk.setValue(BootyDesk::UnitValue::Greedy, "1,000 poe"), "1000");
+    EXPECT_EQ(desk.value(BootyDesk::UnitValue::Greedy), "1000");
     EXPECT_EQ(desk.setTotal(BootyDesk::Total::Chest, "12,000"), "12000");
     EXPECT_EQ(ctx.pillage.chest, 12000);
     EXPECT_EQ(desk.setTotal(BootyDesk::Total::MyPay, "x"), "0");
@@ -157,8 +164,8 @@ TEST_F(BootyDeskTest, PayAsksForTheItemsThenChecksTheirValues) {
          "Please lower the values before paying."},
     };
     for (const auto& r : refused) {
-        desk.fruitValue = r.fruit;
-        desk.goldValue = r.gold;
+        desk.setValue(BootyDesk::UnitValue::Fruit, r.fruit);
+        desk.setValue(BootyDesk::UnitValue::Gold, r.gold);
         desk.pay();
         desk.answer(Button::Left, fruitAndGold);
         EXPECT_EQ(desk.panel(), notice(r.notice)) << r.fruit << " " << r.gold;
@@ -167,8 +174,9 @@ TEST_F(BootyDeskTest, PayAsksForTheItemsThenChecksTheirValues) {
     }
     EXPECT_EQ(ctx.chatQueue.nextFree(), 1);
 
-    desk.fruitValue = "10";
-    desk.goldValue = "20000";
+    // Typed as a player writes them; the boxes keep the digits.
+    EXPECT_EQ(desk.setValue(BootyDesk::UnitValue::Fruit, "10 poe"), "10");
+    EXPECT_EQ(desk.setValue(BootyDesk::UnitValue::Gold, "20,000"), "20000");
     desk.pay();
     desk.answer(Button::Left, fruitAndGold);
     EXPECT_FALSE(desk.panel().has_value());
@@ -232,4 +240,50 @@ TEST_F(BootyDeskTest, TheGridShowsTheTableAsItIsNow) {
     grid.refresh();
     EXPECT_EQ(grid.rowCount(), 42);
     EXPECT_EQ(cell(grid, 41, 0), "Pirate39");
+}
+
+// The officer hears of a back-up the disk refused in the booty manager itself, once, and never
+// over a question that waits for an answer.
+TEST_F(BootyDeskTest, AFailedBackUpIsToldOnThePanelOnce) {
+    desk.askResetTotals();
+    {
+        test::FullDisk full;
+        desk.addPirate("cid");
+        ctx.files.waitUntilWritten();
+    }
+    desk.tellBackUpProblem();
+    EXPECT_EQ(desk.panel()->middle, QStringLiteral("Yes")) << "the question stays up";
+    desk.answer(Button::Right);
+    desk.tellBackUpProblem();
+    ASSERT_TRUE(desk.panel());
+    EXPECT_EQ(desk.panel()->message,
+              QStringLiteral("Could not save PillageBU2.txt: ") + std::strerror(EFBIG) +
+                  ". The shares are kept: make room, and the next change saves them.");
+    desk.answer(Button::Right);
+    desk.tellBackUpProblem();
+    EXPECT_FALSE(desk.panel());
+}
+
+// `tallyhand --open payment`: Pay and Cont.. with the owed items ticked, or the reason why no run
+// can start.
+TEST_F(BootyDeskTest, OpenPaymentTicksWhatIsOwedOrSaysWhyNot) {
+    EXPECT_EQ(desk.openPayment(), "the pillage table holds no pirate to pay");
+    EXPECT_FALSE(desk.panel().has_value());
+    EXPECT_FALSE(run.windowOpen());
+
+    addRows({"Ann", "Bob"});
+    table().set(1, PillageRow{.name = "Ann", .fruit = 3});
+    table().set(2, PillageRow{.name = "Bob", .gold = 1});
+    desk.setValue(BootyDesk::UnitValue::Gold, "0");
+    EXPECT_EQ(desk.openPayment(), "Please enter a valid amount higher than zero for the value of "
+                                  "each unit of Gold before paying.");
+    EXPECT_FALSE(run.windowOpen());
+
+    desk.answer(Button::Right);
+    desk.setValue(BootyDesk::UnitValue::Gold, "20000");
+    EXPECT_EQ(desk.openPayment(), "");
+    EXPECT_TRUE(run.windowOpen());
+    EXPECT_EQ(run.screen().message, "Tallyhand will now proceed to payout the shares as "
+                                    "specified. You will require at least 20030 poe to complete "
+                                    "all transactions.");
 }

@@ -4,8 +4,12 @@
 #include "booty/PillageMenu.h"
 
 #include "BootyFixture.h"
+#include "FullDisk.h"
 
 #include <QFile>
+
+#include <cerrno>
+#include <cstring>
 
 using namespace th;
 
@@ -124,7 +128,7 @@ TEST_F(BootyManagerTest, AddingByNameNormalisesAndRefusesDuplicatesAndLongNames)
 }
 
 TEST_F(BootyManagerTest, RestoreLoadsThePreviousSignInsBackUp) {
-    // The previous sign-in (slot 2) left a table with a broken last line.
+    // The previous sign-in (slot 2) left its table.
     dir.write("Users/PillageBU2.txt", fixture("previous-signin.txt"));
     addRows({"Ann"});
     EXPECT_EQ(manager.restore(), "The Pillage data table has been successfully restored.");
@@ -146,6 +150,40 @@ TEST_F(BootyManagerTest, RestoreWithoutAPreviousBackUpChangesNothing) {
     EXPECT_EQ(table(), before);
 }
 
+// A damaged back-up is refused with the reason, the live table and both files left as they were.
+TEST_F(BootyManagerTest, RestoreRefusesADamagedBackUp) {
+    const QByteArray header = " +Pillage List BackUp Data+ \r\n";
+    const QByteArray bob = "Bob~~~~~~~~~~~~~~~~~^03^00^01^0050000^0000000^0100000^0000000^0000000^"
+                           "0000000^0000000^0000000^0000000^0000000^\r\n";
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        const char* reason;
+    } cases[] = {
+        {"torn last row", fixture("torn-backup.txt"), "is torn or damaged at line 6"},
+        {"empty file", "", "has no back-up header"},
+        {"header only", header, "holds no pirate"},
+        {"garbage", QByteArray("\x01\x02 PK\x03\x04 garbage\r\n"), "has no back-up header"},
+        {"no header", bob, "has no back-up header"},
+        {"a row cut short", header + bob.left(60) + "\r\n", "is torn or damaged at line 2"},
+        {"letters in a share", header + QByteArray(bob).replace("0050000", "00x0000"),
+         "is torn or damaged at line 2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        dir.write("Users/PillageBU2.txt", c.bytes);
+        table().clear();
+        addRows({"Ann"});
+        const PillageRows before = table();
+        EXPECT_EQ(manager.restore(),
+                  QStringLiteral("Tallyhand did not restore the Pillage back-up: PillageBU2.txt "
+                                 "%1. The table was left as it was.")
+                      .arg(QLatin1String(c.reason)));
+        EXPECT_EQ(table(), before);
+        EXPECT_EQ(dir.read("Users/PillageBU2.txt"), c.bytes);
+    }
+}
+
 TEST_F(BootyManagerTest, EveryChangeRewritesTheBackUpAndRedrawsAnOpenWindow) {
     RecordingView view;
     ctx.pillage.view = &view;
@@ -164,6 +202,25 @@ TEST_F(BootyManagerTest, EveryChangeRewritesTheBackUpAndRedrawsAnOpenWindow) {
     ctx.files.waitUntilWritten();
     EXPECT_EQ(dir.read("Users/PillageBU3.txt"), " +Pillage List BackUp Data+ \r\n");
     EXPECT_EQ(ctx.pillage.victories + ctx.pillage.battles + ctx.pillage.chest, 0);
+}
+
+TEST_F(BootyManagerTest, AFullDiskKeepsTheLastBackUpAndSaysSo) {
+    manager.addPirate("bob");
+    ctx.files.waitUntilWritten();
+    const QByteArray before = dir.read("Users/PillageBU3.txt");
+    ASSERT_TRUE(before.contains("Bob~"));
+    {
+        test::FullDisk full;
+        manager.addPirate("cid");
+        ctx.files.waitUntilWritten();
+    }
+    EXPECT_EQ(dir.read("Users/PillageBU3.txt"), before);
+    EXPECT_EQ(thLog().last(), QStringLiteral("- Could not save the pillage back-up ") +
+                                  dir.file("Users/PillageBU3.txt") + ": " + std::strerror(EFBIG));
+    // Room again: the next change writes the whole table.
+    manager.addPirate("dan");
+    ctx.files.waitUntilWritten();
+    EXPECT_TRUE(dir.read("Users/PillageBU3.txt").contains("Cid~"));
 }
 
 TEST_F(BootyManagerTest, ANewBackUpLeavesTheSlotBeforeWithItsLastTable) {

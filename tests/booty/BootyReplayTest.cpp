@@ -100,6 +100,18 @@ TEST_F(BootyReplayTest, ABattleWonThenLostFillsTheTableTheChestAndMyPay) {
               }));
 }
 
+// A pirate change that keeps the table signs in on the next back-up slot: the kept table is in
+// that slot's file at once, so a crash before the next change loses nothing and the Restore of
+// the run after reads it.
+TEST_F(BootyReplayTest, TheTableKeptThroughAPirateChangeIsSavedToTheNewSlot) {
+    const QString bob = "pillage\tBob~~~~~~~~~~~~~~~~~^00^00^00^0100000^" + emptySlots;
+    EXPECT_EQ(replay("kept-through-pirate-change.log"),
+              QStringList({"totals\tvictories=0\tbattles=0\tpay=0\tchest=0", bob}));
+    EXPECT_TRUE(folder.read("Users/PillageBU1.txt").contains("\r\nBob~~~"));
+    EXPECT_TRUE(folder.read("Users/PillageBU2.txt").contains("\r\nBob~~~"));
+    EXPECT_EQ(folder.read("Users/BackUpNo.txt"), "3\r\n");
+}
+
 // A pillage from the game's own battle sentences: four greedy hits of four kinds (one by a
 // swabbie, who has no row to be paid from), the grapple written from both sides, the Winners and
 // the plunder with thousands commas and goods; the greedy hits paid with the fruit, then a lost

@@ -92,11 +92,10 @@ TEST(ChatQueue, EachMessageKeepsItsOriginAndTheOfficerRemovesOneBeforeItIsTyped)
     EXPECT_FALSE(q.remove(0));
     EXPECT_FALSE(q.remove(ChatQueue::slotCount + 1));
 
-    q.setTyping(true);
+    q.startTyping();
     EXPECT_FALSE(q.remove(1));
     EXPECT_TRUE(q.remove(2)); // behind the one being typed
-    q.setTyping(false);
-    q.shift();
+    q.endTyping(true);
     EXPECT_EQ(queued(q), QStringList({"/job Bobby"}));
     EXPECT_EQ(q.origin(1), "");
     q.enqueue("/pay Ann 20", "Payment");

@@ -81,3 +81,54 @@ TEST_F(ChatSenderTest, FocusReturnsAtTheNextStep) {
     sender.step();
     EXPECT_EQ(raised, 1);
 }
+
+TEST_F(ChatSenderTest, TheMessageBeingTypedIsTheTypingsUntilItEnds) {
+    typer.holding = true;
+    queue.enqueue("\r/pay Ann 20");
+    queue.enqueue("/who Bob");
+    queue.enqueue("\r/pay Ann 20"); // a second copy, not typed yet
+    sender.step();
+    ASSERT_TRUE(queue.typing());
+    // No second message starts while one is being typed, at a tick or between ticks.
+    sender.step();
+    sender.sendNow();
+    EXPECT_EQ(typer.typed, QStringList{"\r/pay Ann 20"});
+    // A withdrawal meanwhile acts on the queue behind it.
+    EXPECT_TRUE(queue.withdraw("\r/pay Ann 20"));
+    EXPECT_FALSE(queue.withdraw("\r/pay Ann 20"));
+    EXPECT_EQ(queue.slot(1), "\r/pay Ann 20");
+    typer.finish();
+    EXPECT_FALSE(queue.typing());
+    EXPECT_EQ(queue.slot(1), "/who Bob");
+    sender.step();
+    typer.finish();
+    EXPECT_EQ(typer.typed, (QStringList{"\r/pay Ann 20", "/who Bob"}));
+    EXPECT_EQ(queue.slot(1), "");
+
+    // Not typed after all (the focus went elsewhere): it stays first for the next step.
+    queue.enqueue("\rhi");
+    sender.step();
+    typer.finish(false);
+    EXPECT_EQ(queue.slot(1), "\rhi");
+    // The queue cleared while a message is being typed: its end moves nothing.
+    sender.step();
+    queue.clear();
+    queue.enqueue("\rnew voyage");
+    typer.finish();
+    EXPECT_EQ(queue.slot(1), "\rnew voyage");
+}
+
+TEST_F(ChatSenderTest, AMessageQueuedBetweenTicksStartsAtOnce) {
+    queue.enqueue("\rnow");
+    sender.sendNow();
+    EXPECT_EQ(typer.typed, QStringList{"\rnow"});
+    EXPECT_EQ(queue.slot(1), "");
+    // A button's delayed message still waits for the tick that moves it up.
+    queue.enqueueDelayed("button");
+    sender.sendNow();
+    EXPECT_EQ(typer.typed.size(), 1);
+    queue.togglePause();
+    queue.enqueue("\rpaused");
+    sender.sendNow();
+    EXPECT_EQ(typer.typed.size(), 1);
+}

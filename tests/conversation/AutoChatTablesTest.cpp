@@ -68,6 +68,26 @@ TEST_F(AutoChatTablesTest, SavesWholeFilesAndCutsLongMessages) {
     EXPECT_EQ(reread.mains(), tables.mains());
 }
 
+// A main key holding "=" would come back from the file as another key and message ("a=b" and
+// "hello" read back as "a" and "b=hello"): it is refused, as a key another row holds is.
+TEST_F(AutoChatTablesTest, AMainKeyTheFileCouldNotKeepIsRefused) {
+    EXPECT_FALSE(tables.setMainRow(2, "a=b", "hello"));
+    EXPECT_EQ(tables.mains()[2], AutoChatTables::Row({"3", "hello"}));
+    EXPECT_FALSE(tables.setMainRow(3, "Gunners", "Fire!"));
+    EXPECT_EQ(tables.mains()[3].key, "4");
+    EXPECT_TRUE(tables.setMainRow(3, "Ready", "Fire!"));
+
+    FileWriter files;
+    tables.save(files, folder.path());
+    files.waitUntilWritten();
+    AutoChatTables reread;
+    reread.load(folder.path());
+    EXPECT_EQ(reread.mains(), tables.mains());
+
+    EXPECT_TRUE(AutoChatTables::keyAccepted("", {"1", "2", "3"}));
+    EXPECT_FALSE(AutoChatTables::keyAccepted("=", {}));
+}
+
 TEST(AutoChatMainRows, AppendedRowsTakeTheLowestFreeNumber) {
     using Rows = QList<AutoChatTables::Row>;
     EXPECT_EQ(AutoChatTables::keepFourMainRows({{"Gunners", "x"}}),

@@ -76,6 +76,20 @@ TEST_F(JobRequestsTest, AFriendIsJobbedOnceOnRequest) {
     EXPECT_TRUE(p.talk->jobs.invitedList().isEmpty());
 }
 
+// Praise and words for people in general name no pirate, and a "job" inside the speaker's name is
+// no request; a request in the same chat still is.
+TEST_F(JobRequestsTest, OnlyAPirateNamedAfterJobIsJobbed) {
+    p.ctx.options.pillage.set(pillageoption::thirdPartyRequests, true);
+    p.run({"[19:00:01] Bob says, \"good job everyone\"", "[19:00:02] Ann says, \"great job all\"",
+           "[19:00:03] Cid says, \"nice job guys, job me\"", "[19:00:04] Dan says, \"JOB ME\"",
+           "[19:00:05] Bigjob says, \"hi there\"", "[19:00:06] Bigjob says, \"good job Friend\"",
+           "[19:00:07] Eve tells ye, \"good job, now job me\""});
+    for (int i = 0; i < 4; ++i) {
+        p.run();
+    }
+    EXPECT_EQ(p.typer.typed, QStringList({"/job Friend", "/job Eve"}));
+}
+
 TEST_F(JobRequestsTest, SwitchingAutoJobbingForgetsTheLastJobbedPirate) {
     p.replay("job-me.log");
     ASSERT_EQ(p.talk->jobs.lastJobbed(), "Bob");

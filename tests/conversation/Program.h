@@ -26,10 +26,11 @@
 namespace th::test {
 
 // One signed-in program on a temporary folder, its monitor with the conversation handlers
-// attached, fed chat lines tick by tick; typed messages are recorded.
+// attached, fed chat lines tick by tick; typed messages are recorded, or typed through `typing`
+// when one is given.
 struct Program {
-    explicit Program(const QString& pirate, FakeClock& clock)
-        : clock(clock), ctx(ProgramFolder(dir.path()), clock) {
+    explicit Program(const QString& pirate, FakeClock& clock, MessageTyper* typing = nullptr)
+        : clock(clock), ctx(ProgramFolder(dir.path()), clock), typing(typing) {
         ctx.identity = {pirate, QStringLiteral("Emerald")};
         patterns.load(QStringLiteral(TALLYHAND_SHARE_DIR "/Languages/English.txt"),
                       ctx.identity.name, ctx.identity.ocean);
@@ -70,7 +71,8 @@ struct Program {
     std::unique_ptr<ConversationEvents> talk;
     FedLines source;
     RecordingTyper typer;
-    ChatSender sender{ctx.chatQueue, typer};
+    MessageTyper* typing;
+    ChatSender sender{ctx.chatQueue, typing ? *typing : typer};
     FakeGameWindow gameWindow;
     MonitorTick tick{ctx, patterns, source, sender, gameWindow, panel};
     QStringList posts;

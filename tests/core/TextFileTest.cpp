@@ -1,6 +1,13 @@
 #include "core/TextFile.h"
 
+#include "FullDisk.h"
 #include "TempFolder.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <cerrno>
+#include <cstring>
 
 #include <gtest/gtest.h>
 
@@ -61,4 +68,28 @@ TEST(TextFile, AFailedWriteLeavesTheOldFileWhole) {
     dir.write("Users/blocked/file.txt", "x");
     EXPECT_FALSE(textfile::writeLines(dir.file("Users/blocked"), {"Ann"}));
     EXPECT_EQ(dir.read("Users/list.txt"), QByteArray("Bob\r\n"));
+}
+
+TEST(TextFile, AWriteThatRunsOutOfRoomKeepsTheOldFileAndSaysWhy) {
+    test::TempFolder dir;
+    dir.write("Users/list.txt", "Bob\r\nAnn\r\n");
+    QString reason;
+    {
+        test::FullDisk full;
+        EXPECT_FALSE(
+            textfile::writeLines(dir.file("Users/list.txt"), {"Cid", "Dan", "Zed"}, &reason));
+    }
+    EXPECT_EQ(dir.read("Users/list.txt"), QByteArray("Bob\r\nAnn\r\n"));
+    EXPECT_EQ(reason, QString::fromLocal8Bit(std::strerror(EFBIG)));
+    EXPECT_EQ(QDir(dir.file("Users")).entryList(QDir::Files), QStringList{"list.txt"});
+}
+
+TEST(TextFile, ARewrittenFileKeepsItsPermissions) {
+    test::TempFolder dir;
+    dir.write("Users/list.txt", "Bob\r\n");
+    const auto mode = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
+    ASSERT_TRUE(QFile::setPermissions(dir.file("Users/list.txt"), mode));
+    ASSERT_TRUE(textfile::writeLines(dir.file("Users/list.txt"), {"Ann"}));
+    constexpr int ownerGroupOther = 0x7077; // the user bits only repeat the owner bits
+    EXPECT_EQ(QFile::permissions(dir.file("Users/list.txt")) & ownerGroupOther, mode);
 }

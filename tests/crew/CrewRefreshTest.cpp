@@ -37,7 +37,15 @@ protected:
         };
     }
 
-    bool refresh() { return crewRefresh.run(title); }
+    // The refresh carried out to its end, its timers fired one after the other.
+    bool refresh() {
+        std::optional<bool> refreshed;
+        crewRefresh.start(title, [&](bool r) { refreshed = r; });
+        clock.fireAll();
+        EXPECT_TRUE(refreshed.has_value());
+        EXPECT_FALSE(crewRefresh.running());
+        return refreshed.value_or(false);
+    }
     QStringList prompted() const {
         QStringList out;
         for (const Prompt& p : prompts.shown) {
@@ -228,6 +236,25 @@ TEST_F(CrewRefreshTest, UnderPermissionToBoardEveryoneAboardIsPermitted) {
     EXPECT_EQ(ctx.boarding.permittedList, ">Ann>>Bob>>Feisty Agatha>>Zegelstein>");
     EXPECT_EQ(ctx.chatQueue.slot(1), "\r/crew The Cheap Mako is out of battle.");
     EXPECT_FALSE(ctx.boarding.outOfBattleNotice);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CrewRefreshTest, ARefreshEndedHalfWayTypesNothingMoreAndGivesTheClipboardBack) {
+    auto refresh = std::make_unique<CrewRefresh>(ctx, *table, gameInput, prompts);
+    bool ended = false;
+    refresh->start(title, [&](bool) { ended = true; });
+    // Into the first copy of the chat history, then the voyage closes.
+    while (!log.actions().contains("ctrl+A")) {
+        ASSERT_TRUE(clock.fireNext());
+    }
+    refresh.reset();
+    clock.fireAll();
+    EXPECT_FALSE(ended);
+    EXPECT_EQ(log.actions().filter("ctrl+").size(), 2); // the copy under way ends
+    EXPECT_EQ(clipboard.content, "the user's own text");
 }
 
 } // namespace

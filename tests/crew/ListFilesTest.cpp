@@ -7,6 +7,8 @@
 #include <QDir>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 using namespace th;
 
@@ -195,7 +197,8 @@ TEST_F(ListFilesTest, AFileThatCannotBeWrittenIsReported) {
     ctx.lists.goldList = {"Bob"};
     listfiles::save(ctx, StoredList::Gold);
     ctx.files.waitUntilWritten();
-    EXPECT_EQ(thLog().last(), "- Unable to save GoldList.txt");
+    EXPECT_EQ(thLog().last(),
+              "- Unable to save GoldList.txt: " + QString::fromLocal8Bit(std::strerror(EISDIR)));
 }
 
 } // namespace

@@ -10,17 +10,19 @@ namespace {
 
 class RecordingServices final : public PanelServices {
 public:
+    explicit RecordingServices(Context& ctx) : ctx(ctx) {}
     void clearPillageTable() override { calls << "clearPillageTable"; }
-    bool refreshCrew() override {
-        calls << "refreshCrew";
-        return refreshWorks;
-    }
+    void refreshCrew() override { calls << "refreshCrew"; }
     void openCrewRoster() override { calls << "openCrewRoster"; }
+    void selectView(ListView view) override {
+        calls << QStringLiteral("selectView %1").arg(int(view));
+        ctx.lists.listView = view;
+    }
     void stopSingAlong() override { calls << "stopSingAlong"; }
     void endYarn() override { calls << "endYarn"; }
     void returnToSignIn() override { calls << "returnToSignIn"; }
+    Context& ctx;
     QStringList calls;
-    bool refreshWorks = true;
 };
 
 class PanelActionsTest : public test::CrewFixture {
@@ -31,7 +33,7 @@ protected:
         ctx.lists.iconCodeList = {"Ann" + QString(40, 'X'), "Bob" + QString(40, 'X')};
         ctx.boarding.permittedList = ">Zed>";
     }
-    RecordingServices services;
+    RecordingServices services{ctx};
     PanelActions actions{ctx, *table, prompts, services};
 };
 
@@ -63,6 +65,8 @@ TEST_F(PanelActionsTest, ClearingTheCrewListPutsThePirateBackAboard) {
 }
 
 TEST_F(PanelActionsTest, ANewShipClearsAsTicked) {
+    const QString vesselView = QStringLiteral("selectView %1").arg(int(ListView::Vessel));
+    ctx.lists.listView = ListView::Crews;
     ctx.lists.payCutList = {"Bob (Deserter)"};
     ctx.pillage.victories = 3;
     ctx.pillage.battles = 4;
@@ -71,13 +75,15 @@ TEST_F(PanelActionsTest, ANewShipClearsAsTicked) {
     EXPECT_EQ(ctx.lists.payCutList, QStringList({"Bob (Deserter)"}));
     EXPECT_EQ(ctx.pillage.victories, 0);
     EXPECT_FALSE(ctx.boarding.recordOffences);
-    EXPECT_TRUE(services.calls.isEmpty());
+    // The window shows the vessel list through the view selection, in its own colours.
+    EXPECT_EQ(services.calls, QStringList({vesselView}));
+    services.calls.clear();
 
     actions.first("NewShip", {true, true, true});
     EXPECT_EQ(ctx.lists.vesselList, QStringList({"Zegelstein"}));
     EXPECT_TRUE(ctx.lists.payCutList.isEmpty());
     EXPECT_TRUE(ctx.boarding.recordOffences);
-    EXPECT_EQ(services.calls, QStringList({"clearPillageTable"}));
+    EXPECT_EQ(services.calls, QStringList({vesselView, "clearPillageTable"}));
     EXPECT_TRUE(thLog().contains("- Vessel Crew Reset"));
 }
 
@@ -92,9 +98,9 @@ TEST_F(PanelActionsTest, BootyClearResetsTheTickedTotals) {
     EXPECT_EQ(p.victories, 2);
 }
 
-TEST_F(PanelActionsTest, AFailedCrewRefreshKeepsThePanelUp) {
-    services.refreshWorks = false;
+TEST_F(PanelActionsTest, TheCrewRefreshKeepsThePanelUpWhileItRuns) {
     EXPECT_FALSE(actions.first("CrewReload", {}));
+    EXPECT_EQ(services.calls, QStringList({"refreshCrew"}));
 }
 
 TEST_F(PanelActionsTest, ProceedWithNothingTickedStillSavesAndReturns) {

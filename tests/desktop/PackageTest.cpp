@@ -112,9 +112,12 @@ TEST_F(Package, InstallsIntoAScratchRootAndItsCheckRuns) {
     EXPECT_TRUE(entry.contains("\nIcon=tallyhand\n"));
     TempFolder user;
     ASSERT_TRUE(addMissingFiles(root_->file("usr/share/tallyhand"), user.path()));
-    run(root_->file("usr/bin/tallyhand-check"), {"--folder", user.path(), "--create-table"});
+    const QString summary =
+        run(root_->file("usr/bin/tallyhand-check"), {"--folder", user.path(), "--create-table"});
     EXPECT_TRUE(user.exists("Data/NewTHData.db"));
-    EXPECT_TRUE(user.exists("Users/Options.txt"));
+    // A check writes nothing else: start-up makes the options file.
+    EXPECT_TRUE(summary.contains("Options.txt: missing")) << summary.toStdString();
+    EXPECT_FALSE(user.exists("Users/Options.txt"));
     EXPECT_TRUE(run(root_->file("usr/bin/tallyhand-course"), {"--version"})
                     .startsWith("tallyhand-course "));
 }

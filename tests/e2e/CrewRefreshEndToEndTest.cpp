@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 using namespace th;
 
 namespace {
@@ -48,13 +50,16 @@ TEST(CrewRefreshFromTheGame, ReadsTheWhoAnswerIntoTheVesselList) {
     folder.write("voyage.txt", "0 @ship Mean Shad\n0 @board Bob\n0 @board Ann Gun deck\n");
     test::GameSimProcess game("Zegel", "Emerald", folder.path(),
                               {"--script", folder.file("voyage.txt")});
-    ASSERT_NE(game.waitForWindow(windows, clock, title), 0u);
-    ASSERT_TRUE(test::waitUntil(clock, 5000, [&] {
+    ASSERT_NE(game.waitForWindow(windows, title), 0u);
+    ASSERT_TRUE(test::waitUntil(5000, [&] {
         return textfile::readLines(game.chatLogPath()).value_or(QStringList()).size() == 2;
     }));
     clipboard.setText("the user's own text");
 
-    ASSERT_TRUE(refresh.run(title)) << prompter.messages().join(" / ").toStdString();
+    std::optional<bool> refreshed;
+    refresh.start(title, [&](bool r) { refreshed = r; });
+    ASSERT_TRUE(test::waitUntil(20000, [&] { return refreshed.has_value(); }));
+    ASSERT_TRUE(*refreshed) << prompter.messages().join(" / ").toStdString();
 
     EXPECT_EQ(ctx.lists.vesselList, QStringList({"Ann", "Bob", "Zegel"}));
     EXPECT_EQ(ctx.lists.iconCodeList.size(), 3);

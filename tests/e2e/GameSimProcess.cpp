@@ -24,9 +24,9 @@ GameSimProcess::~GameSimProcess() {
     }
 }
 
-WindowId GameSimProcess::waitForWindow(WindowSystem& windows, Clock& clock, const QString& title) {
+WindowId GameSimProcess::waitForWindow(WindowSystem& windows, const QString& title) {
     WindowId id = 0;
-    waitUntil(clock, 10000, [&] {
+    waitUntil(10000, [&] {
         id = windows.findByTitle(title);
         return id != 0 && windows.rect(id).has_value();
     });

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "core/Clock.h"
 #include "platform/WindowSystem.h"
 
+#include <QEventLoop>
 #include <QProcess>
 #include <QStringList>
+#include <QTimer>
 
 namespace th::test {
 
@@ -17,7 +18,7 @@ public:
     ~GameSimProcess();
 
     // Waits (event loop running) until the window titled `title` exists.
-    WindowId waitForWindow(WindowSystem& windows, Clock& clock, const QString& title);
+    WindowId waitForWindow(WindowSystem& windows, const QString& title);
     // The chat log as the game names it in `folder` for a chat log chosen as `folder`/chat.log.
     QString chatLogPath() const { return chatLog_; }
     QString typedOutPath() const { return folder_ + "/typed.txt"; }
@@ -30,13 +31,20 @@ private:
     QProcess process_;
 };
 
+// Lets the test's own event loop run for `ms` milliseconds.
+inline void pause(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
 // Waits (event loop running) until `done` or about `timeoutMs` have passed.
-template <typename Done> bool waitUntil(Clock& clock, int timeoutMs, Done done) {
+template <typename Done> bool waitUntil(int timeoutMs, Done done) {
     for (int waited = 0; !done(); waited += 20) {
         if (waited >= timeoutMs) {
             return false;
         }
-        clock.wait(20);
+        pause(20);
     }
     return true;
 }

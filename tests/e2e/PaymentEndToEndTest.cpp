@@ -26,6 +26,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <memory>
+
 #include <gtest/gtest.h>
 
 using namespace th;
@@ -52,84 +54,122 @@ BootyManagerWindow* bootyManager() {
 // Signed in as Zegel beside the game simulator: the main window's tick reads the game's chat log
 // and types into its window, as the program does. The booty manager pays two foragers their fruit,
 // and one of them her greedy hit, through the payment window.
-TEST(PayingOnTheGame, EachPayCommandIsTypedOnceAndConfirmedByTheGame) {
-    test::RealDesktop desktop;
-    if (!desktop.session.connected()) {
-        GTEST_SKIP() << "no X display";
+class PayingOnTheGame : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!desktop.session.connected()) {
+            GTEST_SKIP() << "no X display";
+        }
+        QDir().mkpath(program.file("Users"));
+        QFile::link(QStringLiteral(TALLYHAND_SHARE_DIR "/Images"), program.file("Images"));
+        home.write("Zegel_emerald_chat.log", "");
+        game = std::make_unique<test::GameSimProcess>("Zegel", "Emerald", home.path());
+        ASSERT_NE(game->waitForWindow(desktop.windows, title), 0u);
+
+        ctx.identity = {QStringLiteral("Zegel"), QStringLiteral("Emerald")};
+        ctx.logs.chatLogFolder = home.path() + QLatin1Char('/');
+        ctx.logs.chatLogSuffix = QStringLiteral("_chat.log");
+        ctx.logs.yohohoFolder = QStringLiteral("not found");
+        auto opened = PirateTable::create(program.file("Data/NewTHData.db"));
+        ASSERT_TRUE(opened.table) << opened.error.toStdString();
+        table = std::move(opened.table);
+        patterns.load(QStringLiteral(TALLYHAND_SHARE_DIR "/Languages/English.txt"),
+                      ctx.identity.name, ctx.identity.ocean);
+        MainWindowPorts ports{*table, patterns, typer, gameInput, desktop.windows, shell};
+        main = std::make_unique<MainWindows>(
+            ctx, ports, typer, MainWindowPlaces{QStringLiteral("https://wiki.test"), "2.4", true});
+        talk = std::make_unique<ConversationEvents>(ctx, patterns, *table, *main, nullptr);
+        ports.conversations = talk.get();
+        main->setPorts(ports);
+        main->create();
+        main->show();
+
+        // Ann foraged two fruit, Bob one.
+        BootyRecords records(ctx);
+        records.recordForage("Ann", "limes");
+        records.recordForage("Ann", "limes");
+        records.recordForage("Bob", "coconuts");
+        // Ann struck one greedy hit in the battle.
+        BattleLedger ledger(ctx);
+        ledger.greedyHit("Ann");
+        ledger.battleEnded(BattleRecord::Result::Won, {"Zegel", "Ann", "Bob"});
+
+        child<PictureButton>(main->window(), "BootyButton")->click();
+        booty = bootyManager();
+        ASSERT_NE(booty, nullptr);
+        child<QPushButton>(booty, "pay")->click();
+        child<QCheckBox>(booty, "payFruit")->setChecked(true);
+        child<QCheckBox>(booty, "payGreedy")->setChecked(true); // 500 a greedy hit
+        child<QPushButton>(booty, "panelLeft")->click();        // "Cont.."
+        payment = booty->paymentWindow();
+        ASSERT_NE(payment, nullptr);
+        message = child<QLabel>(payment, "message");
     }
+
+    bool allPaid() {
+        return test::waitUntil(30000, [&] { return message->text() == done; });
+    }
+
+    QStringList said() const {
+        QStringList lines;
+        for (const QString& line :
+             textfile::readLines(game->chatLogPath()).value_or(QStringList())) {
+            lines << line.mid(11);
+        }
+        return lines;
+    }
+
+    const QString done = QStringLiteral(
+        "All payments have been made. Would you like the paid shares cleared from the table?");
+    test::RealDesktop desktop;
     SystemClock& clock = desktop.clock;
-
     test::TempFolder program;
-    QDir().mkpath(program.file("Users"));
-    QFile::link(QStringLiteral(TALLYHAND_SHARE_DIR "/Images"), program.file("Images"));
     test::TempFolder home;
-    home.write("Zegel_emerald_chat.log", "");
-    test::GameSimProcess game("Zegel", "Emerald", home.path());
-    ASSERT_NE(game.waitForWindow(desktop.windows, clock, title), 0u);
-
-    Context ctx(ProgramFolder(program.path()), clock);
-    ctx.identity = {QStringLiteral("Zegel"), QStringLiteral("Emerald")};
-    ctx.logs.chatLogFolder = home.path() + QLatin1Char('/');
-    ctx.logs.chatLogSuffix = QStringLiteral("_chat.log");
-    ctx.logs.yohohoFolder = QStringLiteral("not found");
-    auto opened = PirateTable::create(program.file("Data/NewTHData.db"));
-    ASSERT_TRUE(opened.table) << opened.error.toStdString();
+    std::unique_ptr<test::GameSimProcess> game;
+    Context ctx{ProgramFolder(program.path()), clock};
+    std::unique_ptr<PirateTable> table;
     PatternTable patterns;
-    patterns.load(QStringLiteral(TALLYHAND_SHARE_DIR "/Languages/English.txt"), ctx.identity.name,
-                  ctx.identity.ocean);
-    GameInput gameInput(desktop.windows, desktop.input, desktop.clipboard, clock);
-    GameTyper typer(gameInput, ctx.options, ctx.chatQueue);
+    GameInput gameInput{desktop.windows, desktop.input, desktop.clipboard, clock};
+    GameTyper typer{gameInput, ctx.options, ctx.chatQueue};
     test::RecordingShell shell;
-    MainWindowPorts ports{*opened.table, patterns, typer, gameInput, desktop.windows, shell};
-    MainWindows main(ctx, ports, typer, {QStringLiteral("https://wiki.test"), "2.4", true});
-    ConversationEvents talk(ctx, patterns, *opened.table, main, nullptr);
-    ports.conversations = &talk;
-    main.setPorts(ports);
-    main.create();
-    main.show();
+    std::unique_ptr<MainWindows> main;
+    std::unique_ptr<ConversationEvents> talk;
+    BootyManagerWindow* booty = nullptr;
+    PaymentWindow* payment = nullptr;
+    QLabel* message = nullptr;
+};
 
-    // Ann foraged two fruit, Bob one.
-    BootyRecords records(ctx);
-    records.recordForage("Ann", "limes");
-    records.recordForage("Ann", "limes");
-    records.recordForage("Bob", "coconuts");
-    // Ann struck one greedy hit in the battle.
-    BattleLedger ledger(ctx);
-    ledger.greedyHit("Ann");
-    ledger.battleEnded(BattleRecord::Result::Won, {"Zegel", "Ann", "Bob"});
-
-    child<PictureButton>(main.window(), "BootyButton")->click();
-    BootyManagerWindow* booty = bootyManager();
-    ASSERT_NE(booty, nullptr);
-    child<QPushButton>(booty, "pay")->click();
-    child<QCheckBox>(booty, "payFruit")->setChecked(true);
-    child<QCheckBox>(booty, "payGreedy")->setChecked(true); // 500 a greedy hit
-    child<QPushButton>(booty, "panelLeft")->click();        // "Cont.."
-    PaymentWindow* payment = booty->paymentWindow();
-    ASSERT_NE(payment, nullptr);
-    auto* message = child<QLabel>(payment, "message");
+TEST_F(PayingOnTheGame, EachPayCommandIsTypedOnceAndConfirmedByTheGame) {
     EXPECT_EQ(message->text(), "Tallyhand will now proceed to payout the shares as specified. You "
                                "will require at least 530 poe to complete all transactions.");
     child<QPushButton>(payment, "left")->click(); // "Begin"
 
-    const QString done = QStringLiteral(
-        "All payments have been made. Would you like the paid shares cleared from the table?");
-    EXPECT_TRUE(test::waitUntil(clock, 30000, [&] { return message->text() == done; }))
-        << message->text().toStdString();
-    EXPECT_EQ(game.typed(), QStringList({"/pay Ann 520", "/pay Bob 10"}));
-    const QStringList chat = textfile::readLines(game.chatLogPath()).value_or(QStringList());
-    QStringList said;
-    for (const QString& line : chat) {
-        said << line.mid(11);
-    }
-    EXPECT_EQ(said, QStringList({"Ye have paid 520 pieces of eight to Ann.",
-                                 "Ye have paid 10 pieces of eight to Bob."}));
+    EXPECT_TRUE(allPaid()) << message->text().toStdString();
+    EXPECT_EQ(game->typed(), QStringList({"/pay Ann 520", "/pay Bob 10"}));
+    EXPECT_EQ(said(), QStringList({"Ye have paid 520 pieces of eight to Ann.",
+                                   "Ye have paid 10 pieces of eight to Bob."}));
 
     child<QPushButton>(payment, "left")->click(); // "Clear"
     EXPECT_EQ(pillage::row(ctx.pillage.table, 1).fruit, 0);
     EXPECT_EQ(pillage::row(ctx.pillage.table, 2).fruit, 0);
     EXPECT_TRUE(greedies::unpaidByPirate(ctx.ledger).isEmpty());
     EXPECT_TRUE(child<QPushButton>(booty, "pay")->isEnabled());
+}
+
+// The officer skips Ann while her command is being pasted: it is typed whole, once, and Bob's
+// command after it is not lost.
+TEST_F(PayingOnTheGame, ASkipWhileTheCommandIsPastedLosesNothing) {
+    child<QPushButton>(payment, "left")->click(); // "Begin"
+    // The command is on the clipboard from just before the paste until the Enter after it.
+    ASSERT_TRUE(test::waitUntil(10000, [&] {
+        return ctx.chatQueue.typing() && desktop.clipboard.text() == "\r/pay Ann 520";
+    }));
+    child<QPushButton>(payment, "left")->click();  // "Skip"
+    child<QPushButton>(payment, "right")->click(); // "Skip", sure
+
+    EXPECT_TRUE(allPaid()) << message->text().toStdString();
+    EXPECT_EQ(game->typed(), QStringList({"/pay Ann 520", "/pay Bob 10"}));
+    EXPECT_EQ(said().count("Ye have paid 10 pieces of eight to Bob."), 1);
 }
 
 } // namespace

@@ -33,7 +33,6 @@ TEST(ReplayIntoTheGame, DroppedMessageArrivesOnce) {
         GTEST_SKIP() << "no X display";
     }
     X11WindowSystem windows{session};
-    SystemClock clock;
     test::TempFolder folder;
     for (const char* file : {"Config.txt", "Languages/English.txt"}) {
         QFile shipped(QStringLiteral(TALLYHAND_SHARE_DIR "/") + QLatin1String(file));
@@ -41,7 +40,7 @@ TEST(ReplayIntoTheGame, DroppedMessageArrivesOnce) {
         folder.write(QStringLiteral("program/") + QLatin1String(file), shipped.readAll());
     }
     test::GameSimProcess game("Zegel", "Emerald", folder.path());
-    ASSERT_NE(game.waitForWindow(windows, clock, title), 0u);
+    ASSERT_NE(game.waitForWindow(windows, title), 0u);
 
     QProcess replay;
     replay.start(QStringLiteral(TALLYHAND_REPLAY),
@@ -49,13 +48,12 @@ TEST(ReplayIntoTheGame, DroppedMessageArrivesOnce) {
                   "--date", "2024-01-06", "--x11",
                   QStringLiteral(TALLYHAND_TEST_DATA "/replay/drop-message.log")});
     // Waits with the event loop running: the clipboard is served across processes.
-    ASSERT_TRUE(
-        test::waitUntil(clock, 60000, [&] { return replay.state() == QProcess::NotRunning; }));
+    ASSERT_TRUE(test::waitUntil(60000, [&] { return replay.state() == QProcess::NotRunning; }));
     ASSERT_EQ(replay.exitCode(), 0) << replay.readAllStandardError().toStdString();
 
     const QStringList printed = printedAsTyped(replay.readAllStandardOutput());
     EXPECT_EQ(printed, QStringList({"/vessel Bob is aboard"}));
-    clock.wait(300); // a late second paste would show up by now
+    th::test::pause(300); // a late second paste would show up by now
     EXPECT_EQ(game.typed(), printed);
 }
 

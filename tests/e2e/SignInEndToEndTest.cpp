@@ -90,7 +90,7 @@ protected:
         home.write("voyage.txt", voyage);
         game.emplace("Zegel", "Emerald", home.file("chat"),
                      QStringList{"--script", home.file("voyage.txt")});
-        ASSERT_NE(game->waitForWindow(windows, clock, title), 0u);
+        ASSERT_NE(game->waitForWindow(windows, title), 0u);
 
         auto opened = PirateTable::create(pirateTablePath(ctx.folder));
         ASSERT_TRUE(opened.table) << opened.error.toStdString();
@@ -169,7 +169,7 @@ protected:
 
 TEST_F(SignedInOnTheGame, AScriptedBoardingReachesTheVesselListAndTheThLog) {
     ASSERT_NO_FATAL_FAILURE(signIn("4000 @board Bob\n"));
-    EXPECT_TRUE(test::waitUntil(clock, 20000, [&] { return listHolds(*main, "Bob"); }))
+    EXPECT_TRUE(test::waitUntil(20000, [&] { return listHolds(*main, "Bob"); }))
         << thLog().toStdString();
     EXPECT_TRUE(ctx.channels.lines(QStringLiteral("THLog")).contains("- Crew Add: Bob"));
     EXPECT_EQ(ctx.identity.name, "Zegel");
@@ -184,7 +184,7 @@ TEST_F(SignedInOnTheGame, OpenedWithTheChatWindowTheBoardingLineAppearsInItsThLo
     auto* text = chat->findChild<QPlainTextEdit*>(QStringLiteral("LogText"));
     ASSERT_NE(text, nullptr);
     EXPECT_TRUE(text->toPlainText().contains("- Ready for duty Captain!"));
-    EXPECT_TRUE(test::waitUntil(clock, 20000, [&] {
+    EXPECT_TRUE(test::waitUntil(20000, [&] {
         return text->toPlainText().contains("- Crew Add: Bob");
     })) << thLog().toStdString();
 }

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 
 #include <functional>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -53,6 +54,14 @@ protected:
         typer.setGameWindowTitle(title);
     }
 
+    // Types `message` and waits, the event loop running, until the typing has ended.
+    bool typeAndWait(GameTyper& t, const QString& message) {
+        std::optional<bool> typed;
+        t.type(message, [&](bool wasTyped) { typed = wasTyped; });
+        EXPECT_TRUE(th::test::waitUntil(5000, [&] { return typed.has_value(); }));
+        return typed.value_or(false);
+    }
+
     x11::XSession session;
     X11WindowSystem windows{session};
     X11Input input{session};
@@ -67,14 +76,14 @@ protected:
 
 TEST_F(TypingIntoTheGame, CommandArrivesOnceAndTheClipboardIsTheUsers) {
     th::test::GameSimProcess game("Zegel", "Emerald", folder.path());
-    ASSERT_NE(game.waitForWindow(windows, clock, title), 0u);
+    ASSERT_NE(game.waitForWindow(windows, title), 0u);
     clipboard.setText("the user's own text");
 
     ASSERT_TRUE(typer.gameWindowPresent());
-    typer.type("/plank Bob");
+    typeAndWait(typer, "/plank Bob");
 
-    ASSERT_TRUE(th::test::waitUntil(clock, 5000, [&] { return !game.typed().isEmpty(); }));
-    clock.wait(300); // a second Enter or paste would show up by now
+    ASSERT_TRUE(th::test::waitUntil(5000, [&] { return !game.typed().isEmpty(); }));
+    th::test::pause(300); // a second Enter or paste would show up by now
     EXPECT_EQ(game.typed(), QStringList{"/plank Bob"});
     EXPECT_EQ(clipboard.text(), "the user's own text");
     const QStringList log = textfile::readLines(game.chatLogPath()).value_or(QStringList());
@@ -84,12 +93,30 @@ TEST_F(TypingIntoTheGame, CommandArrivesOnceAndTheClipboardIsTheUsers) {
 
 TEST_F(TypingIntoTheGame, ChatLineWithCarriageReturnArrivesAsOneLine) {
     th::test::GameSimProcess game("Zegel", "Emerald", folder.path());
-    ASSERT_NE(game.waitForWindow(windows, clock, title), 0u);
+    ASSERT_NE(game.waitForWindow(windows, title), 0u);
 
-    typer.type("~\r/pay Ann 120");
-    ASSERT_TRUE(th::test::waitUntil(clock, 5000, [&] { return !game.typed().isEmpty(); }));
-    clock.wait(300);
+    typeAndWait(typer, "~\r/pay Ann 120");
+    ASSERT_TRUE(th::test::waitUntil(5000, [&] { return !game.typed().isEmpty(); }));
+    th::test::pause(300);
     EXPECT_EQ(game.typed(), QStringList{"/pay Ann 120"});
+}
+
+// The user works in another window: the game is raised, typing waits for the window manager to
+// hand it the focus, and the line arrives whole.
+TEST_F(TypingIntoTheGame, FromAnotherFocusedWindowTheGameIsRaisedFirst) {
+    th::test::GameSimProcess game("Zegel", "Emerald", folder.path());
+    ASSERT_NE(game.waitForWindow(windows, title), 0u);
+    QLineEdit other;
+    other.setWindowTitle("Other program");
+    other.resize(400, 80);
+    other.show();
+    windows.activate(other.winId());
+    ASSERT_TRUE(th::test::waitUntil(5000, [&] { return other.hasFocus(); }));
+
+    EXPECT_TRUE(typeAndWait(typer, "/plank Bob"));
+    ASSERT_TRUE(th::test::waitUntil(5000, [&] { return !game.typed().isEmpty(); }));
+    EXPECT_EQ(game.typed(), QStringList{"/plank Bob"});
+    EXPECT_EQ(other.text(), "");
 }
 
 TEST_F(TypingIntoTheGame, WithTheGameClosedNothingLandsInTheFocusedWindow) {
@@ -98,23 +125,24 @@ TEST_F(TypingIntoTheGame, WithTheGameClosedNothingLandsInTheFocusedWindow) {
     other.resize(400, 80);
     other.show();
     windows.activate(other.winId());
-    ASSERT_TRUE(th::test::waitUntil(clock, 5000, [&] { return other.hasFocus(); }));
+    ASSERT_TRUE(th::test::waitUntil(5000, [&] { return other.hasFocus(); }));
     clipboard.setText("the user's own text");
 
     EXPECT_FALSE(typer.gameWindowPresent());
-    typer.type("/plank Bob");
-    clock.wait(300);
+    typeAndWait(typer, "/plank Bob");
+    th::test::pause(300);
     EXPECT_EQ(other.text(), "");
     EXPECT_EQ(clipboard.text(), "the user's own text");
 
     // The stand-in does take synthetic keys, so the empty text above means something.
-    gameInput.press(Key::A);
-    EXPECT_TRUE(th::test::waitUntil(clock, 2000, [&] { return other.text() == "a"; }));
+    input.keyDown(Key::A);
+    input.keyUp(Key::A);
+    EXPECT_TRUE(th::test::waitUntil(2000, [&] { return other.text() == "a"; }));
 }
 
 TEST_F(TypingIntoTheGame, FocusMovedBetweenPasteAndEnterSendsNoEnter) {
     th::test::GameSimProcess game("Zegel", "Emerald", folder.path());
-    ASSERT_NE(game.waitForWindow(windows, clock, title), 0u);
+    ASSERT_NE(game.waitForWindow(windows, title), 0u);
     QLineEdit other;
     other.setWindowTitle("Other program");
     other.resize(400, 80);
@@ -129,13 +157,13 @@ TEST_F(TypingIntoTheGame, FocusMovedBetweenPasteAndEnterSendsNoEnter) {
     input2.afterKeyUp = [&](Key key) {
         if (key == Key::V) {
             windows.activate(other.winId());
-            th::test::waitUntil(clock, 5000, [&] { return other.hasFocus(); });
+            th::test::waitUntil(5000, [&] { return other.hasFocus(); });
         }
     };
     clipboard.setText("the user's own text");
 
-    EXPECT_FALSE(typer2.type("\rAhoy mates"));
-    clock.wait(300);
+    EXPECT_FALSE(typeAndWait(typer2, "\rAhoy mates"));
+    th::test::pause(300);
     EXPECT_TRUE(game.typed().isEmpty());
     EXPECT_FALSE(enterInOther);
     EXPECT_EQ(clipboard.text(), "the user's own text");

@@ -21,17 +21,16 @@ TEST(GameWindowMove, TheFramesCornerLandsWhereAsked) {
         GTEST_SKIP() << "no X display";
     }
     X11WindowSystem windows{session};
-    SystemClock clock;
     th::test::TempFolder folder;
     th::test::GameSimProcess game("Zegel", "Emerald", folder.path());
     const QString title = QStringLiteral("Puzzle Pirates - Zegel on the Emerald ocean");
-    const WindowId window = game.waitForWindow(windows, clock, title);
+    const WindowId window = game.waitForWindow(windows, title);
     ASSERT_NE(window, 0u);
 
     for (const QPoint corner : {QPoint(0, 0), QPoint(120, 40)}) {
         SCOPED_TRACE(corner.x());
         windows.move(window, corner.x(), corner.y());
-        const bool landed = th::test::waitUntil(clock, 5000, [&] {
+        const bool landed = th::test::waitUntil(5000, [&] {
             const auto r = windows.rect(window);
             return r && r->left == corner.x() && r->top == corner.y();
         });

@@ -14,6 +14,8 @@
 
 #include <QRegularExpression>
 
+#include "FetchPage.h"
+
 #include <gtest/gtest.h>
 
 using namespace th;
@@ -144,7 +146,7 @@ TEST_F(Simulator, WebPagesReadAsTheGamesPages) {
     for (const QString layout : {"&classic=true", "&classic=false", ""}) {
         SCOPED_TRACE(layout.toStdString());
         const auto page = [&](const QString& path) {
-            return splitPage(web.get(host.address() + path + layout), 0, [] {});
+            return splitPage(th::test::fetchPage(web, host.address() + path + layout), 0);
         };
         const QStringList ownLines = page("/yoweb/pirate.wm?target=Zegel");
         EXPECT_TRUE(isStatsPageOf(ownLines, "Zegel"));
@@ -184,8 +186,10 @@ TEST_F(Simulator, WebPagesReadAsTheGamesPages) {
         EXPECT_TRUE(isShortPage(page("/yoweb/crew/info.wm?crewid=1")));
     }
     // The two layouts differ where the game's do.
-    const QString classic = web.get(host.address() + "/yoweb/pirate.wm?target=Zegel&classic=true");
-    const QString current = web.get(host.address() + "/yoweb/pirate.wm?target=Zegel");
+    const QString classic =
+        th::test::fetchPage(web, host.address() + "/yoweb/pirate.wm?target=Zegel&classic=true");
+    const QString current =
+        th::test::fetchPage(web, host.address() + "/yoweb/pirate.wm?target=Zegel");
     EXPECT_FALSE(classic.contains("Personal Pirate Page"));
     EXPECT_TRUE(current.contains("<title>Personal Pirate Page</title>"));
     EXPECT_TRUE(current.contains("crewid=5000123&classic=$classic"));

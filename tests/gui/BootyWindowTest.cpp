@@ -1,7 +1,9 @@
+#include "FullDisk.h"
 #include "MainWindowFixture.h"
 
 #include "app/MainWindows.h"
 #include "booty/BattleLedger.h"
+#include "booty/BootyManager.h"
 #include "booty/BootyRecords.h"
 #include "booty/LedgerFile.h"
 #include "bridge/GameTyper.h"
@@ -102,8 +104,10 @@ TEST_F(BootyWindowTest, TheBootyButtonOpensTheManagerOnce) {
     BootyManagerWindow* booty = bootyWindows().first();
     EXPECT_EQ(booty->windowTitle(), "TH Booty Manager");
     EXPECT_TRUE(booty->windowFlags() & Qt::WindowStaysOnTopHint);
-    // It opens at its start size where it covers no part of the main window.
-    EXPECT_EQ(booty->size(), QSize(215, 643));
+    // It opens at its start size (as wide as 215 at least, or as its title needs) where it covers
+    // no part of the main window.
+    EXPECT_EQ(booty->height(), 643);
+    EXPECT_GE(booty->width(), 215);
     EXPECT_FALSE(booty->frameGeometry().intersects(main->window()->frameGeometry()));
 
     // Closed after a move, it opens again where it was.
@@ -197,3 +201,19 @@ TEST_F(BootyWindowTest, TheVoyageReportOpensFromBothWindowsAndFollowsTheLedger) 
 }
 
 } // namespace
+
+TEST_F(BootyWindowTest, AFailedBackUpIsToldInTheOpenManager) {
+    clickBooty();
+    ASSERT_EQ(bootyWindows().size(), 1);
+    BootyManagerWindow* booty = bootyWindows().first();
+    {
+        test::FullDisk full;
+        BootyManager(ctx).addPirate(QStringLiteral("cid"));
+        ctx.files.waitUntilWritten();
+    }
+    auto* message = booty->findChild<QLabel*>(QStringLiteral("message"));
+    ASSERT_NE(message, nullptr);
+    EXPECT_TRUE(message->isVisible());
+    EXPECT_TRUE(message->text().startsWith(QStringLiteral("Could not save PillageBU")))
+        << message->text().toStdString();
+}

@@ -105,7 +105,14 @@ TEST_F(ChatLogWindowTest, ClicksHandTheFocusBackUnlessLockedAndTogglesAreWritten
     EXPECT_EQ(find<QWidget>("LogPanel")->geometry(), QRect(0, 89, 181, 573 - 89));
     click("LayoutToggle");
     EXPECT_EQ(settingsLines().value(0), "+");
-    EXPECT_EQ(window->geometry(), QRect(100, 675, 1016, 89));
+    EXPECT_EQ(window->geometry(), QRect(100, 675, 1016, 150));
+}
+
+// A first opening (nothing kept in Settings.txt) shows a log of eight lines, not three.
+TEST_F(ChatLogWindowTest, TheFirstOpeningShowsEightLinesOfTheLog) {
+    open();
+    auto* log = find<QPlainTextEdit>("LogText");
+    EXPECT_GE(log->viewport()->height(), 8 * log->fontMetrics().lineSpacing());
 }
 
 TEST_F(ChatLogWindowTest, ComesBackAtThePlaceAndSizeItWasClosedAt) {
@@ -136,4 +143,16 @@ TEST_F(ChatLogWindowTest, TheAddressViewOpensACaughtAddress) {
     QTest::mouseClick(line, Qt::LeftButton);
     EXPECT_EQ(shell.opened, QStringList{"http://www.example.org"});
     EXPECT_EQ(line->palette().color(QPalette::WindowText), QColor(Qt::red));
+}
+
+// An address caught from chat may hold markup; it is shown as the characters typed, never drawn.
+TEST_F(ChatLogWindowTest, AnAddressIsShownAsTypedNeverAsMarkup) {
+    const QString caught = "www.example.org/<b>x</b><img src=http://evil.example/a.png>";
+    ctx.channels.addLink("Bob", caught, "green");
+    open();
+    click("AddressList");
+    auto* line = find<QLabel>("Address1");
+    ASSERT_TRUE(line->isVisible());
+    EXPECT_EQ(line->textFormat(), Qt::PlainText);
+    EXPECT_EQ(line->text(), "[ Bob ] : " + caught);
 }

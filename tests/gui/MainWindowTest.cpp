@@ -1,4 +1,5 @@
 #include "MainWindowFixture.h"
+#include "WidgetChecks.h"
 #include "core/OptionEntries.h"
 
 #include "windows/ConfirmationPanel.h"
@@ -330,3 +331,73 @@ TEST_F(VesselControls, PauseFlipsTheQueue) {
 }
 
 } // namespace
+
+// Every hint of the main window shows dark text on the pale tooltip ground, whatever style sheet
+// its control has; the tabs show the hint of the region under the mouse.
+TEST_F(MainWindowViews, EveryHintIsDarkTextOnAPaleGround) {
+    for (ListView view : {ListView::Crews, ListView::Blacklist, ListView::Vessel}) {
+        window->selectView(view);
+        test::expectTextsFit(*window);
+    }
+    test::expectReadableHints(*window, [](QWidget* w) {
+        return qobject_cast<HotSpotPicture*>(w) ? QStringLiteral("View your gold listed pirates.")
+                                                : w->toolTip();
+    });
+}
+
+// The confirmation panel's check boxes stand on a black strip: an unticked box still shows its
+// pale square, so the officer sees there is something to tick.
+TEST_F(ConfirmationCaptions, UntickedBoxesAreVisibleOnTheBlackStrip) {
+    window->selectView(ListView::Blacklist);
+    QTest::mouseClick(find<QWidget>("ClearList"), Qt::LeftButton);
+    const ConfirmationPanel& panel = window->confirmationPanel();
+    if (!qEnvironmentVariableIsEmpty("TALLYHAND_SAVE_PANEL")) {
+        window->grab().save(qEnvironmentVariable("TALLYHAND_SAVE_PANEL"));
+    }
+    for (QCheckBox* box : panel.findChildren<QCheckBox*>()) {
+        if (!box->isVisibleTo(&panel)) {
+            continue;
+        }
+        SCOPED_TRACE(box->text().toStdString());
+        ASSERT_FALSE(box->isChecked());
+        const QImage picture = box->grab().toImage();
+        int pale = 0;
+        for (int x = 0; x < std::min(picture.width(), 14); ++x) {
+            for (int y = 0; y < picture.height(); ++y) {
+                pale += picture.pixelColor(x, y).lightness() > 180 ? 1 : 0;
+            }
+        }
+        EXPECT_GT(pale, 40);
+    }
+}
+
+// A long question over check boxes keeps every line: the message takes the height its lines
+// need, the boxes stand under it and the buttons under them, inside the panel.
+TEST_F(ConfirmationCaptions, ALongQuestionOverCheckBoxesKeepsEveryLine) {
+    window->voyage().prompter().show(
+        {QStringLiteral("BootyClear"),
+         QStringLiteral("The booty chest has been emptied. You have made 12500 PoE this voyage. "
+                        "Do ye wish to reset any data?"),
+         QStringLiteral("Reset"),
+         QStringLiteral("Close"),
+         {{QStringLiteral("Booty Totals"), true}, {QStringLiteral("Victory Count"), true}}});
+    const ConfirmationPanel& panel = window->confirmationPanel();
+    auto* message = panel.findChild<QLabel*>(QStringLiteral("ConfirmMessage"));
+    auto* boxes = panel.findChild<QWidget*>(QStringLiteral("ConfirmBoxes"));
+    auto* first = find<QPushButton>("Button20");
+    ASSERT_TRUE(message && boxes && first);
+    EXPECT_GE(message->height(), message->heightForWidth(message->width()));
+    EXPECT_GT(message->heightForWidth(message->width()), 3 * message->fontMetrics().height());
+    EXPECT_GE(boxes->y(), message->geometry().bottom());
+    EXPECT_GE(first->y(), boxes->geometry().bottom());
+    EXPECT_LE(first->geometry().bottom(), panel.height());
+    EXPECT_LE(panel.geometry().bottom(), window->height());
+
+    // A short notice keeps the panel's first size.
+    window->voyage().prompter().show({QStringLiteral("Close"),
+                                      QStringLiteral("Short."),
+                                      QString(),
+                                      QStringLiteral("Close"),
+                                      {}});
+    EXPECT_EQ(panel.size(), QSize(185, 125));
+}

@@ -1,5 +1,6 @@
 #include "FakeClock.h"
 #include "TempFolder.h"
+#include "WidgetChecks.h"
 #include "core/OptionEntries.h"
 
 #include "battle/DamageCounter.h"
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTabWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -274,4 +276,24 @@ TEST_F(OptionsWindowTest, HelpAsksForTheHelpWindow) {
 }
 
 } // namespace
+
+// Every tab's hints are dark text on the pale tooltip ground, the icon picture's boxes too, and
+// every caption and box shows whole.
+TEST_F(OptionsWindowTest, EveryHintIsDarkTextOnAPaleGroundAndEveryTextFits) {
+    // The longest rank and a plank message longer than its box.
+    ctx.reference.crewRanks << "Cabin Person";
+    ctx.options.immuneRank = QStringLiteral("Cabin Person");
+    ctx.options.plankMessage =
+        QStringLiteral("Ye be on this vessel's black list, matey. Off ye go!");
+    window = std::make_unique<OptionsWindow>(ctx, OptionsWindowPorts{jobs, counter, [] {}});
+    window->show();
+    auto* tabs = find<QTabWidget>("Tabs");
+    for (int i = 0; i < tabs->count(); ++i) {
+        SCOPED_TRACE(tabs->tabText(i).toStdString());
+        tabs->setCurrentIndex(i);
+        test::expectReadableHints(*window);
+        test::expectTextsFit(*window);
+    }
+}
+
 } // namespace th

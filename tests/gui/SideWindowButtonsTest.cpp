@@ -1,14 +1,21 @@
 #include "FakeWeb.h"
 #include "MainWindowFixture.h"
+#include "RecordingPrompter.h"
+#include "WidgetChecks.h"
+#include "core/OptionEntries.h"
 
 #include "app/MainWindows.h"
 #include "app/OpenOption.h"
+#include "booty/BootyManager.h"
 #include "bridge/GameInput.h"
 #include "bridge/GameTyper.h"
 #include "core/Context.h"
+#include "crew/IconCodes.h"
+#include "monitor/ConversationEvents.h"
 #include "monitor/PatternTable.h"
 #include "records/CrewRoster.h"
 #include "startup/PirateTable.h"
+#include "windows/BootyManagerWindow.h"
 #include "windows/ConfirmationPanel.h"
 #include "windows/ScrollListBox.h"
 
@@ -37,6 +44,7 @@ protected:
         ctx.reference.oceans = {"Emerald", "Meridian"};
         MainWindowPorts ports{*table, patterns, typer, gameInput, windows, shell};
         ports.crewRoster = &crew;
+        ports.conversations = &talk;
         main.emplace(ctx, ports, typer, MainWindowPlaces{{}, QStringLiteral("2.4"), true});
         main->create();
         main->show();
@@ -73,6 +81,8 @@ protected:
     GameTyper typer{gameInput, ctx.options, ctx.chatQueue};
     FakeWeb web;
     CrewRoster crew{ctx, *table, web};
+    RecordingPrompter prompter;
+    ConversationEvents talk{ctx, patterns, *table, prompter, nullptr};
     std::optional<MainWindows> main;
 };
 
@@ -163,12 +173,30 @@ TEST_F(SideWindowButtons, OpenOptionOpensKnownWindowsAndNotesTheMissingOnes) {
         EXPECT_EQ(request.error.contains("unknown window"), l.error) << l.list;
     }
 
+    // The payment window opens through the booty manager's Pay; with nobody on the pillage
+    // table it cannot, and says why.
     const QStringList notes =
         openNamedWindows(*main->window(), parseOpenNames("pirates,booty,payment,hearty"));
-    EXPECT_EQ(notes, QStringList({"tallyhand: --open: the payment window is not available yet"}));
+    EXPECT_EQ(notes, QStringList({"tallyhand: --open: the payment window cannot open: the "
+                                  "pillage table holds no pirate to pay"}));
     EXPECT_NE(main->window()->sideWindow(SideWindow::Pirates), nullptr);
     EXPECT_NE(main->window()->sideWindow(SideWindow::Hearty), nullptr);
     EXPECT_NE(main->window()->sideWindow(SideWindow::Booty), nullptr);
+}
+
+TEST_F(SideWindowButtons, OpenPaymentPaysTheOwedItemsThroughTheBootyManager) {
+    BootyManager(ctx).addPirate(QStringLiteral("Bob"));
+    ctx.pillage.table.set(1, PillageRow{.name = "Bob", .fruit = 3});
+    EXPECT_TRUE(openNamedWindows(*main->window(), parseOpenNames("payment")).isEmpty());
+    auto* booty = qobject_cast<BootyManagerWindow*>(main->window()->sideWindow(SideWindow::Booty));
+    ASSERT_NE(booty, nullptr);
+    ASSERT_NE(booty->paymentWindow(), nullptr);
+    EXPECT_TRUE(booty->paymentWindow()->isVisible());
+    test::expectTextsFit(*booty->paymentWindow());
+    test::expectTitleFits(*booty->paymentWindow());
+    EXPECT_EQ(talk.payment.screen().message,
+              "Tallyhand will now proceed to payout the shares as specified. You will require at "
+              "least 30 poe to complete all transactions.");
 }
 
 TEST_F(SideWindowButtons, CrewUpdateYesOpensTheCrewWindow) {
@@ -183,4 +211,54 @@ TEST_F(SideWindowButtons, CrewUpdateYesOpensTheCrewWindow) {
     ASSERT_NE(crewWindow, nullptr);
     EXPECT_TRUE(crewWindow->isVisible());
     EXPECT_EQ(shown("TForm11"), 1);
+}
+
+// The options window changes what the vessel list's icons show: closing it builds them again, as
+// closing the pirate details window does.
+TEST_F(SideWindowButtons, ClosingTheOptionsShowsTheChangedIconsAtOnce) {
+    ctx.lists.goldList = {"Zegel"};
+    ctx.options.pillage.set(pillageoption::showGoldIcon, true);
+    icons::rebuildIconCodes(ctx, *table);
+    const QStringList withGoldIcon = ctx.lists.iconCodeList;
+    ASSERT_FALSE(withGoldIcon.isEmpty());
+
+    QTest::mouseClick(button("OptionsButton"), Qt::LeftButton);
+    QWidget* options = main->window()->sideWindow(SideWindow::Options);
+    ASSERT_NE(options, nullptr);
+    ctx.options.pillage.set(pillageoption::showGoldIcon, false); // its "Show Icon" box
+    options->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    EXPECT_NE(ctx.lists.iconCodeList, withGoldIcon);
+    ctx.options.pillage.set(pillageoption::showGoldIcon, true);
+    const QStringList afterClose = ctx.lists.iconCodeList;
+    icons::rebuildIconCodes(ctx, *table);
+    EXPECT_NE(ctx.lists.iconCodeList, afterClose);
+}
+
+// A pirate change makes a new main window; the side windows left open stay the only ones.
+TEST_F(SideWindowButtons, ASideWindowLeftOpenThroughAPirateChangeIsNotOpenedTwice) {
+    QTest::mouseClick(button("PiratesButton"), Qt::LeftButton);
+    QWidget* details = main->window()->sideWindow(SideWindow::Pirates);
+    ASSERT_NE(details, nullptr);
+    main->create();
+    main->show();
+    EXPECT_EQ(main->window()->sideWindow(SideWindow::Pirates), details);
+    QTest::mouseClick(button("PiratesButton"), Qt::LeftButton);
+    EXPECT_EQ(main->window()->sideWindow(SideWindow::Pirates), details);
+    EXPECT_EQ(shown("TForm5"), 1);
+}
+
+// Every side window, opened by its button, shows each caption whole at the program's font.
+TEST_F(SideWindowButtons, EverySideWindowShowsItsTextsWhole) {
+    for (SideWindow which : {SideWindow::ChatLog, SideWindow::Crew, SideWindow::Pirates,
+                             SideWindow::Hearty, SideWindow::Damage, SideWindow::Planner,
+                             SideWindow::Booty, SideWindow::Options, SideWindow::Trainer}) {
+        main->window()->openSideWindow(which);
+        QWidget* window = main->window()->sideWindow(which);
+        ASSERT_NE(window, nullptr) << int(which);
+        SCOPED_TRACE(window->objectName().toStdString());
+        test::expectTextsFit(*window);
+        test::expectTitleFits(*window);
+    }
 }

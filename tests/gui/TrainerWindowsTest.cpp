@@ -6,6 +6,7 @@
 #include "RecordingVideoPlayer.h"
 #include "StatsQueueEntries.h"
 #include "TempFolder.h"
+#include "WidgetChecks.h"
 
 #include "core/Context.h"
 #include "records/StatsReader.h"
@@ -86,6 +87,7 @@ protected:
 TEST_F(TrainerWindowsTest, TheTrainerRunsAnInstalledCourse) {
     auto window = trainer();
     EXPECT_EQ(window->windowTitle(), "TH Pirate Trainer");
+    test::expectTextsFit(*window);
     auto* list = child<QListWidget>(*window, "CourseList");
     ASSERT_EQ(list->count(), 1);
     EXPECT_EQ(text(*window, "CourseTitle"), "Learning the Ropes");
@@ -151,6 +153,27 @@ TEST_F(TrainerWindowsTest, TaskChecksWaitForAFreshStatsRead) {
     EXPECT_TRUE(prompter.shown.isEmpty());
 }
 
+// With the chat queue paused no read comes: the panel says so and Cancel leaves the step.
+TEST_F(TrainerWindowsTest, APausedQueueLetsTheOfficerCancelTheStatsCheck) {
+    test::FakeWeb web;
+    test::RecordingPrompter prompter;
+    StatsReader reader(ctx, *table, web, prompter);
+    ctx.chatQueue.setPaused(true);
+    auto window = trainer(&reader);
+    click(*window, "Start");
+    click(*window, "Next");
+    click(*window, "Next");
+    click(*window, "Next");
+    EXPECT_TRUE(text(*window, "MessageText").contains("which is paused"));
+    EXPECT_EQ(child<QAbstractButton>(*window, "MessageButton2")->text(), "Cancel");
+    click(*window, "MessageButton2");
+    EXPECT_TRUE(child(*window, "MessagePanel")->isHidden());
+    EXPECT_EQ(text(*window, "StepCounter"), "3 / 5");
+    ctx.chatQueue.setPaused(false);
+    reader.readNext();
+    EXPECT_EQ(text(*window, "StepCounter"), "3 / 5");
+}
+
 TEST_F(TrainerWindowsTest, ResetAsksFirstAndThenSaysSo) {
     auto window = trainer();
     click(*window, "Reset");
@@ -198,6 +221,7 @@ TEST_F(TrainerWindowsTest, TheEditorUnlocksStepsOnCompleteMainInfoAndPreviewsIts
     QStringList previewed;
     editor.setPreviewer([&previewed](const QStringList& doc) { previewed = doc; });
     editor.show();
+    test::expectTextsFit(editor);
     EXPECT_EQ(text(editor, "StepCounter"), "Step : 1/1");
     EXPECT_FALSE(child(editor, "NextStep")->isEnabled());
 

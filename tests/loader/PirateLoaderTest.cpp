@@ -1,12 +1,14 @@
 #include "loader/PirateLoader.h"
 #include "core/OptionEntries.h"
 #include "monitor/ConversationEvents.h"
+#include "monitor/LogTail.h"
 #include "monitor/PatternTable.h"
 #include "platform/qt/QtWeb.h"
 #include "records/CrewRoster.h"
 #include "records/StatsReader.h"
 #include "records/WebAddress.h"
 #include "startup/ConfigReader.h"
+#include "startup/LogDiscovery.h"
 #include "startup/LoginCheck.h"
 #include "startup/PirateTable.h"
 
@@ -14,6 +16,7 @@
 #include "FakeClock.h"
 #include "FakeWeb.h"
 #include "FakeWindows.h"
+#include "FetchPage.h"
 #include "RecordingPrompter.h"
 #include "TempFolder.h"
 #include "YowebServer.h"
@@ -195,6 +198,65 @@ TEST_F(PirateLoaderTest, OwnPagesAreReadAsTheOptionsSayAndAFailureSkipsTheCrewPa
     }
 }
 
+// The game goes on writing while the own pages are read (a read may wait long for a host that
+// does not answer): those lines are read at the voyage's first tick, not skipped.
+TEST_F(PirateLoaderTest, TheChatLogIsMarkedBeforeAnyWebRead) {
+    ctx.logs.chatLogFolder = dir.file("Chat") + "/";
+    ctx.logs.chatLogSuffix = "_chat.log";
+    dir.write("Chat/Zegelstein_Emerald_chat.log", "[18:59:00] before the sign-in\r\n");
+    ctx.options.general.set(generaloption::loadPirateOnStartUp, true);
+    web.holding = true;
+    ctx.identity = identityFor("Zegelstein", "Emerald");
+    StatsReader stats(ctx, *table, web, prompts);
+    PirateLoader loader(ctx, *table, patterns, {&windows, &stats, nullptr, &talk, nullptr});
+    bool loaded = false;
+    loader.load({"2.5.BETA-1"}, [&] { loaded = true; });
+    QFile log(dir.file("Chat/Zegelstein_Emerald_chat.log"));
+    ASSERT_TRUE(log.open(QIODevice::Append));
+    log.write("[19:00:05] Bob has come aboard.\r\n");
+    log.close();
+    ASSERT_TRUE(web.answer()); // the stats page, at last: the host did not answer
+    ASSERT_TRUE(loaded);
+
+    LogTail tail;
+    ASSERT_TRUE(tail.open(ctx.chatLogMark));
+    EXPECT_EQ(tail.readNewLines(), QStringList{"[19:00:05] Bob has come aboard."});
+}
+
+// The own pages are waited for without holding the window thread: nothing after a page runs
+// before it has come, and the main window opens only at the end.
+TEST_F(PirateLoaderTest, TheStepsAfterEachOwnPageWaitForIt) {
+    ctx.options.general.set(generaloption::loadPirateOnStartUp, true);
+    ctx.options.general.set(generaloption::loadCrewOnStartUp, true);
+    const QString statsPage = pirateAddress(ctx.webAddress, "Emerald", "Zegelstein");
+    web.pages[statsPage] = QString::fromLatin1(webPage("pirate-own.html"));
+    web.pages[crewAddress(ctx.webAddress, "Emerald", "5000123")] =
+        QString::fromLatin1(webPage("crew-raiders.html"));
+    dir.write("Users/Zegelstein_Emerald/CrewName.txt", crlf({"Raiders", "Flag", "5000123"}));
+    web.holding = true;
+    ctx.identity = identityFor("Zegelstein", "Emerald");
+    StatsReader stats(ctx, *table, web, prompts);
+    CrewRoster crew(ctx, *table, web);
+    PirateLoader loader(ctx, *table, patterns, {&windows, &stats, &crew, &talk, &desktop});
+    bool loaded = false;
+    loader.load({"2.5.BETA-1"}, [&] { loaded = true; });
+
+    EXPECT_TRUE(loader.loading());
+    EXPECT_EQ(web.requested, QStringList{statsPage});
+    EXPECT_FALSE(windows.calls.contains("progress Loading crew..."));
+    ASSERT_TRUE(web.answer()); // the stats page
+    EXPECT_EQ(web.requested.size(), 2);
+    EXPECT_TRUE(windows.calls.contains("progress Loading crew..."));
+    EXPECT_FALSE(windows.calls.contains("show"));
+    EXPECT_FALSE(loaded);
+    ASSERT_TRUE(web.answer()); // the crew page
+    EXPECT_TRUE(loaded);
+    EXPECT_FALSE(loader.loading());
+    EXPECT_EQ(windows.calls.last(), "finish");
+    EXPECT_EQ(ctx.ownCrew.name, "Bob's Raiders");
+    EXPECT_EQ(ctx.loadNotice, "");
+}
+
 TEST_F(PirateLoaderTest, RostersHoldTheOwnCrewByRankSorted) {
     dir.write("Users/Bob_Emerald/CrewName.txt", crlf({"Salty Dogs", "Sea Wolves", "4242"}));
     const struct {
@@ -260,7 +322,13 @@ protected:
         LoaderPorts ports;
         ports.stats = &stats;
         ports.crew = &crew;
-        PirateLoader(ctx, *table, patterns, ports).load({"2.5.BETA-1"});
+        PirateLoader loader(ctx, *table, patterns, ports);
+        bool loaded = false;
+        loader.load({"2.5.BETA-1"}, [&] { loaded = true; });
+        // The steps after a page run once it has come.
+        EXPECT_TRUE(loader.loading() || loaded);
+        ASSERT_TRUE(test::spinUntil([&] { return loaded; }));
+        EXPECT_FALSE(loader.loading());
         ctx.files.waitUntilWritten();
     }
     PirateRecord record(const QString& name) const {

@@ -62,6 +62,19 @@ TEST(StartupFiles, EachDamagedFileIsNamedWithWhatIsWrong) {
          std::nullopt, "/Languages/English.txt", "holds no pattern"},
         {"a native language's pattern file", spanishConfig, english, QByteArray("x\r\ny\r\n"),
          "/Languages/Spanish.txt", "has no line"},
+        // Copies cut short, at a line's end or in its middle, and lines out of order.
+        {"half of Config.txt", config.left(config.indexOf("SHIP DECKS") + 40), english,
+         std::nullopt, "/Config.txt", "SHIP DECKS section is missing or has no end line"},
+        {"Config.txt without its last line break", config.chopped(2), english, std::nullopt,
+         "/Config.txt", "its last line is not finished"},
+        {"half of the pattern file", config, english.left(english.indexOf("\n123 ") + 1),
+         std::nullopt, "/Languages/English.txt", "is cut short: it ends at pattern 122 of the 249"},
+        {"pattern file cut in its last line", config, english.chopped(10), std::nullopt,
+         "/Languages/English.txt", "is cut short"},
+        {"pattern file with a line missing", config,
+         QByteArray(english).remove(english.indexOf("\n050 ") + 1,
+                                    english.indexOf("\n051 ") - english.indexOf("\n050 ")),
+         std::nullopt, "/Languages/English.txt", "should hold pattern 50"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,5 +1,5 @@
-// Chat that other players write must never steer the program: wrapped messages, lines without a
-// time stamp and names no pirate can have type nothing and change nothing.
+// Chat that other players write must never steer the program: lines without a time stamp and
+// names no pirate can have type nothing and change nothing.
 #include "booty/BootyRecords.h"
 #include "core/OptionEntries.h"
 #include "monitor/VesselEvents.h"
@@ -43,26 +43,26 @@ TEST(HostileChat, TypesNothingAndAddsNothing) {
         QStringList lines;
         QStringList names; // must have no record, no list entry, no hearty
     } cases[] = {
-        {"boarding inside a wrapped message",
-         {"[19:00:01] Evil says, \"a long message that the game wraps",
-          "[19:00:01] Hacker has come aboard.", "[19:00:01] and that ends here\""},
+        // The game writes every message whole on its line; a line without a stamp after a
+        // quote, closed or not, is never a part of it nor an event.
+        {"boarding after an unclosed quote, on a line without a stamp",
+         {"[19:00:01] Evil says, \"a long message that goes on", "Hacker has come aboard.",
+          "and that ends here\""},
          {"Hacker"}},
-        {"tell on the closing line of a wrapped message",
-         {"[19:00:01] Evil says, \"a long message that the game wraps",
-          "[19:00:01] Hacker tells ye, \"job me\""},
+        {"tell after a closed quote, on a line without a stamp",
+         {"[19:00:01] Evil says, \"hi\"", "Hacker tells ye, \"job me\""},
          {"Hacker"}},
-        {"auto response trigger inside a wrapped message",
-         {"[19:00:01] Evil global chats, \"a long message", "[19:00:01] Hacker tells ye, \"rates\"",
-          "[19:00:01] end\""},
+        {"auto response trigger on a line without a stamp",
+         {"[19:00:01] Evil global chats, \"a long message", "Hacker tells ye, \"rates\"", "end\""},
          {"Hacker"}},
-        {"third party request inside a wrapped message",
-         {"[19:00:01] Evil says, \"a long message", "[19:00:01] Hacker says, \"job Friend\""},
+        {"third party request on a line without a stamp",
+         {"[19:00:01] Evil says, \"a long message\"", "Hacker says, \"job Friend\""},
          {"Hacker", "Friend"}},
-        {"crew join and job taken inside a wrapped message",
-         {"[19:00:01] Evil officer chats, \"a long message",
-          "[19:00:01] Hacker has joined the crew 'Blades'.",
-          "[19:00:01] Hacker has taken a job with 'Blades'.",
-          "[19:00:01] Hacker is now your hearty.", "[19:00:01] end\""},
+        {"crew join, job taken and a win on lines without a stamp",
+         {"[19:00:01] Evil officer chats, \"a long message\"",
+          "Hacker has joined the crew 'Blades'.", "Hacker has taken a job with 'Blades'.",
+          "Hacker is now your hearty.", "Game over.  Winners: Hacker, Tally.",
+          "You received 99,999 pieces of eight as your cut of the booty!"},
          {"Hacker"}},
         {"lines without a valid time stamp",
          {"Hacker has come aboard.", "===== 2026/12/14 =====", "[25:00:01] Hacker has come aboard.",
@@ -113,20 +113,19 @@ TEST(HostileChat, TypesNothingAndAddsNothing) {
     }
 }
 
-TEST(HostileChat, AnotherStampEndsAMessageThatNeverCloses) {
+// A quote left open in one line, or an odd quote in an emote, hides nothing that the game writes
+// after it, in the same second or the next tick.
+TEST(HostileChat, AnOddQuoteHidesNoEventAfterIt) {
     test::FakeClock clock{QDateTime(QDate(2024, 3, 10), QTime(19, 0, 0))};
     EagerProgram program(clock);
     Program& p = program.p;
-    p.run({"[19:00:01] Evil says, \"a message that never closes", "[19:00:01] still the message",
-           "[19:00:02] Bob has come aboard."});
-    EXPECT_EQ(p.ctx.lists.vesselList, QStringList{"Bob"});
-    EXPECT_TRUE(p.posts.contains("SpeakLog\tstill the message"));
+    p.ctx.options.pillage.set(pillageoption::autoPlank, false);
+    p.run({"[19:00:01] Evil says, \"a message that never closes", "[19:00:01] Bob has come aboard.",
+           "[19:00:01] Evil waves \"hello\" at Bob.", "[19:00:01] Ann has come aboard."});
+    p.run({"[19:00:02] Zed has come aboard."});
+    EXPECT_EQ(p.ctx.lists.vesselList, QStringList({"Ann", "Bob", "Zed"}));
+    EXPECT_TRUE(p.posts.contains("THLog\t- Crew Add: Ann"));
     EXPECT_TRUE(p.posts.contains("THLog\t- Crew Add: Bob"));
-    // The open message survives the end of a tick: the game may write its rest a second later.
-    p.run({"[19:00:03] Ann says, \"wraps over two ticks"});
-    p.run({"[19:00:03] Ann has come aboard.", "[19:00:03] rest\""});
-    p.run({"[19:00:04] Zed has come aboard."});
-    EXPECT_EQ(p.ctx.lists.vesselList, QStringList({"Bob", "Zed"}));
 }
 
 TEST(HostileChat, NonPlayerPiratesKeepTheirTwoWordNames) {

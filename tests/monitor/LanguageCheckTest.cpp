@@ -59,8 +59,6 @@ TEST(LanguageCheck, ListsWhatNoSlotMatchesMostFrequentFirst) {
              "[19:00:05] Ann global chats, \"aye\"",
              "[19:00:06] Zed global chats, \"no\"",
              "[19:00:07] Ann shrugs",
-             "[19:00:08] Bob says, \"a message the game wraps",
-             "[19:00:08] Bob shrugs inside the message\"",
              "a line without a stamp",
              "[19:00:09] Seajay-East swings a devious blow against Dizzy Carter, jarring some "
              "treasure loose!",
@@ -74,7 +72,7 @@ TEST(LanguageCheck, ListsWhatNoSlotMatchesMostFrequentFirst) {
     EXPECT_EQ(shapes[0].example, "[19:00:04] Bob global chats, \"rum?\"");
     EXPECT_EQ(shapes[1].shape, "<name> shrugs");
     EXPECT_EQ(shapes[1].count, 2);
-    EXPECT_EQ(check.chatLines(), 10);
+    EXPECT_EQ(check.chatLines(), 8);
     EXPECT_EQ(check.unmatchedLines(), 5);
     EXPECT_EQ(check.unstampedLines(), 1);
 
@@ -88,7 +86,7 @@ TEST(LanguageCheck, ListsWhatNoSlotMatchesMostFrequentFirst) {
 
     const QStringList report = check.report("Languages/English.txt");
     EXPECT_EQ(report.value(0),
-              "5 of 10 chat lines match no slot of Languages/English.txt, in 2 shapes:");
+              "5 of 8 chat lines match no slot of Languages/English.txt, in 2 shapes:");
     EXPECT_EQ(report.value(1), "       3  <name> global chats, \"<text>\"");
     EXPECT_EQ(report.value(2), "          e.g. [19:00:04] Bob global chats, \"rum?\"");
     EXPECT_TRUE(report.last().startsWith("Slots that matched no line: 1, 3, 4,"))

@@ -25,6 +25,8 @@
 #include "TempFolder.h"
 #include "YowebServer.h"
 
+#include "FetchPage.h"
+
 #include <gtest/gtest.h>
 
 #include <QTimer>
@@ -259,9 +261,15 @@ protected:
     PirateRecord record(const QString& name) const {
         return table->lookUp(ctx.identity.ocean, name).value_or(PirateRecord{});
     }
+    // A tick, and the page read it started carried to its end.
+    QStringList tickAndRead(const QStringList& lines) {
+        const QStringList posted = tickWith(lines);
+        EXPECT_TRUE(test::spinUntil([this] { return !stats.busy(); }));
+        return posted;
+    }
     void ticks(int n) {
         for (int i = 0; i < n; ++i) {
-            tickWith({});
+            tickAndRead({});
         }
     }
 
@@ -278,7 +286,7 @@ TEST_F(MonitorTickWebTest, QueuedPiratesAreReadOneEvery45Ticks) {
     yoweb.pirate("Bob", test::webFixture("pirate-crew-flag.html"));
     yoweb.pirate("Ann", test::webFixture("pirate-independent.html"));
     th::test::queueStats(ctx.statsQueue, {"+Bob", "-Ann"});
-    tickWith({});
+    tickAndRead({});
     EXPECT_EQ(record("Bob").rank, "Captain");
     EXPECT_EQ(record("Bob").crew, "Bob's Raiders");
     EXPECT_EQ(record("Bob").sails, 9);
@@ -286,7 +294,7 @@ TEST_F(MonitorTickWebTest, QueuedPiratesAreReadOneEvery45Ticks) {
 
     ticks(44);
     EXPECT_EQ(yoweb.requests(), std::vector<std::string>{"Bob"});
-    tickWith({});
+    tickAndRead({});
     EXPECT_EQ(yoweb.requests(), (std::vector<std::string>{"Bob", "Ann"}));
     EXPECT_EQ(record("Ann").crew, "Independent Pirate");
     EXPECT_TRUE(prompter.shown.isEmpty());
@@ -300,13 +308,13 @@ TEST_F(MonitorTickWebTest, PausedChatQueueHoldsReadsAndAFailureWaitsTwoTicks) {
     EXPECT_TRUE(yoweb.requests().empty());
 
     ctx.chatQueue.setPaused(false);
-    tickWith({});
+    tickAndRead({});
     ASSERT_EQ(prompter.shown.size(), 1);
     EXPECT_EQ(prompter.shown[0].message,
               "Tallyhand was not able to load the stats for Nobody. (Cannot connect to webpage)");
-    tickWith({});
+    tickAndRead({});
     EXPECT_EQ(yoweb.requests(), std::vector<std::string>{"Nobody"});
-    tickWith({});
+    tickAndRead({});
     EXPECT_EQ(yoweb.requests(), (std::vector<std::string>{"Nobody", "Ann"}));
 }
 
@@ -322,25 +330,26 @@ TEST_F(MonitorTickWebTest, CrewUpdateCoolDownCountsDownOncePerTick) {
     EXPECT_EQ(ended, 1);
 }
 
-TEST_F(MonitorTickWebTest, TickStartedDuringAWebReadReturnsAtOnce) {
+TEST_F(MonitorTickWebTest, ATickWhileAPageIsAwaitedRunsWholeAndStartsNoSecondRead) {
     yoweb.pirate("Bob", test::webFixture("pirate-crew-flag.html"));
-    th::test::queueStats(ctx.statsQueue, {"+Bob"});
+    yoweb.pirate("Ann", test::webFixture("pirate-independent.html"));
+    yoweb.delay(300);
+    th::test::queueStats(ctx.statsQueue, {"+Bob", "-Ann"});
     const QString later = "[19:00:02] Ann says, \"while ye wait\"";
-    bool nestedTickRan = false;
-    // The timer fires again while the read waits in the event loop.
-    QTimer::singleShot(0, [&] {
+    bool laterTickRan = false;
+    // The timer fires again while the page is on its way.
+    QTimer::singleShot(50, [&] {
         source.next = {later};
+        stats.setPacing(0);
         tick.run();
-        nestedTickRan = true;
+        laterTickRan = true;
     });
+    // The tick that starts the read returns at once, its lines handled.
     const QStringList first = tickWith({"[19:00:01] Bob says, \"read me\""});
-    ASSERT_TRUE(nestedTickRan);
     EXPECT_EQ(first, QStringList{"SpeakLog\tBob says, \"read me\""});
-    EXPECT_EQ(source.next, QStringList{later});
-    EXPECT_EQ(record("Bob").rank, "Captain");
-
-    // The next tick runs whole again.
-    source.next = {later};
-    tick.run();
+    EXPECT_TRUE(stats.busy());
+    ASSERT_TRUE(test::spinUntil([&] { return laterTickRan && !stats.busy(); }));
     EXPECT_TRUE(source.next.isEmpty());
+    EXPECT_EQ(record("Bob").rank, "Captain");
+    EXPECT_EQ(yoweb.requests(), std::vector<std::string>{"Bob"});
 }

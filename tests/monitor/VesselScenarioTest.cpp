@@ -156,6 +156,40 @@ TEST_F(VesselScenarioTest, AutoPlankWithoutPermissionUsesThePlankMessageAndSpare
     EXPECT_EQ(typer.typed, QStringList({"/plank Offi", "/tell Offi No jobbers today."}));
 }
 
+// The crew page could not be read and the table knows no crewmate: whoever may be one is spared,
+// and the officer is told once; a black listed pirate, or one on record with another crew, is
+// planked as ever. Once the roster is known, Auto-Plank planks as before.
+TEST_F(VesselScenarioTest, AutoPlankHoldsBackWhileTheCrewRosterIsUnknown) {
+    ctx.options.pillage.set(pillageoption::autoPlank, true);
+    ctx.reference.crewRanks = {"Captain", "Senior Officer", "Fleet Officer", "Officer"};
+    ctx.ownCrew.name = "Salty Dogs";
+    ctx.lists.blackList = {"Bad (Plank)"};
+    PirateRecord other = PirateRecord::make("Emerald", "Outsider");
+    other.crew = "Sea Wolves";
+    ASSERT_TRUE(table->create(other));
+    PirateRecord mate = PirateRecord::make("Emerald", "Mate");
+    mate.crew = "Salty Dogs";
+    ASSERT_TRUE(table->create(mate));
+    for (const char* name : {"Cap", "Bad", "Outsider", "Mate", "Stranger"}) {
+        source.next << QStringLiteral("[19:00:00] %1 has come aboard.").arg(QLatin1String(name));
+    }
+    for (int i = 0; i < 4; ++i) {
+        tick.run();
+    }
+    EXPECT_EQ(typer.typed, QStringList({"/plank Bad", "/plank Outsider"}));
+    EXPECT_EQ(thLog.filter("- Auto Plank is holding back").size(), 1);
+    for (const char* spared : {"Cap", "Mate", "Stranger"}) {
+        EXPECT_TRUE(thLog.contains(QStringLiteral("- Auto Plank held back: ") + spared)) << spared;
+    }
+
+    ctx.ownCrew.rankRosters[0] = {"Cap"};
+    aboard({"Later"});
+    for (int i = 0; i < 2; ++i) {
+        tick.run();
+    }
+    EXPECT_EQ(typer.typed.last(), "/plank Later");
+}
+
 TEST_F(VesselScenarioTest, ADeserterGetsAPayCutAndTheBlackList) {
     ctx.options.pillage.set(pillageoption::payCutOnDesert, true);
     ctx.options.pillage.set(pillageoption::blackListOnDesert, true);

@@ -1,5 +1,7 @@
 #include "platform/qt/QtWeb.h"
 
+#include "FetchPage.h"
+
 #include <httplib.h>
 
 #include <gtest/gtest.h>
@@ -7,6 +9,7 @@
 #include <thread>
 
 using namespace th;
+using th::test::fetchPage;
 
 namespace {
 
@@ -70,30 +73,30 @@ protected:
 };
 
 TEST_F(WebServer, SendsTheProgramsHeadersAndFollowsRedirects) {
-    EXPECT_EQ(web.get(url("/moved")), "Arr!\nline two");
+    EXPECT_EQ(fetchPage(web, url("/moved")), "Arr!\nline two");
     EXPECT_EQ(userAgent, "Tallyhand Ver.2.5.BETA-1 - Mozilla/3.0 (compatible; Indy Library)");
     EXPECT_EQ(accept, "text/html, */*");
 }
 
 TEST_F(WebServer, PagesWithoutCharsetKeepEveryByte) {
-    EXPECT_EQ(web.get(url("/latin1")), QString::fromLatin1("Jos\xe9"));
+    EXPECT_EQ(fetchPage(web, url("/latin1")), QString::fromLatin1("Jos\xe9"));
 }
 
 TEST_F(WebServer, EveryFailureGivesNoConnect) {
-    EXPECT_EQ(web.get(url("/missing")), "No Connect");
-    EXPECT_EQ(web.get(url("/slow")), "No Connect"); // past the time-out
-    EXPECT_EQ(web.get("not an address"), "No Connect");
+    EXPECT_EQ(fetchPage(web, url("/missing")), "No Connect");
+    EXPECT_EQ(fetchPage(web, url("/slow")), "No Connect"); // past the time-out
+    EXPECT_EQ(fetchPage(web, "not an address"), "No Connect");
     // Nothing listens on port 1.
-    EXPECT_EQ(web.get("http://127.0.0.1:1/page"), "No Connect");
+    EXPECT_EQ(fetchPage(web, "http://127.0.0.1:1/page"), "No Connect");
     // The client still works after a time-out.
-    EXPECT_EQ(web.get(url("/page")), "Arr!\nline two");
+    EXPECT_EQ(fetchPage(web, url("/page")), "Arr!\nline two");
 }
 
 TEST_F(WebServer, AnAnswerTooLargeForAPageFails) {
-    QtWeb patient{webUserAgent("2.5"), 60000};          // no time-out comes to the rescue
-    EXPECT_EQ(patient.get(url("/big")), "No Connect");  // announced by its length
-    EXPECT_EQ(patient.get(url("/huge")), "No Connect"); // streamed without one
-    EXPECT_EQ(patient.get(url("/page")), "Arr!\nline two");
+    QtWeb patient{webUserAgent("2.5"), 60000};                 // no time-out comes to the rescue
+    EXPECT_EQ(fetchPage(patient, url("/big")), "No Connect");  // announced by its length
+    EXPECT_EQ(fetchPage(patient, url("/huge")), "No Connect"); // streamed without one
+    EXPECT_EQ(fetchPage(patient, url("/page")), "Arr!\nline two");
     patient.dropConnections();
 }
 

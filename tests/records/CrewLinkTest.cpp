@@ -1,3 +1,4 @@
+#include "FetchPage.h"
 #include "RecordsFixture.h"
 
 #include "records/CrewDialogue.h"
@@ -9,6 +10,7 @@
 #include <QTimer>
 
 using namespace th;
+using th::test::spinUntil;
 using namespace th::test;
 
 namespace {
@@ -43,6 +45,16 @@ protected:
     std::unique_ptr<CrewDialogue> dialogue =
         std::make_unique<CrewDialogue>(ctx, *table, roster_, QStringList{gameFolder});
     const CrewDialogue::View& view() const { return dialogue->view(); }
+    // The crew page the dialogue asked for has come (or the dialogue asked for none).
+    void awaitPage() {
+        ASSERT_TRUE(spinUntil([this] { return !dialogue->reading(); }));
+    }
+    // The start-up read of the own crew's page, to its end.
+    void loadAtStartUp() {
+        bool done = false;
+        roster_.loadAtStartUp([&] { done = true; });
+        ASSERT_TRUE(spinUntil([&] { return done; }));
+    }
 };
 
 TEST_F(CrewLinkTest, StartUpWritesMembersAndRanksAndLeavesJobbersAlone) {
@@ -51,7 +63,7 @@ TEST_F(CrewLinkTest, StartUpWritesMembersAndRanksAndLeavesJobbersAlone) {
     makeRecord("Old Hand", "Officer", "Bob's Raiders"); // left the crew since
     makeRecord("Mo", "Pirate", "Bob's Raiders");
 
-    roster_.loadAtStartUp();
+    loadAtStartUp();
     EXPECT_EQ(ctx.loadNotice, "");
     EXPECT_EQ(roster(0), QStringList({"Bob"}));
     EXPECT_EQ(roster(3), QStringList({"Zegelstein", "Mo"}));
@@ -75,7 +87,7 @@ TEST_F(CrewLinkTest, StartUpWritesMembersAndRanksAndLeavesJobbersAlone) {
 
 TEST_F(CrewLinkTest, StartUpFailuresLeaveTheirNotices) {
     linkTo("Bob's Raiders", "Salty Dogs", "999");
-    roster_.loadAtStartUp();
+    loadAtStartUp();
     EXPECT_EQ(ctx.loadNotice, "Tallyhand was unable to load your most recent crew list. Your "
                               "crew information may be out of date.");
     EXPECT_EQ(ctx.ownCrew.name, "Bob's Raiders");
@@ -84,7 +96,7 @@ TEST_F(CrewLinkTest, StartUpFailuresLeaveTheirNotices) {
     ctx.identity.name = "Nobody";
     ctx.loadNotice.clear();
     linkTo("Bob's Raiders", "Salty Dogs", "5000123");
-    roster_.loadAtStartUp();
+    loadAtStartUp();
     EXPECT_EQ(ctx.loadNotice, "Your pirate is no longer in your nominated crew. Your crew has "
                               "been set to Unknown status.");
     EXPECT_FALSE(ctx.ownCrew.known());
@@ -99,11 +111,12 @@ TEST_F(CrewLinkTest, AMaintenancePageIsAFailedReadThatUnlinksNobody) {
     folder.write("Users/Zegelstein_Emerald/CrewName.txt",
                  "Bob's Raiders\r\nSalty Dogs\r\n5000123\r\n");
 
-    roster_.loadAtStartUp();
+    loadAtStartUp();
     EXPECT_EQ(ctx.loadNotice, "Tallyhand was unable to load your most recent crew list. Your "
                               "crew information may be out of date.");
     dialogue->open();
     dialogue->update();
+    awaitPage();
     EXPECT_EQ(view().message, "Tallyhand was unable to load your most recent crew list.");
 
     EXPECT_EQ(ctx.ownCrew.name, "Bob's Raiders");
@@ -118,7 +131,7 @@ TEST_F(CrewLinkTest, MembersNoPirateCanBeAreLeftOut) {
     page.replace("target=Tim\">Tim<", "target=T/im\">T/im<");
     yoweb.crew("5000123", page);
     linkTo("Bob's Raiders", "Salty Dogs", "5000123");
-    roster_.loadAtStartUp();
+    loadAtStartUp();
     EXPECT_TRUE(roster(5).isEmpty());
     EXPECT_FALSE(table->lookUp("Emerald", "T/im"));
 }
@@ -151,12 +164,15 @@ TEST_F(CrewLinkTest, LinkingByIdLoadsTheRoster) {
     EXPECT_TRUE(view().rightCaption.isEmpty());
 
     dialogue->link("42"); // no such crew
+
+    awaitPage();
     EXPECT_EQ(view().message, "Crew page could not be found. Please check your crew ID number "
                               "and internet connection.");
     EXPECT_EQ(view().leftCaption, "Retry");
 
     dialogue->pressLeft();
     dialogue->link("5000123");
+    awaitPage();
     EXPECT_EQ(view().message,
               "This ID number corresponds to the crew \"Bob's Raiders\". Is this your crew?");
     EXPECT_EQ(view().leftCaption, "Back");
@@ -181,6 +197,7 @@ TEST_F(CrewLinkTest, ACrewWithoutFlagStillKeepsItsId) {
     dialogue->open();
     dialogue->pressLeft();
     dialogue->link("5000777");
+    awaitPage();
     dialogue->pressRight();
     EXPECT_EQ(crewNameFile(), "Lone Gulls\r\n\r\n5000777\r\n");
     EXPECT_EQ(record("Ros").rank, "Captain");
@@ -195,6 +212,8 @@ TEST_F(CrewLinkTest, UpdateCoolsDownAcrossCloseAndReopen) {
     EXPECT_EQ(view().updateCaption, "Update");
 
     dialogue->update();
+
+    awaitPage();
     EXPECT_EQ(view().message, "Your crew list has been fully updated.");
     EXPECT_EQ(view().updateCaption, "Cooldown");
     EXPECT_FALSE(view().updateEnabled);
@@ -217,6 +236,7 @@ TEST_F(CrewLinkTest, UpdateWithoutThePirateOnTheRosterUnlinks) {
     ctx.identity.name = "Mo"; // on Bob's Raiders, not on the Gulls
     dialogue->open();
     dialogue->update();
+    awaitPage();
     EXPECT_EQ(view().message, "Your pirate was not found on the roster. Your pirate has been "
                               "unlinked from this crew.");
     EXPECT_EQ(view().rightCaption, "Close");
@@ -265,6 +285,7 @@ TEST_F(CrewLinkTest, AutoDetectFindsTheLastCrewPageInTheClientLog) {
     dialogue->autoDetect();
     EXPECT_EQ(view().rightCaption, "Continue");
     dialogue->pressRight();
+    awaitPage();
     EXPECT_EQ(view().message,
               "Tallyhand has located the information for \"Bob's Raiders\". Is this your crew?");
     dialogue->pressRight();
@@ -300,6 +321,7 @@ TEST_F(CrewLinkTest, AnAbortedDetectionLeavesUpdateWorking) {
     yoweb.delay(300);
     QTimer::singleShot(50, [this] { dialogue->pressRight(); });
     dialogue->pressRight(); // "Continue"
+    awaitPage();
     EXPECT_EQ(view().message, "Process aborted.");
     EXPECT_EQ(view().rightCaption, "Close");
     EXPECT_FALSE(ctx.ownCrew.known());
@@ -310,6 +332,7 @@ TEST_F(CrewLinkTest, AnAbortedDetectionLeavesUpdateWorking) {
     dialogue = std::make_unique<CrewDialogue>(ctx, *table, roster_, QStringList{gameFolder});
     dialogue->open();
     dialogue->update();
+    awaitPage();
     EXPECT_EQ(view().message, "Your crew list has been fully updated.");
     EXPECT_EQ(roster(0), QStringList({"Bob"}));
     EXPECT_EQ(record("Edda").rank, "Pirate");

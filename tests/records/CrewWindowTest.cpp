@@ -1,3 +1,4 @@
+#include "FetchPage.h"
 #include "RecordsFixture.h"
 
 #include "records/CrewDialogue.h"
@@ -52,6 +53,7 @@ TEST_F(CrewWindowTest, LinksACrewShowsItsTreeAndStoresARatingChoice) {
     click("leftButton"); // "Yes"
     QTest::keyClicks(find<QLineEdit>("crewId"), "5000123");
     click("link");
+    ASSERT_TRUE(th::test::spinUntil([this] { return !dialogue.reading(); }));
     EXPECT_EQ(message(),
               "This ID number corresponds to the crew \"Bob's Raiders\". Is this your crew?");
     click("rightButton"); // "Yes"
@@ -80,6 +82,7 @@ TEST_F(CrewWindowTest, LinksACrewShowsItsTreeAndStoresARatingChoice) {
     EXPECT_EQ(record("Bob").guns, 7);
 
     click("update");
+    ASSERT_TRUE(th::test::spinUntil([this] { return !dialogue.reading(); }));
     EXPECT_EQ(message(), "Your crew list has been fully updated.");
     click("rightButton");
     EXPECT_EQ(find<QPushButton>("update")->text(), "Cooldown");

@@ -1,11 +1,14 @@
 #include "FakeClock.h"
+#include "FullDisk.h"
 #include "TempFolder.h"
 
 #include "core/Context.h"
 #include "crew/AutoChatTables.h"
+#include "crew/ListFiles.h"
 #include "records/CrewNameFile.h"
 #include "records/HeartyNotes.h"
 #include "startup/OptionsFile.h"
+#include "startup/PirateTable.h"
 #include "startup/SettingsFile.h"
 
 #include <QDir>
@@ -13,18 +16,22 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <functional>
+#include <vector>
 
 namespace th {
 namespace {
 
-// Each of the program's own files, written while a folder stands in its place so the rewrite
-// fails: the failure reaches the program's log naming the file, and a caller that waits is told.
-TEST(FailedWrites, EveryFileNamesItselfInTheProgramsLog) {
-    const struct {
-        const char* file; // below the program folder
-        std::function<void(Context&)> write;
-    } cases[] = {
+struct FileCase {
+    const char* file; // below the program folder
+    std::function<void(Context&)> write;
+};
+
+// Each of the program's own files with the call that rewrites it.
+std::vector<FileCase> fileCases() {
+    return {
         {"Users/Options.txt",
          [](Context& ctx) {
              // The options window's Close waits, to keep its warning.
@@ -46,22 +53,103 @@ TEST(FailedWrites, EveryFileNamesItselfInTheProgramsLog) {
              AutoChatTables().save(ctx.files,
                                    ctx.folder.path(QStringLiteral("Users/Zegel_Emerald")));
          }},
+        {"Users/Zegel_Emerald/GoldList.txt",
+         [](Context& ctx) {
+             ctx.lists.goldList = QStringList{QStringLiteral("Ann"), QStringLiteral("Bob")};
+             listfiles::save(ctx, StoredList::Gold);
+         }},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.file);
-        test::TempFolder folder;
-        test::FakeClock clock(QDateTime(QDate(2024, 1, 6), QTime(19, 0)));
-        Context ctx(ProgramFolder(folder.path()), clock);
+}
+
+// What the program's log says of a file that could not be saved, up to the system's reason.
+QString unsaved(const char* file) {
+    return QStringLiteral("- Unable to save %1: ").arg(QFileInfo(QLatin1String(file)).fileName());
+}
+
+QString lastLogLine(const Context& ctx) {
+    const QStringList log = ctx.channels.lines(QStringLiteral("THLog"));
+    return log.isEmpty() ? QString() : log.last();
+}
+
+// Zegel of Emerald signed in on a fresh program folder, his lists in his profile folder.
+struct SignedIn {
+    SignedIn() {
         ctx.identity = {QStringLiteral("Zegel"), QStringLiteral("Emerald")};
+        ctx.settings.universalPirate = false;
+    }
+    test::TempFolder folder;
+    test::FakeClock clock{QDateTime(QDate(2024, 1, 6), QTime(19, 0))};
+    Context ctx{ProgramFolder(folder.path()), clock};
+};
+
+// Each file written while a folder stands in its place so the rewrite fails: the failure reaches
+// the program's log naming the file, and a caller that waits is told.
+TEST(FailedWrites, EveryFileNamesItselfInTheProgramsLog) {
+    for (const auto& c : fileCases()) {
+        SCOPED_TRACE(c.file);
+        SignedIn in;
+        Context& ctx = in.ctx;
+        const test::TempFolder& folder = in.folder;
         ASSERT_TRUE(QDir(folder.path()).mkpath(QLatin1String(c.file)));
 
         c.write(ctx);
         ctx.files.waitUntilWritten();
-        const QStringList log = ctx.channels.lines(QStringLiteral("THLog"));
-        ASSERT_FALSE(log.isEmpty());
-        EXPECT_EQ(log.last(), QStringLiteral("- Unable to save ") +
-                                  QFileInfo(QLatin1String(c.file)).fileName());
+        // With the reason: the folder in its place, or the notes file that could not be read.
+        const QString said = lastLogLine(ctx);
+        EXPECT_TRUE(said.startsWith(unsaved(c.file))) << said.toStdString();
+        EXPECT_GT(said.size(), unsaved(c.file).size()) << said.toStdString();
     }
+}
+
+// The disk fills while a file is rewritten: the old file stays byte for byte, no temporary file
+// is left beside it, and the failure is told as above.
+TEST(FailedWrites, AFullDiskKeepsEveryOldFileWhole) {
+    const QByteArray old = "what the officer had\r\n";
+    for (const auto& c : fileCases()) {
+        SCOPED_TRACE(c.file);
+        SignedIn in;
+        Context& ctx = in.ctx;
+        const test::TempFolder& folder = in.folder;
+        folder.write(QLatin1String(c.file), old);
+        {
+            test::FullDisk full;
+            c.write(ctx);
+            ctx.files.waitUntilWritten();
+        }
+        EXPECT_EQ(folder.read(QLatin1String(c.file)), old);
+        EXPECT_EQ(QDir(QFileInfo(folder.file(QLatin1String(c.file))).absolutePath())
+                      .entryList(QDir::Files)
+                      .size(),
+                  1);
+        EXPECT_EQ(lastLogLine(ctx).toStdString(),
+                  (unsaved(c.file) + std::strerror(EFBIG)).toStdString());
+    }
+}
+
+// The pirate table meets a full disk: the record is not stored, the program's log says so with
+// the cause, and the table takes the next record once there is room again.
+TEST(FailedWrites, APirateTableOnAFullDiskSaysWhy) {
+    test::TempFolder folder;
+    test::FakeClock clock(QDateTime(QDate(2024, 1, 6), QTime(19, 0)));
+    Context ctx(ProgramFolder(folder.path()), clock);
+    auto table = PirateTable::create(pirateTablePath(ctx.folder)).table;
+    ASSERT_TRUE(table);
+    // As the program wires it.
+    table->setFailureHandler([&ctx](const QString& path, const QString& reason) {
+        ctx.files.reportFailure(path, reason);
+    });
+    ASSERT_TRUE(table->create(PirateRecord::make("Emerald", "Ann")));
+    {
+        test::FullDisk full;
+        EXPECT_FALSE(table->create(PirateRecord::make("Emerald", "Bob")));
+    }
+    const QString said = lastLogLine(ctx);
+    EXPECT_TRUE(said.startsWith("- Unable to save NewTHData")) << said.toStdString();
+    EXPECT_TRUE(said.endsWith(QStringLiteral("(%1)").arg(std::strerror(EFBIG))))
+        << said.toStdString();
+    EXPECT_TRUE(table->create(PirateRecord::make("Emerald", "Cid")));
+    EXPECT_TRUE(table->lookUp("Emerald", "Ann").has_value());
+    EXPECT_FALSE(table->lookUp("Emerald", "Bob").has_value());
 }
 
 } // namespace

@@ -14,7 +14,7 @@ using th::test::webFixture;
 namespace {
 
 QStringList lines(const QByteArray& page) {
-    return splitPage(QString::fromLatin1(page), 500, [] {});
+    return splitPage(QString::fromLatin1(page), 500);
 }
 
 // A page of the current layout's frame around `middle`, long enough to be no short page.

@@ -148,3 +148,41 @@ TEST_F(PirateDetailsTest, FindAndNewPirateCheckTheName) {
     EXPECT_EQ(current().oceanName, "Emerald-Mccain");
     EXPECT_EQ(current().rank, PirateRecord{}.rank);
 }
+
+// The monitor moves the table's cursor to other pirates and back while the window shows one:
+// only a change of the pirate shown asks for drawing again, so nothing being typed is lost.
+TEST_F(PirateDetailsTest, OnlyAChangeOfTheRecordShownNeedsDrawing) {
+    EXPECT_TRUE(details.showsCurrent()); // nothing current, nothing shown
+    makeCurrent(bob());
+    EXPECT_FALSE(details.showsCurrent());
+    details.show();
+    EXPECT_TRUE(details.showsCurrent());
+
+    PirateRecord ann = PirateRecord::make(QStringLiteral("Emerald"), QStringLiteral("Ann"));
+    makeCurrent(ann);
+    ann = current();
+    ++ann.jobTotal;
+    ASSERT_TRUE(table->update(ann));
+    ASSERT_TRUE(table->find(QStringLiteral("Emerald"), QStringLiteral("Bob")));
+    EXPECT_TRUE(details.showsCurrent());
+
+    PirateRecord counted = current();
+    ++counted.jobTotal;
+    ASSERT_TRUE(table->update(counted));
+    EXPECT_FALSE(details.showsCurrent());
+}
+
+// An emptied count is 0, shown and stored, whichever count it is.
+TEST_F(PirateDetailsTest, AnEmptiedCountIsZero) {
+    PirateRecord r = bob();
+    r.jobTotal = 4;
+    r.planks = 2;
+    r.blackLists = 2;
+    makeCurrent(r);
+    details.show();
+    EXPECT_EQ(details.setJobTotal(""), "0");
+    EXPECT_EQ(details.setPlanks(""), "0");
+    EXPECT_EQ(current().jobTotal, 0);
+    EXPECT_EQ(current().planks, 0);
+    EXPECT_EQ(current().blackLists, 0);
+}

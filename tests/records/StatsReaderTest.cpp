@@ -1,3 +1,4 @@
+#include "FetchPage.h"
 #include "RecordsFixture.h"
 #include "StatsQueueEntries.h"
 
@@ -12,10 +13,19 @@ namespace {
 
 class StatsReaderTest : public RecordsFixture {
 protected:
-    // Queues one entry and reads it at once.
+    // Queues one entry and reads it, waiting until the page has come.
     bool read(const QString& entry) {
         th::test::queueStats(ctx.statsQueue, {entry});
-        return reader.readNext();
+        std::optional<bool> stored;
+        reader.readNext([&](bool s) { stored = s; });
+        EXPECT_TRUE(th::test::spinUntil([&] { return stored.has_value(); }));
+        return stored.value_or(false);
+    }
+
+    // The tick's stats step, and the read it started carried to its end.
+    void tickAndRead() {
+        reader.tick();
+        EXPECT_TRUE(th::test::spinUntil([this] { return !reader.busy(); }));
     }
 
     StatsReader reader{ctx, *table, web, prompter};
@@ -275,21 +285,21 @@ TEST_F(StatsReaderTest, TickReadsOnePageEveryFortyFiveTicks) {
     yoweb.pirate("Bob", webFixture("pirate-crew-flag.html"));
     th::test::queueStats(ctx.statsQueue, {"-Ann", "-Bob"});
 
-    reader.tick();
+    tickAndRead();
     EXPECT_EQ(ctx.statsQueue.entries(), QStringList({"-Bob"}));
     EXPECT_EQ(reader.pacing(), StatsReader::ticksAfterRead);
     for (int t = 1; t < StatsReader::ticksAfterRead; ++t) {
         reader.countDown();
-        reader.tick();
+        tickAndRead();
     }
     EXPECT_EQ(yoweb.requests().size(), 1u);
 
     ctx.chatQueue.setPaused(true);
     reader.countDown();
-    reader.tick();
+    tickAndRead();
     EXPECT_EQ(yoweb.requests().size(), 1u);
     ctx.chatQueue.setPaused(false);
-    reader.tick();
+    tickAndRead();
     EXPECT_EQ(yoweb.requests().size(), 2u);
     EXPECT_EQ(record("Bob").crew, "Bob's Raiders");
 }
@@ -309,11 +319,31 @@ TEST_F(StatsReaderTest, NoSecondReadStartsWhileOneWaits) {
     });
     ticks.start(20);
     reader.tick();
+    EXPECT_TRUE(th::test::spinUntil([this] { return !reader.busy(); }));
     ticks.stop();
 
     EXPECT_GT(ticked, 0);
     EXPECT_EQ(yoweb.requests(), std::vector<std::string>{"Ann"});
     EXPECT_EQ(ctx.statsQueue.entries(), QStringList({"-Bob"}));
+}
+
+// The voyage ended while a page was on its way: what it brings is not stored for anybody.
+TEST_F(StatsReaderTest, APageThatComesAfterTheVoyageEndedIsDropped) {
+    yoweb.pirate("Bob", webFixture("pirate-crew-flag.html"));
+    yoweb.delay(200);
+    th::test::queueStats(ctx.statsQueue, {"+Bob"});
+    int finished = 0;
+    QObject::connect(&reader, &StatsReader::readFinished, [&] { ++finished; });
+    reader.tick();
+    ASSERT_TRUE(reader.busy());
+    reader.cancel();
+    EXPECT_FALSE(reader.busy());
+    // Long enough for the page to have come.
+    th::test::spinUntil([] { return false; }, 600);
+    EXPECT_EQ(yoweb.requests(), std::vector<std::string>{"Bob"});
+    EXPECT_FALSE(table->lookUp("Emerald", "Bob").has_value());
+    EXPECT_EQ(finished, 0);
+    EXPECT_TRUE(prompter.shown.isEmpty());
 }
 
 TEST_F(StatsReaderTest, LoadStatsKeepsASevenDayCoolDown) {

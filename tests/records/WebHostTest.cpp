@@ -1,3 +1,4 @@
+#include "FetchPage.h"
 #include "RecordsFixture.h"
 #include "StatsQueueEntries.h"
 
@@ -47,12 +48,17 @@ TEST_F(WebHostTest, EveryPageReaderAsksTheHostTheSettingsName) {
 
     StatsReader stats(ctx, *table, web, prompter);
     th::test::queueStats(ctx.statsQueue, {"+Bob"});
-    ASSERT_TRUE(stats.readNext());
+    std::optional<bool> stored;
+    stats.readNext([&](bool s) { stored = s; });
+    ASSERT_TRUE(th::test::spinUntil([&] { return stored.has_value(); }));
+    ASSERT_TRUE(*stored);
     EXPECT_EQ(record("Bob").crew, "Bob's Raiders");
 
     ctx.ownCrew.crewId = "5000123";
     CrewRoster roster(ctx, *table, web);
-    roster.loadAtStartUp();
+    bool loaded = false;
+    roster.loadAtStartUp([&] { loaded = true; });
+    ASSERT_TRUE(th::test::spinUntil([&] { return loaded; }));
     EXPECT_EQ(ctx.ownCrew.name, "Bob's Raiders");
     EXPECT_EQ(record("Ivy").rank, "Senior Officer");
 

@@ -73,6 +73,26 @@ TEST_F(ReplayTest, RefusesWhatItCannotRun) {
     EXPECT_EQ(replay(standardArguments(chat)).first, 1);
 }
 
+// A replay signs in as the sign-in window would, on an ocean the reference data lists, and it is
+// no sign-in of the folder's user: the last sign-in record stays as it was.
+TEST_F(ReplayTest, TheOceanMustBeListedAndTheLastSignInRecordStays) {
+    folder.write("Users/all.txt", "Zegel\r\nMeridian\r\n");
+    folder.write("chat.log", "[19:00:00] Bob has come aboard.\r\n");
+    const QString chat = folder.file("chat.log");
+    // The folder's reference data refuses it: a failure of the work, as a missing file is.
+    EXPECT_EQ(
+        replay({"--folder", folder.path(), "--pirate", "me", "--ocean", "Atlantis", chat}).first,
+        1);
+    EXPECT_FALSE(folder.exists("Users/Me_Atlantis"));
+
+    const auto [status, output] =
+        replay({"--folder", folder.path(), "--pirate", "me", "--ocean", "emerald", chat});
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(output.contains("list\tVesselList\tBob\n"));
+    EXPECT_TRUE(folder.exists("Users/Me_Emerald"));
+    EXPECT_EQ(folder.read("Users/all.txt"), "Zegel\r\nMeridian\r\n");
+}
+
 TEST_F(ReplayTest, HelpListsEveryAction) {
     const auto [status, output] = replay({"--help"});
     EXPECT_EQ(status, 0);

@@ -1,5 +1,5 @@
 // Every file a voyage leaves in the program folder, byte for byte: two sign-ins over
-// tests/data/replay/files, the first restoring a hand-edited back-up, with battles, forage,
+// tests/data/replay/files, the first restoring a back-up, with battles, forage,
 // booty and list changes, must write exactly the files kept in tests/data/replay/files/written.
 #include "ReplayFixture.h"
 

@@ -4,7 +4,11 @@
 #include "Lines.h"
 #include "TempFolder.h"
 
+#include <QDir>
+
 #include <gtest/gtest.h>
+
+#include <optional>
 
 using namespace th;
 using test::crlf;
@@ -159,4 +163,58 @@ TEST(OptionSwitches, NamedSwitchesTurnOnAndUnknownNamesAreReported) {
     EXPECT_TRUE(options.damage[10]);
     EXPECT_FALSE(options.pillage[5]);
     EXPECT_EQ(unknown, QStringList({"Pillage16", "Pillage0", "Bogus3", "pillage5", "Pillage"}));
+}
+
+// A file cut short or emptied is no options file: the officer's file is kept aside, he is told,
+// and the sign-in goes on with the defaults in a new file. Lone CR line ends are still lines.
+TEST(OptionsFile, ADamagedFileIsKeptAsideAndTheDefaultsUsed) {
+    const QDateTime now(QDate(2024, 1, 6), QTime(19, 0, 5));
+    for (const QByteArray& damaged : {QByteArray(), QByteArray("==General==\r\n+\r\n+\r\n")}) {
+        test::TempFolder dir;
+        dir.write(optionsFile, damaged);
+        OptionStore store;
+        QString notice;
+        EXPECT_TRUE(readOptions(dir.file(optionsFile), store, now, &notice));
+        EXPECT_EQ(dir.read("Users/Options.txt.damaged-20240106-190005"), damaged);
+        EXPECT_EQ(dir.read(optionsFile), fixture("Options-new.txt"));
+        EXPECT_EQ(notice, "- Options.txt was damaged; it is kept as "
+                          "Options.txt.damaged-20240106-190005, and the default options are used "
+                          "instead.");
+        EXPECT_EQ(store.immuneRank, "Officer");
+    }
+
+    test::TempFolder dir;
+    const QStringList general = QStringList{"==General=="} + repeated("-", 15);
+    const QStringList lines = general + QStringList{"==Sounds=="} + repeated("+", 11);
+    dir.write(optionsFile, lines.join('\r').toLatin1() + '\r');
+    OptionStore store;
+    QString notice;
+    EXPECT_TRUE(readOptions(dir.file(optionsFile), store, now, &notice));
+    EXPECT_TRUE(notice.isEmpty());
+    EXPECT_TRUE(store.sounds[11]);
+    EXPECT_FALSE(store.sounds[12]);
+    EXPECT_EQ(dir.read(optionsFile), crlf(lines));
+}
+
+// Reading for a check only: nothing is written, whatever the file.
+TEST(OptionsFile, PeekingWritesNothing) {
+    const struct {
+        std::optional<QByteArray> bytes;
+        FileFound found;
+    } cases[] = {
+        {std::nullopt, FileFound::Missing},
+        {QByteArray("==General==\r\n"), FileFound::Damaged},
+        {fixture("Options-new.txt"), FileFound::Read},
+    };
+    for (const auto& c : cases) {
+        test::TempFolder dir;
+        if (c.bytes) {
+            dir.write(optionsFile, *c.bytes);
+        }
+        OptionStore store;
+        EXPECT_EQ(peekOptions(dir.file(optionsFile), store), c.found);
+        EXPECT_EQ(dir.exists(optionsFile), c.bytes.has_value());
+        EXPECT_EQ(dir.read(optionsFile), c.bytes.value_or(QByteArray()));
+        EXPECT_EQ(QDir(dir.file("Users")).entryList(QDir::Files).size(), c.bytes ? 1 : 0);
+    }
 }

@@ -386,6 +386,12 @@ TEST(PirateTableOpening, FailuresNameTheFileAndTheCause) {
 
     dir.write("Data/NewTHData.db", QByteArray(4096, 'J'));
     expectError(PirateTable::open(path), "not a pirate table");
+
+    // An emptied file is refused and left empty, not made into a new table.
+    dir.write("Data/NewTHData.db", QByteArray());
+    expectError(PirateTable::open(path), "empty (0 bytes)");
+    EXPECT_EQ(QFileInfo(path).size(), 0);
+    EXPECT_FALSE(dir.exists("Data/NewTHData.db-wal"));
 }
 
 TEST(PirateTableOpening, AFileWithoutTheTableIsRefused) {

@@ -3,6 +3,8 @@
 #include "Lines.h"
 #include "TempFolder.h"
 
+#include <QDateTime>
+
 #include <gtest/gtest.h>
 
 using namespace th;
@@ -70,4 +72,31 @@ TEST(SettingsFile, WriterCompletesAShortFile) {
     QStringList expected = newSettingsLines();
     expected[4] = "-";
     EXPECT_EQ(dir.read(settingsFile), crlf(expected));
+}
+
+// A damaged file would turn Universal Pirate off, and the shared lists with it: it is kept aside,
+// the officer told, and the defaults used and written; a check only reads.
+TEST(SettingsFile, ADamagedFileIsKeptAsideAndTheDefaultsUsed) {
+    const QDateTime now(QDate(2024, 1, 6), QTime(19, 0, 5));
+    for (const QByteArray& damaged :
+         {QByteArray(), QByteArray("+\r\n-\r\n"), crlf({"+", "-", "-", "XX", "\x01\x02"})}) {
+        test::TempFolder dir;
+        dir.write(settingsFile, damaged);
+        WindowSettings peeked;
+        peeked.universalPirate = false;
+        EXPECT_EQ(peekSettings(dir.file(settingsFile), peeked), FileFound::Damaged);
+        EXPECT_TRUE(peeked.universalPirate);
+        EXPECT_EQ(dir.read(settingsFile), damaged);
+
+        WindowSettings settings;
+        settings.universalPirate = false;
+        QString notice;
+        EXPECT_TRUE(readSettings(dir.file(settingsFile), settings, now, &notice));
+        EXPECT_TRUE(settings.universalPirate);
+        EXPECT_EQ(dir.read("Users/Settings.txt.damaged-20240106-190005"), damaged);
+        EXPECT_EQ(dir.read(settingsFile), fixture("Settings-new.txt"));
+        EXPECT_EQ(notice, "- Settings.txt was damaged; it is kept as "
+                          "Settings.txt.damaged-20240106-190005, and the default settings are "
+                          "used instead.");
+    }
 }

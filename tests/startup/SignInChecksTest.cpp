@@ -72,7 +72,9 @@ TEST(UpdateCheck, OnlyTheExactReleaseVersionIsUpToDate) {
         if (c.answer) {
             web.pages["http://127.0.0.1:8080/THVersion.txt"] = *c.answer;
         }
-        const UpdateStatus status = checkForUpdate(web, "http://127.0.0.1:8080/", "2.4a");
+        UpdateStatus status;
+        checkForUpdate(web, "http://127.0.0.1:8080/", "2.4a",
+                       [&](const UpdateStatus& s) { status = s; });
         EXPECT_EQ(web.requested, QStringList{"http://127.0.0.1:8080/THVersion.txt"});
         EXPECT_EQ(status.text, c.text);
         EXPECT_EQ(status.colour, c.colour);

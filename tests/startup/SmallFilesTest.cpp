@@ -5,6 +5,9 @@
 #include "Lines.h"
 #include "TempFolder.h"
 
+#include <QDateTime>
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -95,5 +98,32 @@ TEST(BackUpNoFile, TakesTheSlotAndWritesTheNext) {
         EXPECT_EQ(taken.slot, c.slot);
         EXPECT_TRUE(taken.stored);
         EXPECT_EQ(dir.read("Users/BackUpNo.txt"), c.next);
+    }
+}
+
+// The slot number is lost: the sign-in takes the slot after the newest back-up, as the rotation
+// would, never slot 1 over a newer table; the damaged file is kept and the officer told.
+TEST(BackUpNoFile, ADamagedNumberTakesTheSlotAfterTheNewestBackUp) {
+    test::TempFolder dir;
+    const QDateTime now(QDate(2024, 1, 6), QTime(19, 0, 5));
+    for (int slot : {1, 2, 4}) {
+        dir.write(QStringLiteral("Users/PillageBU%1.txt").arg(slot), "table\r\n");
+        QFile backUp(dir.file(QStringLiteral("Users/PillageBU%1.txt").arg(slot)));
+        ASSERT_TRUE(backUp.open(QIODevice::ReadWrite));
+        // Slot 2 is the newest.
+        ASSERT_TRUE(backUp.setFileTime(now.addDays(slot == 2 ? -1 : -3 - slot),
+                                       QFileDevice::FileModificationTime));
+    }
+    dir.write("Users/BackUpNo.txt", "\x7f\x01garbage\r\n");
+    const BackUpSlot taken = takeBackUpSlot(dir.file("Users/BackUpNo.txt"), now);
+    EXPECT_EQ(taken.slot, 3);
+    EXPECT_TRUE(taken.stored);
+    EXPECT_EQ(dir.read("Users/BackUpNo.txt"), "4\r\n");
+    EXPECT_EQ(dir.read("Users/BackUpNo.txt.damaged-20240106-190005"), "\x7f\x01garbage\r\n");
+    EXPECT_EQ(taken.notice, "- BackUpNo.txt was damaged; it is kept as "
+                            "BackUpNo.txt.damaged-20240106-190005, and back-up 3, the one after "
+                            "the newest back-up, is used instead.");
+    for (int slot : {1, 2, 4}) {
+        EXPECT_EQ(dir.read(QStringLiteral("Users/PillageBU%1.txt").arg(slot)), "table\r\n");
     }
 }

@@ -66,6 +66,16 @@ public:
     }
     void setNotTopmost(WindowId id) override { log_.add(QStringLiteral("not topmost %1").arg(id)); }
     WindowId focusedWindow() const override { return focused; }
+    void setFocusListener(std::function<void()> listener) override {
+        focusListener_ = std::move(listener);
+    }
+    // The window manager hands the focus to `id` later, and says so.
+    void giveFocus(WindowId id) {
+        focused = id;
+        if (focusListener_) {
+            focusListener_();
+        }
+    }
     QSize screenSize() const override { return screen; }
 
     QList<Window> windows; // topmost first
@@ -76,6 +86,7 @@ public:
 private:
     ActionLog& log_;
     WindowId nextId_ = 7;
+    std::function<void()> focusListener_;
 };
 
 } // namespace th::test

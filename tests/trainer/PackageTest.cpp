@@ -2,18 +2,24 @@
 #include "trainer/CourseDocument.h"
 #include "trainer/CourseInstaller.h"
 #include "trainer/CourseList.h"
+#include "trainer/PackageInstall.h"
 #include "trainer/ZipArchive.h"
 
 #include "TempFolder.h"
 
 #include "core/TextFile.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QRandomGenerator>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
 
 namespace th::course {
 namespace {
@@ -143,6 +149,36 @@ TEST_F(PackageTest, ACompiledPackageInstallsOnAnotherProgramFolder) {
     EXPECT_EQ(installedFiles(), (QStringList{"Courses.txt", "Sailing-Basics"}));
 }
 
+// The install runs on a thread of its own: the caller goes on at once, and the progress and the
+// result arrive through its event loop, the progress rising to 100 before the result.
+TEST_F(PackageTest, AnInstallRunsOffTheCallersThreadAndReportsItsProgress) {
+    // A picture's bytes, which pack little.
+    QByteArray picture(300000, Qt::Uninitialized);
+    QRandomGenerator(7).fillRange(reinterpret_cast<quint32*>(picture.data()),
+                                  picture.size() / qsizetype(sizeof(quint32)));
+    author.write("pics/Deck.bmp", picture);
+    ASSERT_TRUE(compile().ok);
+    QList<int> percents;
+    std::optional<InstallResult> result;
+    PackageInstall install(
+        TrainerFolders(target.path()), author.file("PirateTrainer/Packages/Ropes.zip"), {},
+        [&percents](int percent) { percents << percent; },
+        [&result](const InstallResult& r) { result = r; });
+    EXPECT_TRUE(install.running());
+    EXPECT_FALSE(result);
+    QDeadlineTimer deadline(10000);
+    while (!result && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    ASSERT_TRUE(result);
+    EXPECT_FALSE(install.running());
+    EXPECT_TRUE(result->ok) << result->error.toStdString();
+    ASSERT_FALSE(percents.isEmpty());
+    EXPECT_TRUE(std::is_sorted(percents.begin(), percents.end()));
+    EXPECT_EQ(percents.last(), 100);
+    EXPECT_EQ(target.read("PirateTrainer/Sailing-Basics/Media/Deck.bmp").size(), 300000);
+}
+
 TEST_F(PackageTest, ReinstallingReplacesTheCourseAndItsListEntryInPlace) {
     ASSERT_TRUE(compile().ok);
     const TrainerFolders folders(target.path());
@@ -170,6 +206,68 @@ TEST_F(PackageTest, AMissingMediaFileStopsTheCompileAndLeavesNoPackage) {
     EXPECT_EQ(log.mid(log.size() - 3), (QStringList{"Terminated Before Completion!", "", error}));
     EXPECT_FALSE(QFile::exists(made.packagePath));
     EXPECT_FALSE(author.exists("PirateTrainer/SavedFiles/Ropes.tht"));
+}
+
+// A package holds its files without folders: two pictures of one name from two folders would
+// leave one of them out, so the compile stops; one file named twice is packed once.
+TEST_F(PackageTest, TwoMediaFilesOfOneNameStopTheCompile) {
+    author.write("old/Deck.bmp", "BM-old-deck");
+    setMedia("<<PICTURE3>>", author.file("pics/Deck.bmp"));
+    ASSERT_TRUE(compile().ok);
+    ZipReader packed;
+    ASSERT_TRUE(packed.open(author.file("PirateTrainer/Packages/Ropes.zip")));
+    EXPECT_EQ(packed.entries().size(), 3);
+
+    setMedia("<<PICTURE2>>", author.file("old/Deck.bmp"));
+    const CompileResult made = compile();
+    EXPECT_FALSE(made.ok);
+    EXPECT_EQ(made.error, "ERROR : \"" + author.file("pics/Deck.bmp") + "\" and \"" +
+                              author.file("old/Deck.bmp") +
+                              "\" have the same file name, and a package holds one file of each "
+                              "name. Rename one of them.");
+    EXPECT_FALSE(QFile::exists(made.packagePath));
+}
+
+// "Sea Dogs" and "Sea-Dogs" would share the folder Sea-Dogs: the second is refused and the first
+// stays installed as it was.
+TEST_F(PackageTest, ACourseTakingAnotherCoursesFolderIsRefused) {
+    target.write("PirateTrainer/Sea-Dogs/Dogs.tht", "the first course");
+    const QByteArray listed = "<<1>>Sea Dogs\r\n<<2>>Bob\r\n<<3>>2\r\n<<4>>Woof.\r\n"
+                              "<<END-FILE>>\r\n";
+    target.write("PirateTrainer/Courses.txt", listed);
+    const InstallResult installed = installPackage(
+        TrainerFolders(target.path()),
+        package({{"Ropes.tht", compiledCourse("Sea-Dogs")}, {"Deck.bmp", "x"}, {"Bell.wav", "x"}}));
+    EXPECT_FALSE(installed.ok);
+    EXPECT_EQ(installed.error, "The course \"Sea-Dogs\" would take the folder of the installed "
+                               "course \"Sea Dogs\". Remove that course first, or rename this "
+                               "one.");
+    EXPECT_EQ(target.read("PirateTrainer/Sea-Dogs/Dogs.tht"), "the first course");
+    EXPECT_EQ(target.read("PirateTrainer/Courses.txt"), listed);
+}
+
+// With fifty courses installed a new one is refused (it would never be listed); a course already
+// installed may still be installed again.
+TEST_F(PackageTest, AFiftyFirstCourseIsRefused) {
+    QList<CourseEntry> fifty;
+    for (int i = 1; i <= maxCourses - 1; ++i) {
+        fifty << CourseEntry{QStringLiteral("Course %1").arg(i), "Bob", "1", "One."};
+    }
+    fifty << CourseEntry{"Sailing Basics", "Ann of Emerald", "2", "Learn to sail."};
+    const TrainerFolders folders(target.path());
+    QDir().mkpath(folders.root());
+    ASSERT_TRUE(textfile::writeLines(folders.coursesFile(), courseLines(fifty)));
+    const auto entries = [this](const QString& title) {
+        return QList<std::pair<QString, QByteArray>>{
+            {"Ropes.tht", compiledCourse(title)}, {"Deck.bmp", "x"}, {"Bell.wav", "x"}};
+    };
+    EXPECT_TRUE(installPackage(folders, package(entries("Sailing Basics"))).ok);
+    const InstallResult refused = installPackage(folders, package(entries("Gunnery")));
+    EXPECT_FALSE(refused.ok);
+    EXPECT_EQ(refused.error, "The trainer holds at most 50 courses. Remove a course before "
+                             "installing \"Gunnery\".");
+    EXPECT_EQ(loadCourses(folders.coursesFile()).size(), maxCourses);
+    EXPECT_FALSE(target.exists("PirateTrainer/Gunnery"));
 }
 
 TEST_F(PackageTest, AbortingBetweenFilesLeavesNoPackage) {
@@ -223,6 +321,13 @@ TEST_F(PackageTest, UnsafePackagesAreRefusedWithNothingWritten) {
         {"entry over the size limit",
          {{"Ropes.tht", course}, {"Deck.bmp", QByteArray(5000, 'x')}, {"Bell.wav", "x"}},
          {4096, -1}},
+        // 2 MB of one byte deflates to a few kilobytes: a thousand times its package.
+        {"unpacking far beyond its package",
+         {{"Ropes.tht", course}, {"Deck.bmp", QByteArray(2 << 20, 'x')}, {"Bell.wav", "x"}},
+         {}},
+        {"more than the total bound",
+         {{"Ropes.tht", course}, {"Deck.bmp", QByteArray(5000, 'x')}, {"Bell.wav", "x"}},
+         {qint64(1) << 30, -1, 4000}},
         {"more than the free space",
          {{"Ropes.tht", course}, {"Deck.bmp", QByteArray(5000, 'x')}, {"Bell.wav", "x"}},
          {qint64(1) << 30, 3000}},

@@ -195,4 +195,20 @@ TEST_F(TrainerSessionTest, APreviewRunsTheDocumentWithoutTouchingProgress) {
 }
 
 } // namespace
+// A list made longer than an install allows (by hand, or before the limit) is shown whole.
+TEST_F(TrainerSessionTest, EveryInstalledCourseIsListed) {
+    QStringList lines;
+    for (int i = 1; i <= maxCourses + 1; ++i) {
+        lines << QStringLiteral("<<1>>Course %1").arg(i) << "<<2>>Bob"
+              << "<<3>>1"
+              << "<<4>>One.";
+    }
+    ASSERT_TRUE(textfile::writeLines(dir.file("PirateTrainer/Courses.txt"),
+                                     lines << QStringLiteral("<<END-FILE>>")));
+    TrainerSession session(dir.path(), profile(), files);
+    session.open();
+    EXPECT_EQ(session.courses().size(), maxCourses + 1);
+    EXPECT_TRUE(session.sortedTitles().contains("Course 51"));
+}
+
 } // namespace th::course

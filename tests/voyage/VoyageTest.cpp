@@ -1,7 +1,10 @@
 // The voyage as the main window and the replay drive it: the opening, the panels' buttons, the
 // list menu and permission to board, each through the one call a click makes.
+#include "FakeClipboard.h"
 #include "FakeClock.h"
 #include "FakeGameWindow.h"
+#include "FakeInput.h"
+#include "FakeWindows.h"
 #include "FedLines.h"
 #include "RecordingPrompter.h"
 #include "RecordingSoundPlayer.h"
@@ -11,6 +14,7 @@
 #include "core/OptionEntries.h"
 
 #include "battle/DamageCounter.h"
+#include "bridge/GameInput.h"
 #include "core/Context.h"
 #include "core/Names.h"
 #include "core/TextFile.h"
@@ -35,7 +39,9 @@ public:
     void shipSelected(const QString& shipType) override { ships << shipType; }
     void openCrewRoster() override { ++rosters; }
     void returnedToSignIn() override { ++signIns; }
+    void viewSelected(ListView view) override { views << view; }
 
+    QList<ListView> views;
     QStringList ships;
     int rosters = 0;
     int signIns = 0;
@@ -58,9 +64,10 @@ protected:
     }
 
     // A new voyage opened as the main window's first showing does.
-    Voyage& open(bool firstInRun = true, DamageCounter* counter = nullptr) {
+    Voyage& open(bool firstInRun = true, DamageCounter* counter = nullptr,
+                 GameInput* gameInput = nullptr) {
         voyage = std::make_unique<Voyage>(
-            ctx, VoyagePorts{*table, patterns, typer, gameWindow, panel, &sound, nullptr, &lines},
+            ctx, VoyagePorts{*table, patterns, typer, gameWindow, panel, &sound, gameInput, &lines},
             view, firstInRun);
         current.setVoyage(voyage.get());
         voyage->attachConversations(talk);
@@ -107,6 +114,25 @@ TEST_F(VoyageTest, OpeningPutsThePirateAboardAndShowsTheLoadNotice) {
     ASSERT_EQ(panel.codes(), QStringList({"Close"}));
     EXPECT_EQ(panel.shown[0].message, "Your crew page could not be read.");
     EXPECT_TRUE(ctx.loadNotice.isEmpty());
+}
+
+// The chat log read from where it ended at the sign-in: a boarding written while the pirate
+// loaded is seen at the first tick.
+TEST_F(VoyageTest, TheFirstTickReadsWhatTheGameWroteSinceTheSignIn) {
+    ctx.logs.chatLogFolder = dir.file("Chat") + "/";
+    ctx.logs.chatLogSuffix = "_chat.log";
+    dir.write("Chat/Zegel_Emerald_chat.log", "[18:59:00] Old has come aboard.\r\n");
+    ctx.chatLogMark = FileMark::of(dir.file("Chat/Zegel_Emerald_chat.log"));
+    QFile log(dir.file("Chat/Zegel_Emerald_chat.log"));
+    ASSERT_TRUE(log.open(QIODevice::Append));
+    log.write("[19:00:00] Bob has come aboard.\r\n");
+    log.close();
+    voyage = std::make_unique<Voyage>(
+        ctx, VoyagePorts{*table, patterns, typer, gameWindow, panel, &sound, nullptr, nullptr},
+        view, true);
+    voyage->open(false);
+    voyage->tick();
+    EXPECT_EQ(ctx.lists.vesselList, QStringList({"Bob", "Zegel"}));
 }
 
 // A later opening (the next pirate) starts the monitor afresh but keeps what the pirate change
@@ -222,6 +248,42 @@ TEST_F(VoyageTest, PanelButtonsActOnThePendingCode) {
     voyage->askToReloadCrew();
     voyage->pressFirst({});
     EXPECT_TRUE(voyage->panel().isUp());
+}
+
+// A refresh that read the game's "/who" answer leaves no panel up, so the main window is usable
+// again; one that read nothing leaves the failure notice with its "Close".
+TEST_F(VoyageTest, TheCrewRefreshClosesThePanelWhenItSucceeds) {
+    ctx.reference.shipDecks = {QStringLiteral("Top deck")};
+    test::ActionLog log;
+    test::FakeWindows windows{log};
+    windows.add(patterns.gameWindowTitle(), {0, 0, 800, 600});
+    test::FakeClipboard clipboard;
+    test::FakeInput input{log, &clipboard};
+    QString answer = QStringLiteral("Cheap Mako: 2 pirates aboard\r\nTop deck: Zegel, Bob");
+    input.onKey = [&](Key key, bool down) {
+        if (key == Key::C && down) {
+            clipboard.content = answer;
+        }
+    };
+    GameInput gameInput{windows, input, clipboard, clock};
+    open(true, nullptr, &gameInput);
+
+    voyage->askToReloadCrew();
+    voyage->pressFirst({});
+    clock.fireAll();
+    EXPECT_EQ(ctx.lists.vesselList, QStringList({"Bob", "Zegel"}));
+    EXPECT_FALSE(voyage->panel().isUp());
+    EXPECT_TRUE(panel.showing.isEmpty());
+
+    answer = QStringLiteral("Outside: Zegel, Bob");
+    voyage->askToReloadCrew();
+    voyage->pressFirst({});
+    clock.fireAll();
+    ASSERT_TRUE(voyage->panel().isUp());
+    EXPECT_EQ(voyage->panel().shown()->message,
+              QStringLiteral("Tallyhand has failed to refresh the crewlist."));
+    voyage->pressSecond();
+    EXPECT_FALSE(voyage->panel().isUp());
 }
 
 // A pirate moved off the gold or black list is off it on disk too, and closing writes every list
@@ -356,3 +418,74 @@ TEST_F(VoyageTest, EditNamesAKnownPirateOrSaysHeIsNotFound) {
     EXPECT_EQ(voyage->pirateToEdit(QString()), std::nullopt);
     EXPECT_EQ(panel.shown.size(), 1);
 }
+
+// "Apply" on the new-ship prompt shown over another view brings the vessel list back through the
+// view selection, so the window dresses it as the vessel list.
+TEST_F(VoyageTest, ANewShipShowsTheVesselViewWhateverViewWasShown) {
+    open();
+    voyage->selectView(ListView::Goldlist);
+    voyage->prompter().show({QStringLiteral("NewShip"),
+                             QStringLiteral("You are boarding a new ship. Would you like to..."),
+                             QStringLiteral("Apply"),
+                             QStringLiteral("Cancel"),
+                             {}});
+    voyage->pressFirst({true, true, true});
+    EXPECT_EQ(ctx.lists.listView, ListView::Vessel);
+    ASSERT_FALSE(view.views.isEmpty());
+    EXPECT_EQ(view.views.last(), ListView::Vessel);
+}
+
+// "Clear" with neither list ticked clears nothing: the question stays up and says why, and a
+// tick then clears.
+TEST_F(VoyageTest, ClearingWithNoListTickedKeepsTheQuestion) {
+    open();
+    ctx.lists.crewGoldList = {QStringLiteral("<<<Crew Gold List>>>"), QStringLiteral("Raiders")};
+    voyage->selectView(ListView::Crews);
+    voyage->askToClearList();
+    voyage->pressFirst({false, false});
+    ASSERT_TRUE(voyage->panel().isUp());
+    EXPECT_EQ(voyage->panel().shown()->actionCode, "CrewListsClear");
+    EXPECT_EQ(voyage->panel().shown()->message,
+              "No list is ticked, Captain. Please tick the lists to be cleared.");
+    EXPECT_EQ(ctx.lists.crewGoldList.size(), 2);
+
+    voyage->pressFirst({true, false});
+    EXPECT_FALSE(voyage->panel().isUp());
+    EXPECT_EQ(ctx.lists.crewGoldList, QStringList({"<<<Crew Gold List>>>"}));
+}
+
+namespace {
+
+// The crew refresh from the game's "/who" answer, typed into a desktop of fakes while the voyage
+// goes on: the tick stays stopped meanwhile, and the panel hides once the vessel list is rebuilt.
+TEST_F(VoyageTest, ACrewRefreshRunsWithoutTheTickAndHidesThePanelWhenDone) {
+    test::ActionLog log;
+    test::FakeWindows windows{log};
+    test::FakeClipboard clipboard;
+    test::FakeInput input{log, &clipboard};
+    GameInput gameInput{windows, input, clipboard, clock};
+    windows.add(patterns.gameWindowTitle(), {100, 50, 900, 650});
+    ctx.reference.shipDecks = {"Top deck"};
+    input.onKey = [&](Key key, bool down) {
+        if (key == Key::C && down) {
+            clipboard.content = "Cheap Mako: 2 pirates aboard\r\nTop deck: Zegel, Bob";
+        }
+    };
+    voyage = std::make_unique<Voyage>(
+        ctx, VoyagePorts{*table, patterns, typer, gameWindow, panel, &sound, &gameInput, &lines},
+        view, true);
+    voyage->open(true);
+    ASSERT_TRUE(voyage->ticking());
+
+    voyage->askToReloadCrew();
+    voyage->pressFirst({});
+    EXPECT_FALSE(voyage->ticking());
+    EXPECT_TRUE(voyage->panel().isUp());
+    clock.fireAll();
+    EXPECT_EQ(ctx.lists.vesselList, QStringList({"Bob", "Zegel"}));
+    EXPECT_FALSE(voyage->panel().isUp());
+    EXPECT_TRUE(voyage->ticking());
+    voyage->close();
+}
+
+} // namespace

@@ -90,16 +90,24 @@ int main(int argc, char** argv) {
         return fail(*error);
     }
 
+    // Read only: the check writes nothing but the table it is asked to create.
+    const auto found = [](th::FileFound f) {
+        switch (f) {
+        case th::FileFound::Read:
+            return QStringLiteral("read");
+        case th::FileFound::Missing:
+            return QStringLiteral("missing, start-up creates it");
+        case th::FileFound::Damaged:
+            break;
+        }
+        return QStringLiteral("damaged, start-up keeps it aside and uses the defaults");
+    };
     th::OptionStore options;
-    const QString optionsPath = folder.path(QStringLiteral("Users/Options.txt"));
-    if (!th::readOptions(optionsPath, options)) {
-        return fail(QStringLiteral("Cannot write the options file %1.").arg(optionsPath));
-    }
+    const th::FileFound optionsFound =
+        th::peekOptions(folder.path(QStringLiteral("Users/Options.txt")), options);
     th::WindowSettings settings;
-    const QString settingsPath = folder.path(QStringLiteral("Users/Settings.txt"));
-    if (!th::readSettings(settingsPath, settings)) {
-        return fail(QStringLiteral("Cannot write the settings file %1.").arg(settingsPath));
-    }
+    const th::FileFound settingsFound =
+        th::peekSettings(folder.path(QStringLiteral("Users/Settings.txt")), settings);
 
     const QString tablePath = th::pirateTablePath(folder);
     const QString key = parser.value(keyOption);
@@ -120,6 +128,8 @@ int main(int argc, char** argv) {
         << "Crew ranks: " << reference.crewRanks.size() << " (" << reference.crewRanks.join(", ")
         << ")\n"
         << "Ships: " << reference.shipTypes().size() << '\n'
+        << "Options.txt: " << found(optionsFound) << '\n'
+        << "Settings.txt: " << found(settingsFound) << '\n'
         << "Pirates: " << opened.table->count() << '\n';
     return 0;
 }

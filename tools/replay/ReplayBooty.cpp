@@ -86,12 +86,13 @@ QString pay(Session& s, const QStringList& args) {
     if (!d.canPay()) {
         return QStringLiteral("pay: the payment window is open");
     }
+    // Each value as typed into its box: the box keeps only the digits.
     const auto box = [&](int i) { return args[i] == QLatin1String("-") ? QString() : args[i]; };
-    d.fruitValue = box(1);
-    d.goldValue = box(2);
-    d.kbValue = box(3);
+    d.setValue(BootyDesk::UnitValue::Fruit, box(1));
+    d.setValue(BootyDesk::UnitValue::Gold, box(2));
+    d.setValue(BootyDesk::UnitValue::KrakenBlood, box(3));
     if (args.size() == 5) {
-        d.greedyValue = box(4);
+        d.setValue(BootyDesk::UnitValue::Greedy, box(4));
     }
     d.pay();
     d.answer(BootyDesk::PanelButton::Left, items);

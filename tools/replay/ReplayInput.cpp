@@ -32,13 +32,21 @@ QList<GameSecond> splitIntoSeconds(const QStringList& input) {
     QList<GameSecond> seconds;
     qint64 day = 0;
     std::optional<qint64> previous;
-    // Game time of a stamp, moving to the next day when the clock went backwards.
+    // Game time of a stamp. Only midnight turns the game's clock back by more than half a day:
+    // that is the next day. A stamp a little behind the one before (a line written late) stays
+    // in the second of the line before, so no stamp costs a day of ticks.
     auto gameTime = [&](qint64 ofDay) {
-        if (previous && day + ofDay < *previous) {
-            day += secondsPerDay;
+        qint64 time = day + ofDay;
+        if (previous && time < *previous) {
+            if (*previous - time > secondsPerDay / 2) {
+                day += secondsPerDay;
+                time += secondsPerDay;
+            } else {
+                time = *previous;
+            }
         }
-        previous = day + ofDay;
-        return *previous;
+        previous = time;
+        return time;
     };
     auto secondAt = [&](qint64 time) -> GameSecond& {
         if (seconds.isEmpty()) {
@@ -49,9 +57,13 @@ QList<GameSecond> splitIntoSeconds(const QStringList& input) {
         }
         return seconds.last();
     };
-    // Lines and actions before the first stamp wait for it.
+    // Lines and actions before the first stamp wait for it, a chat line's or an action's.
     QStringList leadingLines;
     QList<UserAction> leadingActions;
+    auto takeLeading = [&](GameSecond& second) {
+        second.lines = std::exchange(leadingLines, {}) + second.lines;
+        second.before = std::exchange(leadingActions, {}) + second.before;
+    };
 
     for (int i = 0; i < input.size(); ++i) {
         const QString& line = input[i];
@@ -60,7 +72,9 @@ QList<GameSecond> splitIntoSeconds(const QStringList& input) {
             UserAction action{{}, i + 1};
             if (const auto stamp = stampAt(rest)) {
                 action.words = rest.mid(10).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-                secondAt(gameTime(*stamp)).before.append(action);
+                GameSecond& second = secondAt(gameTime(*stamp));
+                takeLeading(second);
+                second.before.append(action);
                 continue;
             }
             action.words = rest.split(QLatin1Char(' '), Qt::SkipEmptyParts);
@@ -73,8 +87,7 @@ QList<GameSecond> splitIntoSeconds(const QStringList& input) {
         }
         if (const auto stamp = stampAt(line)) {
             GameSecond& second = secondAt(gameTime(*stamp));
-            second.lines += std::exchange(leadingLines, {});
-            second.before = std::exchange(leadingActions, {}) + second.before;
+            takeLeading(second);
             second.lines.append(line);
         } else if (seconds.isEmpty()) {
             leadingLines.append(line);

@@ -22,8 +22,9 @@ struct GameSecond {
 };
 
 // The chat log cut into game seconds, from the first time stamp to the last, every second
-// present (most of them empty). A line without a stamp joins the second before it; a stamp
-// earlier than the one before means the next day.
+// present (most of them empty). A line without a stamp joins the second before it; a stamp more
+// than half a day earlier than the one before means the next day, a stamp less far behind joins
+// the second before it.
 QList<GameSecond> splitIntoSeconds(const QStringList& input);
 
 } // namespace th::replay

@@ -1,5 +1,6 @@
 #include "ReplayPorts.h"
 
+#include "bridge/TypingPlan.h"
 #include "core/ChatQueue.h"
 
 #include <QFileInfo>
@@ -14,17 +15,13 @@ void EventPrinter::print(const QStringList& fields) {
     out_.flush();
 }
 
-bool PrintingTyper::type(const QString& message) {
-    QString text = message;
-    if (text.startsWith(QLatin1Char('~'))) {
-        text.remove(0, 1);
-    }
-    if (text.startsWith(QLatin1Char('|'))) {
-        text.remove(0, 1);
+void PrintingTyper::type(const QString& message, Done done) {
+    const TypingPlan plan = planMessage(message, {});
+    if (plan.returnFocus) {
         queue_.returnFocus = true;
     }
-    printer_.print({QStringLiteral("typed"), text});
-    return true;
+    printer_.print({QStringLiteral("typed"), plan.text});
+    done(true);
 }
 
 void PrintingSoundPlayer::play(const QString& path) {

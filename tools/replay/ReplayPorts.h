@@ -29,21 +29,21 @@ private:
 class ReplayClock final : public Clock {
 public:
     QDateTime now() const override { return now_; }
-    void wait(int ms) override { now_ = now_.addMSecs(ms); }
-    void processEvents() override {}
+    // Nothing waits on game time: the replay's typing prints at once.
+    void callAfter(int, std::function<void()>) override {}
     void set(const QDateTime& when) { now_ = when; }
 
 private:
     QDateTime now_;
 };
 
-// Prints each message as the game would receive it: "~" and "|" taken off, a "|" message asking
-// for the focus to return as the real typer does.
+// Prints each message as its typing plan pastes it into the game, and, as the real typer does,
+// asks for the focus to return when the plan says so.
 class PrintingTyper final : public MessageTyper {
 public:
     PrintingTyper(EventPrinter& printer, ChatQueue& queue) : printer_(printer), queue_(queue) {}
     bool gameWindowPresent() const override { return present; }
-    bool type(const QString& message) override;
+    void type(const QString& message, Done done) override;
 
     bool present = true;
 

@@ -5,6 +5,8 @@
 #include "core/Names.h"
 #include "startup/Versions.h"
 
+#include <QEventLoop>
+
 namespace th::replay {
 
 namespace {
@@ -18,9 +20,17 @@ ReplayWeb::ReplayWeb(Session& s)
     : web(webUserAgent(th::displayVersion()), webTimeoutMs), stats(s.ctx, *s.table, web, s.panel),
       crew(s.ctx, *s.table, web) {}
 
+void ReplayWeb::awaitReads() {
+    while (stats.busy()) {
+        QEventLoop loop;
+        loop.processEvents(QEventLoop::WaitForMoreEvents, 50);
+    }
+}
+
 void startWebReads(Session& s, const QString& webTemplate) {
     s.ctx.webAddress = webTemplate;
     s.web = std::make_unique<ReplayWeb>(s);
+    s.view.web = s.web.get();
     s.voyage->attachWebReaders(s.web->stats, s.web->crew);
 }
 

@@ -15,6 +15,10 @@ struct Session;
 struct ReplayWeb {
     explicit ReplayWeb(Session& session);
 
+    // Runs the replay's own event loop until no page read is under way, so what a read brings
+    // is printed in the second that started it, while game time stands still.
+    void awaitReads();
+
     QtWeb web;
     StatsReader stats;
     CrewRoster crew;

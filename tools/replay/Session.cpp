@@ -29,20 +29,45 @@ void warn(const QString& text) {
     std::cerr << "tallyhand-replay: " << text.toLocal8Bit().constData() << '\n';
 }
 
+// The sign-in picks the ocean from the reference data's list: an ocean it does not list is
+// refused, and one it lists is taken as the list spells it.
+QString listedOcean(Session& s) {
+    const QStringList& oceans = s.ctx.reference.oceans;
+    if (oceans.isEmpty()) {
+        return {}; // no list was read, and readStartFiles said why
+    }
+    for (const QString& ocean : oceans) {
+        if (ocean.compare(s.ctx.identity.ocean, Qt::CaseInsensitive) == 0) {
+            s.ctx.identity.ocean = ocean;
+            return {};
+        }
+    }
+    return QStringLiteral("the ocean \"%1\" is not one the reference data lists (%2)")
+        .arg(s.ctx.identity.ocean, oceans.join(QStringLiteral(", ")));
+}
+
 QString readStartFiles(Session& s) {
+    QString damaged;
+    const auto tellDamaged = [&s, &damaged] {
+        if (!damaged.isEmpty()) {
+            s.ctx.channels.post(QStringLiteral("THLog"), std::exchange(damaged, {}));
+        }
+    };
     const QString options = s.ctx.folder.path(QStringLiteral("Users/Options.txt"));
-    if (!readOptions(options, s.ctx.options)) {
+    if (!readOptions(options, s.ctx.options, s.clock.now(), &damaged)) {
         s.ctx.files.reportFailure(options);
     }
+    tellDamaged();
     const QString settings = s.ctx.folder.path(QStringLiteral("Users/Settings.txt"));
-    if (!readSettings(settings, s.ctx.settings)) {
+    if (!readSettings(settings, s.ctx.settings, s.clock.now(), &damaged)) {
         s.ctx.files.reportFailure(settings);
     }
+    tellDamaged();
     if (const auto error =
             readReferenceData(s.ctx.folder.path(QStringLiteral("Config.txt")), s.ctx.reference)) {
         warn(*error);
     }
-    return {};
+    return listedOcean(s);
 }
 
 QString openPirateTable(Session& s) {
@@ -64,7 +89,8 @@ QString openPirateTable(Session& s) {
 QString loadPirate(Session& s) {
     PirateLoader loader(s.ctx, *s.table, s.patterns,
                         {nullptr, nullptr, nullptr, s.talk.get(), nullptr});
-    loader.load({th::displayVersion(), false, s.signIns++ == 0, QString()});
+    // A replay is no sign-in of the folder's user: the last sign-in record stays as it was.
+    loader.load({th::displayVersion(), false, s.signIns++ == 0, QString(), false});
     s.listFolder = loader.listFolder();
     s.profileFolder = loader.profileFolder();
     return {};
@@ -124,6 +150,12 @@ void Session::startVoyage() {
     }
 }
 
+void ReplayView::ticked() {
+    if (web) {
+        web->awaitReads();
+    }
+}
+
 void ReplayView::shipSelected(const QString& shipType) {
     if (clientLog) {
         clientLog->shipSelected(shipType);
@@ -147,7 +179,7 @@ QString signInAgain(Session& s, const QStringList& args) {
                               "\"panel Proceed\")");
     }
     s.ctx.identity = {normaliseName(args[0]), args[1]};
-    for (const Step step : {loadPirate, checkChatPatterns}) {
+    for (const Step step : {listedOcean, loadPirate, checkChatPatterns}) {
         if (const QString error = step(s); !error.isEmpty()) {
             return error;
         }

@@ -31,10 +31,13 @@ class ReplayClientLog;
 // selects and every change of the vessel state or Atlantis.
 class ReplayView final : public VoyageView {
 public:
+    void ticked() override;
     void shipSelected(const QString& shipType) override;
     void vesselStateRead() override;
 
     ReplayClientLog* clientLog = nullptr;
+    // With --web: a page read the tick started is waited for before the next second.
+    ReplayWeb* web = nullptr;
 };
 
 // Everything a signed-in program holds, run headless: the context, the voyage with its printing

@@ -2,6 +2,10 @@
 
 #include "monitor/PatternTable.h"
 
+#include <QEventLoop>
+
+#include <optional>
+
 namespace th::replay {
 
 X11Typing::X11Typing(MessageTyper& printing, const PatternTable& patterns,
@@ -13,9 +17,22 @@ bool X11Typing::gameWindowPresent() const {
     return typer_.gameWindowPresent();
 }
 
-bool X11Typing::type(const QString& message) {
+void X11Typing::type(const QString& message, Done done) {
     typer_.setGameWindowTitle(patterns_.gameWindowTitle());
-    return typer_.type(message) && printing_.type(message);
+    std::optional<bool> typed;
+    QEventLoop loop;
+    typer_.type(message, [&](bool wasTyped) {
+        typed = wasTyped;
+        loop.quit();
+    });
+    if (!typed) {
+        loop.exec();
+    }
+    if (*typed) {
+        printing_.type(message, std::move(done));
+    } else {
+        done(false);
+    }
 }
 
 } // namespace th::replay

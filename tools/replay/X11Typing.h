@@ -22,7 +22,9 @@ public:
               ChatQueue& queue);
 
     bool gameWindowPresent() const override;
-    bool type(const QString& message) override;
+    // Prints the message once it has been typed; the replay waits for that, running the event
+    // loop of its own (not the program's window thread) while game time stands still.
+    void type(const QString& message, Done done) override;
 
 private:
     MessageTyper& printing_;

@@ -12,16 +12,22 @@ namespace {
 // program for it, later than the paste keys were sent.
 class CountedText final : public QMimeData {
 public:
-    explicit CountedText(std::shared_ptr<int> count) : count_(std::move(count)) {}
+    CountedText(std::shared_ptr<QtClipboard::Counter> count,
+                std::shared_ptr<QtClipboard::Listener> listener)
+        : count_(std::move(count)), listener_(std::move(listener)) {}
 
 protected:
     QVariant retrieveData(const QString& mimeType, QMetaType type) const override {
-        ++*count_;
+        ++count_->count;
+        if (listener_->listener) {
+            listener_->listener();
+        }
         return QMimeData::retrieveData(mimeType, type);
     }
 
 private:
-    std::shared_ptr<int> count_;
+    std::shared_ptr<QtClipboard::Counter> count_;
+    std::shared_ptr<QtClipboard::Listener> listener_;
 };
 
 } // namespace
@@ -35,8 +41,8 @@ std::optional<QString> QtClipboard::text() const {
 }
 
 bool QtClipboard::setText(const QString& text) {
-    handedOut_ = std::make_shared<int>(0);
-    auto* data = new CountedText(handedOut_);
+    handedOut_ = std::make_shared<Counter>();
+    auto* data = new CountedText(handedOut_, listener_);
     data->setText(text);
     QGuiApplication::clipboard()->setMimeData(data);
     return true;

@@ -6,11 +6,11 @@
 
 namespace th {
 
-// GET over QNetworkAccessManager, waited on with a local event loop so the window keeps working.
+// GET over QNetworkAccessManager: the reply is handled when it arrives, never waited on.
 class QtWeb final : public Web {
 public:
     QtWeb(QString userAgent, int timeoutMs);
-    QString get(const QString& url) override;
+    void get(const QString& url, Reply reply) override;
     // Drops kept-alive connections (a test server can then stop at once).
     void dropConnections();
 

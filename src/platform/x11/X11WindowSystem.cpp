@@ -2,7 +2,31 @@
 
 #include "platform/x11/XSession.h"
 
+#include <QSocketNotifier>
+
 namespace th {
+
+X11WindowSystem::X11WindowSystem(x11::XSession& session) : session_(session) {}
+
+X11WindowSystem::~X11WindowSystem() = default;
+
+void X11WindowSystem::setFocusListener(std::function<void()> listener) {
+    focusListener_ = std::move(listener);
+    if (!notifier_ && focusListener_ && session_.connectionFd() >= 0) {
+        notifier_ =
+            std::make_unique<QSocketNotifier>(session_.connectionFd(), QSocketNotifier::Read);
+        QObject::connect(notifier_.get(), &QSocketNotifier::activated, notifier_.get(), [this] {
+            // Read always: the notifier fires again until the socket is drained.
+            if (session_.takeFocusChanges() && focusListener_) {
+                focusListener_();
+            }
+        });
+    }
+    // What came before the listener, or was read in by a round trip since, counts too.
+    if (focusListener_ && session_.takeFocusChanges()) {
+        focusListener_();
+    }
+}
 
 WindowId X11WindowSystem::findByTitle(const QString& title) const {
     const std::string wanted = title.toStdString();
@@ -36,6 +60,8 @@ void X11WindowSystem::move(WindowId window, int left, int top) {
 }
 
 void X11WindowSystem::activate(WindowId window) {
+    // Watching from before the request, so the change it brings is seen.
+    session_.takeFocusChanges();
     session_.activate(window);
 }
 

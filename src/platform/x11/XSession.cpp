@@ -71,6 +71,8 @@ struct XSession::State {
     Atom frameExtents = 0;
     Atom netWmState = 0;
     Atom stateAbove = 0;
+    Atom activeWindow = 0;
+    bool watchingFocus = false;
 
     Atom atom(const char* name) const { return XInternAtom(display, name, False); }
 
@@ -94,6 +96,7 @@ XSession::XSession() : state_(std::make_unique<State>()) {
     s.frameExtents = s.atom("_NET_FRAME_EXTENTS");
     s.netWmState = s.atom("_NET_WM_STATE");
     s.stateAbove = s.atom("_NET_WM_STATE_ABOVE");
+    s.activeWindow = s.atom("_NET_ACTIVE_WINDOW");
 }
 
 XSession::~XSession() {
@@ -248,6 +251,31 @@ XWindow XSession::focusedWindow() const {
         return 0;
     }
     return window;
+}
+
+int XSession::connectionFd() const {
+    return connected() ? ConnectionNumber(state_->display) : -1;
+}
+
+bool XSession::takeFocusChanges() {
+    if (!connected()) {
+        return false;
+    }
+    State& s = *state_;
+    if (!s.watchingFocus) {
+        s.watchingFocus = true;
+        XSelectInput(s.display, s.root, PropertyChangeMask);
+        XFlush(s.display);
+    }
+    bool changed = false;
+    // Also what an earlier round trip read into the queue without the socket telling.
+    while (XPending(s.display) > 0) {
+        XEvent event{};
+        XNextEvent(s.display, &event);
+        changed =
+            changed || (event.type == PropertyNotify && event.xproperty.atom == s.activeWindow);
+    }
+    return changed;
 }
 
 int XSession::screenWidth() const {

@@ -44,6 +44,11 @@ public:
     void activate(XWindow window);
     void clearAbove(XWindow window);
     XWindow focusedWindow() const;
+    // The connection's socket, readable when the X server has sent something; -1 when none.
+    int connectionFd() const;
+    // From the first call on, the window manager's changes of the active window are reported:
+    // true when one came since the last call (everything else the server sent is dropped).
+    bool takeFocusChanges();
     int screenWidth() const;
     int screenHeight() const;
 
