@@ -21,8 +21,8 @@ void copyShipped(const QString& folder, const char* file) {
 
 } // namespace
 
-BenchVoyage::BenchVoyage(const QString& folder)
-    : ctx(ProgramFolder(folder), clock), sender(ctx.chatQueue, typer),
+BenchVoyage::BenchVoyage(const QString& folder, Pace pace)
+    : pace(pace), ctx(ProgramFolder(folder), clock), sender(ctx.chatQueue, typer),
       monitor(ctx, patterns, lines, sender, gameWindow, prompter) {
     copyShipped(folder, "Config.txt");
     copyShipped(folder, "Languages/English.txt");
@@ -36,6 +36,10 @@ BenchVoyage::BenchVoyage(const QString& folder)
     }
     table = PirateTable::create(pirateTablePath(ctx.folder)).table;
     table->waitUntilCheckpointerOpen();
+    if (pace == Pace::Program) {
+        ctx.files.setTimeSource([this] { return steady; });
+        table->setTimeSource([this] { return steady; });
+    }
     talk = std::make_unique<ConversationEvents>(ctx, patterns, *table, prompter, nullptr);
     PirateLoader loader(ctx, *table, patterns, {.talk = talk.get()});
     loader.load({QStringLiteral("bench")});
@@ -53,7 +57,17 @@ BenchVoyage::BenchVoyage(const QString& folder)
 void BenchVoyage::tick(QStringList next) {
     lines.next = std::move(next);
     monitor.run();
+    if (pace == Pace::Program) {
+        steady += FileWriter::gatherTime;
+        ctx.files.handOver();
+        steady += std::chrono::seconds(1) - FileWriter::gatherTime;
+    }
     clock.advance();
+}
+
+void BenchVoyage::settle() {
+    ctx.files.waitUntilWritten();
+    table->waitUntilCheckpointerIdle();
 }
 
 } // namespace th::bench

@@ -12,9 +12,17 @@
 #include "monitor/VesselEvents.h"
 #include "startup/PirateTable.h"
 
+#include <chrono>
 #include <memory>
 
 namespace th::bench {
+
+// How the ticks follow one another. Burst: back to back, as fast as they run, as when a recorded
+// log is replayed; the file writer's rounds and the pirate table's grouped transactions then span
+// thousands of ticks. Program: one a second, as the program's timer runs them; the time that the
+// writer and the table read steps a second a tick, so every tick stores its own changes and its
+// round of files goes from the event loop a tenth of a second after it.
+enum class Pace { Burst, Program };
 
 // The lines of one tick, handed over by the benchmark.
 class TickLines final : public LineSource {
@@ -27,10 +35,18 @@ public:
 // and English patterns, every handler attached to the tick and every pillage and general option
 // on: the whole program but its windows.
 struct BenchVoyage {
-    explicit BenchVoyage(const QString& folder);
+    BenchVoyage(const QString& folder, Pace pace);
 
-    // One tick over `lines`, the clock one second on.
+    // One tick over `lines`, the clock one second on; at the program's pace also the round of
+    // files that the event loop sends after it.
     void tick(QStringList lines);
+    // Returns once the file writer and the table's checkpointer are done with what the ticks so
+    // far gave them, as they are in the second between two of the program's ticks.
+    void settle();
+
+    const Pace pace;
+    // The steady time the writer and the table read at the program's pace.
+    std::chrono::steady_clock::time_point steady{};
 
     TickClock clock;
     Context ctx;

@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <random>
 
 namespace {
@@ -48,18 +49,25 @@ void createRecords(benchmark::State& state) {
 
 // A find and an update of one pirate after another, picked at random among the first `asked`
 // of the table; with `perStretch`, that many at a time in one held stretch of work, as a tick's
-// chat lines are.
-void findAndUpdateAmong(benchmark::State& state, int asked, int perStretch = 0) {
+// chat lines are. With `paced`, the stretches follow one another a second apart, as the ticks of
+// the program do, so each stretch is stored as it ends.
+void findAndUpdateAmong(benchmark::State& state, int asked, int perStretch = 0,
+                        bool paced = false) {
     const int tableSize = int(state.range(0));
     QTemporaryDir dir;
     auto table = newTable(dir);
     fill(*table, tableSize);
+    std::chrono::steady_clock::time_point now{};
+    if (paced) {
+        table->setTimeSource([&now] { return now; });
+    }
     std::mt19937 random(7);
     std::uniform_int_distribution<int> pick(0, asked - 1);
     int done = 0;
     for (auto _ : state) {
         if (perStretch > 0 && done++ % perStretch == 0) {
             table->holdChanges(false); // a release without a hold does nothing
+            now += std::chrono::seconds(1);
             table->holdChanges(true);
         }
         const th::PirateRecord wanted = pirate(pick(random));
@@ -83,6 +91,12 @@ void findAndUpdate(benchmark::State& state) {
     findAndUpdateAmong(state, int(state.range(0)));
 }
 
+// Any pirate of the table, a tick's stretch each, stored as the program stores a tick: the cost
+// of a find and an update committed at the program's pace.
+void findAndUpdateCommitted(benchmark::State& state) {
+    findAndUpdateAmong(state, int(state.range(0)), 1, true);
+}
+
 // The few hundred pirates of a voyage, asked for over and over, twenty to a tick.
 void findAndUpdateCrew(benchmark::State& state) {
     findAndUpdateAmong(state, 300, 20);
@@ -102,6 +116,11 @@ void openTable(benchmark::State& state) {
 
 BENCHMARK(createRecords)->Arg(100'000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(findAndUpdate)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(findAndUpdateCommitted)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Unit(benchmark::kMicrosecond)
+    ->MeasureProcessCPUTime();
 BENCHMARK(findAndUpdateCrew)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(openTable)->Arg(100'000)->Unit(benchmark::kMillisecond);
 

@@ -1,6 +1,8 @@
 // The whole tick over long generated voyages: lines a second at 10k, 100k and 1M lines, and the
-// slowest single tick with the program folder on a real disk. The folder is made under
-// $TALLYHAND_BENCH_DIR when set, else in the system's temporary folder.
+// slowest single tick with the program folder on a real disk, each at two paces (BenchVoyage.h):
+// "Burst", ticks back to back as in a replay, and "Program", a tick a second as the program runs
+// them. The folder is made under $TALLYHAND_BENCH_DIR when set, else in the system's temporary
+// folder.
 #include "BenchVoyage.h"
 #include "VoyageGenerator.h"
 
@@ -37,13 +39,13 @@ void reportGrowth(benchmark::State& state, const BenchVoyage& voyage,
 // A voyage of state.range(0) lines through the tick, a thousand game seconds generated at a
 // time outside the timing. Lines a second count the CPU time of the whole process, every thread
 // included: the machine may be shared, so wall time says little.
-void BM_VoyageTick(benchmark::State& state) {
+template <Pace pace> void BM_VoyageTick(benchmark::State& state) {
     const qint64 voyageLines = state.range(0);
     qint64 played = 0;
     for (auto _ : state) {
         state.PauseTiming();
         QTemporaryDir dir = benchFolder();
-        auto voyage = std::make_unique<BenchVoyage>(dir.path());
+        auto voyage = std::make_unique<BenchVoyage>(dir.path(), pace);
         VoyageGenerator generator;
         qint64 lines = 0;
         while (lines < voyageLines) {
@@ -68,30 +70,36 @@ void BM_VoyageTick(benchmark::State& state) {
 }
 // Short voyages are sailed several times: a single one would mostly time the first use of what
 // the program sets up once (the locale, the writer's thread).
-BENCHMARK(BM_VoyageTick)
-    ->Arg(10'000)
-    ->Unit(benchmark::kMillisecond)
-    ->MeasureProcessCPUTime()
-    ->Iterations(10);
-BENCHMARK(BM_VoyageTick)
-    ->Arg(100'000)
-    ->Unit(benchmark::kMillisecond)
-    ->MeasureProcessCPUTime()
-    ->Iterations(3);
-BENCHMARK(BM_VoyageTick)
-    ->Arg(1'000'000)
-    ->Unit(benchmark::kMillisecond)
-    ->MeasureProcessCPUTime()
-    ->Iterations(1);
+#define TALLYHAND_VOYAGE_TICK(pace)                                                                \
+    BENCHMARK(BM_VoyageTick<pace>)                                                                 \
+        ->Arg(10'000)                                                                              \
+        ->Unit(benchmark::kMillisecond)                                                            \
+        ->MeasureProcessCPUTime()                                                                  \
+        ->Iterations(10);                                                                          \
+    BENCHMARK(BM_VoyageTick<pace>)                                                                 \
+        ->Arg(100'000)                                                                             \
+        ->Unit(benchmark::kMillisecond)                                                            \
+        ->MeasureProcessCPUTime()                                                                  \
+        ->Iterations(3);                                                                           \
+    BENCHMARK(BM_VoyageTick<pace>)                                                                 \
+        ->Arg(1'000'000)                                                                           \
+        ->Unit(benchmark::kMillisecond)                                                            \
+        ->MeasureProcessCPUTime()                                                                  \
+        ->Iterations(1)
+TALLYHAND_VOYAGE_TICK(Pace::Burst);
+TALLYHAND_VOYAGE_TICK(Pace::Program);
 
 // Every tick of a 100k-line voyage timed on its own: the slowest and the 99th percentile, in
-// milliseconds of wall time (waits for the disk included).
-void BM_WorstTickOnDisk(benchmark::State& state) {
+// milliseconds of wall time (waits for the disk included). At the program's pace a tick's time
+// takes in the round of files that follows it, which the window thread hands over too, and the
+// file writer and the checkpointer finish their work between two ticks, untimed, as they do in
+// the second the program leaves them.
+template <Pace pace> void BM_WorstTickOnDisk(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     for (auto _ : state) {
         state.PauseTiming();
         QTemporaryDir dir = benchFolder();
-        BenchVoyage voyage(dir.path());
+        BenchVoyage voyage(dir.path(), pace);
         VoyageGenerator generator;
         std::vector<double> ticks;
         qint64 lines = 0;
@@ -103,6 +111,11 @@ void BM_WorstTickOnDisk(benchmark::State& state) {
             voyage.tick(std::move(second));
             ticks.push_back(
                 std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+            if (pace == Pace::Program) {
+                state.PauseTiming();
+                voyage.settle();
+                state.ResumeTiming();
+            }
         }
         state.PauseTiming();
         std::sort(ticks.begin(), ticks.end());
@@ -113,7 +126,12 @@ void BM_WorstTickOnDisk(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_WorstTickOnDisk)
+BENCHMARK(BM_WorstTickOnDisk<Pace::Burst>)
+    ->Arg(100'000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
+BENCHMARK(BM_WorstTickOnDisk<Pace::Program>)
     ->Arg(100'000)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()

@@ -4,3 +4,8 @@ tallyhand_bench(tick_bench
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/TickBench.cpp ${CMAKE_CURRENT_LIST_DIR}/BenchVoyage.cpp
             ${CMAKE_CURRENT_LIST_DIR}/VoyageGenerator.cpp
     LINKS th_loader th_monitor th_booty th_crew th_startup Qt6::Core)
+# Not a benchmark: writes a generated voyage as a chat log, to time the replay over it.
+add_executable(voyage_log ${CMAKE_CURRENT_LIST_DIR}/VoyageLog.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/VoyageGenerator.cpp)
+target_link_libraries(voyage_log PRIVATE th_core Qt6::Core)
+tallyhand_warnings(voyage_log)

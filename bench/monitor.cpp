@@ -194,6 +194,55 @@ void BM_MatchersAgree(benchmark::State& state) {
 }
 BENCHMARK(BM_MatchersAgree)->Iterations(1);
 
+// One line body against every slot of the English table, as the tick's handlers and the scan of
+// an unhandled line ask: every slot tried, or only those the prefilter leaves (the sifting
+// counted in). A line a second.
+const PatternTable& englishTable() {
+    static const PatternTable table = [] {
+        PatternTable patterns;
+        patterns.load(englishFile, "Me", "Emerald");
+        return patterns;
+    }();
+    return table;
+}
+
+void BM_AllPatternsEveryTry(benchmark::State& state) {
+    const PatternTable& patterns = englishTable();
+    const MatcherInput& in = matcherInput();
+    qint64 hits = 0;
+    for (auto _ : state) {
+        for (const QString& body : in.bodies) {
+            for (int slot = 1; slot <= PatternTable::slotCount; ++slot) {
+                hits += patterns.matches(body, slot);
+            }
+        }
+    }
+    benchmark::DoNotOptimize(hits);
+    state.SetItemsProcessed(state.iterations() * in.bodies.size());
+    state.SetLabel("lines");
+}
+BENCHMARK(BM_AllPatternsEveryTry);
+
+void BM_AllPatternsSifted(benchmark::State& state) {
+    const PatternTable& patterns = englishTable();
+    const MatcherInput& in = matcherInput();
+    qint64 hits = 0;
+    ChatLine line;
+    for (auto _ : state) {
+        for (const QString& body : in.bodies) {
+            line.body = body;
+            line.candidates = patterns.candidates(body);
+            for (int slot = line.candidates.next(0); slot != 0; slot = line.candidates.next(slot)) {
+                hits += patterns.matches(line, slot);
+            }
+        }
+    }
+    benchmark::DoNotOptimize(hits);
+    state.SetItemsProcessed(state.iterations() * in.bodies.size());
+    state.SetLabel("lines");
+}
+BENCHMARK(BM_AllPatternsSifted);
+
 } // namespace
 
 BENCHMARK_MAIN();

@@ -118,8 +118,14 @@ void BattleLedger::save() {
     if (l.path.isEmpty()) {
         return;
     }
-    ctx_.files.write(
-        l.path, [battles = l.battles] { return ledgerfile::csv(battles); },
+    // Taken when the writer's round goes, once however many changes came before it: a copy at
+    // every change would be copied whole again by the next change, one battle after another.
+    Context& ctx = ctx_;
+    ctx_.files.update(
+        l.path,
+        [&ctx]() -> FileWriter::Content {
+            return [battles = ctx.ledger.battles] { return ledgerfile::csv(battles); };
+        },
         QStringLiteral("- Could not save the voyage ledger ") + l.path);
 }
 

@@ -1,6 +1,7 @@
 #include "booty/PillageBackUp.h"
 
 #include "core/Context.h"
+#include "core/PillageLines.h"
 #include "core/PillageRow.h"
 #include "core/TextFile.h"
 
@@ -82,16 +83,12 @@ std::optional<PillageRows> readBackUp(const QString& path, QString* damage) {
 }
 
 QByteArray backUpBytes(const PillageRows& table) {
-    QByteArray bytes = PillageState::header().toLatin1() + "\r\n";
-    const qsizetype headerSize = bytes.size();
-    bytes.resize(headerSize + table.count() * (PillageRow::width + 2));
-    char* out = bytes.data() + headerSize;
-    for (const PillageRow& row : table) {
-        out = row.writeLatin1(out);
-        *out++ = '\r';
-        *out++ = '\n';
-    }
-    return bytes;
+    PillageLines lines;
+    return backUpBytes(table, lines);
+}
+
+QByteArray backUpBytes(const PillageRows& table, PillageLines& lines) {
+    return lines.bytes(table, PillageState::header().toLatin1() + "\r\n");
 }
 
 void saveAndShow(Context& ctx) {
@@ -99,7 +96,9 @@ void saveAndShow(Context& ctx) {
     ctx.files.update(
         path,
         [&ctx]() -> FileWriter::Content {
-            return [table = ctx.pillage.table] { return backUpBytes(table); };
+            return [table = ctx.pillage.table, lines = ctx.pillage.backUpLines] {
+                return backUpBytes(table, *lines);
+            };
         },
         QStringLiteral("- Could not save the pillage back-up ") + path);
     if (ctx.pillage.view) {

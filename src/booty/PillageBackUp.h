@@ -9,6 +9,7 @@
 
 namespace th {
 
+class PillageLines;
 struct Context;
 class ProgramFolder;
 
@@ -26,10 +27,13 @@ int previousSlot(int slot);
 std::optional<PillageRows> readBackUp(const QString& path, QString* damage = nullptr);
 // The file's bytes: the header, then each row in its fixed layout, every line ended by CR LF.
 QByteArray backUpBytes(const PillageRows& table);
+// The same, formatting again only the rows that changed since `lines` last made them.
+QByteArray backUpBytes(const PillageRows& table, PillageLines& lines);
 
 // After every change: the whole table, as it stands when the writer's round goes, is written to
-// this sign-in's back-up file (atomically, by the context's file writer), then the open booty
-// manager redraws. A file that cannot be written is reported in "THLog".
+// this sign-in's back-up file (atomically, by the context's file writer; the rows that did not
+// change since the last round are not formatted again), then the open booty manager redraws. A file
+// that cannot be written is reported in "THLog".
 void saveAndShow(Context& ctx);
 
 } // namespace pillage

@@ -1,5 +1,6 @@
 #include "core/FileWriter.h"
 
+#include "core/KeptLines.h"
 #include "core/TextFile.h"
 
 #include <QCoreApplication>
@@ -38,10 +39,14 @@ void FileWriter::writeLines(const QString& path, const QStringList& lines,
 
 void FileWriter::updateLines(const QString& path, std::function<QStringList()> lines,
                              const QString& failureNote) {
+    std::shared_ptr<KeptLines>& kept = keptLines_[path];
+    if (!kept) {
+        kept = std::make_shared<KeptLines>();
+    }
     update(
         path,
-        [lines = std::move(lines)]() -> Content {
-            return [taken = lines()] { return textfile::linesBytes(taken); };
+        [lines = std::move(lines), kept]() -> Content {
+            return [taken = lines(), kept] { return kept->bytes(taken); };
         },
         failureNote);
 }

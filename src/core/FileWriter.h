@@ -8,6 +8,7 @@
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -16,6 +17,8 @@
 class QTimer;
 
 namespace th {
+
+class KeptLines;
 
 // Rewrites the program's files on a thread of its own, so no caller waits for the disk. Files are
 // written one at a time in the order first asked for, each atomically and durably
@@ -73,7 +76,8 @@ public:
     // The file changed: `snapshot` is called when its round goes. It reads the owner's records
     // as they stand then, which must still be this file's.
     void update(const QString& path, Snapshot snapshot, const QString& failureNote = {});
-    // update() for a file of lines, each followed by CR LF, in Latin-1.
+    // update() for a file of lines, each followed by CR LF, in Latin-1. Only the lines that
+    // changed since the file's last round are encoded again (KeptLines).
     void updateLines(const QString& path, std::function<QStringList()> lines,
                      const QString& failureNote = {});
     // Queues the file like write() and returns once it, and every file before it, is written:
@@ -113,6 +117,8 @@ private:
     void report(const Failure& failure);
 
     FailureHandler onFailure_;
+    // What updateLines() made of each file last, used on the writer's thread.
+    std::map<QString, std::shared_ptr<KeptLines>> keptLines_;
     TimeSource now_ = [] { return std::chrono::steady_clock::now(); };
 
     // The owner's side: the changes of the round being gathered, in the order first asked for.

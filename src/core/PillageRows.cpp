@@ -39,9 +39,10 @@ void PillageRows::set(int number, const PillageRow& row) {
 }
 
 void PillageRows::append(const PillageRow& row) {
-    if (chunks_.isEmpty() || chunks_.last().size() == chunkSize) {
+    if (chunks_.isEmpty() || chunks_.last().size() >= chunkSize) {
         chunks_.append(Chunk());
         chunks_.last().reserve(chunkSize);
+        starts_.append(count_);
     }
     chunks_.last().append(asItsLineReads(row));
     const qsizetype last = count_++;
@@ -50,30 +51,41 @@ void PillageRows::append(const PillageRow& row) {
     }
 }
 
-void PillageRows::insertAt(qsizetype i, const PillageRow& row) {
-    qsizetype chunk = i / chunkSize;
-    chunks_[chunk].insert(i % chunkSize, row);
-    // Each full chunk hands its last row to the next.
-    for (; chunks_[chunk].size() > chunkSize; ++chunk) {
-        PillageRow carried = chunks_[chunk].takeLast();
-        if (chunk + 1 == chunks_.size()) {
-            chunks_.append(Chunk());
-        }
-        chunks_[chunk + 1].prepend(std::move(carried));
+void PillageRows::shiftStartsAfter(qsizetype chunk, qsizetype by) {
+    for (qsizetype c = chunk + 1; c < starts_.size(); ++c) {
+        starts_[c] += by;
     }
+}
+
+void PillageRows::insertAt(qsizetype i, const PillageRow& row) {
+    if (count_ == 0) {
+        chunks_.append(Chunk{row});
+        starts_.append(0);
+        ++count_;
+        return;
+    }
+    // At the end of the table the row joins the last chunk.
+    const auto [chunk, at] = i < count_ ? locate(i) : locate(count_ - 1);
+    Chunk& into = chunks_[chunk];
+    into.insert(i < count_ ? at : into.size(), row);
     ++count_;
+    shiftStartsAfter(chunk, 1);
+    if (into.size() >= 2 * chunkSize) {
+        const qsizetype half = into.size() / 2;
+        chunks_.insert(chunk + 1, into.mid(half));
+        chunks_[chunk].resize(half);
+        starts_.insert(chunk + 1, starts_[chunk] + half);
+    }
 }
 
 void PillageRows::removeAt(int number) {
     const qsizetype i = number - 1;
-    qsizetype chunk = i / chunkSize;
-    chunks_[chunk].removeAt(i % chunkSize);
-    // Each later chunk hands its first row to the one before.
-    for (++chunk; chunk < chunks_.size(); ++chunk) {
-        chunks_[chunk - 1].append(chunks_[chunk].takeFirst());
-    }
-    if (chunks_.last().isEmpty()) {
-        chunks_.removeLast();
+    const auto [chunk, at] = locate(i);
+    chunks_[chunk].removeAt(at);
+    shiftStartsAfter(chunk, -1);
+    if (chunks_[chunk].isEmpty()) {
+        chunks_.removeAt(chunk);
+        starts_.removeAt(chunk);
     }
     --count_;
     if (i < ordered_) {
@@ -83,6 +95,7 @@ void PillageRows::removeAt(int number) {
 
 void PillageRows::clear() {
     chunks_.clear();
+    starts_.clear();
     count_ = 0;
     ordered_ = 0;
 }

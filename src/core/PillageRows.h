@@ -15,9 +15,11 @@ namespace th {
 // when the table is written. Rows stay where they are put until sort(); while they are in table
 // order, finding a name is a binary search and sorting after an insertion moves one row.
 //
-// The rows are held in implicitly shared chunks of a fixed size, so a copy (the back-up writer's
-// snapshot after every change) costs next to nothing, and a change to the original afterwards
-// copies one chunk rather than the whole table.
+// The rows are held in implicitly shared chunks of one to two dozen rows, so a copy (the back-up
+// writer's snapshot after every change) costs next to nothing, and a change to the original
+// afterwards copies one chunk rather than the whole table. A row put in or taken out changes only
+// its own chunk (a chunk grown too long is split in two), so the rows after it stay in chunks that
+// the back-up's writer has formatted already (PillageLines).
 class PillageRows {
 public:
     class const_iterator {
@@ -76,14 +78,34 @@ public:
         return a.count_ == b.count_ && std::equal(a.begin(), a.end(), b.begin());
     }
 
-private:
     using Chunk = QList<PillageRow>;
-    // Every chunk but the last holds exactly this many rows; none is empty.
-    static constexpr qsizetype chunkSize = 32;
+    // The rows chunk by chunk, in order. A chunk that a copy shares keeps its data until either
+    // side changes it, so one that still shares the data of an earlier copy's chunk holds the
+    // same rows.
+    const QList<Chunk>& chunks() const { return chunks_; }
 
-    const PillageRow& rowAt(qsizetype i) const { return chunks_[i / chunkSize][i % chunkSize]; }
+private:
+    // Appending starts a new chunk at this many rows; an insertion splits a chunk at twice as
+    // many. None is empty.
+    static constexpr qsizetype chunkSize = 16;
+
+    // The chunk that holds row i and the row's place in it.
+    std::pair<qsizetype, qsizetype> locate(qsizetype i) const {
+        const auto after = std::upper_bound(starts_.begin(), starts_.end(), i);
+        const qsizetype chunk = qsizetype(after - starts_.begin()) - 1;
+        return {chunk, i - starts_[chunk]};
+    }
+    const PillageRow& rowAt(qsizetype i) const {
+        const auto [chunk, at] = locate(i);
+        return chunks_[chunk][at];
+    }
     // Copies the row's chunk first when a snapshot shares it.
-    PillageRow& changeableRowAt(qsizetype i) { return chunks_[i / chunkSize][i % chunkSize]; }
+    PillageRow& changeableRowAt(qsizetype i) {
+        const auto [chunk, at] = locate(i);
+        return chunks_[chunk][at];
+    }
+    // Moves the first row of every chunk after `chunk` by `by`.
+    void shiftStartsAfter(qsizetype chunk, qsizetype by);
     // Puts the row at index i (below count_), the rows from i on moving one place down.
     void insertAt(qsizetype i, const PillageRow& row);
     // The first index in [from, to) whose row fails `before`, rows before it all passing.
@@ -94,6 +116,7 @@ private:
     template <typename Matches> int findFirst(const QString& name, Matches matches) const;
 
     QList<Chunk> chunks_;
+    QList<qsizetype> starts_; // the index of each chunk's first row
     qsizetype count_ = 0;
     // Rows [0, ordered_) are in table order; rows after them are not known to be.
     qsizetype ordered_ = 0;

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "core/PillageLines.h"
 #include "core/PillageRows.h"
 
 #include <QString>
 #include <QStringList>
+
+#include <memory>
 
 namespace th {
 
@@ -39,6 +42,8 @@ struct PillageState {
     SplitMode splitMode = SplitMode::LastWin;
 
     PillageView* view = nullptr;
+    // The back-up's lines as the file writer last made them, on its thread (pillage::saveAndShow).
+    std::shared_ptr<PillageLines> backUpLines = std::make_shared<PillageLines>();
     // The back-up file whose last write failed, and why, until the booty manager has shown it.
     QString backUpProblem;
 };

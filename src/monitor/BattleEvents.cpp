@@ -62,7 +62,7 @@ BattleEvents::BattleEvents(Context& ctx, const PatternTable& patterns, PirateTab
 
 bool BattleEvents::matchesAny(const ChatLine& line, std::initializer_list<int> numbers) const {
     for (int slot : numbers) {
-        if (patterns_.matches(line.body, slot)) {
+        if (patterns_.matches(line, slot)) {
             return true;
         }
     }
@@ -78,7 +78,7 @@ void BattleEvents::play(int soundOption, const char* file) {
 }
 
 void BattleEvents::sinking(ChatLine& line) {
-    if (!patterns_.matches(line.body, chatpattern::vesselSunk)) {
+    if (!patterns_.matches(line, chatpattern::vesselSunk)) {
         return;
     }
     VesselStatus& v = ctx_.vessel;
@@ -94,10 +94,10 @@ void BattleEvents::sinking(ChatLine& line) {
 
 void BattleEvents::shipAnnouncement(ChatLine& line) {
     VesselStatus& v = ctx_.vessel;
-    if (patterns_.matches(line.body, chatpattern::boardingVessel)) {
+    if (patterns_.matches(line, chatpattern::boardingVessel)) {
         v.shipAnnouncement = 4;
     }
-    if (patterns_.matches(line.body, chatpattern::noLongerYourHearty)) {
+    if (patterns_.matches(line, chatpattern::noLongerYourHearty)) {
         v.shipAnnouncement = 0;
     }
     if (v.shipAnnouncement <= 0) {
@@ -139,7 +139,7 @@ void BattleEvents::enterBattle(const QString& enemy) {
 
 void BattleEvents::stateLines(ChatLine& line) {
     VesselStatus& v = ctx_.vessel;
-    if (patterns_.matches(line.body, chatpattern::onDutyAtStation)) {
+    if (patterns_.matches(line, chatpattern::onDutyAtStation)) {
         const qsizetype end = line.body.indexOf(QLatin1String(" is "));
         if (end >= 0 && isGameName(QStringView(line.body).left(end))) {
             const QString name = line.body.left(end);
@@ -166,7 +166,7 @@ void BattleEvents::stateLines(ChatLine& line) {
     }
     for (int slot : {chatpattern::interceptedBy, chatpattern::youIntercepted,
                      chatpattern::vesselIntercepted}) {
-        if (patterns_.matches(line.body, slot)) {
+        if (patterns_.matches(line, slot)) {
             enterBattle(enemyIn(line, slot));
             line.recognised = true;
             break;
@@ -181,13 +181,13 @@ void BattleEvents::stateLines(ChatLine& line) {
         }
         line.recognised = true;
     }
-    if (patterns_.matches(line.body, chatpattern::grappled)) {
+    if (patterns_.matches(line, chatpattern::grappled)) {
         // A battle runs from its start or, when no start line was seen, its grapple.
         BattleLedger(ctx_).battleBegun(enemyIn(line, chatpattern::grappled));
         v.state = QStringLiteral("grappled");
         v.grappleLeavers.fill({});
     }
-    if (patterns_.matches(line.body, chatpattern::attemptingToDisengage)) {
+    if (patterns_.matches(line, chatpattern::attemptingToDisengage)) {
         play(soundoption::disengageAlert, "disengage.wav");
         line.recognised = true;
     }
@@ -246,7 +246,7 @@ void BattleEvents::outOfBattleNotice() {
 }
 
 void BattleEvents::battleEnd(ChatLine& line) {
-    if (patterns_.matches(line.body, chatpattern::disengagedFromBattle)) {
+    if (patterns_.matches(line, chatpattern::disengagedFromBattle)) {
         if (ctx_.ledger.current) {
             BattleLedger(ctx_).battleEnded(BattleRecord::Result::Disengaged,
                                            rosterNames(ctx_.vessel));
@@ -257,7 +257,7 @@ void BattleEvents::battleEnd(ChatLine& line) {
         outOfBattleNotice();
         line.recognised = true;
     }
-    if (patterns_.matches(line.body, chatpattern::battleWinners)) {
+    if (patterns_.matches(line, chatpattern::battleWinners)) {
         if (ctx_.vessel.fighting()) {
             battleResult(line);
         } else if (ctx_.ledger.current) {
@@ -406,9 +406,9 @@ void BattleEvents::bootyShare(ChatLine& line) {
     if (matchesAny(line, {chatpattern::initialBootyCut, chatpattern::bootyShare,
                           chatpattern::finalBootyCut})) {
         start = 24;
-    } else if (patterns_.matches(line.body, chatpattern::plunderShare)) {
+    } else if (patterns_.matches(line, chatpattern::plunderShare)) {
         start = 25;
-    } else if (patterns_.matches(line.body, chatpattern::ownersCut)) {
+    } else if (patterns_.matches(line, chatpattern::ownersCut)) {
         start = 63;
     } else {
         return;
@@ -419,7 +419,7 @@ void BattleEvents::bootyShare(ChatLine& line) {
 }
 
 void BattleEvents::forage(ChatLine& line) {
-    if (!patterns_.matches(line.body, chatpattern::foundSome)) {
+    if (!patterns_.matches(line, chatpattern::foundSome)) {
         return;
     }
     const QString pirate = line.body.section(QLatin1Char(' '), 0, 0);
@@ -434,7 +434,7 @@ void BattleEvents::forage(ChatLine& line) {
 }
 
 void BattleEvents::vesselCrew(ChatLine& line) {
-    if (!patterns_.matches(line.body, chatpattern::aboardCrewVessel)) {
+    if (!patterns_.matches(line, chatpattern::aboardCrewVessel)) {
         return;
     }
     QString crew = line.raw.mid(at(48));

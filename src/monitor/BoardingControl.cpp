@@ -89,7 +89,7 @@ void BoardingControl::listAlerts(const QString& name) {
 }
 
 void BoardingControl::sighting(ChatLine& line) {
-    if (!patterns_.matches(line.body, chatpattern::pirateSighted)) {
+    if (!patterns_.matches(line, chatpattern::pirateSighted)) {
         return;
     }
     // Blanks inside the name are dropped here, unlike the boarding line.
@@ -293,7 +293,7 @@ void BoardingControl::blackListPlanked(const QString& name) {
 }
 
 void BoardingControl::plankWitness(ChatLine& line) {
-    if (!patterns_.matches(line.body, chatpattern::forcedToWalkPlank)) {
+    if (!patterns_.matches(line, chatpattern::forcedToWalkPlank)) {
         return;
     }
     const auto victim = between(line.body, QStringLiteral(" forced "), QStringLiteral(" to "));
@@ -315,7 +315,7 @@ void BoardingControl::plankWitness(ChatLine& line) {
 }
 
 void BoardingControl::jobTaken(ChatLine& line) {
-    if (!patterns_.matches(line.body, chatpattern::acceptedJob)) {
+    if (!patterns_.matches(line, chatpattern::acceptedJob)) {
         return;
     }
     const QString name = line.body.section(QLatin1Char(' '), 0, 0).section(QLatin1Char('"'), 0, 0);
@@ -367,7 +367,7 @@ void BoardingControl::quotedLine(const ChatLine& line) {
 }
 
 void BoardingControl::crewListAlert(ChatLine& line) {
-    if (!patterns_.matches(line.body, chatpattern::acceptedJobbingPosition)) {
+    if (!patterns_.matches(line, chatpattern::acceptedJobbingPosition)) {
         return;
     }
     const auto crew =

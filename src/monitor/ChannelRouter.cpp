@@ -18,18 +18,18 @@ constexpr int lastFallbackSlot = 499;
 } // namespace
 
 void ChannelRouter::identifySpeaker(ChatLine& line) const {
-    QString separator;
+    const QString* separator = nullptr;
     for (int slot : separatorSlots) {
-        if (patterns_.matches(line.body, slot)) {
-            separator = patterns_.separator(slot);
+        if (patterns_.matches(line, slot)) {
+            separator = &patterns_.separator(slot);
         }
     }
-    if (patterns_.matches(line.body, chatpattern::toldByYe)) {
+    if (patterns_.matches(line, chatpattern::toldByYe)) {
         line.speaker = ctx_.identity.name;
-    } else if (separator.isEmpty()) {
+    } else if (separator == nullptr || separator->isEmpty()) {
         line.speaker.clear();
     } else {
-        const qsizetype at = line.raw.indexOf(separator, ChatLine::stampLength);
+        const qsizetype at = line.raw.indexOf(*separator, ChatLine::stampLength);
         line.speaker =
             at < 0 ? QString() : line.raw.mid(ChatLine::stampLength, at - ChatLine::stampLength);
     }
@@ -48,15 +48,15 @@ void ChannelRouter::post(ChatLine& line, const char* log) const {
 }
 
 void ChannelRouter::postSpoken(ChatLine& line) const {
-    if (patterns_.matches(line.body, chatpattern::says) ||
-        patterns_.matches(line.body, chatpattern::crewChats)) {
+    if (patterns_.matches(line, chatpattern::says) ||
+        patterns_.matches(line, chatpattern::crewChats)) {
         post(line, "SpeakLog");
     }
 }
 
 void ChannelRouter::postOfficers(ChatLine& line) const {
-    const bool flagOfficer = patterns_.matches(line.body, chatpattern::flagOfficerChats);
-    if (patterns_.matches(line.body, chatpattern::officerChats) && !flagOfficer) {
+    const bool flagOfficer = patterns_.matches(line, chatpattern::flagOfficerChats);
+    if (patterns_.matches(line, chatpattern::officerChats) && !flagOfficer) {
         post(line, "OfficerLog");
     }
     if (flagOfficer) {
@@ -65,21 +65,21 @@ void ChannelRouter::postOfficers(ChatLine& line) const {
 }
 
 void ChannelRouter::postTells(ChatLine& line) const {
-    if (patterns_.matches(line.body, chatpattern::whispersToYe)) {
+    if (patterns_.matches(line, chatpattern::whispersToYe)) {
         post(line, "TellLog");
     }
-    if ((patterns_.matches(line.body, chatpattern::tellsYe) ||
-         patterns_.matches(line.body, chatpattern::toldByYe)) &&
+    if ((patterns_.matches(line, chatpattern::tellsYe) ||
+         patterns_.matches(line, chatpattern::toldByYe)) &&
         !line.speaker.contains(QLatin1Char(' '))) {
         post(line, "TellLog");
     }
 }
 
 void ChannelRouter::postRoyaltyAndGreeters(ChatLine& line) const {
-    if (patterns_.matches(line.body, chatpattern::royaltyChats)) {
+    if (patterns_.matches(line, chatpattern::royaltyChats)) {
         post(line, "RoyaltyLog");
     }
-    if (patterns_.matches(line.body, chatpattern::greeterChats)) {
+    if (patterns_.matches(line, chatpattern::greeterChats)) {
         post(line, "GreeterLog");
     }
 }
@@ -88,7 +88,7 @@ void ChannelRouter::postUnhandled(ChatLine& line) const {
     if (line.raw.isEmpty()) {
         return;
     }
-    if (!line.recognised && !line.logged && patterns_.firstMatch(line.body, lastFallbackSlot) > 0) {
+    if (!line.recognised && !line.logged && patterns_.firstMatch(line, lastFallbackSlot) > 0) {
         line.recognised = true;
     }
     if (line.recognised) {

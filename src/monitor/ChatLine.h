@@ -1,5 +1,7 @@
 #pragma once
 
+#include "monitor/SlotSet.h"
+
 #include <QString>
 
 namespace th {
@@ -14,11 +16,17 @@ struct ChatLine {
     QString speaker;
     bool recognised = false; // a handler matched it as a game event: it ends in "OtherLog"
     bool logged = false;     // posted to a channel log already
+    // The pattern slots it can match (PatternTable::candidates); every slot until it is sifted.
+    SlotSet candidates = SlotSet::all();
+    // The slots already tried on it and those of them that matched, so a slot that several
+    // handlers ask about (the chat channels of a quoted line) is matched once a line.
+    mutable SlotSet tried;
+    mutable SlotSet matched;
 
     // The body is cut without checking that a stamp is there: the tick hands the handlers only
     // lines that have one (chatlinefilter::hasStamp).
     static ChatLine fromRaw(const QString& raw) {
-        return ChatLine{raw, raw.mid(stampLength), {}, false, false};
+        return ChatLine{raw, raw.mid(stampLength), {}, false, false, SlotSet::all(), {}, {}};
     }
     // The body begins with `name` and a blank: the words or deeds of that pirate.
     bool bodyBeginsWith(const QString& name) const {

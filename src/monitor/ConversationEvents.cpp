@@ -32,14 +32,14 @@ void ConversationEvents::confirmPayments(const ChatLine& line) {
     if (!payment.active()) {
         return;
     }
-    const bool refusal = patterns_.matches(line.body, chatpattern::paymentRefused);
+    const bool refusal = patterns_.matches(line, chatpattern::paymentRefused);
     // The pirates a refusal names: the texts its wildcards stand for that are a player's name.
     QStringList named;
     if (refusal) {
         named = wildcardTexts(patterns_.pattern(chatpattern::paymentRefused), line.body);
         named.removeIf([](const QString& text) { return !isPlayerName(text); });
     }
-    payment.step(line.raw, patterns_.matches(line.body, chatpattern::paymentMade), refusal, named);
+    payment.step(line.raw, patterns_.matches(line, chatpattern::paymentMade), refusal, named);
 }
 
 void ConversationEvents::trackCrewMembership(ChatLine& line) {
@@ -47,7 +47,7 @@ void ConversationEvents::trackCrewMembership(ChatLine& line) {
 }
 
 void ConversationEvents::answerAutochatCommand(ChatLine& line) {
-    if (!patterns_.matches(line.body, chatpattern::unknownCommand)) {
+    if (!patterns_.matches(line, chatpattern::unknownCommand)) {
         return;
     }
     // "Unknown command '/aa'": the three characters before the closing quote.
@@ -57,8 +57,8 @@ void ConversationEvents::answerAutochatCommand(ChatLine& line) {
 }
 
 void ConversationEvents::answerSpoken(const ChatLine& line) {
-    const bool crewChat = patterns_.matches(line.body, chatpattern::crewChats);
-    if (!crewChat && !patterns_.matches(line.body, chatpattern::says)) {
+    const bool crewChat = patterns_.matches(line, chatpattern::crewChats);
+    if (!crewChat && !patterns_.matches(line, chatpattern::says)) {
         return;
     }
     jobs.spoken(line);

@@ -36,19 +36,19 @@ bool CrewMembership::namesOwnCrew(const ChatLine& line) const {
 }
 
 void CrewMembership::handle(ChatLine& line) {
-    if (patterns_.matches(line.body, chatpattern::joinedTheCrew)) {
+    if (patterns_.matches(line, chatpattern::joinedTheCrew)) {
         if (namesOwnCrew(line)) {
             memberJoined(firstWord(line));
         }
         line.recognised = true;
     }
-    if (patterns_.matches(line.body, chatpattern::leftTheCrew)) {
+    if (patterns_.matches(line, chatpattern::leftTheCrew)) {
         if (namesOwnCrew(line)) {
             memberLeft(firstWord(line));
         }
         line.recognised = true;
     }
-    if (patterns_.matches(line.body, chatpattern::youJoinedCrew)) {
+    if (patterns_.matches(line, chatpattern::youJoinedCrew)) {
         resetOwnCrew();
         prompter_.show({QStringLiteral("CrewUpdate"),
                         QStringLiteral("You have joined a new crew. Would you like to update your "
@@ -58,7 +58,7 @@ void CrewMembership::handle(ChatLine& line) {
                         {}});
         line.recognised = true;
     }
-    if (patterns_.matches(line.body, chatpattern::youLeftCrew)) {
+    if (patterns_.matches(line, chatpattern::youLeftCrew)) {
         if (namesOwnCrew(line)) {
             resetOwnCrew();
             prompter_.show({QStringLiteral("Close"),

@@ -27,7 +27,7 @@ std::optional<QString> CrewTracking::nameBeforeHas(const ChatLine& line) {
 }
 
 void CrewTracking::boarding(ChatLine& line) {
-    if (!patterns_.matches(line.body, chatpattern::cameAboard)) {
+    if (!patterns_.matches(line, chatpattern::cameAboard)) {
         return;
     }
     const auto name = nameBeforeHas(line);
@@ -67,7 +67,7 @@ void CrewTracking::queueStatsReads(const QString& name) {
 }
 
 void CrewTracking::departure(ChatLine& line) {
-    if (!patterns_.matches(line.body, chatpattern::leftVessel)) {
+    if (!patterns_.matches(line, chatpattern::leftVessel)) {
         return;
     }
     const auto name = nameBeforeHas(line);

@@ -30,31 +30,4 @@ void discard(const Context& ctx) {
 
 } // namespace dropfile
 
-DropFileWatch::DropFileWatch(QString path) : path_(std::move(path)), thread_([this] { run(); }) {}
-
-DropFileWatch::~DropFileWatch() {
-    {
-        std::lock_guard lock(mutex_);
-        stopping_ = true;
-    }
-    stop_.notify_one();
-    thread_.join();
-}
-
-void DropFileWatch::lookNow() {
-    if (QFile::exists(path_)) {
-        noticed_.store(true, std::memory_order_release);
-    }
-}
-
-void DropFileWatch::run() {
-    std::unique_lock lock(mutex_);
-    while (!stopping_) {
-        lock.unlock();
-        lookNow();
-        lock.lock();
-        stop_.wait_for(lock, interval, [this] { return stopping_; });
-    }
-}
-
 } // namespace th

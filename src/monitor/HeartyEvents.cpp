@@ -53,26 +53,26 @@ void HeartyEvents::refresh() {
 }
 
 void HeartyEvents::handle(ChatLine& line) {
-    if (patterns_.matches(line.body, chatpattern::heartyLoggedOn)) {
+    if (patterns_.matches(line, chatpattern::heartyLoggedOn)) {
         markOnline(heartyName(line.raw, afterYerHearty), true);
         if (ctx_.options.sounds[soundoption::heartyLogin]) {
             playSoundFile(ctx_, sound_, QStringLiteral("Hearty.wav"));
         }
         line.recognised = true;
     }
-    if (patterns_.matches(line.body, chatpattern::heartyLoggedOff)) {
+    if (patterns_.matches(line, chatpattern::heartyLoggedOff)) {
         markOnline(heartyName(line.raw, afterYerHearty), false);
         line.recognised = true;
     }
-    if (patterns_.matches(line.body, chatpattern::nowYourHearty)) {
+    if (patterns_.matches(line, chatpattern::nowYourHearty)) {
         addHearty(heartyName(line.raw, ChatLine::stampLength + 1));
         line.recognised = true;
     }
-    if (patterns_.matches(line.body, chatpattern::noLongerYourHearty)) {
+    if (patterns_.matches(line, chatpattern::noLongerYourHearty)) {
         removeHearty(heartyName(line.raw, ChatLine::stampLength + 1));
         line.recognised = true;
     }
-    if (patterns_.matches(line.body, chatpattern::crewmateLoggedOn)) {
+    if (patterns_.matches(line, chatpattern::crewmateLoggedOn)) {
         if (ctx_.options.sounds[soundoption::crewmateLogin]) {
             playSoundFile(ctx_, sound_, QStringLiteral("CrewMember.wav"));
         }

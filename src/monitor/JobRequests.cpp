@@ -72,7 +72,7 @@ void JobRequests::setThirdPartyRequests(bool on) {
 }
 
 void JobRequests::doNotDisturb(ChatLine& line) {
-    if (!patterns_.matches(line.body, chatpattern::doNotDisturb)) {
+    if (!patterns_.matches(line, chatpattern::doNotDisturb)) {
         return;
     }
     if (ctx_.options.pillage[pillageoption::autoJobbing] && !lastJobbed_.isEmpty()) {
@@ -87,7 +87,7 @@ void JobRequests::doNotDisturb(ChatLine& line) {
 
 // The tell's own words: after the tell form's separator, up to the closing double quote.
 QString JobRequests::tellText(const ChatLine& line) const {
-    const QString separator = patterns_.separator(chatpattern::tellsYe);
+    const QString& separator = patterns_.separator(chatpattern::tellsYe);
     const qsizetype at = line.raw.indexOf(separator, ChatLine::stampLength);
     if (separator.isEmpty() || at < 0) {
         return {};
@@ -98,7 +98,7 @@ QString JobRequests::tellText(const ChatLine& line) const {
 }
 
 void JobRequests::tell(const ChatLine& line) {
-    if (!patterns_.matches(line.body, chatpattern::tellsYe) || !isPlayerName(line.speaker)) {
+    if (!patterns_.matches(line, chatpattern::tellsYe) || !isPlayerName(line.speaker)) {
         return;
     }
     const QString& speaker = line.speaker;
@@ -121,8 +121,8 @@ void JobRequests::tell(const ChatLine& line) {
 
 void JobRequests::spoken(const ChatLine& line) {
     if (!ctx_.options.pillage[pillageoption::thirdPartyRequests] || !isPlayerName(line.speaker) ||
-        !(patterns_.matches(line.body, chatpattern::says) ||
-          patterns_.matches(line.body, chatpattern::crewChats)) ||
+        !(patterns_.matches(line, chatpattern::says) ||
+          patterns_.matches(line, chatpattern::crewChats)) ||
         line.bodyBeginsWith(ctx_.identity.name)) {
         return;
     }

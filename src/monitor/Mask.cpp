@@ -19,7 +19,7 @@ constexpr std::array<char16_t, 256> latin1Lower = [] {
     return table;
 }();
 
-inline char16_t fold(char16_t c) {
+inline char16_t foldChar(char16_t c) {
     return c < 256 ? latin1Lower[c] : char16_t(QChar::toLower(c));
 }
 
@@ -56,6 +56,32 @@ int commonness(char16_t c) {
 
 } // namespace
 
+char16_t Mask::fold(char16_t c) {
+    return foldChar(c);
+}
+
+std::vector<std::u16string> Mask::literalRuns() const {
+    std::vector<std::u16string> runs;
+    if (!valid_) {
+        return runs;
+    }
+    for (const Segment& segment : segments_) {
+        std::u16string run;
+        for (std::uint32_t k = 0; k < segment.length; ++k) {
+            const Token& token = tokens_[segment.first + k];
+            if (token.kind == Kind::Literal && token.ch < 256) {
+                run += token.ch;
+            } else if (!run.empty()) {
+                runs.push_back(std::exchange(run, {}));
+            }
+        }
+        if (!run.empty()) {
+            runs.push_back(std::move(run));
+        }
+    }
+    return runs;
+}
+
 bool Mask::CharSet::contains(char16_t folded, char16_t original) const {
     bool in = folded < 256 && latin1.test(folded);
     for (const auto& [low, high] : wide) {
@@ -88,7 +114,7 @@ Mask::Mask(QStringView pattern) {
             continue;
         }
         if (c != u'[') {
-            const char16_t folded = fold(c);
+            const char16_t folded = foldChar(c);
             tokens_.push_back(
                 {Kind::Literal, folded, folded < 256 ? latin1Upper[folded] : folded, 0});
             continue;
@@ -112,7 +138,7 @@ Mask::Mask(QStringView pattern) {
                 j += 2;
             }
             for (char32_t m = low; m <= high && m < 256; ++m) {
-                set.latin1.set(fold(char16_t(m)));
+                set.latin1.set(foldChar(char16_t(m)));
             }
             if (high >= 256 && high >= low) {
                 set.wide.emplace_back(low, high);
@@ -160,11 +186,11 @@ bool Mask::otherTokenMatches(const Token& token, char16_t c) const {
     switch (token.kind) {
     case Kind::Literal:
         // A character above Latin-1 may still fold to a Latin-1 letter (the Kelvin sign).
-        return fold(c) == token.ch;
+        return foldChar(c) == token.ch;
     case Kind::Any:
         return true;
     case Kind::Set:
-        return sets_[token.set].contains(fold(c), c);
+        return sets_[token.set].contains(foldChar(c), c);
     }
     return false;
 }

@@ -6,6 +6,7 @@
 #include <array>
 #include <bitset>
 #include <cstdint>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -25,6 +26,12 @@ public:
     explicit Mask(QStringView pattern);
 
     bool valid() const { return valid_; }
+    // The runs of Latin-1 literal characters, case-folded, that every matching text holds
+    // somewhere, each in one piece: a "*", a "?", a set or a character beyond Latin-1 ends a run.
+    // None for a malformed pattern.
+    std::vector<std::u16string> literalRuns() const;
+    // The case-folded character as the matcher compares it.
+    static char16_t fold(char16_t c);
     bool matches(QStringView text) const {
         // Most texts fail on their length or on one character at a fixed place: those are
         // looked at here, without a call, before the full comparison.

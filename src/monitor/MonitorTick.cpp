@@ -22,8 +22,7 @@ namespace th {
 MonitorTick::MonitorTick(Context& ctx, const PatternTable& patterns, LineSource& lines,
                          ChatSender& sender, GameWindowPort& gameWindow, Prompter& prompter)
     : ctx_(ctx), patterns_(patterns), lines_(lines), sender_(sender), gameWindow_(gameWindow),
-      prompter_(prompter), router_(ctx, patterns), linkCatcher_(ctx),
-      dropWatch_(dropfile::path(ctx)) {}
+      prompter_(prompter), router_(ctx, patterns), linkCatcher_(ctx) {}
 
 void MonitorTick::prepareFirstTick() {
     // Only the first opening of a run starts the queue running; later ones keep the pause.
@@ -135,6 +134,7 @@ void MonitorTick::handleLine(const QString& raw) {
         return;
     }
     ChatLine line = ChatLine::fromRaw(raw);
+    line.candidates = patterns_.candidates(line.body);
     alertOnSighting(line);                 // pirateSighted
     trackBoarding(line);                   // cameAboard
     watchSinkingAndShipName(line);         // vesselSunk, boardingVessel, noLongerYourHearty
@@ -176,10 +176,6 @@ void MonitorTick::postUnhandled(ChatLine& line) {
 }
 
 void MonitorTick::takeDropFile() {
-    if (!dropWatch_.noticed()) {
-        return;
-    }
-    dropWatch_.takeNotice();
     dropfile::take(ctx_);
 }
 

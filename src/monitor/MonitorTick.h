@@ -3,7 +3,6 @@
 #include "monitor/ChannelRouter.h"
 #include "monitor/ChatLine.h"
 #include "monitor/ChatLineFilter.h"
-#include "monitor/DropFile.h"
 #include "monitor/LinkCatcher.h"
 
 #include <QStringList>
@@ -61,10 +60,6 @@ public:
     // not moved: a docked window closed and the others take its place back.
     void dockAgain();
 
-    // Another program has just left the drop file: the next tick takes it, though the watch may
-    // not have looked yet.
-    void lookForDropFile() { dropWatch_.lookNow(); }
-
     // "HH:MM:SS" of this tick and of the one before.
     const QString& currentTime() const { return currentTime_; }
     const QString& previousTickTime() const { return previousTickTime_; }
@@ -121,7 +116,6 @@ private:
     Prompter& prompter_;
     ChannelRouter router_;
     LinkCatcher linkCatcher_;
-    DropFileWatch dropWatch_;
     VesselEvents* vessel_ = nullptr;
     ClientLogWatch* clientLog_ = nullptr;
     ConversationEvents* talk_ = nullptr;

@@ -7,6 +7,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 namespace th {
 
 namespace {
@@ -81,9 +83,23 @@ void PatternTable::loadLines(const QStringList& lines, const QString& pirate,
         text.replace(QStringLiteral("<WILDCARD>"), QStringLiteral("*"));
         if (!text.isEmpty()) {
             slots_[slot].mask = Mask(text);
+            if (text.size() >= 3) {
+                slots_[slot].separator = text.mid(1, text.size() - 3);
+            }
             slots_[slot].text = std::move(text);
         }
     }
+    std::vector<const Mask*> masks(slotCount, nullptr);
+    firstEmpty_ = slotCount + 1;
+    for (int slot = slotCount; slot >= 1; --slot) {
+        const Slot& s = slots_[std::size_t(slot - 1)];
+        if (s.text.isEmpty()) {
+            firstEmpty_ = slot;
+        } else if (s.mask.valid()) {
+            masks[std::size_t(slot - 1)] = &s.mask;
+        }
+    }
+    prefilter_.build(masks);
 }
 
 const PatternTable::Slot* PatternTable::at(int slot) const {
@@ -103,9 +119,21 @@ int PatternTable::firstMatch(QStringView body, int lastSlot) const {
     return 0;
 }
 
-QString PatternTable::separator(int slot) const {
-    const QString text = pattern(slot);
-    return text.size() < 3 ? QString() : text.mid(1, text.size() - 3);
+int PatternTable::firstMatch(const ChatLine& line, int lastSlot) const {
+    const int last = std::min({lastSlot, firstEmpty_ - 1, slotCount});
+    for (int slot = line.candidates.next(0); slot != 0 && slot <= last;
+         slot = line.candidates.next(slot)) {
+        if (slots_[std::size_t(slot - 1)].mask.matches(line.body)) {
+            return slot;
+        }
+    }
+    return 0;
+}
+
+const QString& PatternTable::separator(int slot) const {
+    static const QString none;
+    const Slot* s = at(slot);
+    return s == nullptr ? none : s->separator;
 }
 
 QString PatternTable::pattern(int slot) const {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "monitor/ChatLine.h"
 #include "monitor/Mask.h"
+#include "monitor/PatternPrefilter.h"
 #include "monitor/PatternSlots.h"
 
 #include <QList>
@@ -44,9 +46,28 @@ public:
     // The first slot from 1 to `lastSlot` whose pattern matches the body, stopping at the first
     // empty slot; 0 when none.
     int firstMatch(QStringView body, int lastSlot) const;
+    // The same answers for a chat line, tried only on the slots it was sifted down to
+    // (line.candidates; a line never sifted is tried on every slot), each slot once a line.
+    bool matches(const ChatLine& line, int slot) const {
+        if (!line.candidates.has(slot)) {
+            return false;
+        }
+        if (line.tried.has(slot)) {
+            return line.matched.has(slot);
+        }
+        line.tried.add(slot);
+        const bool match = matches(line.body, slot);
+        if (match) {
+            line.matched.add(slot);
+        }
+        return match;
+    }
+    int firstMatch(const ChatLine& line, int lastSlot) const;
+    // The slots whose patterns may match `body` (PatternPrefilter), for ChatLine::candidates.
+    SlotSet candidates(QStringView body) const { return prefilter_.candidates(body); }
     // A channel slot's pattern without its first character and its last two: the text between
-    // the speaker and the spoken words, ending with the opening quote.
-    QString separator(int slot) const;
+    // the speaker and the spoken words, ending with the opening quote. Cut once, at loading.
+    const QString& separator(int slot) const;
     // The slot's pattern text ("*" for every wildcard); empty for an empty or unknown slot.
     QString pattern(int slot) const;
     // The texts the wildcards of the slot's pattern stand for in a body that matches it, in
@@ -65,10 +86,14 @@ private:
     struct Slot {
         QString text;
         Mask mask;
+        QString separator;
     };
     const Slot* at(int slot) const;
 
     std::array<Slot, slotCount> slots_;
+    PatternPrefilter prefilter_;
+    // The first empty slot, where the scan of firstMatch stops (slotCount + 1 when none is).
+    int firstEmpty_ = 1;
     QString title_;
     int dropped_ = 0;
 };

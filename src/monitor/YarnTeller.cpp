@@ -23,8 +23,11 @@ YarnTeller::YarnTeller(Context& ctx, Prompter& prompter, QStringList yarns)
 
 void YarnTeller::spoken(const ChatLine& line) {
     const QString& name = ctx_.identity.name;
+    // The request holds a "!", which no letter's case turns into: a line without one is passed
+    // over before the slower search that ignores case.
     if (!ctx_.options.general[generaloption::easterEggs] || active_ || line.speaker == name ||
-        line.bodyBeginsWith(name) || !line.raw.contains(request(name), Qt::CaseInsensitive)) {
+        line.bodyBeginsWith(name) || !line.raw.contains(QLatin1Char('!')) ||
+        !line.raw.contains(request(name), Qt::CaseInsensitive)) {
         return;
     }
     const int count = yarns_.value(0).toInt();

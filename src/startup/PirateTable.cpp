@@ -181,7 +181,13 @@ PirateTable::PirateTable(const QString& path, std::unique_ptr<sql::Database> db)
       selectCrew_(db_->handle(), selectCrewSql), selectAll_(db_->handle(), selectAllSql),
       countAll_(db_->handle(), countSql), dataVersion_(db_->handle(), dataVersionSql),
       insert_(db_->handle(), insertSql), updateRow_(db_->handle(), updateSql),
-      updateFields_(db_->handle(), updateFieldsSql) {}
+      updateFields_(db_->handle(), updateFieldsSql), begin_(db_->handle(), "BEGIN IMMEDIATE"),
+      commit_(db_->handle(), "COMMIT") {}
+
+bool PirateTable::run(sql::Statement& statement) const {
+    ResetOnExit reset{statement};
+    return statement.step() == SQLITE_DONE;
+}
 
 PirateTable::~PirateTable() {
     // Closing would throw away the changes of a hold never released.
@@ -241,7 +247,8 @@ PirateTable::Opening PirateTable::prepare(const QString& path, const QString& ke
     std::unique_ptr<PirateTable> table(new PirateTable(path, std::move(db)));
     for (const sql::Statement* s :
          {&table->selectKey_, &table->selectCrew_, &table->selectAll_, &table->countAll_,
-          &table->dataVersion_, &table->insert_, &table->updateRow_, &table->updateFields_}) {
+          &table->dataVersion_, &table->insert_, &table->updateRow_, &table->updateFields_,
+          &table->begin_, &table->commit_}) {
         if (!s->valid()) {
             // Most likely "no such table: NewTHData" or a missing column.
             return {nullptr, openingError(path, table->db_->errorMessage())};
@@ -397,6 +404,11 @@ void PirateTable::waitUntilCheckpointerOpen() const {
     }
 }
 
+void PirateTable::waitUntilCheckpointerIdle() const {
+    while (!checkpointer_->waitUntilIdle(std::chrono::seconds(1))) {
+    }
+}
+
 void PirateTable::holdChanges(bool hold) {
     if (hold) {
         if (changeHolds_++ == 0) {
@@ -418,7 +430,7 @@ void PirateTable::holdChanges(bool hold) {
     }
     holdJoined_ = false;
     inTransaction_ = false;
-    if (!db_->exec("COMMIT")) {
+    if (!run(commit_)) {
         fail("store");
         std::ignore = db_->exec("ROLLBACK");
         std::ignore = storeFailed();
@@ -439,7 +451,7 @@ void PirateTable::joinHold() const {
     // each time, before the hold ends; every change is then stored on its own.
     if (changeHolds_ > 0 && !holdJoined_) {
         holdJoined_ = true;
-        inTransaction_ = db_->exec("BEGIN IMMEDIATE");
+        inTransaction_ = run(begin_);
         transactionBegan_ = now_();
         versionSettled_ = false;
     }
@@ -474,13 +486,19 @@ void PirateTable::forgetOthersChanges() const {
     if (versionSettled_ && inTransaction) {
         return;
     }
+    // The checkpointer's own commit, which starts the log over, changes no record; a change
+    // since the last look that came with one of them is taken for it. (A change by another
+    // program landing between the same two looks as a restart would then go unseen until its
+    // next change; no other program writes the table while this one runs it.)
+    const std::uint64_t restarts = checkpointer_ ? checkpointer_->restarts() : 0;
     ResetOnExit reset{dataVersion_};
     const bool read = dataVersion_.step() == SQLITE_ROW;
     const qint64 version = read ? dataVersion_.number(0) : -1;
-    if (!read || version != seenVersion_) {
+    if (!read || (version != seenVersion_ && restarts == seenRestarts_)) {
         remembered_.clear();
     }
     seenVersion_ = version;
+    seenRestarts_ = restarts;
     versionSettled_ = read && inTransaction;
 }
 

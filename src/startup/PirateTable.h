@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -25,6 +26,7 @@ namespace th {
 // again for the same pirate (the crew aboard, a battle's winners) reads no SQL. They are kept
 // exactly as the file holds them: all are forgotten whenever anything fails, a held transaction
 // is rolled back, another connection changed the file, or more than `rememberedLimit` are kept.
+// The table's own checkpointer starting the log over changes no record and forgets none.
 class PirateTable : public QObject {
     Q_OBJECT
 
@@ -92,6 +94,9 @@ public:
     // Returns once the checkpointer has opened its own connection or failed to: it derives the
     // key on its thread, work that a measurement of the table's own work leaves out.
     void waitUntilCheckpointerOpen() const;
+    // Returns once the checkpointer has run every checkpoint asked for so far, as it has in the
+    // second between two of the program's ticks: for a measurement at the program's pace.
+    void waitUntilCheckpointerIdle() const;
 
     // Why the last failed operation failed.
     const QString& lastError() const { return lastError_; }
@@ -129,6 +134,8 @@ private:
     // After a rollback: the current record as the file now holds it, or none.
     void rereadCurrent();
     bool fail(const char* what) const;
+    // Steps a statement that returns no row, then resets it; false when it failed.
+    bool run(sql::Statement& statement) const;
     // Reports lastError() to the failure handler; false.
     bool storeFailed() const;
 
@@ -142,6 +149,9 @@ private:
     sql::Statement insert_;
     sql::Statement updateRow_;
     sql::Statement updateFields_;
+    // A held stretch's transaction, prepared once rather than parsed at every tick.
+    mutable sql::Statement begin_;
+    sql::Statement commit_;
     std::optional<PirateRecord> current_;
     qint64 currentRow_ = 0;
     int holds_ = 0;
@@ -158,6 +168,8 @@ private:
     // The file's change count as of the last look; fixed inside a transaction that was looked at
     // once, since it holds the write lock.
     mutable qint64 seenVersion_ = -1;
+    // The checkpointer's restarts as of the last look (TableCheckpointer::restarts).
+    mutable std::uint64_t seenRestarts_ = 0;
     mutable bool versionSettled_ = false;
     mutable QString lastError_;
     FailureHandler onFailure_;

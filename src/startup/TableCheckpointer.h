@@ -2,8 +2,10 @@
 
 #include <QString>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <mutex>
 #include <thread>
 
@@ -44,6 +46,9 @@ public:
     State waitUntilOpen(std::chrono::milliseconds timeout);
     // Waits until every checkpoint asked for so far has run; false when `timeout` passed first.
     bool waitUntilIdle(std::chrono::milliseconds timeout);
+    // How many times the log was started over by the checkpointer's one-page commit, which
+    // changes no record: the writing connection sees it as another connection's change.
+    std::uint64_t restarts() const { return restarts_.load(std::memory_order_acquire); }
 
 private:
     static int onCommit(void* self, sqlite3* db, const char* name, int pages);
@@ -51,12 +56,17 @@ private:
 
     sqlite3* const db_;
     const int pageLimit_;
+    // On the writing connection's thread: the log's pages at the last commit, and how many it
+    // must reach before a checkpoint is asked for.
+    int lastPages_ = 0;
+    int nextTry_ = pageLimit_;
     std::mutex mutex_;
     std::condition_variable changed_;
     State state_ = State::Opening;
     bool wanted_ = false;
     bool busy_ = false;
     bool stopping_ = false;
+    std::atomic<std::uint64_t> restarts_{0};
     std::thread thread_;
 };
 

@@ -109,8 +109,6 @@ public:
     void open(bool startTimer = true);
     // One monitor tick.
     void tick();
-    // Another program has just left the drop file, for the next tick to take.
-    void lookForDropFile() { monitor_.lookForDropFile(); }
     bool ticking() const { return timer_.isActive(); }
     // The pirate change or the close ended this voyage.
     bool ended() const { return ended_; }

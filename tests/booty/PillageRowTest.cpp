@@ -1,5 +1,6 @@
 #include "core/PillageRow.h"
 #include "booty/PillageTable.h"
+#include "core/PillageLines.h"
 #include "core/PillageState.h"
 
 #include <gtest/gtest.h>
@@ -193,7 +194,7 @@ TEST(PillageTable, HoldsEachRowAsItsLineReadsBack) {
 // A table of hundreds of rows, changed in every way the program changes it, holds the rows a
 // plain list changed the same way holds, finds names where a walk of that list finds them, and a
 // copy taken along the way (the back-up writer's snapshot) keeps the rows it was taken with.
-TEST(PillageTable, ManyRowsChangeAsAPlainListAndCopiesKeepTheirRows) {
+TEST(PillageTable, ManyRowsChangeAsAPlainListAndCopiesKeepTheirRowsAndLines) {
     std::mt19937 random(19);
     QStringList names;
     for (int i = 0; i < 150; ++i) {
@@ -205,6 +206,7 @@ TEST(PillageTable, ManyRowsChangeAsAPlainListAndCopiesKeepTheirRows) {
     };
     PillageRows table;
     QList<PillageRow> plain;
+    PillageLines kept;
     std::vector<std::pair<PillageRows, QList<PillageRow>>> copies;
     const auto same = [](const PillageRows& rows, const QList<PillageRow>& list) {
         return rows.count() == list.size() && std::equal(rows.begin(), rows.end(), list.begin());
@@ -233,6 +235,10 @@ TEST(PillageTable, ManyRowsChangeAsAPlainListAndCopiesKeepTheirRows) {
         if (step % 100 == 0) {
             copies.emplace_back(table, plain);
         }
+        // The back-up's lines kept from one write to the next read as the whole table made anew.
+        if (step % 10 == 0) {
+            ASSERT_EQ(kept.bytes(table), PillageLines().bytes(table)) << "step " << step;
+        }
         if (step % 50 == 0) {
             ASSERT_TRUE(same(table, plain)) << "step " << step;
             for (int k = 0; k < 5; ++k) {
@@ -251,4 +257,28 @@ TEST(PillageTable, ManyRowsChangeAsAPlainListAndCopiesKeepTheirRows) {
     for (const auto& [copy, itsRows] : copies) {
         EXPECT_TRUE(same(copy, itsRows));
     }
+}
+
+// Rows that each sort before all the others go in at the front, one chunk growing until it splits
+// again and again: the table still reads in order, and its lines as made anew.
+TEST(PillageTable, RowsPutInAtOnePlaceReadInOrder) {
+    PillageRows table;
+    PillageLines kept;
+    QList<PillageRow> plain;
+    for (int i = 0; i < 300; ++i) {
+        const PillageRow row{.name = QStringLiteral("Pirate%1").arg(999 - i), .battles = i % 7};
+        table.append(row);
+        table.sort();
+        plain.prepend(row);
+        if (i % 7 == 0) {
+            ASSERT_EQ(kept.bytes(table), PillageLines().bytes(table)) << "row " << i;
+        }
+    }
+    ASSERT_EQ(table.count(), plain.size());
+    EXPECT_TRUE(std::equal(table.begin(), table.end(), plain.begin()));
+    EXPECT_EQ(table.find(QStringLiteral("Pirate850")), 151);
+    table.removeAt(1);
+    plain.removeFirst();
+    EXPECT_TRUE(std::equal(table.begin(), table.end(), plain.begin()));
+    EXPECT_EQ(kept.bytes(table), PillageLines().bytes(table));
 }

@@ -1,4 +1,5 @@
 #include "core/TextFile.h"
+#include "core/KeptLines.h"
 
 #include "FullDisk.h"
 #include "TempFolder.h"
@@ -10,6 +11,8 @@
 #include <cstring>
 
 #include <gtest/gtest.h>
+
+#include <random>
 
 using namespace th;
 
@@ -92,4 +95,37 @@ TEST(TextFile, ARewrittenFileKeepsItsPermissions) {
     ASSERT_TRUE(textfile::writeLines(dir.file("Users/list.txt"), {"Ann"}));
     constexpr int ownerGroupOther = 0x7077; // the user bits only repeat the owner bits
     EXPECT_EQ(QFile::permissions(dir.file("Users/list.txt")) & ownerGroupOther, mode);
+}
+
+// A list changed as the lists are (entries added, changed in place, replaced by the same text,
+// taken out, the list cleared), its file made again after every few changes: the same bytes as
+// made whole.
+TEST(TextFile, KeptLinesMakeTheBytesOfTheWholeList) {
+    std::mt19937 random(31);
+    const auto pick = [&](qsizetype size) {
+        return std::uniform_int_distribution<qsizetype>(0, size - 1)(random);
+    };
+    const QStringList words{
+        "Bob", "Ann (Plank)", "", "\u00c9mile", "Zed\u4e2d (Deserter)", "Kate Kim", "x"};
+    QStringList list;
+    th::KeptLines kept;
+    for (int step = 0; step < 2000; ++step) {
+        const int roll = std::uniform_int_distribution<int>(0, 9)(random);
+        if (roll < 4 || list.isEmpty()) {
+            list.insert(pick(list.size() + 1), words[pick(words.size())] + QString::number(step));
+        } else if (roll < 6) {
+            list[pick(list.size())] += QLatin1Char('!');
+        } else if (roll < 7) {
+            const qsizetype i = pick(list.size());
+            list[i] = QString(list[i].constData(), list[i].size());
+        } else if (roll < 9) {
+            list.removeAt(pick(list.size()));
+        } else if (step % 300 == 0) {
+            list.clear();
+        }
+        if (step % 3 == 0) {
+            ASSERT_EQ(kept.bytes(list), th::textfile::linesBytes(list)) << "step " << step;
+        }
+    }
+    EXPECT_EQ(kept.bytes(list), th::textfile::linesBytes(list));
 }

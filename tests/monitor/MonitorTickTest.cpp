@@ -31,9 +31,6 @@
 
 #include <QTimer>
 
-#include <chrono>
-#include <thread>
-
 using namespace th;
 
 namespace {
@@ -219,7 +216,6 @@ TEST_F(MonitorTickTest, EveryTickSendsOneMessageEvenWithoutLines) {
 
 TEST_F(MonitorTickTest, DropFileIsQueuedDelayedAndDeleted) {
     dir.write("DCMsg.txt", "/vessel [Dmg] 10 hits\r\nsecond line\r\n");
-    tick.lookForDropFile();
     tickWith({});
     EXPECT_FALSE(dir.exists("DCMsg.txt"));
     EXPECT_TRUE(typer.typed.isEmpty());
@@ -227,21 +223,16 @@ TEST_F(MonitorTickTest, DropFileIsQueuedDelayedAndDeleted) {
     EXPECT_EQ(typer.typed, QStringList{"/vessel [Dmg] 10 hits"});
 
     dir.write("DCMsg.txt", "");
-    tick.lookForDropFile();
     tickWith({});
     EXPECT_FALSE(dir.exists("DCMsg.txt"));
     EXPECT_EQ(ctx.chatQueue.nextFree(), 1);
 }
 
-// Left without a word, the file is still taken once the watch's own looks have seen it.
-TEST_F(MonitorTickTest, DropFileLeftUnannouncedIsTakenAfterTheWatchSeesIt) {
+// Left while the tick is idle, the file is taken by the next tick.
+TEST_F(MonitorTickTest, DropFileLeftBetweenTicksIsTakenByTheNext) {
     tickWith({});
     dir.write("DCMsg.txt", "/vessel left quietly\r\n");
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (dir.exists("DCMsg.txt") && std::chrono::steady_clock::now() < giveUp) {
-        std::this_thread::sleep_for(DropFileWatch::interval / 5);
-        tickWith({});
-    }
+    tickWith({});
     EXPECT_FALSE(dir.exists("DCMsg.txt"));
     tickWith({});
     EXPECT_EQ(typer.typed, QStringList{"/vessel left quietly"});

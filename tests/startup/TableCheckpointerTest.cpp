@@ -47,15 +47,18 @@ QString line(int n) {
 // Round after round of commits past the limit, the log is copied back and started over, so it
 // stays near one limit's worth of pages instead of growing with every round; when the second
 // connection cannot open (a key that does not fit), the writer checkpoints for itself. Either
-// way every row is in the file once the log is gone.
+// way every row is in the file once the log is gone. Only the checkpointer's own restarts are
+// counted, for the writer to tell them from other connections' changes.
 TEST(TableCheckpointer, KeepsTheLogBoundedAndEveryRowLands) {
     const struct {
         const char* name;
         QString checkpointerKey;
         TableCheckpointer::State state;
+        bool restartsTheLog;
     } cases[] = {
-        {"own connection", key, TableCheckpointer::State::Running},
-        {"connection refused", QStringLiteral("wrong key"), TableCheckpointer::State::Failed},
+        {"own connection", key, TableCheckpointer::State::Running, true},
+        {"connection refused", QStringLiteral("wrong key"), TableCheckpointer::State::Failed,
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -64,6 +67,7 @@ TEST(TableCheckpointer, KeepsTheLogBoundedAndEveryRowLands) {
         const QString log = path + QStringLiteral("-wal");
         qint64 frameBytes = 0;
         qint64 largestLog = 0;
+        std::uint64_t restarts = 0;
         {
             auto db = makeTable(path);
             frameBytes = 24 + number(*db, "PRAGMA page_size");
@@ -81,7 +85,9 @@ TEST(TableCheckpointer, KeepsTheLogBoundedAndEveryRowLands) {
                     largestLog = std::max(largestLog, QFileInfo(log).size());
                 }
             }
+            restarts = checkpointer.restarts();
         }
+        EXPECT_EQ(restarts > 0, c.restartsTheLog) << restarts << " restarts";
         const qint64 limitBytes = TableCheckpointer::defaultPageLimit * frameBytes;
         EXPECT_GT(largestLog, limitBytes) << "the rounds did not pass the limit";
         EXPECT_LT(largestLog, 3 * limitBytes);

@@ -92,7 +92,6 @@ QString dropMessage(Session& s, const QStringList& args) {
                               {args.join(QLatin1Char(' '))})) {
         return QStringLiteral("cannot write DCMsg.txt");
     }
-    s.voyage->lookForDropFile();
     return {};
 }
 

@@ -12,7 +12,6 @@ void EventPrinter::print(const QStringList& fields) {
     line.replace(QLatin1Char('\r'), QLatin1String("\\r"));
     line.replace(QLatin1Char('\n'), QLatin1String("\\n"));
     out_ << line << '\n';
-    out_.flush();
 }
 
 void PrintingTyper::type(const QString& message, Done done) {
@@ -28,12 +27,15 @@ void PrintingSoundPlayer::play(const QString& path) {
     printer_.print({QStringLiteral("sound"), QFileInfo(path).fileName()});
 }
 
+// A prompt waits for its answer: whoever follows the output sees it at once.
 void PrintingPrompter::show(const Prompt& prompt) {
     printer_.print({QStringLiteral("prompt"), prompt.actionCode, prompt.message});
+    printer_.flush();
 }
 
 void PrintingPrompter::retext(const QString& actionCode, const QString& message) {
     printer_.print({QStringLiteral("prompt"), actionCode, message});
+    printer_.flush();
 }
 
 } // namespace th::replay

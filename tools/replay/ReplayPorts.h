@@ -15,23 +15,31 @@ class ChatQueue;
 
 namespace th::replay {
 
-// Writes the replay's events, one a line, fields separated by tabs.
+// Writes the replay's events, one a line, fields separated by tabs. The lines gather in the
+// stream's buffer; flush() sends them on, as the replay does before it says anything else (on
+// the error stream) and at its end.
 class EventPrinter {
 public:
     explicit EventPrinter(QTextStream& out) : out_(out) {}
     void print(const QStringList& fields);
+    void flush() { out_.flush(); }
 
 private:
     QTextStream& out_;
 };
 
-// Game time, moved by the replay from one second to the next; waits return at once.
+// Game time, moved by the replay from one second to the next. It reads as the chat log's own
+// stamps do: the day and the time of day of the log, held in UTC, so stepping it a second asks
+// the system's time zone nothing (a local time would, twice a step).
 class ReplayClock final : public Clock {
 public:
     QDateTime now() const override { return now_; }
     // Nothing waits on game time: the replay's typing prints at once.
     void callAfter(int, std::function<void()>) override {}
-    void set(const QDateTime& when) { now_ = when; }
+    // `second` seconds after midnight of `firstDay`.
+    void set(const QDate& firstDay, qint64 second) {
+        now_ = QDateTime(firstDay, QTime(0, 0), Qt::UTC).addSecs(second);
+    }
 
 private:
     QDateTime now_;

@@ -25,7 +25,9 @@ namespace th::replay {
 
 namespace {
 
-void warn(const QString& text) {
+// Says what the replay met on the error stream, after the events printed before it.
+void warn(Session& s, const QString& text) {
+    s.printer.flush();
     std::cerr << "tallyhand-replay: " << text.toLocal8Bit().constData() << '\n';
 }
 
@@ -65,7 +67,7 @@ QString readStartFiles(Session& s) {
     tellDamaged();
     if (const auto error =
             readReferenceData(s.ctx.folder.path(QStringLiteral("Config.txt")), s.ctx.reference)) {
-        warn(*error);
+        warn(s, *error);
     }
     return listedOcean(s);
 }
@@ -101,11 +103,11 @@ QString checkChatPatterns(Session& s) {
     const QString path =
         s.ctx.folder.path(QStringLiteral("Languages/") + s.ctx.language + QStringLiteral(".txt"));
     if (!QFileInfo(path).isReadable()) {
-        warn(QStringLiteral("cannot read the chat patterns ") + path);
+        warn(s, QStringLiteral("cannot read the chat patterns ") + path);
     }
     for (int slot : s.patterns.invalidSlots()) {
-        warn(QStringLiteral("chat pattern %1 has an unclosed bracket and matches nothing")
-                 .arg(slot));
+        warn(s, QStringLiteral("chat pattern %1 has an unclosed bracket and matches nothing")
+                    .arg(slot));
     }
     return {};
 }
@@ -126,7 +128,7 @@ Session::Session(const QString& folder, const PirateIdentity& identity, const QD
                     : nullptr),
 #endif
       sound(printer), prompter(printer) {
-    clock.set(QDateTime(firstDay, QTime(0, 0)));
+    clock.set(firstDay, 0);
     ctx.todayStamp = todayStamp(firstDay);
     ctx.identity = {normaliseName(identity.name), identity.ocean};
     cueChannelSounds(ctx, &sound);

@@ -92,6 +92,12 @@ int misuse(const QString& message) {
     return cli::usageError(message);
 }
 
+// fail() once events were printed: they go out first.
+int fail(Session& s, const QString& message) {
+    s.printer.flush();
+    return fail(message);
+}
+
 bool queueHoldsMessages(const ChatQueue& queue) {
     for (int n = 1; n <= ChatQueue::slotCount; ++n) {
         if (!queue.slot(n).isEmpty()) {
@@ -164,7 +170,7 @@ bool runActions(Session& s, const QList<UserAction>& actions) {
             continue;
         }
         if (const QString error = runAction(s, action.words); !error.isEmpty()) {
-            fail(QStringLiteral("line %1: %2").arg(action.lineNumber).arg(error));
+            fail(s, QStringLiteral("line %1: %2").arg(action.lineNumber).arg(error));
             return false;
         }
     }
@@ -266,7 +272,7 @@ int main(int argc, char** argv) {
     const auto runSteps = [&](const QList<NamedStep>& steps) {
         for (const NamedStep& step : steps) {
             if (const QString error = step.run(session); !error.isEmpty()) {
-                return fail(QLatin1String(step.name) + QStringLiteral(": ") + error);
+                return fail(session, QLatin1String(step.name) + QStringLiteral(": ") + error);
             }
         }
         return 0;
@@ -282,7 +288,7 @@ int main(int argc, char** argv) {
                                            seconds.isEmpty() ? std::numeric_limits<qint64>::max()
                                                              : seconds.first().second);
         if (!clientLog) {
-            return fail(QStringLiteral("cannot make a temporary game folder"));
+            return fail(session, QStringLiteral("cannot make a temporary game folder"));
         }
     }
     if (!webTemplate.isEmpty()) {
@@ -295,10 +301,9 @@ int main(int argc, char** argv) {
         clientLog->reportStateChange();
     }
 
-    const QDateTime start(firstDay, QTime(0, 0));
     qint64 lastSecond = 0;
     for (const GameSecond& second : seconds) {
-        session.clock.set(start.addSecs(second.second));
+        session.clock.set(firstDay, second.second);
         lastSecond = second.second;
         if (!runActions(session, second.before)) {
             return cli::failed;
@@ -318,7 +323,7 @@ int main(int argc, char** argv) {
     for (int extra = 0; !session.stopped() && queueHoldsMessages(session.ctx.chatQueue) &&
                         extra < 3 * ChatQueue::slotCount;
          ++extra) {
-        session.clock.set(start.addSecs(++lastSecond));
+        session.clock.set(firstDay, ++lastSecond);
         if (clientLog) {
             clientLog->appendUntil(lastSecond);
         }

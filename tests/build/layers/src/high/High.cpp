@@ -2,4 +2,6 @@
 
 #include "mid/Mid.h"
 
-int high() { return mid() + 1; }
+int high() {
+    return mid() + 1;
+}

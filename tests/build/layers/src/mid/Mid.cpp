@@ -2,4 +2,6 @@
 
 #include "low/Low.h"
 
-int mid() { return low() + 1; }
+int mid() {
+    return low() + 1;
+}
