@@ -2,6 +2,7 @@
 
 #include "bridge/GameInput.h"
 #include "bridge/GameTyper.h"
+#include "core/WindowPlacement.h"
 #include "crew/IconCodes.h"
 #include "crew/ListFiles.h"
 #include "monitor/ConversationEvents.h"
@@ -15,6 +16,7 @@
 #include "windows/CourseEditorWindow.h"
 #include "windows/CrewWindow.h"
 #include "windows/DamageCounterWindow.h"
+#include "windows/DesktopScale.h"
 #include "windows/HeartyAssistWindow.h"
 #include "windows/HelpWindow.h"
 #include "windows/OptionsWindow.h"
@@ -24,13 +26,54 @@
 #include "windows/VoyageReportWindow.h"
 
 #include <QDir>
+#include <QShortcut>
 
 namespace th {
+
+namespace {
+
+// Where each side window's place is remembered and which help page F1 opens. The chat log viewer
+// keeps its place in the settings file itself.
+Keeping keepingOf(SideWindow which) {
+    switch (which) {
+    case SideWindow::Crew:
+        return {QStringLiteral("CrewRoster"), QStringLiteral("CrewWindow.html")};
+    case SideWindow::Trainer:
+        return {QStringLiteral("PirateTrainer"), QStringLiteral("Trainer.html")};
+    case SideWindow::Booty:
+        return {QStringLiteral("BootyManager"), QStringLiteral("BootyManager.html")};
+    case SideWindow::Planner:
+        return {QStringLiteral("VoyagePlanner"), QStringLiteral("BattleTools.html")};
+    case SideWindow::Damage:
+        return {QStringLiteral("DamageCounter"), QStringLiteral("BattleTools.html")};
+    case SideWindow::Pirates:
+        return {QStringLiteral("PirateDetails"), QStringLiteral("PirateDetails.html")};
+    case SideWindow::ChatLog:
+        return {QString(), QStringLiteral("ChatLog.html")};
+    case SideWindow::Help:
+        return {QStringLiteral("Help"), QStringLiteral("index.html")};
+    case SideWindow::Options:
+        return {QStringLiteral("Options"), QStringLiteral("Options.html")};
+    case SideWindow::Hearty:
+        return {QStringLiteral("HeartyAssist"), QStringLiteral("HeartyAssist.html")};
+    case SideWindow::Report:
+        return {QStringLiteral("VoyageReport"), QStringLiteral("VoyageReport.html")};
+    }
+    return {};
+}
+
+} // namespace
 
 MainWindows::MainWindows(Context& ctx, MainWindowPorts ports, GameTyper& typer,
                          MainWindowPlaces places)
     : ctx_(ctx), ports_(ports), typer_(typer), places_(std::move(places)), damage_(ctx.reference),
-      planner_(ctx.reference) {}
+      planner_(ctx.reference), keeper_({WindowPlaces(places_.windowPlacesFile),
+                                        [this](const QString& page) {
+                                            if (help_) {
+                                                help_->openOn(helpPage(ctx_.folder.root(), page));
+                                            }
+                                        },
+                                        [this] { return keepClear(); }}) {}
 
 MainWindows::~MainWindows() = default;
 
@@ -47,6 +90,8 @@ bool MainWindows::create() {
     }
     window_->voyage().attachDamageCounter(damage_);
     picks_ = {};
+    window_->setSideWindowKeeper(
+        [this](SideWindow which, QWidget& window) { keeper_.keep(&window, keepingOf(which)); });
     window_->setSideWindowOpener(SideWindow::Damage, [this]() -> QWidget* {
         return new DamageCounterWindow(ctx_, damage_, ctx_.vessel.shipType);
     });
@@ -100,6 +145,19 @@ bool MainWindows::create() {
     connect(window_.get(), &MainWindow::pirateChangeRequested, this,
             &MainWindows::pirateChangeRequested);
     return true;
+}
+
+QList<QRect> MainWindows::keepClear() const {
+    QList<QRect> clear;
+    if (window_ && window_->isVisible()) {
+        clear << window_->frameGeometry();
+    }
+    if (const WindowId game = ports_->windows.findByTitle(ports_->patterns.gameWindowTitle())) {
+        if (const std::optional<WindowRect> r = ports_->windows.rect(game)) {
+            clear << placement::gameChatArea(toLogical(*r));
+        }
+    }
+    return clear;
 }
 
 QWidget* MainWindows::openChatLog() {
@@ -167,6 +225,7 @@ void MainWindows::openCourseEditor() {
     courseEditor_ = new CourseEditorWindow(
         ctx_.folder.root(), ctx_.identity.name + QStringLiteral(" of ") + ctx_.identity.ocean);
     courseEditor_->move(window_->pos() + QPoint(45, 90));
+    keeper_.keep(courseEditor_, {QStringLiteral("CourseEditor"), QStringLiteral("Trainer.html")});
     courseEditor_->setPreviewer([this](const QStringList& document) {
         window_->openSideWindow(SideWindow::Trainer);
         if (auto* trainer =
@@ -202,6 +261,7 @@ void MainWindows::retext(const QString& actionCode, const QString& message) {
 void MainWindows::show() {
     typer_.setGameWindowTitle(ports_->patterns.gameWindowTitle());
     window_->show();
+    nameControls(*window_);
     window_->openSideWindow(SideWindow::ChatLog);
 }
 

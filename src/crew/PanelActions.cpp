@@ -126,8 +126,8 @@ void PanelActions::second(const QString& code) {
         services_.stopSingAlong();
     } else if (code == QLatin1String("YarnTell")) {
         services_.endYarn();
-        ctx_.chatQueue.enqueue(
-            QStringLiteral("\rArrr, I will finish this one another time mates."));
+        ctx_.chatQueue.enqueue(QStringLiteral("\rArrr, I will finish this one another time mates."),
+                               QStringLiteral("Confirmation panel"));
     } else if (code == QLatin1String("PTBOn")) {
         permissions::keep(ctx_);
     } else if (code == QLatin1String("Relog")) {

@@ -31,6 +31,9 @@ ProgramSettings readProgramSettings(const QString& iniFile) {
                                      QStringLiteral("https://yppedia.puzzlepirates.com"));
     out.webHost = valueOrDefault(settings, QStringLiteral("WebHost"),
                                  QStringLiteral("http://{ocean}.puzzlepirates.com"));
+    out.desktopNotifications =
+        valueOrDefault(settings, QStringLiteral("DesktopNotifications"), QStringLiteral("true"))
+            .compare(QLatin1String("false"), Qt::CaseInsensitive) != 0;
     return out;
 }
 

@@ -8,6 +8,7 @@
 
 #include "booty/VoyageReport.h"
 #include "core/TextFile.h"
+#include "startup/CommandLine.h"
 #include "startup/Versions.h"
 
 #include <QCoreApplication>
@@ -26,11 +27,9 @@ using namespace th::replay;
 
 namespace {
 
-constexpr int usageError = 2;
-
 void printHelp() {
     std::cout
-        << "Usage: tallyhand-replay --version\n"
+        << "Usage: tallyhand-replay --help | --version\n"
            "       tallyhand-replay --folder DIR --pirate NAME --ocean OCEAN [--date YYYY-MM-DD] "
            "[--x11] [--web TEMPLATE] [--client-log FILE] [--report DIR] CHATLOG\n\n"
            "Runs the chat monitor over CHATLOG as if NAME had signed in on OCEAN with the program\n"
@@ -75,14 +74,22 @@ void printHelp() {
         std::cout << "  #! " << action.name << ' ' << action.arguments << "\n      " << action.help
                   << '\n';
     }
-    std::cout << "\nExit status: 0 done, 2 a missing folder, chat log or client log, a pirate "
-                 "table that cannot be opened, a report that cannot be written, or a wrong "
-                 "command line.\n";
+    std::cout << '\n'
+              << cli::exitStatusHelp(
+                     QStringLiteral("a missing folder, chat log or client log, a pirate "
+                                    "table that cannot be opened, a report that cannot be "
+                                    "written, a wrong user action line"))
+                     .toStdString();
 }
 
+// A failure of the replay itself: what it was given cannot be read or run.
 int fail(const QString& message) {
-    std::cerr << "tallyhand-replay: " << message.toLocal8Bit().constData() << '\n';
-    return usageError;
+    return cli::failure(message);
+}
+
+// A wrong command line.
+int misuse(const QString& message) {
+    return cli::usageError(message);
 }
 
 // fail() once events were printed: they go out first.
@@ -178,12 +185,14 @@ int main(int argc, char** argv) {
         argv + 1, argv + argc, [](const char* arg) { return std::string_view(arg) == "--x11"; });
 #if !TALLYHAND_REPLAY_X11
     if (typeIntoX11) {
-        return fail(
-            QStringLiteral("--x11 is not in this build (it was built without the desktop)"));
+        std::cerr << "tallyhand-replay: --x11 is not in this build (it was built without the "
+                     "desktop)\n";
+        return cli::failed;
     }
 #endif
     if (typeIntoX11 && qEnvironmentVariableIsEmpty("DISPLAY")) {
-        return fail(QStringLiteral("--x11 needs an X display"));
+        std::cerr << "tallyhand-replay: --x11 needs an X display\n";
+        return cli::failed;
     }
     std::unique_ptr<QCoreApplication> app = typeIntoX11
                                                 ? std::make_unique<QGuiApplication>(argc, argv)
@@ -216,7 +225,7 @@ int main(int argc, char** argv) {
             arg == QLatin1String("--web") || arg == QLatin1String("--client-log") ||
             arg == QLatin1String("--report");
         if (takesValue && i + 1 >= args.size()) {
-            return fail(arg + QStringLiteral(" needs a value (see --help)"));
+            return misuse(arg + QStringLiteral(" needs a value"));
         }
         if (arg == QLatin1String("--folder")) {
             folder = args[++i];
@@ -233,18 +242,16 @@ int main(int argc, char** argv) {
         } else if (arg == QLatin1String("--date")) {
             firstDay = QDate::fromString(args[++i], Qt::ISODate);
             if (!firstDay.isValid()) {
-                return fail(QStringLiteral("--date takes YYYY-MM-DD"));
+                return misuse(QStringLiteral("--date takes YYYY-MM-DD"));
             }
         } else if (arg.startsWith(QLatin1String("--")) || !chatLog.isEmpty()) {
-            return fail(QStringLiteral("unexpected argument ") + arg +
-                        QStringLiteral(" (see --help)"));
+            return misuse(QStringLiteral("unexpected argument ") + arg);
         } else {
             chatLog = arg;
         }
     }
     if (folder.isEmpty() || pirate.isEmpty() || ocean.isEmpty() || chatLog.isEmpty()) {
-        return fail(
-            QStringLiteral("--folder, --pirate, --ocean and a chat log are needed (see --help)"));
+        return misuse(QStringLiteral("--folder, --pirate, --ocean and a chat log are needed"));
     }
     if (!QFileInfo(folder).isDir()) {
         return fail(QStringLiteral("no program folder ") + folder);
@@ -299,7 +306,7 @@ int main(int argc, char** argv) {
         session.clock.set(firstDay, second.second);
         lastSecond = second.second;
         if (!runActions(session, second.before)) {
-            return usageError;
+            return cli::failed;
         }
         session.lines.next = second.lines;
         if (clientLog) {
@@ -309,7 +316,7 @@ int main(int argc, char** argv) {
             session.voyage->tick();
         }
         if (!runActions(session, second.after)) {
-            return usageError;
+            return cli::failed;
         }
     }
     // Let the queue run dry; a paused queue or a missing game window never would.
