@@ -111,7 +111,7 @@ TEST(ConversationReplay, AnUnqueuedMessageIsNeverTyped) {
                                         "[19:00:05] Ahoy again.\r\n");
     EXPECT_EQ(status, 0);
     EXPECT_EQ(typed, QStringList({"typed\t/crew Man the guns!"}));
-    EXPECT_EQ(replay("[19:00:00] Ahoy.\r\n#! unqueue 2\r\n").first, 1);
+    EXPECT_EQ(replay("[19:00:00] Ahoy.\r\n#! unqueue 2\r\n").first, 2);
 }
 
 TEST(ConversationReplay, HelpListsTheNewActions) {

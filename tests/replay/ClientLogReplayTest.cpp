@@ -78,5 +78,5 @@ TEST_F(ClientLogReplayTest, ALineOfTheNextDayWaitsForItsTick) {
 
 TEST_F(ClientLogReplayTest, AClientLogThatCannotBeReadIsRefused) {
     folder.write("chat.log", "[19:00:00] Ahoy.\r\n");
-    EXPECT_EQ(replay(folder.file("chat.log"), folder.file("missing.log")).first, 1);
+    EXPECT_EQ(replay(folder.file("chat.log"), folder.file("missing.log")).first, 2);
 }

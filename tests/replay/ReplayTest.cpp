@@ -63,14 +63,14 @@ TEST_F(ReplayTest, RefusesWhatItCannotRun) {
     EXPECT_EQ(
         replay({"--folder", folder.file("nowhere"), "--pirate", "me", "--ocean", "Emerald", chat})
             .first,
-        1);
-    EXPECT_EQ(replay(standardArguments(folder.file("missing.log"))).first, 1);
-    EXPECT_EQ(replay(standardArguments(folder.file("bad.log"))).first, 1);
-    // A wrong command line is a usage error, a failure of the work itself is 1.
+        2);
+    EXPECT_EQ(replay(standardArguments(folder.file("missing.log"))).first, 2);
+    EXPECT_EQ(replay(standardArguments(folder.file("bad.log"))).first, 2);
+    // Input it cannot use ends the replay as a wrong command line does.
     EXPECT_EQ(replay({"--pirate", "me", chat}).first, 2);
     EXPECT_EQ(replay({"--date", "yesterday", chat}).first, 2);
     folder.write("Data/NewTHData.db", "this is no pirate table");
-    EXPECT_EQ(replay(standardArguments(chat)).first, 1);
+    EXPECT_EQ(replay(standardArguments(chat)).first, 2);
 }
 
 // A replay signs in as the sign-in window would, on an ocean the reference data lists, and it is
@@ -79,10 +79,10 @@ TEST_F(ReplayTest, TheOceanMustBeListedAndTheLastSignInRecordStays) {
     folder.write("Users/all.txt", "Zegel\r\nMeridian\r\n");
     folder.write("chat.log", "[19:00:00] Bob has come aboard.\r\n");
     const QString chat = folder.file("chat.log");
-    // The folder's reference data refuses it: a failure of the work, as a missing file is.
+    // The folder's reference data refuses it, as a missing file is refused.
     EXPECT_EQ(
         replay({"--folder", folder.path(), "--pirate", "me", "--ocean", "Atlantis", chat}).first,
-        1);
+        2);
     EXPECT_FALSE(folder.exists("Users/Me_Atlantis"));
 
     const auto [status, output] =

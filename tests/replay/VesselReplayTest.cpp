@@ -181,7 +181,7 @@ TEST_F(VesselReplayTest, SigningInAgainKeepsWhatThePirateChangeKept) {
     EXPECT_EQ(only(lines, {"totals"}), "totals\tvictories=0\tbattles=0\tpay=1250\tchest=0\n");
 
     folder.write("early.log", "[19:00:00] Ahoy.\r\n#! signin Me Emerald\r\n");
-    EXPECT_EQ(run(folder.file("early.log")).first, 1); // no pirate change before it
+    EXPECT_EQ(run(folder.file("early.log")).first, 2); // no pirate change before it
 }
 
 TEST_F(VesselReplayTest, MenuAndEntryBoxesWriteTheListFiles) {
@@ -211,7 +211,7 @@ TEST_F(VesselReplayTest, RefusesWhatTheWindowWouldNotAllow) {
         SCOPED_TRACE(actions);
         folder.write("refused.log",
                      QByteArray("[19:00:00] Ahoy.\r\n") + actions + QByteArray("\r\n"));
-        EXPECT_EQ(run(folder.file("refused.log")).first, 1);
+        EXPECT_EQ(run(folder.file("refused.log")).first, 2);
     }
     const QByteArray help = run("--help").second;
     for (const char* action :

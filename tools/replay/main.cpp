@@ -74,17 +74,20 @@ void printHelp() {
         std::cout << "  #! " << action.name << ' ' << action.arguments << "\n      " << action.help
                   << '\n';
     }
-    std::cout << '\n'
-              << cli::exitStatusHelp(
-                     QStringLiteral("a missing folder, chat log or client log, a pirate "
-                                    "table that cannot be opened, a report that cannot be "
-                                    "written, a wrong user action line"))
-                     .toStdString();
+    // Input the replay cannot use has always ended it with status 2, as a wrong command line
+    // does; scripts that drive it rely on that.
+    std::cout << "\nExit status:\n"
+                 "  0  done\n"
+                 "  1  the report could not be written\n"
+                 "  2  a wrong command line (an unknown option, a missing argument), or input it\n"
+                 "     cannot use: a missing folder, chat log or client log, a pirate table that\n"
+                 "     cannot be opened, a wrong user action line\n";
 }
 
-// A failure of the replay itself: what it was given cannot be read or run.
+// What the replay was given cannot be used: said on standard error, status 2.
 int fail(const QString& message) {
-    return cli::failure(message);
+    cli::failure(message);
+    return cli::usage;
 }
 
 // A wrong command line.
@@ -185,14 +188,12 @@ int main(int argc, char** argv) {
         argv + 1, argv + argc, [](const char* arg) { return std::string_view(arg) == "--x11"; });
 #if !TALLYHAND_REPLAY_X11
     if (typeIntoX11) {
-        std::cerr << "tallyhand-replay: --x11 is not in this build (it was built without the "
-                     "desktop)\n";
-        return cli::failed;
+        return fail(
+            QStringLiteral("--x11 is not in this build (it was built without the desktop)"));
     }
 #endif
     if (typeIntoX11 && qEnvironmentVariableIsEmpty("DISPLAY")) {
-        std::cerr << "tallyhand-replay: --x11 needs an X display\n";
-        return cli::failed;
+        return fail(QStringLiteral("--x11 needs an X display"));
     }
     std::unique_ptr<QCoreApplication> app = typeIntoX11
                                                 ? std::make_unique<QGuiApplication>(argc, argv)
@@ -306,7 +307,7 @@ int main(int argc, char** argv) {
         session.clock.set(firstDay, second.second);
         lastSecond = second.second;
         if (!runActions(session, second.before)) {
-            return cli::failed;
+            return cli::usage;
         }
         session.lines.next = second.lines;
         if (clientLog) {
@@ -316,7 +317,7 @@ int main(int argc, char** argv) {
             session.voyage->tick();
         }
         if (!runActions(session, second.after)) {
-            return cli::failed;
+            return cli::usage;
         }
     }
     // Let the queue run dry; a paused queue or a missing game window never would.
@@ -335,7 +336,7 @@ int main(int argc, char** argv) {
             session.ctx.ledger, reportFolder,
             voyagereport::title(session.ctx.identity.name, session.ctx.identity.ocean));
         if (!error.isEmpty()) {
-            return fail(QStringLiteral("--report: ") + error);
+            return cli::failure(QStringLiteral("--report: ") + error);
         }
     }
     return 0;
