@@ -4,15 +4,18 @@
 # immune to the plank. Prints the folder's path, as stage.sh does.
 #   scripts/demo-folder.sh FOLDER
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
-folder=$("$root/scripts/stage.sh" "$1")
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/.." && pwd)
+folder=$("$here/stage.sh" "$1")
 build=${TALLYHAND_BUILD_DIR:-$root/build}
+# An installed demo names the package's replay.
+replay=${TALLYHAND_REPLAY:-$build/tools/replay/tallyhand-replay}
 
 # The start files a first start writes (Options.txt, Settings.txt): the replay reads the folder as
 # start-up does, here over a voyage of no chat lines.
 if [[ ! -f "$folder/Users/Options.txt" ]]; then
     : >"$folder/Users/demo-start.log"
-    "$build/tools/replay/tallyhand-replay" --folder "$folder" --pirate Zegel --ocean Emerald \
+    "$replay" --folder "$folder" --pirate Zegel --ocean Emerald \
         "$folder/Users/demo-start.log" >/dev/null
     rm -f "$folder/Users/demo-start.log"
 fi

@@ -1,15 +1,33 @@
 #!/usr/bin/env bash
-# Demo mode: the game simulator plays a short scripted voyage (tools/gamesim/demo-voyage.txt) for
-# the pirate Zegel of the Emerald ocean, and Tallyhand signs in on it. Everything lives in a fresh
-# folder ($TALLYHAND_DEMO or /tmp/tallyhand-demo); your own program folder is not touched. Any
-# arguments go on to Tallyhand, e.g. --open chat,crew.
+# Demo mode: the game simulator plays a short scripted voyage (demo-voyage.txt) for the pirate
+# Zegel of the Emerald ocean, and Tallyhand signs in on it. Everything lives in a fresh folder
+# ($TALLYHAND_DEMO or /tmp/tallyhand-demo); your own program folder is not touched. Any arguments
+# go on to Tallyhand, e.g. --open chat,crew.
+#
+# It runs from the source tree (scripts/demo.sh, the programs in $TALLYHAND_BUILD_DIR or build/)
+# and from an installed package (<prefix>/libexec/tallyhand/demo.sh beside the simulator, started
+# by `tallyhand --demo`).
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
-build=${TALLYHAND_BUILD_DIR:-$root/build}
+here=$(cd "$(dirname "$0")" && pwd)
+if [[ -x "$here/tallyhand-gamesim" ]]; then
+    prefix=$(cd "$here/../.." && pwd)
+    gamesim="$here/tallyhand-gamesim"
+    voyage="$here/demo-voyage.txt"
+    program="$prefix/bin/tallyhand"
+    export TALLYHAND_CHECK="$prefix/bin/tallyhand-check"
+    export TALLYHAND_SHIPPED="$prefix/share/tallyhand"
+    export TALLYHAND_REPLAY="$prefix/bin/tallyhand-replay"
+else
+    root=$(cd "$here/.." && pwd)
+    build=${TALLYHAND_BUILD_DIR:-$root/build}
+    gamesim="$build/tools/gamesim/tallyhand-gamesim"
+    voyage="$root/tools/gamesim/demo-voyage.txt"
+    program="$build/src/app/tallyhand"
+fi
 demo=${TALLYHAND_DEMO:-/tmp/tallyhand-demo}
 rm -rf "$demo"
 mkdir -p "$demo/home/puzzlepirates" "$demo/chat"
-folder=$("$root/scripts/demo-folder.sh" "$demo/folder")
+folder=$("$here/demo-folder.sh" "$demo/folder")
 
 # The game client's Java preferences name the chat log the user chose; the game writes it as
 # <Pirate>_<ocean>_<name> in that folder.
@@ -26,9 +44,9 @@ XML
 : >"$chatlog"
 # The simulator serves the ocean's web pages on a free port of 127.0.0.1 and names it on its first
 # line; Tallyhand's web host setting points there, in the demo's own settings file.
-"$build/tools/gamesim/tallyhand-gamesim" --pirate Zegel --ocean Emerald --chat-log "$chatlog" \
+"$gamesim" --pirate Zegel --ocean Emerald --chat-log "$chatlog" \
     --client-log "$demo/home/puzzlepirates/yohoho_1.log" --web-port 0 \
-    --script "$root/tools/gamesim/demo-voyage.txt" --typed-out "$demo/typed.txt" \
+    --script "$voyage" --typed-out "$demo/typed.txt" \
     >"$demo/gamesim.out" &
 game=$!
 trap 'kill $game 2>/dev/null || true' EXIT
@@ -47,8 +65,8 @@ printf '[Tallyhand]\nWebHost=%s\n' "$web" >"$XDG_CONFIG_HOME/Tallyhand/Tallyhand
 
 # The chat log viewer and the booty manager open beside the main window, where this build has them.
 open=()
-if QT_QPA_PLATFORM=offscreen "$build/src/app/tallyhand" --help 2>/dev/null | grep -q -- '--open'; then
+if QT_QPA_PLATFORM=offscreen "$program" --help 2>/dev/null | grep -q -- '--open'; then
     open=(--open chat,booty)
 fi
-HOME="$demo/home" "$build/src/app/tallyhand" --folder "$folder" --sign-in \
+HOME="$demo/home" "$program" --folder "$folder" --sign-in \
     --switch-on Sounds10,Sounds14,Pillage1,Pillage3,Pillage13 "${open[@]}" "$@"

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Takes the README's pictures on a private X display: the sign-in window, the main window beside
-# the game simulator in the demo, and each side window (opened with --open). Writes small palette PNGs to docs/images/ (or the folder given).
+# the game simulator in the demo, and each side window (opened with --open). Writes small palette
+# PNGs to docs/images/ (or the folder given), and the side windows' pictures of the help pages to
+# share/HelpProject/pictures/.
 #   scripts/screenshots.sh [OUTPUT_FOLDER]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -48,38 +50,48 @@ stop_demo() {
 }
 
 start_demo
-# The booty manager opens over the main window's left column: out of the way for this picture.
-xdotool windowminimize "$(window '^TH Booty Manager')"
-sleep 0.5
 import -window root "$out/demo.full.png"
 # The two windows stand together at the screen's top left.
 convert "$out/demo.full.png" -crop 1025x628+0+0 +repage -colors 128 "PNG8:$out/demo.png"
 rm -f "$out/demo.full.png"
 stop_demo
 
-# Again with every side window opened at the sign-in.
-start_demo --open planner,damage,hearty,pirates,options,help,trainer
-# The windows opened at the sign-in, each brought to the front for its picture.
-for shot in "planner|^TH Voyage Planner$" "damage|^TH Damage Counter$" "booty|^TH Booty Manager" \
-    "chat|^Tallyhand - Chat Logs" "hearty|^Tallyhand - Hearty" "pirates|^Pirate Details" "options|^TH Options" "help|^Tallyhand Help" \
-    "trainer|^TH Pirate Trainer"; do
+# Each side window in a demo run of its own, opened at the sign-in (the demo opens the chat log
+# viewer and the booty manager anyway), so no other window covers a part of its picture.
+for shot in "chat|^Tallyhand - Chat Logs" "booty|^TH Booty Manager" "planner|^TH Voyage Planner$" \
+    "damage|^TH Damage Counter$" "hearty|^Tallyhand - Hearty" "pirates|^Pirate Details" \
+    "options|^TH Options" "help|^Tallyhand Help" "trainer|^TH Pirate Trainer" "crew|^Crew - "; do
+    name=${shot%%|*}
+    start_demo --open "$name"
     id=$(window "${shot#*|}")
+    # The booty manager stays on top of the others; where a window had to open over it, it goes.
+    if [[ "$name" != booty ]]; then
+        xdotool windowminimize "$(window '^TH Booty Manager')" 2>/dev/null || true
+    fi
     xdotool windowactivate --sync "$id" 2>/dev/null || xdotool windowraise "$id"
     sleep 0.5
-    shoot "$id" "$out/${shot%%|*}.png"
+    shoot "$id" "$out/$name.png"
+    stop_demo
+done
+
+# The help pages show the same pictures of the windows they explain.
+help="$root/share/HelpProject/pictures"
+for page in "booty|BootyManager" "pirates|PirateDetails" "hearty|HeartyAssist" "chat|ChatLog" \
+    "trainer|Trainer" "crew|CrewWindow"; do
+    cp "$out/${page%%|*}.png" "$help/${page#*|}.png"
 done
 
 # The voyage report once the demo's two battles are over.
-stop_demo
 start_demo --open report
 sleep 50
 id=$(window '^TH Voyage Report$')
+xdotool windowminimize "$(window '^TH Booty Manager')" 2>/dev/null || true
 xdotool windowactivate --sync "$id" 2>/dev/null || xdotool windowraise "$id"
 sleep 0.5
 shoot "$id" "$out/report.png"
+stop_demo
 
 # The sign-in window, on the demo's folder without signing in.
-stop_demo
 HOME="$TALLYHAND_DEMO/home" XDG_CONFIG_HOME="$TALLYHAND_DEMO/home/.config" \
     "$build/src/app/tallyhand" --folder "$TALLYHAND_DEMO/folder" >/dev/null 2>&1 &
 signin=$!

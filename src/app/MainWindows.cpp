@@ -1,5 +1,6 @@
 #include "MainWindows.h"
 
+#include "core/WindowPlacement.h"
 #include "crew/IconCodes.h"
 #include "crew/ListFiles.h"
 #include "monitor/ConversationEvents.h"
@@ -13,6 +14,7 @@
 #include "windows/CourseEditorWindow.h"
 #include "windows/CrewWindow.h"
 #include "windows/DamageCounterWindow.h"
+#include "windows/DesktopScale.h"
 #include "windows/HeartyAssistWindow.h"
 #include "windows/HelpWindow.h"
 #include "windows/OptionsWindow.h"
@@ -22,12 +24,53 @@
 #include "windows/VoyageReportWindow.h"
 
 #include <QDir>
+#include <QShortcut>
 
 namespace th {
 
+namespace {
+
+// Where each side window's place is remembered and which help page F1 opens. The chat log viewer
+// keeps its place in the settings file itself.
+Keeping keepingOf(SideWindow which) {
+    switch (which) {
+    case SideWindow::Crew:
+        return {QStringLiteral("CrewRoster"), QStringLiteral("CrewWindow.html")};
+    case SideWindow::Trainer:
+        return {QStringLiteral("PirateTrainer"), QStringLiteral("Trainer.html")};
+    case SideWindow::Booty:
+        return {QStringLiteral("BootyManager"), QStringLiteral("BootyManager.html")};
+    case SideWindow::Planner:
+        return {QStringLiteral("VoyagePlanner"), QStringLiteral("BattleTools.html")};
+    case SideWindow::Damage:
+        return {QStringLiteral("DamageCounter"), QStringLiteral("BattleTools.html")};
+    case SideWindow::Pirates:
+        return {QStringLiteral("PirateDetails"), QStringLiteral("PirateDetails.html")};
+    case SideWindow::ChatLog:
+        return {QString(), QStringLiteral("ChatLog.html")};
+    case SideWindow::Help:
+        return {QStringLiteral("Help"), QStringLiteral("index.html")};
+    case SideWindow::Options:
+        return {QStringLiteral("Options"), QStringLiteral("Options.html")};
+    case SideWindow::Hearty:
+        return {QStringLiteral("HeartyAssist"), QStringLiteral("HeartyAssist.html")};
+    case SideWindow::Report:
+        return {QStringLiteral("VoyageReport"), QStringLiteral("VoyageReport.html")};
+    }
+    return {};
+}
+
+} // namespace
+
 MainWindows::MainWindows(MainWindowPorts ports, MainWindowPlaces places)
     : session_(ports.session), ctx_(ports.session.ctx), ports_(ports), places_(std::move(places)),
-      planner_(ctx_.reference) {}
+      planner_(ctx_.reference), keeper_({WindowPlaces(places_.windowPlacesFile),
+                                         [this](const QString& page) {
+                                             if (help_) {
+                                                 help_->openOn(helpPage(ctx_.folder.root(), page));
+                                             }
+                                         },
+                                         [this] { return keepClear(); }}) {}
 
 MainWindows::~MainWindows() = default;
 
@@ -43,6 +86,8 @@ void MainWindows::create() {
         window_->takeSideWindows(*before);
     }
     picks_ = {};
+    window_->setSideWindowKeeper(
+        [this](SideWindow which, QWidget& window) { keeper_.keep(&window, keepingOf(which)); });
     window_->setSideWindowOpener(SideWindow::Damage, [this]() -> QWidget* {
         return new DamageCounterWindow(ctx_, session_.damageCounter(), ctx_.vessel.shipType);
     });
@@ -90,6 +135,19 @@ void MainWindows::create() {
     connect(window_.get(), &MainWindow::closedDown, this, &MainWindows::closedDown);
     connect(window_.get(), &MainWindow::pirateChangeRequested, this,
             &MainWindows::pirateChangeRequested);
+}
+
+QList<QRect> MainWindows::keepClear() const {
+    QList<QRect> clear;
+    if (window_ && window_->isVisible()) {
+        clear << window_->frameGeometry();
+    }
+    if (const WindowId game = session_.findGameWindow()) {
+        if (const std::optional<WindowRect> r = ports_.windows.rect(game)) {
+            clear << placement::gameChatArea(toLogical(*r));
+        }
+    }
+    return clear;
 }
 
 QWidget* MainWindows::openChatLog() {
@@ -150,6 +208,7 @@ void MainWindows::openCourseEditor() {
     courseEditor_ = new CourseEditorWindow(
         ctx_.folder.root(), ctx_.identity.name + QStringLiteral(" of ") + ctx_.identity.ocean);
     courseEditor_->move(window_->pos() + QPoint(45, 90));
+    keeper_.keep(courseEditor_, {QStringLiteral("CourseEditor"), QStringLiteral("Trainer.html")});
     courseEditor_->setPreviewer([this](const QStringList& document) {
         window_->openSideWindow(SideWindow::Trainer);
         if (auto* trainer =
@@ -166,6 +225,7 @@ void MainWindows::showPirate(const PirateIdentity& identity) {
 
 void MainWindows::show() {
     window_->show();
+    nameControls(*window_);
     window_->openSideWindow(SideWindow::ChatLog);
 }
 

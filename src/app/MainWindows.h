@@ -8,6 +8,7 @@
 #include "records/PirateDetails.h"
 #include "windows/ConfirmationPanel.h"
 #include "windows/MainWindow.h"
+#include "windows/SideWindowKeeper.h"
 
 #include <QObject>
 #include <QPointer>
@@ -50,6 +51,8 @@ private:
     QWidget* openCrew();
     QWidget* openPirates();
     QWidget* openHearty();
+    // What the desktop keeps clear for a new side window: the main window and the game's chat.
+    QList<QRect> keepClear() const;
     // The icon codes of the whole vessel list built again and drawn, after a window that changes
     // what they show (the pirate details, the options) closed.
     void rebuildIcons();
@@ -63,6 +66,7 @@ private:
     // Where the booty manager opens: its start place, then where it was last closed.
     QRect bootyPlace_{80, 40, 215, 643};
     std::unique_ptr<MainWindow> window_;
+    SideWindowKeeper keeper_;
     QtVideoPlayer video_;
     QPointer<CourseEditorWindow> courseEditor_;
     // The pirate details window's crews and flags, new at every sign-in.

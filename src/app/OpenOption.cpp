@@ -43,7 +43,7 @@ OpenRequest parseOpenNames(const QString& list) {
         const auto known = std::find_if(std::begin(names), std::end(names),
                                         [&name](const Name& n) { return name == n.name; });
         if (known == std::end(names)) {
-            request.error = QStringLiteral("tallyhand: --open: unknown window \"%1\"; known: %2")
+            request.error = QStringLiteral("--open: unknown window \"%1\"; known: %2")
                                 .arg(part.trimmed(), knownNames());
             request.windows.clear();
             return request;

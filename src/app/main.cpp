@@ -5,7 +5,9 @@
 // installed program's shipped folder (~/.local/share/Tallyhand), the working directory. The
 // program's own settings (its install folder, the update server, the pirate table's key, the wiki
 // and the game's web host) live in ~/.config/Tallyhand/Tallyhand.ini. --open NAMES opens side
-// windows after the sign-in (an unknown name ends the program with status 2).
+// windows after the sign-in (an unknown name ends the program with status 2); --demo starts the
+// game simulator's demo voyage with this program signed in on it.
+#include "DemoStart.h"
 #include "MainWindows.h"
 #include "OpenOption.h"
 #include "SignInLoaderWindows.h"
@@ -13,6 +15,7 @@
 #include "bridge/GameInput.h"
 #include "core/Clock.h"
 #include "loader/StartupFiles.h"
+#include "platform/qt/DBusNotifications.h"
 #include "platform/qt/QtClipboard.h"
 #include "platform/qt/QtPreferences.h"
 #include "platform/qt/QtShell.h"
@@ -22,6 +25,7 @@
 #include "platform/x11/X11WindowSystem.h"
 #include "platform/x11/XSession.h"
 #include "session/ProgramSession.h"
+#include "startup/CommandLine.h"
 #include "startup/LogDiscovery.h"
 #include "startup/OptionSwitches.h"
 #include "startup/ProgramSettings.h"
@@ -30,6 +34,8 @@
 #include "startup/SoundCue.h"
 #include "startup/Versions.h"
 #include "windows/HelpWindow.h"
+#include "windows/ScaledDesktop.h"
+#include "windows/SideWindowKeeper.h"
 #include "windows/SignInWindow.h"
 
 #include <QApplication>
@@ -47,6 +53,7 @@ namespace {
 constexpr int webTimeoutMs = 15000;
 
 int fail(const QString& message) {
+    th::cli::failure(message);
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Tallyhand"), message);
     box.setTextFormat(Qt::PlainText); // paths and names are shown as they are
     box.exec();
@@ -82,8 +89,6 @@ int main(int argc, char** argv) {
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Tallyhand, an officer's companion."));
-    parser.addHelpOption();
-    parser.addVersionOption();
     const QCommandLineOption folderOption(
         QStringLiteral("folder"), QStringLiteral("The program folder."), QStringLiteral("DIR"));
     parser.addOption(folderOption);
@@ -102,11 +107,26 @@ int main(int argc, char** argv) {
                        "trainer)."),
         QStringLiteral("NAMES"));
     parser.addOption(openOption);
-    parser.process(app);
+    const QCommandLineOption demoOption(
+        QStringLiteral("demo"),
+        QStringLiteral("Start the game simulator on a short scripted voyage, with Tallyhand signed "
+                       "in on it in a folder of its own (/tmp/tallyhand-demo or $TALLYHAND_DEMO); "
+                       "the other options go on to the program."));
+    parser.addOption(demoOption);
+    if (const std::optional<int> status = th::cli::parse(
+            parser, QCoreApplication::arguments(),
+            QStringLiteral("Tallyhand could not start (a missing program folder, a damaged "
+                           "file, a pirate table that cannot be opened)"))) {
+        return *status;
+    }
     const th::OpenRequest openRequest = th::parseOpenNames(parser.values(openOption).join(','));
     if (!openRequest.error.isEmpty()) {
-        std::fprintf(stderr, "%s\n", qPrintable(openRequest.error));
-        return 2;
+        return th::cli::usageError(openRequest.error);
+    }
+    if (parser.isSet(demoOption)) {
+        QStringList arguments = QCoreApplication::arguments();
+        arguments.removeAll(QStringLiteral("--demo"));
+        return th::startDemo(arguments);
     }
 
     const QString folder = programFolder(parser, folderOption);
@@ -123,10 +143,13 @@ int main(int argc, char** argv) {
     th::X11WindowSystem windows(session);
     th::X11Input input(session);
     th::QtClipboard clipboard;
+    // The loader places the game window beside the main window, in the program's scaled pixels.
+    th::ScaledDesktop loaderDesktop(windows);
     th::GameInput gameInput(windows, input, clipboard, clock);
     th::QtSoundPlayer sound;
     th::QtWeb web(th::webUserAgent(th::displayVersion()), webTimeoutMs);
-    th::ProgramSession program(folder, clock, {nullptr, &sound, &gameInput, &windows, nullptr});
+    th::ProgramSession program(folder, clock,
+                               {nullptr, &sound, &gameInput, &loaderDesktop, nullptr});
     th::Context& ctx = program.ctx;
     ctx.webAddress = settings.webHost;
     // A damaged reference data or pattern file stops the program before anything is written.
@@ -144,6 +167,12 @@ int main(int argc, char** argv) {
     th::QtShell shell(folder);
     th::cueChannelSounds(ctx, &sound);
     program.readWeb(web);
+    th::DBusNotifications notifications;
+    if (settings.desktopNotifications) {
+        ctx.desktopAlerts.sink = [&notifications](const QString& summary, const QString& body) {
+            notifications.notify(summary, body);
+        };
+    }
     th::QtPreferences preferences(QDir::homePath(), settingsFile);
 
     th::SignIn signIn(ctx, {preferences, web, shell, windows, sound},
@@ -153,6 +182,7 @@ int main(int argc, char** argv) {
 
     th::SignInWindow window(ctx, signIn, ctx.folder.path(QStringLiteral("Images")));
     window.show();
+    th::nameControls(window);
     QApplication::processEvents();
     if (const auto error = window.prepare()) {
         return fail(*error);
@@ -161,13 +191,13 @@ int main(int argc, char** argv) {
         const QStringList unknown =
             th::switchOn(ctx.options, parser.value(switchOnOption).split(QLatin1Char(',')));
         if (!unknown.isEmpty()) {
-            return fail(QStringLiteral("--switch-on: no such option: ") +
-                        unknown.join(QStringLiteral(", ")));
+            return th::cli::usageError(QStringLiteral("--switch-on: no such option: ") +
+                                       unknown.join(QStringLiteral(", ")));
         }
     }
 
     th::MainWindows mainWindow({program, windows, shell},
-                               {settings.wikiAddress, th::displayVersion(), true});
+                               {settings.wikiAddress, th::displayVersion(), true, settingsFile});
     th::SignInLoaderWindows loaderWindows(window, signIn, mainWindow);
     th::HelpDesk help(folder, shell);
     mainWindow.setHelp(help);

@@ -188,7 +188,7 @@ void PaymentRun::press(Button button) {
             // waiting, so an answer to the first one still counts.
             const QString command = payCommand(payeeName_, payeeAmount_);
             if (!queued(ctx_.chatQueue, command)) {
-                ctx_.chatQueue.enqueue(command);
+                ctx_.chatQueue.enqueue(command, QStringLiteral("Payment"));
             }
             showScreen(oneMoment, screen_.left, screen_.middle, screen_.right);
         }
@@ -259,7 +259,7 @@ void PaymentRun::pick() {
             payeeName_ = payee.name;
             payeeAmount_ = due;
             showPayingButtons(payingMessage());
-            ctx_.chatQueue.enqueue(payCommand(payeeName_, due));
+            ctx_.chatQueue.enqueue(payCommand(payeeName_, due), QStringLiteral("Payment"));
             state_ = State::Waiting;
             return;
         }
@@ -282,6 +282,12 @@ void PaymentRun::stop() {
 }
 
 void PaymentRun::answer(bool paid) {
+    if (!paid) {
+        ctx_.desktopAlerts.raise(QStringLiteral("Payment refused: ") + payeeName_,
+                                 QStringLiteral("The game refused the payment of %1 to %2.")
+                                     .arg(payeeAmount_)
+                                     .arg(payeeName_));
+    }
     withdrawCommand(); // a Retry's copy not typed yet
     ++position_;
     payeeName_.clear();

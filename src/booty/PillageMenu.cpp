@@ -131,7 +131,8 @@ QString runPillageMenu(Context& ctx, Entry entry, int row, int column) {
         BootyManager(ctx).removeAll();
         return {};
     case Entry::Who:
-        ctx.chatQueue.enqueueDelayed(QStringLiteral("/who ") + pillage::row(state.table, row).name);
+        ctx.chatQueue.enqueueDelayed(QStringLiteral("/who ") + pillage::row(state.table, row).name,
+                                     QStringLiteral("Booty manager"));
         return {};
     case Entry::RemovePirate:
         state.table.removeAt(row);

@@ -21,7 +21,8 @@ void whoCommand(ChatQueue& queue, GameInput& input, const QString& gameWindowTit
     if (entry.isEmpty() || entry.startsWith(QLatin1Char('<'))) {
         return;
     }
-    queue.enqueue(QStringLiteral("/who ") + entry.section(QLatin1Char(' '), 0, 0));
+    queue.enqueue(QStringLiteral("/who ") + entry.section(QLatin1Char(' '), 0, 0),
+                  QStringLiteral("List menu"));
     if (const WindowId game = input.windows().findByTitle(gameWindowTitle)) {
         input.raise(game);
     }

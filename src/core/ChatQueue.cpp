@@ -4,7 +4,7 @@
 
 namespace th {
 
-void ChatQueue::put(int slot, const QString& message) {
+void ChatQueue::put(int slot, const QString& message, const QString& origin) {
     // An empty message would leave a hole that looks like a free slot; two such holes in front
     // of a waiting message would stop the send step for good.
     if (message.isEmpty()) {
@@ -13,6 +13,7 @@ void ChatQueue::put(int slot, const QString& message) {
     const bool taken = slots_[slot - 1].isEmpty();
     if (taken) {
         slots_[slot - 1] = message;
+        origins_[slot - 1] = origin;
     }
     if (slot < slotCount) {
         p_ = slot + 1;
@@ -22,18 +23,30 @@ void ChatQueue::put(int slot, const QString& message) {
     }
 }
 
-void ChatQueue::enqueue(const QString& message) {
-    put(p_, message);
+void ChatQueue::enqueue(const QString& message, const QString& origin) {
+    put(p_, message, origin);
 }
 
-void ChatQueue::enqueueDelayed(const QString& message) {
-    put(std::max(p_, 2), message);
+void ChatQueue::enqueueDelayed(const QString& message, const QString& origin) {
+    put(std::max(p_, 2), message, origin);
 }
 
 void ChatQueue::shift() {
     std::move(slots_.begin() + 1, slots_.end(), slots_.begin());
+    std::move(origins_.begin() + 1, origins_.end(), origins_.begin());
     slots_.back().clear();
+    origins_.back().clear();
     if (p_ > 1) {
+        --p_;
+    }
+}
+
+void ChatQueue::removeAt(int index) {
+    std::move(slots_.begin() + index + 1, slots_.end(), slots_.begin() + index);
+    std::move(origins_.begin() + index + 1, origins_.end(), origins_.begin() + index);
+    slots_.back().clear();
+    origins_.back().clear();
+    if (p_ > index + 1) {
         --p_;
     }
 }
@@ -43,17 +56,25 @@ bool ChatQueue::withdraw(const QString& message) {
     if (message.isEmpty() || at == slots_.end()) {
         return false;
     }
-    std::move(at + 1, slots_.end(), at);
-    slots_.back().clear();
-    if (p_ > int(at - slots_.begin()) + 1) {
-        --p_;
+    removeAt(int(at - slots_.begin()));
+    return true;
+}
+
+bool ChatQueue::remove(int n) {
+    if (n < 1 || n > slotCount || slot(n).isEmpty() || (n == 1 && typing_)) {
+        return false;
     }
+    removeAt(n - 1);
+    updateBar();
     return true;
 }
 
 void ChatQueue::clear() {
     for (auto& s : slots_) {
         s.clear();
+    }
+    for (auto& o : origins_) {
+        o.clear();
     }
     p_ = 1;
     typing_ = false;

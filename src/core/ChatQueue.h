@@ -14,14 +14,18 @@ class ChatQueue {
 public:
     static constexpr int slotCount = 21;
 
-    // Immediate form, used by the chat handlers: into slot p, then p moves on.
-    void enqueue(const QString& message);
+    // Immediate form, used by the chat handlers: into slot p, then p moves on. `origin` says what
+    // queued it ("Auto-plank", "Job answer", "Payment", "AutoChat button"...) for the officer's
+    // view of the queue.
+    void enqueue(const QString& message, const QString& origin = {});
     // Delayed form, used by buttons, menus and the drop file: into slot max(p, 2), so on an empty
     // queue the message waits one extra tick.
-    void enqueueDelayed(const QString& message);
+    void enqueueDelayed(const QString& message, const QString& origin = {});
 
     // Slot n (1-21); empty text means free.
     const QString& slot(int n) const { return slots_[n - 1]; }
+    // What queued the message of slot n; empty when it did not say.
+    const QString& origin(int n) const { return origins_[n - 1]; }
     int nextFree() const { return p_; }
     // Slots 1-20 take slots 2-21, slot 21 empties, p moves back by one.
     void shift();
@@ -30,6 +34,9 @@ public:
     // False when no slot holds it. The message being typed is not one of them: a withdrawal of
     // its text acts on the slots behind it.
     bool withdraw(const QString& message);
+    // The officer takes the message of slot n off the queue before its typing starts, as
+    // withdraw() does. False for a free slot, and for slot 1 while it is being typed.
+    bool remove(int n);
     // Everything empty, p = 1, running; a message being typed is no longer the queue's.
     void clear();
 
@@ -66,9 +73,11 @@ public:
     bool unfinishedTell = false;
 
 private:
-    void put(int slot, const QString& message);
+    void put(int slot, const QString& message, const QString& origin);
+    void removeAt(int index);
 
     std::array<QString, slotCount> slots_;
+    std::array<QString, slotCount> origins_;
     int p_ = 1;
     bool typing_ = false;
     std::function<void()> queued_;

@@ -4,6 +4,7 @@
 #include "core/ChannelLogs.h"
 #include "core/ChatQueue.h"
 #include "core/Clock.h"
+#include "core/DesktopAlerts.h"
 #include "core/FileIdentity.h"
 #include "core/FileWriter.h"
 #include "core/HeartyTable.h"
@@ -100,6 +101,8 @@ struct Context {
     QString webAddress = QStringLiteral("http://{ocean}.puzzlepirates.com");
     // The problem met while loading the pirate, shown once by the main window; empty when none.
     QString loadNotice;
+    // Warnings that also go to the desktop's notifications.
+    DesktopAlerts desktopAlerts;
     // The user answered "Ignore" to the missing game client notice; cleared when the main window
     // opens.
     bool ignoreMissingClient = false;

@@ -37,7 +37,7 @@ bool say(const QString& message, ChatQueue& queue, const QString& prefix) {
     if (message.isEmpty()) {
         return false;
     }
-    queue.enqueueDelayed(prefix + message);
+    queue.enqueueDelayed(prefix + message, QStringLiteral("AutoChat button"));
     return true;
 }
 

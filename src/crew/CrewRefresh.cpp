@@ -200,7 +200,8 @@ void CrewRefresh::permitEveryoneAboard() {
         const QString& ship = ctx_.vessel.lastShipName;
         ctx_.chatQueue.enqueue(ship.isEmpty() ? QStringLiteral("\r/crew We are out of battle.")
                                               : QStringLiteral("\r/crew The ") + ship +
-                                                    QStringLiteral(" is out of battle."));
+                                                    QStringLiteral(" is out of battle."),
+                               QStringLiteral("Crew refresh"));
         boarding.outOfBattleNotice = false;
     }
 }

@@ -143,7 +143,8 @@ void ListOperations::remove(ListBox box, const QString& entry) {
 
 void ListOperations::plank(const QString& entry) {
     if (takeable(entry)) {
-        ctx_.chatQueue.enqueueDelayed(QStringLiteral("/plank ") + entry);
+        ctx_.chatQueue.enqueueDelayed(QStringLiteral("/plank ") + entry,
+                                      QStringLiteral("List menu"));
     }
 }
 

@@ -28,7 +28,8 @@ QString answered(Context& ctx) {
 }
 
 void tell(Context& ctx, const QString& name, const QString& text) {
-    ctx.chatQueue.enqueueDelayed(QStringLiteral("/tell ") + name + QLatin1Char(' ') + text);
+    ctx.chatQueue.enqueueDelayed(QStringLiteral("/tell ") + name + QLatin1Char(' ') + text,
+                                 QStringLiteral("Permission to board"));
 }
 
 } // namespace

@@ -240,7 +240,8 @@ void BattleEvents::outOfBattleNotice() {
     const QString& ship = ctx_.vessel.lastShipName;
     ctx_.chatQueue.enqueue(ship.isEmpty() ? QStringLiteral("\r/crew We are out of battle.")
                                           : QStringLiteral("\r/crew The ") + ship +
-                                                QStringLiteral(" is out of battle."));
+                                                QStringLiteral(" is out of battle."),
+                           QStringLiteral("Battle"));
     b.outOfBattleNotice = false;
 }
 

@@ -75,12 +75,16 @@ void BoardingControl::listAlerts(const QString& name) {
          n > 0; --n) {
         alert(name, QStringLiteral("yellow"));
         play(soundoption::goldListAlert, "GoldList.wav");
+        ctx_.desktopAlerts.raise(QStringLiteral("Gold list: ") + name,
+                                 name + QStringLiteral(" is on your gold list."));
     }
     for (qsizetype n =
              lists::sorted::nameMatchCount(ctx_.lists.blackList, name, Qt::CaseInsensitive);
          n > 0; --n) {
         alert(name, QStringLiteral("red"));
         play(soundoption::blackListAlert, "BlackList.wav");
+        ctx_.desktopAlerts.raise(QStringLiteral("Black list: ") + name,
+                                 name + QStringLiteral(" is on your black list."));
     }
 }
 
@@ -165,15 +169,17 @@ bool BoardingControl::exemptFromAutoPlank(const QString& name) const {
 
 void BoardingControl::plank(const QString& name) {
     BoardingState& b = ctx_.boarding;
-    ctx_.chatQueue.enqueue(QStringLiteral("/plank ") + name);
+    ctx_.chatQueue.enqueue(QStringLiteral("/plank ") + name, QStringLiteral("Auto-plank"));
     if (b.ptbOn) {
         ctx_.chatQueue.enqueue(QStringLiteral("/tell ") + name +
-                               QStringLiteral(" Sorry mate, this vessel requires permission to "
-                                              "board. Please send a message to the commanding "
-                                              "officer requesting PTB."));
+                                   QStringLiteral(" Sorry mate, this vessel requires permission to "
+                                                  "board. Please send a message to the commanding "
+                                                  "officer requesting PTB."),
+                               QStringLiteral("Auto-plank"));
     } else if (!ctx_.options.plankMessage.isEmpty()) {
         ctx_.chatQueue.enqueue(QStringLiteral("/tell ") + name + QLatin1Char(' ') +
-                               ctx_.options.plankMessage);
+                                   ctx_.options.plankMessage,
+                               QStringLiteral("Auto-plank"));
     }
     b.autoPlankedList += nameToken(name);
     if (b.autoPlankedList.size() > autoPlankTellLimit) {
@@ -358,6 +364,8 @@ void BoardingControl::quotedLine(const ChatLine& line) {
         b.chosenSpeaker = b.recentSpeakers.first();
         b.highlight = BoardingState::highlightTicks;
         play(soundoption::ptbAlert, "PTB.wav");
+        ctx_.desktopAlerts.raise(QStringLiteral("Permission to board: ") + speaker,
+                                 line.raw.mid(11).trimmed());
     }
 }
 
@@ -372,12 +380,20 @@ void BoardingControl::crewListAlert(ChatLine& line) {
             if (entry.compare(*crew, Qt::CaseInsensitive) == 0) {
                 alert(QStringLiteral("GoldList Crew"), QStringLiteral("yellow"));
                 play(soundoption::goldListAlert, "GoldList.wav");
+                ctx_.desktopAlerts.raise(QStringLiteral("Gold list crew: ") + *crew,
+                                         QStringLiteral("A pirate of ") + *crew +
+                                             QStringLiteral(", on your crew gold list, took a "
+                                                            "jobbing position."));
             }
         }
         for (const QString& entry : ctx_.lists.crewBlackList.mid(1)) {
             if (entry.compare(*crew, Qt::CaseInsensitive) == 0) {
                 alert(QStringLiteral("BlackList Crew"), QStringLiteral("red"));
                 play(soundoption::blackListAlert, "BlackList.wav");
+                ctx_.desktopAlerts.raise(QStringLiteral("Black list crew: ") + *crew,
+                                         QStringLiteral("A pirate of ") + *crew +
+                                             QStringLiteral(", on your crew black list, took a "
+                                                            "jobbing position."));
             }
         }
     }

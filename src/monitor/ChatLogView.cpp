@@ -184,7 +184,8 @@ bool ChatLogView::type(const QString& text) {
         }
         return true;
     }
-    queue_.enqueueDelayed(QLatin1Char('|') + prefix() + text.left(entryLimit));
+    queue_.enqueueDelayed(QLatin1Char('|') + prefix() + text.left(entryLimit),
+                          QStringLiteral("Chat log window"));
     return true;
 }
 

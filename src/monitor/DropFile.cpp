@@ -19,7 +19,7 @@ void take(Context& ctx) {
         return;
     }
     if (const auto lines = textfile::readLines(file); lines && !lines->isEmpty()) {
-        ctx.chatQueue.enqueueDelayed(lines->first());
+        ctx.chatQueue.enqueueDelayed(lines->first(), QStringLiteral("Message file"));
     }
     QFile::remove(file);
 }

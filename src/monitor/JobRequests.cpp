@@ -76,9 +76,11 @@ void JobRequests::doNotDisturb(ChatLine& line) {
         return;
     }
     if (ctx_.options.pillage[pillageoption::autoJobbing] && !lastJobbed_.isEmpty()) {
-        ctx_.chatQueue.enqueue(QStringLiteral("/tell ") + lastJobbed_ +
-                               QStringLiteral(" Please turn DND off and try your jobbing request "
-                                              "again."));
+        ctx_.chatQueue.enqueue(
+            QStringLiteral("/tell ") + lastJobbed_ +
+                QStringLiteral(" Please turn DND off and try your jobbing request "
+                               "again."),
+            QStringLiteral("Job answer"));
     }
     line.recognised = true;
 }
@@ -104,12 +106,12 @@ void JobRequests::tell(const ChatLine& line) {
     const QString lower = namesAJob(line.raw) ? line.raw.toLower() : QString();
     if (ctx_.options.pillage[pillageoption::autoJobbing] &&
         lower.contains(QLatin1String("job me")) && !onBlackLists(speaker)) {
-        ctx_.chatQueue.enqueue(QStringLiteral("/job ") + speaker);
+        ctx_.chatQueue.enqueue(QStringLiteral("/job ") + speaker, QStringLiteral("Job answer"));
         lastJobbed_ = speaker;
     }
     if (ctx_.options.general[generaloption::autoResponses]) {
         for (const QString& reply : autoResponsesTo(responses_, tellText(line), speaker)) {
-            ctx_.chatQueue.enqueue(reply);
+            ctx_.chatQueue.enqueue(reply, QStringLiteral("Job answer"));
         }
     }
     if (ctx_.options.pillage[pillageoption::thirdPartyRequests] && asksForAJob(lower)) {
@@ -156,13 +158,15 @@ void JobRequests::thirdPartyRequest(const QString& speaker, const QString& lower
         QStringLiteral("/tell ") + speaker + QStringLiteral(" Sorry mate, but ") + target;
     if (invitedList_.contains(target)) {
         ctx_.chatQueue.enqueue(tell +
-                               QStringLiteral(" has already been sent job invite. Please ask "
-                                              "them to apply in person by sending me a "
-                                              "\"Job me\" /tell"));
+                                   QStringLiteral(" has already been sent job invite. Please ask "
+                                                  "them to apply in person by sending me a "
+                                                  "\"Job me\" /tell"),
+                               QStringLiteral("Job answer"));
     } else if (onBlackLists(target)) {
-        ctx_.chatQueue.enqueue(tell + QStringLiteral(" is currently on my blacklist."));
+        ctx_.chatQueue.enqueue(tell + QStringLiteral(" is currently on my blacklist."),
+                               QStringLiteral("Job answer"));
     } else {
-        ctx_.chatQueue.enqueue(QStringLiteral("/job ") + target);
+        ctx_.chatQueue.enqueue(QStringLiteral("/job ") + target, QStringLiteral("Job answer"));
         invitedList_ << target;
     }
 }

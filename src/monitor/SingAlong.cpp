@@ -36,7 +36,7 @@ bool SingAlong::saidByUser(const ChatLine& line) const {
 }
 
 void SingAlong::say(const QString& text) {
-    ctx_.chatQueue.enqueue(QLatin1Char('\r') + text);
+    ctx_.chatQueue.enqueue(QLatin1Char('\r') + text, QStringLiteral("Sing-along"));
 }
 
 void SingAlong::spoken(const ChatLine& line, bool crewChat) {

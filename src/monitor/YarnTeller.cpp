@@ -43,7 +43,7 @@ void YarnTeller::spoken(const ChatLine& line) {
     teller_ = name;
     lineIndex_ = at;
     countdown_ = firstPause;
-    ctx_.chatQueue.enqueue(QStringLiteral("\rAye mate, if ye like..."));
+    ctx_.chatQueue.enqueue(QStringLiteral("\rAye mate, if ye like..."), QStringLiteral("Yarn"));
     prompter_.show({QStringLiteral("YarnTell"),
                     QStringLiteral("Telling a yarn..."),
                     {},
@@ -72,7 +72,7 @@ void YarnTeller::pace() {
         stop(QStringLiteral("Harrr!"));
         return;
     }
-    ctx_.chatQueue.enqueue(QLatin1Char('\r') + next);
+    ctx_.chatQueue.enqueue(QLatin1Char('\r') + next, QStringLiteral("Yarn"));
     countdown_ = int(next.size() / charactersPerPass) + 1;
 }
 
@@ -86,7 +86,7 @@ void YarnTeller::stop(const QString& farewell) {
     active_ = false;
     countdown_ = 0;
     teller_.clear();
-    ctx_.chatQueue.enqueue(QLatin1Char('\r') + farewell);
+    ctx_.chatQueue.enqueue(QLatin1Char('\r') + farewell, QStringLiteral("Yarn"));
     prompter_.hide();
 }
 

@@ -105,13 +105,15 @@ bool HeartyAssist::tell(const QString& name, const QString& text) {
     if (name.isEmpty() || text.isEmpty()) {
         return false;
     }
-    ctx_.chatQueue.enqueueDelayed(QStringLiteral("/tell ") + name + QLatin1Char(' ') + text);
+    ctx_.chatQueue.enqueueDelayed(QStringLiteral("/tell ") + name + QLatin1Char(' ') + text,
+                                  QStringLiteral("Hearty assist"));
     return true;
 }
 
 void HeartyAssist::who(const QString& name) {
     if (!name.isEmpty()) {
-        ctx_.chatQueue.enqueueDelayed(QStringLiteral("/who ") + name);
+        ctx_.chatQueue.enqueueDelayed(QStringLiteral("/who ") + name,
+                                      QStringLiteral("Hearty assist"));
     }
 }
 

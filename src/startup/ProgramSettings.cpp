@@ -34,6 +34,9 @@ ProgramSettings readProgramSettings(const QString& iniFile) {
     out.wikiAddress = valueOrDefault(settings, QStringLiteral("WikiAddress"), gameWikiAddress());
     out.webHost = valueOrDefault(settings, QStringLiteral("WebHost"),
                                  QStringLiteral("http://{ocean}.puzzlepirates.com"));
+    out.desktopNotifications =
+        valueOrDefault(settings, QStringLiteral("DesktopNotifications"), QStringLiteral("true"))
+            .compare(QLatin1String("false"), Qt::CaseInsensitive) != 0;
     return out;
 }
 

@@ -17,6 +17,8 @@ struct ProgramSettings {
     // The game's web host of an ocean, "{ocean}" standing for the ocean in lower case; every
     // stats and crew page is read from there.
     QString webHost;
+    // Whether warnings also go to the desktop's notification service ("true" or "false").
+    bool desktopNotifications = true;
 };
 
 // The settings in `iniFile`, defaults for those it lacks; the defaults (but for the key) are

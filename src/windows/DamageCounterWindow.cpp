@@ -89,7 +89,8 @@ DamageCounterWindow::DamageCounterWindow(Context& ctx, DamageCounter& counter,
     connect(button("DCSend.png", QStringLiteral("Send score to PP vessel chat."), "send", 96, 21),
             &QAbstractButton::clicked, this, [this] {
                 const DamageReport report(counter_, DamageSettings::read(ctx_.options));
-                ctx_.chatQueue.enqueueDelayed(report.chatMessage());
+                ctx_.chatQueue.enqueueDelayed(report.chatMessage(),
+                                              QStringLiteral("Damage counter"));
                 // The battle's record keeps the score it was given.
                 BattleLedger(ctx_).scoreSent(report.scoreText());
             });

@@ -13,8 +13,10 @@
 #include "voyage/DockPlaces.h"
 #include "windows/AutoChatButtons.h"
 #include "windows/AutoChatPanel.h"
+#include "windows/ChatQueueList.h"
 #include "windows/ConfirmationPanel.h"
 #include "windows/DamageCounterWindow.h"
+#include "windows/DesktopScale.h"
 #include "windows/HotSpotPicture.h"
 #include "windows/IconStrip.h"
 #include "windows/ListViewTabs.h"
@@ -30,6 +32,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QToolButton>
 #include <QUrl>
 
 namespace th {
@@ -197,11 +200,13 @@ void MainWindow::buildLeftColumn() {
 
     const QString gaugeHint = QStringLiteral("Chat message queue., and pirate stat loading queue.");
     const auto gauge = [&](const char* name, int y, const char* colour) {
-        auto* frame = new QWidget(this);
+        auto* frame = new QToolButton(this);
         frame->setObjectName(QLatin1String(name) + QStringLiteral("Frame"));
+        frame->setAccessibleName(QLatin1String(name));
         frame->setGeometry(2, y, 105, 7);
         frame->setToolTip(gaugeHint);
-        frame->setStyleSheet(QStringLiteral("QWidget { background: #000030; }") + toolTipStyle());
+        frame->setStyleSheet(QStringLiteral("QWidget { background: #000030; border: none; }") +
+                             toolTipStyle());
         frame->setAttribute(Qt::WA_StyledBackground);
         auto* bar = new QWidget(frame);
         bar->setObjectName(QLatin1String(name));
@@ -212,6 +217,18 @@ void MainWindow::buildLeftColumn() {
     };
     chatGauge_ = gauge("ChatQueueGauge", 91, "#40c040");
     statsGauge_ = gauge("StatsQueueGauge", 98, "#4080ff");
+    // The chat gauge opens the list of what will be typed.
+    auto* chatFrame = qobject_cast<QToolButton*>(chatGauge_->parentWidget());
+    chatFrame->setToolTip(gaugeHint + QStringLiteral("\nClick to see the queued messages."));
+    connect(chatFrame, &QToolButton::clicked, this, [this] {
+        if (!queueList_) {
+            queueList_ = new ChatQueueList(ctx_.chatQueue, this);
+            queueList_->move(mapToGlobal(QPoint(width(), 80)));
+        }
+        queueList_->refresh();
+        queueList_->show();
+        queueList_->raise();
+    });
     pause_ = new PictureButton(QPixmap(images_ + QStringLiteral("/QueueRun.png")), gaugeHint, this);
     pause_->setObjectName(QStringLiteral("QueuePause"));
     pause_->move(110, 92);
@@ -669,6 +686,9 @@ void MainWindow::renderAlerts() {
 
 void MainWindow::renderQueues() {
     chatGauge_->setFixedWidth(std::min(105, ctx_.chatQueue.barWidth()));
+    if (queueList_ && queueList_->isVisible()) {
+        queueList_->refresh();
+    }
     statsGauge_->setFixedWidth(
         std::min<int>(105, gaugePerEntry * static_cast<int>(ctx_.statsQueue.size())));
     pause_->setPicture(
@@ -738,9 +758,12 @@ void MainWindow::openSideWindow(SideWindow which) {
         }
         window->setAttribute(Qt::WA_DeleteOnClose);
         sideWindows_[which] = window;
+        if (keeper_) {
+            keeper_(which, *window);
+        }
         if (which == SideWindow::Damage) {
             window->move(DamageCounterWindow::openingPosition(
-                frameGeometry(), ports_.windows.screenSize().height()));
+                frameGeometry(), toLogical(ports_.windows.screenSize()).height()));
         }
         window->show();
     }
@@ -779,7 +802,8 @@ std::optional<GameWindowPort::Frame> MainWindow::frame() const {
     if (!r) {
         return std::nullopt;
     }
-    return Frame{r->left, r->top, r->right, r->bottom};
+    const QRect game = toLogical(*r);
+    return Frame{game.left(), game.top(), game.right() + 1, game.bottom() + 1};
 }
 
 void MainWindow::dockBeside(const Frame& game) {
@@ -787,7 +811,7 @@ void MainWindow::dockBeside(const Frame& game) {
                           std::nullopt,
                           false,
                           std::nullopt,
-                          ports_.windows.screenSize(),
+                          toLogical(ports_.windows.screenSize()),
                           ctx_.settings.chatWindowHorizontal};
     QWidget* chat = sideWindow(SideWindow::ChatLog);
     if (chat) {

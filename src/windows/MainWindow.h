@@ -27,6 +27,7 @@ namespace th {
 class AutoChatButtons;
 class AutoChatTables;
 class AutoChatPanel;
+class ChatQueueList;
 class ConfirmationPanel;
 class ConversationEvents;
 class CrewRoster;
@@ -75,6 +76,9 @@ struct MainWindowPlaces {
     QString displayVersion;
     // The first main window of the run also starts the voyage-wide records.
     bool firstInRun = true;
+    // The program's own settings file, where the side windows' places are remembered; empty:
+    // none is remembered.
+    QString windowPlacesFile = {};
 };
 
 // The officer's dashboard while a pirate is loaded: the lists and their views, permission to
@@ -95,6 +99,10 @@ public:
     ~MainWindow() override;
 
     // A side window's maker; the made window deletes itself when closed.
+    // Called with every side window this window opens, before it is first shown.
+    void setSideWindowKeeper(std::function<void(SideWindow, QWidget&)> keeper) {
+        keeper_ = std::move(keeper);
+    }
     void setSideWindowOpener(SideWindow which, std::function<QWidget*()> opener);
     QWidget* sideWindow(SideWindow which) const;
     bool sideWindowAvailable(SideWindow which) const { return openers_.contains(which); }
@@ -189,6 +197,7 @@ private:
     ListBox menuBox_ = ListBox::Main;
 
     QMap<SideWindow, std::function<QWidget*()>> openers_;
+    std::function<void(SideWindow, QWidget&)> keeper_;
     QMap<SideWindow, QPointer<QWidget>> sideWindows_;
     QMap<SideWindow, QPair<QAbstractButton*, QString>> sideButtons_;
 
@@ -200,6 +209,7 @@ private:
     QComboBox* speakers_ = nullptr;
     QLabel* ptbCover_ = nullptr;
     QWidget* chatGauge_ = nullptr;
+    ChatQueueList* queueList_ = nullptr;
     QWidget* statsGauge_ = nullptr;
     PictureButton* pause_ = nullptr;
     HotSpotPicture* tabs_ = nullptr;

@@ -71,6 +71,40 @@ TEST(ChatQueue, AWithdrawnMessageLeavesNoHole) {
     EXPECT_EQ(queued(queue), (QStringList{"a", "b", "pay", "c"}));
 }
 
+// Each message keeps what queued it as it moves up; the officer takes any one off before its
+// typing starts, the one being typed never.
+TEST(ChatQueue, EachMessageKeepsItsOriginAndTheOfficerRemovesOneBeforeItIsTyped) {
+    ChatQueue q;
+    q.enqueue("/plank Scurvy", "Auto-plank");
+    q.enqueue("/tell Scurvy Off ye go!", "Auto-plank");
+    q.enqueueDelayed("\r/vessel Ahoy!", "AutoChat button");
+    q.enqueue("/job Bobby");
+    EXPECT_EQ(q.origin(2), "Auto-plank");
+    EXPECT_EQ(q.origin(3), "AutoChat button");
+    EXPECT_EQ(q.origin(4), "");
+
+    EXPECT_TRUE(q.remove(2));
+    EXPECT_EQ(queued(q), QStringList({"/plank Scurvy", "\r/vessel Ahoy!", "/job Bobby"}));
+    EXPECT_EQ(q.origin(2), "AutoChat button");
+    EXPECT_EQ(q.nextFree(), 4);
+    EXPECT_EQ(q.barWidth(), 15);
+    EXPECT_FALSE(q.remove(4)); // free
+    EXPECT_FALSE(q.remove(0));
+    EXPECT_FALSE(q.remove(ChatQueue::slotCount + 1));
+
+    q.startTyping();
+    EXPECT_FALSE(q.remove(1));
+    EXPECT_TRUE(q.remove(2)); // behind the one being typed
+    q.endTyping(true);
+    EXPECT_EQ(queued(q), QStringList({"/job Bobby"}));
+    EXPECT_EQ(q.origin(1), "");
+    q.enqueue("/pay Ann 20", "Payment");
+    EXPECT_EQ(q.origin(2), "Payment");
+    q.clear();
+    q.enqueue("/who Ann");
+    EXPECT_EQ(q.origin(1), "");
+}
+
 TEST(ChatQueue, BarCountsWaitingMessages) {
     ChatQueue queue;
     queue.updateBar();

@@ -80,10 +80,10 @@ TEST(ChatLogCheck, AMissingLogOrLanguageFileIsAnError) {
     th::test::TempFolder folder;
     CheckRun run =
         check({"--chat-log", folder.file("missing.log"), "--folder", TALLYHAND_SHARE_DIR});
-    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.status, 1); // a failure of the work, not of the command line
     EXPECT_TRUE(run.err.contains("missing.log")) << run.err.toStdString();
     folder.write("chat.log", "[19:00:01] Bob has come aboard.\r\n");
     run = check({"--chat-log", folder.file("chat.log"), "--folder", folder.path()});
-    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.status, 1);
     EXPECT_TRUE(run.err.contains("English.txt")) << run.err.toStdString();
 }

@@ -22,10 +22,8 @@ QString clearedRow(const char* name) {
            QStringLiteral("^00^00^00^") + QStringLiteral("0000000^").repeated(10);
 }
 
-} // namespace
-
-TEST(ConversationReplay, PayoutAutoChatAndAYarnAborted) {
-    test::TempFolder folder;
+// A program folder with the shipped reference data and patterns and two AutoChat buttons.
+void prepareFolder(const test::TempFolder& folder) {
     for (const char* file : {"Config.txt", "Languages/English.txt"}) {
         QFile shipped(QStringLiteral(TALLYHAND_SHARE_DIR "/") + QLatin1String(file));
         ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
@@ -33,6 +31,13 @@ TEST(ConversationReplay, PayoutAutoChatAndAYarnAborted) {
     }
     folder.write("Users/UniversalPirate_All/ChatBtns.txt", "A=\r\nC=Ahoy mates\r\n");
     folder.write("Users/UniversalPirate_All/ChatBtns2.txt", "Gunners=/crew Man the guns!\r\n");
+}
+
+} // namespace
+
+TEST(ConversationReplay, PayoutAutoChatAndAYarnAborted) {
+    test::TempFolder folder;
+    prepareFolder(folder);
 
     QProcess process;
     process.start(QStringLiteral(TALLYHAND_REPLAY),
@@ -78,6 +83,35 @@ TEST(ConversationReplay, PayoutAutoChatAndAYarnAborted) {
                   clearedRow("Bob"),
                   clearedRow("Smith"),
               }));
+}
+
+// A queued message taken off the queue before its typing starts is never typed; a slot that
+// holds nothing cannot be taken.
+TEST(ConversationReplay, AnUnqueuedMessageIsNeverTyped) {
+    test::TempFolder folder;
+    prepareFolder(folder);
+    const auto replay = [&folder](const QByteArray& chat) {
+        folder.write("chat.log", chat);
+        QProcess process;
+        process.start(QStringLiteral(TALLYHAND_REPLAY),
+                      {"--folder", folder.path(), "--pirate", "me", "--ocean", "Emerald",
+                       folder.file("chat.log")});
+        process.waitForFinished(60000);
+        QStringList typed;
+        for (const QString& line :
+             QString::fromLatin1(process.readAllStandardOutput()).split('\n')) {
+            if (line.startsWith(QLatin1String("typed\t"))) {
+                typed << line;
+            }
+        }
+        return std::make_pair(process.exitCode(), typed);
+    };
+    const auto [status, typed] = replay("[19:00:00] Ahoy.\r\n#! autochat C\r\n"
+                                        "#! autochat Gunners\r\n#! unqueue 2\r\n"
+                                        "[19:00:05] Ahoy again.\r\n");
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(typed, QStringList({"typed\t/crew Man the guns!"}));
+    EXPECT_EQ(replay("[19:00:00] Ahoy.\r\n#! unqueue 2\r\n").first, 2);
 }
 
 TEST(ConversationReplay, HelpListsTheNewActions) {

@@ -138,7 +138,14 @@ TEST_F(PaymentRunTest, PaysEachPirateInTurnAndClearsOnlyThePaidItem) {
     paid("Ye have paid 30 pieces of eight to Smith.");
     p.run();
     EXPECT_EQ(window.last.message, paying("Zed", 10));
+    // The refusal also reaches the desktop; the payments before it did not.
+    QStringList desktop;
+    p.ctx.desktopAlerts.sink = [&desktop](const QString& summary, const QString& body) {
+        desktop << summary + " | " + body;
+    };
     paid("Ye cannot afford to pay 10 pieces of eight to Zed.");
+    EXPECT_EQ(desktop, QStringList({"Payment refused: Zed | The game refused the payment of 10 "
+                                    "to Zed."}));
     p.run();
     EXPECT_EQ(window.last, PaymentScreen({"All payments have been made. Would you like the paid "
                                           "shares cleared from the table?",

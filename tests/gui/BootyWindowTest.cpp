@@ -12,6 +12,7 @@
 #include "windows/PictureButton.h"
 #include "windows/VoyageReportWindow.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QChartView>
 #include <QCheckBox>
@@ -72,6 +73,32 @@ protected:
     std::unique_ptr<MainWindows> main;
 };
 
+// Every control of the booty manager as the program opens it, and of the payment window it
+// opens, has a name for assistive tools; Escape closes it.
+TEST_F(BootyWindowTest, EveryControlHasANameAndEscapeCloses) {
+    clickBooty();
+    ASSERT_EQ(bootyWindows().size(), 1);
+    BootyManagerWindow* booty = bootyWindows().first();
+    for (QWidget* control : booty->findChildren<QWidget*>()) {
+        const bool isControl = qobject_cast<QAbstractButton*>(control) ||
+                               qobject_cast<QLineEdit*>(control) ||
+                               qobject_cast<QAbstractItemView*>(control);
+        // A table's headers and corner button are parts of the table.
+        const bool tablePart =
+            qobject_cast<QAbstractItemView*>(control->parentWidget()) ||
+            qobject_cast<QAbstractItemView*>(control->parentWidget()->parentWidget());
+        if (isControl && !tablePart) {
+            EXPECT_FALSE(control->accessibleName().isEmpty())
+                << control->metaObject()->className() << ' ' << control->objectName().toStdString();
+        }
+    }
+    booty->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(booty));
+    QTest::keyClick(booty, Qt::Key_Escape);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(bootyWindows().isEmpty());
+}
+
 TEST_F(BootyWindowTest, TheBootyButtonOpensTheManagerOnce) {
     clickBooty();
     clickBooty();
@@ -79,10 +106,11 @@ TEST_F(BootyWindowTest, TheBootyButtonOpensTheManagerOnce) {
     BootyManagerWindow* booty = bootyWindows().first();
     EXPECT_EQ(booty->windowTitle(), "TH Booty Manager");
     EXPECT_TRUE(booty->windowFlags() & Qt::WindowStaysOnTopHint);
-    // Its start place; as wide as 215 at least, or as its title needs.
-    EXPECT_EQ(booty->geometry().topLeft(), QPoint(80, 40));
+    // It opens at its start size (as wide as 215 at least, or as its title needs) where it covers
+    // no part of the main window.
     EXPECT_EQ(booty->height(), 643);
     EXPECT_GE(booty->width(), 215);
+    EXPECT_FALSE(booty->frameGeometry().intersects(main->window()->frameGeometry()));
 
     // Closed after a move, it opens again where it was.
     booty->setGeometry(120, 60, 240, 600);

@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QTreeWidget>
 
 using namespace th;
 using th::test::MainWindowFixture;
@@ -300,6 +301,26 @@ TEST_F(VesselControls, TheStatePictureStepsRoundAndAtlantisKeepsGrappled) {
     QTest::mouseClick(find<QWidget>("Atlantis"), Qt::LeftButton);
     EXPECT_TRUE(ctx.vessel.atlantis);
     EXPECT_EQ(ctx.vessel.state, "grappled");
+}
+
+// The chat gauge opens the list of queued messages with what queued each; Remove takes the
+// chosen one off the queue.
+TEST_F(VesselControls, TheChatGaugeListsTheQueueAndRemovesAMessage) {
+    ctx.chatQueue.setPaused(true);
+    ctx.chatQueue.enqueue("/plank Scurvy", "Auto-plank");
+    ctx.chatQueue.enqueue("\r/vessel Ahoy!", "AutoChat button");
+    QTest::mouseClick(find<QWidget>("ChatQueueGaugeFrame"), Qt::LeftButton);
+    auto* list = window->findChild<QTreeWidget*>("queue");
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->topLevelItemCount(), 2);
+    EXPECT_EQ(list->topLevelItem(0)->text(1), "Auto-plank");
+    EXPECT_EQ(list->topLevelItem(1)->text(1), "AutoChat button");
+    EXPECT_EQ(list->topLevelItem(1)->text(2), "/vessel Ahoy!");
+    list->setCurrentItem(list->topLevelItem(0));
+    QTest::mouseClick(window->findChild<QPushButton*>("remove"), Qt::LeftButton);
+    EXPECT_EQ(ctx.chatQueue.slot(1), "\r/vessel Ahoy!");
+    ASSERT_EQ(list->topLevelItemCount(), 1);
+    EXPECT_EQ(list->topLevelItem(0)->text(1), "AutoChat button");
 }
 
 TEST_F(VesselControls, PauseFlipsTheQueue) {

@@ -364,6 +364,10 @@ TEST_F(VesselScenarioTest, TheOutOfBattleNoticeIsSentOnce) {
 }
 
 TEST_F(VesselScenarioTest, AlertsForListedPiratesAndCrews) {
+    QStringList desktop;
+    ctx.desktopAlerts.sink = [&desktop](const QString& summary, const QString& body) {
+        desktop << summary + " | " + body;
+    };
     ctx.lists.goldList = {"Bob the good"};
     ctx.lists.blackList = {"Bobby (Plank)", "zed (Unknown)"};
     ctx.lists.crewBlackList = {"<<<Crew Black List>>>", "Salty Dogs"};
@@ -381,6 +385,20 @@ TEST_F(VesselScenarioTest, AlertsForListedPiratesAndCrews) {
     }
     EXPECT_EQ(ctx.boarding.currentAlert.text, "");
     EXPECT_EQ(ctx.boarding.previousAlert.text, "");
+
+    // Every alert also goes to the desktop, as does a request to board while PTB is on; a
+    // "PTB" while it is off asks nothing of the officer.
+    source.next = {"[19:00:30] Cid tells ye, \"PTB? I can carpenter.\""};
+    tick.run();
+    ctx.boarding.ptbOn = true;
+    source.next = {"[19:00:31] Cid tells ye, \"PTB? I can carpenter.\""};
+    tick.run();
+    EXPECT_EQ(desktop,
+              QStringList({"Gold list: Bob | Bob is on your gold list.",
+                           "Black list: Zed | Zed is on your black list.",
+                           "Black list crew: salty dogs | A pirate of salty dogs, on your crew "
+                           "black list, took a jobbing position.",
+                           "Permission to board: Cid | Cid tells ye, \"PTB? I can carpenter.\""}));
 }
 
 } // namespace

@@ -317,10 +317,11 @@ TEST_F(StatsReaderTest, NoSecondReadStartsWhileOneWaits) {
         reader.setPacing(0);
         reader.tick();
     });
+    // Stopped as the read ends: a tick after it may rightly start the next one.
+    QObject::connect(&reader, &StatsReader::readFinished, &ticks, &QTimer::stop);
     ticks.start(20);
     reader.tick();
     EXPECT_TRUE(th::test::spinUntil([this] { return !reader.busy(); }));
-    ticks.stop();
 
     EXPECT_GT(ticked, 0);
     EXPECT_EQ(yoweb.requests(), std::vector<std::string>{"Ann"});

@@ -66,7 +66,9 @@ TEST_F(ReplayTest, RefusesWhatItCannotRun) {
         2);
     EXPECT_EQ(replay(standardArguments(folder.file("missing.log"))).first, 2);
     EXPECT_EQ(replay(standardArguments(folder.file("bad.log"))).first, 2);
+    // Input it cannot use ends the replay as a wrong command line does.
     EXPECT_EQ(replay({"--pirate", "me", chat}).first, 2);
+    EXPECT_EQ(replay({"--date", "yesterday", chat}).first, 2);
     folder.write("Data/NewTHData.db", "this is no pirate table");
     EXPECT_EQ(replay(standardArguments(chat)).first, 2);
 }
@@ -77,6 +79,7 @@ TEST_F(ReplayTest, TheOceanMustBeListedAndTheLastSignInRecordStays) {
     folder.write("Users/all.txt", "Zegel\r\nMeridian\r\n");
     folder.write("chat.log", "[19:00:00] Bob has come aboard.\r\n");
     const QString chat = folder.file("chat.log");
+    // The folder's reference data refuses it, as a missing file is refused.
     EXPECT_EQ(
         replay({"--folder", folder.path(), "--pirate", "me", "--ocean", "Atlantis", chat}).first,
         2);

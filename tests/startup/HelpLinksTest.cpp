@@ -2,6 +2,11 @@
 
 #include "TempFolder.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 using namespace th;
@@ -55,4 +60,32 @@ TEST(HelpLinks, ThePageListPutsTheContentsFirstThenTitles) {
                                     {"Booty manager", help + "/Zeta.html"},
                                     {"The main window", help + "/Alpha.html"},
                                     {"Untitled.html", help + "/Untitled.html"}}));
+}
+
+// Every page shipped links only to pages, anchors' pages and pictures that are shipped, and every
+// side window's F1 page is there.
+TEST(HelpLinks, TheShippedPagesLeadOnlyToShippedPagesAndPictures) {
+    const QDir help(QStringLiteral(TALLYHAND_SHARE_DIR "/HelpProject"));
+    const QRegularExpression reference(QStringLiteral("(?:href|src)=\"([^\"]+)\""));
+    const QStringList pages = help.entryList({"*.html"}, QDir::Files);
+    ASSERT_GE(pages.size(), 12);
+    for (const QString& page : pages) {
+        QFile file(help.filePath(page));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << page.toStdString();
+        const QString text = QString::fromLatin1(file.readAll());
+        for (auto it = reference.globalMatch(text); it.hasNext();) {
+            const QString target = it.next().captured(1);
+            if (target.contains(QLatin1Char(':')) || target.startsWith(QLatin1Char('#'))) {
+                continue; // the web, mail, or this page
+            }
+            EXPECT_TRUE(QFileInfo::exists(help.filePath(target.section(QLatin1Char('#'), 0, 0))))
+                << page.toStdString() << " -> " << target.toStdString();
+        }
+    }
+    for (const char* page :
+         {"BootyManager.html", "PirateDetails.html", "CrewWindow.html", "HeartyAssist.html",
+          "ChatLog.html", "Trainer.html", "BattleTools.html", "Options.html", "VoyageReport.html",
+          "index.html"}) {
+        EXPECT_TRUE(pages.contains(page)) << page;
+    }
 }

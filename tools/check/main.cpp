@@ -1,6 +1,6 @@
 // tallyhand-check: checks a program folder the way start-up does (reference data, options and
-// settings files, pirate table) and prints a short summary. Exit code 0 when the folder would
-// start, 2 with a message on standard error when it would not.
+// settings files, pirate table) and prints a short summary. Exit status 0 when the folder would
+// start, 1 with a message on standard error when it would not, 2 for a wrong command line.
 //
 // With --chat-log it instead reads a chat log with the folder's language file and lists the
 // lines no slot of the file matches, grouped by shape, and the slots that matched no line.
@@ -9,6 +9,7 @@
 #include "core/OptionStore.h"
 #include "core/ProgramFolder.h"
 #include "core/ReferenceData.h"
+#include "startup/CommandLine.h"
 #include "startup/ConfigReader.h"
 #include "startup/OptionsFile.h"
 #include "startup/PirateTable.h"
@@ -23,11 +24,8 @@
 
 namespace {
 
-constexpr int failed = 2;
-
 int fail(const QString& message) {
-    QTextStream(stderr) << "tallyhand-check: " << message << '\n';
-    return failed;
+    return th::cli::failure(message);
 }
 
 } // namespace
@@ -49,8 +47,6 @@ int main(int argc, char** argv) {
         "game's sentence, with <WILDCARD> for each name, number or text, in the slot of the\n"
         "event it announces, or in a slot that only marks lines as recognised; the help page\n"
         "\"The language file\" (HelpProject/LanguageFile.html) tells how."));
-    parser.addHelpOption();
-    parser.addVersionOption();
     const QCommandLineOption folderOption(
         QStringLiteral("folder"), QStringLiteral("The program folder."), QStringLiteral("DIR"));
     const QCommandLineOption keyOption(QStringLiteral("key"),
@@ -64,7 +60,12 @@ int main(int argc, char** argv) {
         QStringLiteral("Check the language file against this chat log instead."),
         QStringLiteral("FILE"));
     parser.addOptions({folderOption, keyOption, createOption, chatLogOption});
-    parser.process(app);
+    if (const std::optional<int> status = th::cli::parse(
+            parser, QCoreApplication::arguments(),
+            QStringLiteral("the folder would not start, or the chat log cannot be checked (the "
+                           "reason on standard error)"))) {
+        return *status;
+    }
 
     if (parser.isSet(chatLogOption)) {
         const QString folder =
@@ -74,7 +75,7 @@ int main(int argc, char** argv) {
     }
 
     if (!parser.isSet(folderOption)) {
-        return fail(QStringLiteral("--folder DIR is required."));
+        return th::cli::usageError(QStringLiteral("--folder DIR is required."));
     }
     const QFileInfo root(parser.value(folderOption));
     if (!root.isDir()) {

@@ -4,8 +4,10 @@
 //   pack FILE.pts --folder DIR       compiles and packs it into DIR/PirateTrainer/Packages
 //   install PACKAGE.zip --folder DIR installs a package into DIR's trainer
 //   list --folder DIR                lists DIR's installed courses
-// Exit code 0 on success, 1 when refused or failed, 2 on a usage error.
+// Exit status 0 on success, 1 when refused or failed, 2 on a usage error.
 #include "core/TextFile.h"
+#include "startup/CommandLine.h"
+#include "startup/Versions.h"
 #include "trainer/CourseCompiler.h"
 #include "trainer/CourseDocument.h"
 #include "trainer/CourseInstaller.h"
@@ -22,18 +24,16 @@ namespace {
 
 using namespace th::course;
 
-constexpr int refused = 1;
-constexpr int usage = 2;
+constexpr int refused = th::cli::failed;
 
 QTextStream& out() {
     static QTextStream stream(stdout);
     return stream;
 }
 
-int fail(const QString& message, int code = refused) {
+int fail(const QString& message) {
     out().flush();
-    QTextStream(stderr) << "tallyhand-course: " << message << '\n';
-    return code;
+    return th::cli::failure(message);
 }
 
 QString orDash(const QString& text) {
@@ -115,11 +115,23 @@ int list(const QString& folder) {
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tallyhand-course"));
+    QCoreApplication::setApplicationVersion(th::displayVersion());
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Checks, packs, installs and lists Tallyhand training courses."));
-    parser.addHelpOption();
+    parser.setApplicationDescription(QStringLiteral(
+        "Checks, packs, installs and lists Tallyhand training courses, over the same code as the\n"
+        "trainer and its course editor.\n\n"
+        "Commands:\n"
+        "  check FILE                        print a course document's header and one line per\n"
+        "                                    step, or why it is refused\n"
+        "  pack FILE.pts --folder DIR        compile an editable course into\n"
+        "                                    DIR/PirateTrainer/Packages/<file name>.zip and print\n"
+        "                                    the compile log; a relative media path is taken from\n"
+        "                                    the document's folder; on an error no package is "
+        "left\n"
+        "  install PACKAGE.zip --folder DIR  install a package into DIR's trainer, as Install\n"
+        "                                    Course does, and print its title\n"
+        "  list --folder DIR                 print DIR's installed courses"));
     parser.addPositionalArgument(QStringLiteral("command"),
                                  QStringLiteral("check, pack, install or list"));
     parser.addPositionalArgument(QStringLiteral("file"),
@@ -127,7 +139,11 @@ int main(int argc, char** argv) {
     const QCommandLineOption folderOption(
         QStringLiteral("folder"), QStringLiteral("The program folder."), QStringLiteral("DIR"));
     parser.addOption(folderOption);
-    parser.process(app);
+    if (const std::optional<int> status = th::cli::parse(
+            parser, QCoreApplication::arguments(),
+            QStringLiteral("a course or package refused, a file that cannot be read or written"))) {
+        return *status;
+    }
 
     const QStringList args = parser.positionalArguments();
     const QString command = args.value(0);
@@ -135,16 +151,16 @@ int main(int argc, char** argv) {
     const bool needsFolder = command != QLatin1String("check");
     if (!QStringList{"check", "pack", "install", "list"}.contains(command) ||
         args.size() != (needsFile ? 2 : 1)) {
-        return fail(QStringLiteral("usage: tallyhand-course check FILE | pack FILE.pts --folder "
-                                   "DIR | install PACKAGE.zip --folder DIR | list --folder DIR"),
-                    usage);
+        return th::cli::usageError(
+            QStringLiteral("usage: tallyhand-course check FILE | pack FILE.pts --folder DIR | "
+                           "install PACKAGE.zip --folder DIR | list --folder DIR"));
     }
     if (needsFolder && !parser.isSet(folderOption)) {
-        return fail(QStringLiteral("--folder DIR is required."), usage);
+        return th::cli::usageError(QStringLiteral("--folder DIR is required."));
     }
     const QString folder = parser.value(folderOption);
     if (needsFolder && !QFileInfo(folder).isDir()) {
-        return fail(QStringLiteral("The program folder %1 does not exist.").arg(folder), usage);
+        return fail(QStringLiteral("The program folder %1 does not exist.").arg(folder));
     }
     if (command == QLatin1String("check")) {
         return check(args[1]);

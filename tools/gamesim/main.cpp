@@ -12,6 +12,7 @@
 #include "GameWindow.h"
 #include "WebHost.h"
 
+#include "startup/CommandLine.h"
 #include "startup/ShippedFolder.h"
 #include "startup/Versions.h"
 
@@ -29,8 +30,6 @@ int main(int argc, char** argv) {
     QApplication::setApplicationVersion(th::displayVersion());
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("A stand-in game client for Tallyhand."));
-    parser.addHelpOption();
-    parser.addVersionOption();
     const QCommandLineOption pirate(QStringLiteral("pirate"), QStringLiteral("Pirate name."),
                                     QStringLiteral("NAME"));
     const QCommandLineOption ocean(QStringLiteral("ocean"), QStringLiteral("Ocean name."),
@@ -55,17 +54,23 @@ int main(int argc, char** argv) {
         QStringLiteral("classic-pages"),
         QStringLiteral("Serve the web pages in the game's classic layout, not its current one."));
     parser.addOptions({pirate, ocean, chatLog, clientLog, script, typedOut, webPort, classicPages});
-    parser.process(app);
-
-    const auto fail = [](const QString& message) {
-        std::fprintf(stderr, "tallyhand-gamesim: %s\n", qPrintable(message));
-        return 2;
-    };
-    if (!parser.isSet(pirate) || !parser.isSet(ocean) || !parser.isSet(chatLog)) {
-        return fail(QStringLiteral("--pirate, --ocean and --chat-log are required"));
+    if (const std::optional<int> status = th::cli::parse(
+            parser, QCoreApplication::arguments(),
+            QStringLiteral("the patterns, the script or the web port could not be used"))) {
+        return *status;
     }
-    // The installed program's shipped folder, else the source tree's.
-    QString share = th::installedShippedFolder(QCoreApplication::applicationDirPath());
+
+    const auto fail = [](const QString& message) { return th::cli::failure(message); };
+    if (!parser.isSet(pirate) || !parser.isSet(ocean) || !parser.isSet(chatLog)) {
+        return th::cli::usageError(QStringLiteral("--pirate, --ocean and --chat-log are required"));
+    }
+    // The installed program's shipped folder (the simulator is installed beside the demo, in
+    // <prefix>/libexec/tallyhand), else the source tree's.
+    const QString here = QCoreApplication::applicationDirPath();
+    QString share = th::installedShippedFolder(here + QStringLiteral("/.."));
+    if (share.isEmpty()) {
+        share = th::installedShippedFolder(here);
+    }
     if (share.isEmpty()) {
         share = QStringLiteral(TALLYHAND_SHARE_DIR);
     }

@@ -116,6 +116,18 @@ QString printDocking(Session& s, const QStringList& args) {
     return {};
 }
 
+QString unqueue(Session& s, const QStringList& args) {
+    bool number = false;
+    const int slot = args.value(0).toInt(&number);
+    if (args.size() != 1 || !number) {
+        return QStringLiteral("unqueue takes a slot number");
+    }
+    if (!s.ctx.chatQueue.remove(slot)) {
+        return QStringLiteral("no message waits in slot %1").arg(slot);
+    }
+    return {};
+}
+
 QString dropMessage(Session& s, const QStringList& args) {
     if (args.isEmpty()) {
         return QStringLiteral("dropfile takes a message");
@@ -138,6 +150,9 @@ const QList<ReplayAction>& replayActions() {
          "boxes as the prompt ticked them or, after first, ticked y or n in order (\"Cont.\" "
          "of CrewReload fails: no game answers \"/who\")",
          pressButton},
+        {"unqueue", "N",
+         "take the message of chat queue slot N off the queue, as Remove in the queue list does",
+         unqueue},
         {"gamewindow", "missing|found",
          "the game window disappears or comes back (nothing is typed while it is missing)",
          setGameWindow},

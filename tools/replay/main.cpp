@@ -8,6 +8,7 @@
 
 #include "booty/VoyageReport.h"
 #include "core/TextFile.h"
+#include "startup/CommandLine.h"
 #include "startup/PirateTable.h"
 #include "startup/Versions.h"
 
@@ -27,11 +28,9 @@ using namespace th::replay;
 
 namespace {
 
-constexpr int usageError = 2;
-
 void printHelp() {
     std::cout
-        << "Usage: tallyhand-replay --version\n"
+        << "Usage: tallyhand-replay --help | --version\n"
            "       tallyhand-replay --folder DIR --pirate NAME --ocean OCEAN [--date YYYY-MM-DD] "
            "[--x11] [--web TEMPLATE] [--client-log FILE] [--report DIR] CHATLOG\n\n"
            "Runs the chat monitor over CHATLOG as if NAME had signed in on OCEAN with the program\n"
@@ -76,14 +75,25 @@ void printHelp() {
         std::cout << "  #! " << action.name << ' ' << action.arguments << "\n      " << action.help
                   << '\n';
     }
-    std::cout << "\nExit status: 0 done, 2 a missing folder, chat log or client log, a pirate "
-                 "table that cannot be opened, a report that cannot be written, or a wrong "
-                 "command line.\n";
+    // Input the replay cannot use has always ended it with status 2, as a wrong command line
+    // does; scripts that drive it rely on that.
+    std::cout << "\nExit status:\n"
+                 "  0  done\n"
+                 "  1  the report could not be written\n"
+                 "  2  a wrong command line (an unknown option, a missing argument), or input it\n"
+                 "     cannot use: a missing folder, chat log or client log, a pirate table that\n"
+                 "     cannot be opened, a wrong user action line\n";
 }
 
+// What the replay was given cannot be used: said on standard error, status 2.
 int fail(const QString& message) {
-    std::cerr << "tallyhand-replay: " << message.toLocal8Bit().constData() << '\n';
-    return usageError;
+    cli::failure(message);
+    return cli::usage;
+}
+
+// A wrong command line.
+int misuse(const QString& message) {
+    return cli::usageError(message);
 }
 
 // fail() once events were printed: they go out first.
@@ -217,7 +227,7 @@ int main(int argc, char** argv) {
             arg == QLatin1String("--web") || arg == QLatin1String("--client-log") ||
             arg == QLatin1String("--report");
         if (takesValue && i + 1 >= args.size()) {
-            return fail(arg + QStringLiteral(" needs a value (see --help)"));
+            return misuse(arg + QStringLiteral(" needs a value"));
         }
         if (arg == QLatin1String("--folder")) {
             folder = args[++i];
@@ -234,18 +244,16 @@ int main(int argc, char** argv) {
         } else if (arg == QLatin1String("--date")) {
             firstDay = QDate::fromString(args[++i], Qt::ISODate);
             if (!firstDay.isValid()) {
-                return fail(QStringLiteral("--date takes YYYY-MM-DD"));
+                return misuse(QStringLiteral("--date takes YYYY-MM-DD"));
             }
         } else if (arg.startsWith(QLatin1String("--")) || !chatLog.isEmpty()) {
-            return fail(QStringLiteral("unexpected argument ") + arg +
-                        QStringLiteral(" (see --help)"));
+            return misuse(QStringLiteral("unexpected argument ") + arg);
         } else {
             chatLog = arg;
         }
     }
     if (folder.isEmpty() || pirate.isEmpty() || ocean.isEmpty() || chatLog.isEmpty()) {
-        return fail(
-            QStringLiteral("--folder, --pirate, --ocean and a chat log are needed (see --help)"));
+        return misuse(QStringLiteral("--folder, --pirate, --ocean and a chat log are needed"));
     }
     if (!QFileInfo(folder).isDir()) {
         return fail(QStringLiteral("no program folder ") + folder);
@@ -300,7 +308,7 @@ int main(int argc, char** argv) {
         session.clock.set(firstDay, second.second);
         lastSecond = second.second;
         if (!runActions(session, second.before)) {
-            return usageError;
+            return cli::usage;
         }
         session.lines.next = second.lines;
         if (clientLog) {
@@ -310,7 +318,7 @@ int main(int argc, char** argv) {
             session.voyage().tick();
         }
         if (!runActions(session, second.after)) {
-            return usageError;
+            return cli::usage;
         }
     }
     // Let the queue run dry; a paused queue or a missing game window never would.
@@ -329,7 +337,7 @@ int main(int argc, char** argv) {
             session.ctx.ledger, reportFolder,
             voyagereport::title(session.ctx.identity.name, session.ctx.identity.ocean));
         if (!error.isEmpty()) {
-            return fail(QStringLiteral("--report: ") + error);
+            return cli::failure(QStringLiteral("--report: ") + error);
         }
     }
     return 0;
