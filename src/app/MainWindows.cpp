@@ -1,7 +1,6 @@
 #include "MainWindows.h"
 
 #include "core/WindowPlacement.h"
-#include "crew/IconCodes.h"
 #include "crew/ListFiles.h"
 #include "monitor/ConversationEvents.h"
 #include "platform/WindowSystem.h"
@@ -93,13 +92,8 @@ void MainWindows::create() {
     });
     window_->setSideWindowOpener(SideWindow::Booty, [this]() -> QWidget* {
         return new BootyManagerWindow(
-            ctx_, &session_.talk().payment, bootyPlace_,
-            [this] {
-                if (const WindowId game = session_.findGameWindow()) {
-                    ports_.windows.setNotTopmost(game);
-                }
-            },
-            nullptr, [this] { window_->openSideWindow(SideWindow::Report); });
+            ctx_, &session_.talk().payment, bootyPlace_, [this] { session_.lowerGame(); }, nullptr,
+            [this] { window_->openSideWindow(SideWindow::Report); });
     });
     window_->setSideWindowOpener(SideWindow::Report,
                                  [this]() -> QWidget* { return new VoyageReportWindow(ctx_); });
@@ -167,7 +161,7 @@ QWidget* MainWindows::openPirates() {
 }
 
 void MainWindows::rebuildIcons() {
-    icons::rebuildIconCodes(ctx_, session_.table());
+    session_.pirateRecordsEdited();
     if (window_) {
         window_->render();
     }

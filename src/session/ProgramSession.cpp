@@ -2,6 +2,7 @@
 
 #include "bridge/GameInput.h"
 #include "bridge/GameTyper.h"
+#include "crew/IconCodes.h"
 #include "records/CrewRoster.h"
 #include "records/StatsReader.h"
 #include "startup/ConfigReader.h"
@@ -87,6 +88,16 @@ void ProgramSession::raiseGame() const {
     if (const WindowId game = findGameWindow(); game != 0 && ports_.gameInput) {
         ports_.gameInput->raise(game);
     }
+}
+
+void ProgramSession::lowerGame() const {
+    if (const WindowId game = findGameWindow()) {
+        ports_.desktop->setNotTopmost(game);
+    }
+}
+
+void ProgramSession::pirateRecordsEdited() {
+    icons::rebuildIconCodes(ctx, *table_);
 }
 
 void ProgramSession::load(const LoadOptions& options, LoaderWindows* windows,

@@ -89,6 +89,12 @@ public:
     WindowId findGameWindow() const;
     // The game window to the front, when there is one.
     void raiseGame() const;
+    // The game window out of the always-on-top layer, where a "/who" of the booty manager left
+    // it; done as the booty manager closes.
+    void lowerGame() const;
+    // The vessel list's icon codes again, once the pirate records they show may have changed
+    // (the pirate details or the options closed).
+    void pirateRecordsEdited();
 
     // The sign-in's loading of ctx.identity, then `done`; with `readOwnPages` the own stats and
     // crew pages are read through the web readers (waited for without holding the event loop).
