@@ -18,6 +18,17 @@ protected:
     }
 };
 
+// The output lines that begin with `kind`.
+QStringList linesOf(const QByteArray& output, const char* kind) {
+    QStringList lines;
+    for (const QString& line : QString::fromLatin1(output).split('\n')) {
+        if (line.startsWith(QLatin1String(kind))) {
+            lines << line;
+        }
+    }
+    return lines;
+}
+
 QString data(const char* relative) {
     return QStringLiteral(TALLYHAND_TEST_DATA "/") + QLatin1String(relative);
 }
@@ -155,12 +166,7 @@ TEST_F(ReplayTest, TheTickDocksTheWindowsBesideTheGame) {
                                "#! dock\n");
     const auto [status, output] = replay(standardArguments(folder.file("voyage.log")));
     ASSERT_EQ(status, 0);
-    QStringList docking;
-    for (const QString& line : QString::fromLatin1(output).split('\n')) {
-        if (line.startsWith(QLatin1String("dock\t"))) {
-            docking << line;
-        }
-    }
+    const QStringList docking = linesOf(output, "dock\t");
     // The game window stands at 218,0-1018,600; the chat strip is wider than the screen leaves.
     EXPECT_EQ(docking, QStringList({"dock\tnone", "dock\tmain\t7\t0", "dock\tchat\t904\t0"}));
 }
@@ -173,12 +179,7 @@ TEST_F(ReplayTest, TheWikiSearchOpensTheSearchPage) {
                                "#! wiki a&b=c#d\n");
     const auto [status, output] = replay(standardArguments(folder.file("voyage.log")));
     ASSERT_EQ(status, 0);
-    QStringList opened;
-    for (const QString& line : QString::fromLatin1(output).split('\n')) {
-        if (line.startsWith(QLatin1String("open\t"))) {
-            opened << line;
-        }
-    }
+    const QStringList opened = linesOf(output, "open\t");
     EXPECT_EQ(opened,
               QStringList(
                   {"open\thttps://yppedia.puzzlepirates.com/Special:Search?search=sea+monster",

@@ -28,6 +28,12 @@ protected:
     std::pair<int, QByteArray> run(const QString& chatLog) const {
         return runReplay(standardArguments(chatLog));
     }
+    // The exit status of a replay of one chat line, then `actions`.
+    int statusAfter(const char* actions) const {
+        folder.write("refused.log",
+                     QByteArray("[19:00:00] Ahoy.\r\n") + actions + QByteArray("\r\n"));
+        return run(folder.file("refused.log")).first;
+    }
     QByteArray listFile(const char* name) const {
         return folder.read(QStringLiteral("Users/UniversalPirate_All/") + QLatin1String(name));
     }
@@ -208,10 +214,7 @@ TEST_F(VesselReplayTest, RefusesWhatTheWindowWouldNotAllow) {
         "#! view Decks",
     };
     for (const char* actions : refused) {
-        SCOPED_TRACE(actions);
-        folder.write("refused.log",
-                     QByteArray("[19:00:00] Ahoy.\r\n") + actions + QByteArray("\r\n"));
-        EXPECT_EQ(run(folder.file("refused.log")).first, 2);
+        EXPECT_EQ(statusAfter(actions), 2) << actions;
     }
     const QByteArray help = run("--help").second;
     for (const char* action :
@@ -257,9 +260,6 @@ TEST_F(VesselReplayTest, TheMainWindowsOtherControlsAreActionsToo) {
         "#! clear\r\n#! button first y maybe",
     };
     for (const char* actions : refused) {
-        SCOPED_TRACE(actions);
-        folder.write("refused.log",
-                     QByteArray("[19:00:00] Ahoy.\r\n") + actions + QByteArray("\r\n"));
-        EXPECT_EQ(run(folder.file("refused.log")).first, 2);
+        EXPECT_EQ(statusAfter(actions), 2) << actions;
     }
 }

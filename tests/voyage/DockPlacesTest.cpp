@@ -29,28 +29,23 @@ OptionStore docking(bool main, bool chat, bool damage) {
 } // namespace
 
 TEST(DockPlaces, EachDockOptionPlacesItsWindow) {
-    const auto horizontal = [] {
+    // The standing windows changed by `change`.
+    const auto standingWith = [](auto change) {
         DockedWindows w = standing();
-        w.chatHorizontal = true;
+        change(w);
         return w;
     };
-    const auto damageClosed = [] {
-        DockedWindows w = standing();
+    const DockedWindows horizontal =
+        standingWith([](DockedWindows& w) { w.chatHorizontal = true; });
+    const DockedWindows damageClosed = standingWith([](DockedWindows& w) {
         w.chatHorizontal = true;
         w.damageOpen = false;
         w.damage.reset();
-        return w;
-    };
-    const auto chatFromTheRightEdge = [] {
-        DockedWindows w = standing();
-        w.screen = QSize(1300, 1000);
-        return w;
-    };
-    const auto lowScreen = [] {
-        DockedWindows w = standing();
-        w.screen = QSize(1600, 760);
-        return w;
-    };
+    });
+    const DockedWindows narrowScreen =
+        standingWith([](DockedWindows& w) { w.screen = QSize(1300, 1000); });
+    const DockedWindows lowScreen =
+        standingWith([](DockedWindows& w) { w.screen = QSize(1600, 760); });
     const struct {
         const char* what;
         OptionStore options;
@@ -69,15 +64,15 @@ TEST(DockPlaces, EachDockOptionPlacesItsWindow) {
          {{}, QPoint(1200, 100), {}}},
         {"the chat column kept on a narrow screen",
          docking(false, true, false),
-         chatFromTheRightEdge(),
+         narrowScreen,
          {{}, QPoint(1119, 100), {}}},
         {"the chat strip under the game, beside the damage counter's column",
          docking(false, true, true),
-         horizontal(),
+         horizontal,
          {{}, QPoint(400, 700), QPoint(187, 701)}},
         {"the chat strip under the main window's column without the counter",
          docking(false, true, true),
-         damageClosed(),
+         damageClosed,
          {{}, QPoint(187, 700), {}}},
         {"the counter under the docked main window",
          docking(true, false, true),
@@ -85,7 +80,7 @@ TEST(DockPlaces, EachDockOptionPlacesItsWindow) {
          {QPoint(189, 100), {}, QPoint(187, 701)}},
         {"the counter at the screen's foot when nothing else fits",
          docking(true, false, true),
-         lowScreen(),
+         lowScreen,
          {QPoint(189, 100), {}, QPoint(402, 671)}},
     };
     for (const auto& c : cases) {
