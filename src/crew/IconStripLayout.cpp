@@ -5,6 +5,14 @@
 
 namespace th {
 
+std::optional<int> iconStripRowAt(int y, int topRow, int rows, int rowHeight) {
+    const int row = topRow + (y - 2) / rowHeight;
+    if (y < 2 || row >= rows) {
+        return std::nullopt;
+    }
+    return row;
+}
+
 namespace {
 
 constexpr int unknownRank = 27;

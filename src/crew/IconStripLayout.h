@@ -2,6 +2,8 @@
 
 #include <QList>
 
+#include <optional>
+
 namespace th {
 
 class PirateTable;
@@ -30,6 +32,11 @@ struct IconStripLayout {
 constexpr int iconRowTop(int row) {
     return IconStripLayout::rowHeight * row + 3;
 }
+
+// The vessel list row a press at `y` pixels down the strip lands on, with `topRow` the list's first
+// shown row and `rows` its entries; nothing above the first row or below the last. The strip is
+// drawn two pixels lower than the list, whose rows are `rowHeight` pixels high.
+std::optional<int> iconStripRowAt(int y, int topRow, int rows, int rowHeight);
 
 // Lays the strip out from the icon code lines and the vessel list (line k with entry k): the crew
 // rank picture (coloured by own crew, the vessel's crew or another crew), the stats-waiting

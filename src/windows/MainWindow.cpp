@@ -269,12 +269,12 @@ void MainWindow::buildLeftColumn() {
     iconStrip_->setObjectName(QStringLiteral("IconStrip"));
     iconStrip_->setGeometry(3, listTop, 106, fullHeight);
     connect(iconStrip_, &IconStrip::pressed, this, [this](int y, Qt::MouseButton button) {
-        // The strip is drawn two pixels lower than the list.
-        const int row = mainList_->topIndex() + (y - 2) / ScrollListBox::rowHeight;
-        if (y < 2 || row >= mainList_->count()) {
+        const std::optional<int> row =
+            iconStripRowAt(y, mainList_->topIndex(), mainList_->count(), ScrollListBox::rowHeight);
+        if (!row) {
             return;
         }
-        mainList_->setCurrentRow(row);
+        mainList_->setCurrentRow(*row);
         if (button == Qt::RightButton) {
             prepareContextMenu(ListBox::Main)->popup(QCursor::pos());
         }

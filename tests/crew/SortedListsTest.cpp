@@ -1,4 +1,5 @@
 #include "crew/SortedLists.h"
+#include "crew/IconStripLayout.h"
 #include "crew/ListEntries.h"
 
 #include <gtest/gtest.h>
@@ -95,5 +96,21 @@ TEST(EntryBoxes, FollowTheViewChosen) {
         EXPECT_EQ(lists::entryTextOnView(c.view, QLatin1String(c.shown), QLatin1String(c.crewName)),
                   c.text)
             << int(c.view) << ' ' << c.shown;
+    }
+}
+
+// A press on the icon strip selects the vessel list row beside it: the strip stands two pixels
+// lower than the list, and nothing is selected above the first row or past the last.
+TEST(IconStripRows, APressLandsOnTheRowBesideIt) {
+    const struct {
+        int y;
+        int topRow;
+        std::optional<int> row;
+    } cases[] = {
+        {0, 0, std::nullopt},  {2, 0, 0}, {15, 0, 0}, {16, 0, 1}, {16, 3, 4}, {44, 0, 3},
+        {58, 0, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(iconStripRowAt(c.y, c.topRow, 4 + c.topRow, 14), c.row) << c.y << ' ' << c.topRow;
     }
 }
