@@ -168,6 +168,10 @@ void SignIn::startMusic() {
     loopSoundFile(ctx_, &ports_.sound, QStringLiteral("Theme.wav"));
 }
 
+void SignIn::toggleUniversalPirate() {
+    ctx_.settings.universalPirate = !ctx_.settings.universalPirate;
+}
+
 void SignIn::toggleMusic() {
     if (musicOn()) {
         ctx_.options.sounds.set(soundoption::noMusic, true);

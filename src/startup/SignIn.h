@@ -94,6 +94,9 @@ public:
     void toggleMusic();
     // The loader's end: the theme stops, "No Music" stays as it is.
     void stopMusic();
+    // The Universal Pirate picture: one list folder for every pirate, or one each; kept in
+    // Settings.txt at the close.
+    void toggleUniversalPirate();
 
     // Ends the run: Settings.txt (the chat window geometry only when that window was made) and
     // Options.txt are written, the damage counter's DCData.txt is deleted. Returns a notice for

@@ -142,7 +142,7 @@ void SignInWindow::buildPickers(const QString& images) {
     universal_->setObjectName(QStringLiteral("UniversalToggle"));
     universal_->move(247, 114);
     connect(universal_, &QAbstractButton::clicked, this, [this] {
-        ctx_.settings.universalPirate = !ctx_.settings.universalPirate;
+        signIn_.toggleUniversalPirate();
         showUniversal();
     });
 }

@@ -130,6 +130,21 @@ TEST_F(SignInFixture, ApplyTakesFolderAndSuffixFromAPickedChatLog) {
     EXPECT_EQ(program.read("Users/LogLoc.txt").left(11), "Automatic\r\n");
 }
 
+// The Universal Pirate switch, flipped at the sign-in, is what the next run starts with.
+TEST_F(SignInFixture, TheUniversalPirateSwitchIsKeptForTheNextRun) {
+    SignIn signIn = makeSignIn();
+    ASSERT_EQ(signIn.prepare(), std::nullopt);
+    const bool before = ctx.settings.universalPirate;
+    signIn.toggleUniversalPirate();
+    ASSERT_NE(ctx.settings.universalPirate, before);
+    EXPECT_TRUE(signIn.close(false).isEmpty());
+
+    ctx.settings.universalPirate = before;
+    SignIn next = makeSignIn();
+    ASSERT_EQ(next.prepare(), std::nullopt);
+    EXPECT_NE(ctx.settings.universalPirate, before);
+}
+
 TEST_F(SignInFixture, MusicToggleFlipsNoMusicAndCloseSavesTheFiles) {
     SignIn signIn = makeSignIn();
     ASSERT_EQ(signIn.prepare(), std::nullopt);
