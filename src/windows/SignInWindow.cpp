@@ -375,6 +375,7 @@ void SignInWindow::placeLogPanel(bool fields) {
 
 void SignInWindow::showLogPanel(const QString& message, const QString& detail, const QString& first,
                                 const QString& third, bool fields) {
+    logPanelAsks_ = LogPanelAsks::Locations;
     logMessage_->setText(message);
     logDetail_->setText(breakablePaths(detail));
     logDetail_->setVisible(!detail.isEmpty());
@@ -415,6 +416,7 @@ void SignInWindow::login() {
     case LoginCheck::OldLog:
         showLogPanel(loginMessage(check), QString(), QStringLiteral("Cont."),
                      QStringLiteral("Abort"), false);
+        logPanelAsks_ = LogPanelAsks::OldLog;
         break;
     }
 }
@@ -426,7 +428,7 @@ void SignInWindow::openLogLocations() {
 }
 
 void SignInWindow::firstPanelButton() {
-    if (firstButton_->text() == QLatin1String("Cont.")) {
+    if (logPanelAsks_ == LogPanelAsks::OldLog) {
         signIn_.proceed(pirates_->currentText(), oceans_->currentText());
         emit signInAccepted();
         return;

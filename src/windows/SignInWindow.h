@@ -91,6 +91,10 @@ private:
     QString images_;
     FileChooser chooseFile_;
     bool chatWindowCreated_ = false;
+    // What the log panel's first button answers: the log locations it shows ("Apply"), or the
+    // question whether to sign in on an old chat log ("Cont.").
+    enum class LogPanelAsks { Locations, OldLog };
+    LogPanelAsks logPanelAsks_ = LogPanelAsks::Locations;
     bool chatLogEdited_ = false;
     bool clientLogEdited_ = false;
     // A panel asked for while the other is up waits for it to close, so they never overlap.
