@@ -1,0 +1,73 @@
+#pragma once
+
+#include "FakeWeb.h"
+#include "MainWindowFixture.h"
+#include "RecordingPrompter.h"
+
+#include "app/MainWindows.h"
+#include "bridge/GameTyper.h"
+#include "monitor/ConversationEvents.h"
+#include "records/CrewRoster.h"
+#include "windows/ScrollListBox.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMenu>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace th::test {
+
+// The program's main window as the loader makes it, with the side windows the program registers;
+// every desktop port is a fake.
+class SideWindowButtons : public ZegelFixture {
+protected:
+    SideWindowButtons() {
+        ctx.reference.oceans = {"Emerald", "Meridian"};
+        MainWindowPorts ports{*table, patterns, typer, gameInput, windows, shell};
+        ports.crewRoster = &crew;
+        ports.conversations = &talk;
+        main.emplace(ctx, ports, typer, MainWindowPlaces{{}, QStringLiteral("2.4"), true});
+        main->create();
+        main->show();
+    }
+    ~SideWindowButtons() override {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w != main->window()) {
+                w->close();
+            }
+        }
+        main->window()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    QAbstractButton* button(const char* name) const {
+        return main->window()->findChild<QAbstractButton*>(QLatin1String(name));
+    }
+    int shown(const QString& objectName) const {
+        int n = 0;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            n += w->isVisible() && w->objectName() == objectName ? 1 : 0;
+        }
+        return n;
+    }
+    void runEdit(const QString& entry) {
+        ctx.lists.vesselList << entry;
+        main->window()->render();
+        auto* list = main->window()->findChild<ScrollListBox*>(QStringLiteral("ListBox100"));
+        list->setCurrentRow(int(ctx.lists.vesselList.indexOf(entry)));
+        QMenu* menu = main->window()->prepareContextMenu(ListBox::Main);
+        menu->actions().last()->trigger(); // "Edit"
+    }
+
+    GameTyper typer{gameInput, ctx.options, ctx.chatQueue};
+    FakeWeb web;
+    CrewRoster crew{ctx, *table, web};
+    RecordingPrompter prompter;
+    ConversationEvents talk{ctx, patterns, *table, prompter, nullptr};
+    std::optional<MainWindows> main;
+};
+
+} // namespace th::test
