@@ -18,12 +18,7 @@ TEST_F(ScaledWindows, EveryWindowFitsAndShowsItsTextsWholeAt200Percent) {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     ASSERT_EQ(screen.size(), QSize(1600, 1000));
     test::expectTextsFit(*main->window());
-    for (SideWindow which : {SideWindow::ChatLog, SideWindow::Crew, SideWindow::Pirates,
-                             SideWindow::Hearty, SideWindow::Damage, SideWindow::Planner,
-                             SideWindow::Booty, SideWindow::Options, SideWindow::Trainer}) {
-        main->window()->openSideWindow(which);
-        QWidget* window = main->window()->sideWindow(which);
-        ASSERT_NE(window, nullptr) << int(which);
+    for (QWidget* window : openEverySideWindow()) {
         SCOPED_TRACE(window->objectName().toStdString());
         EXPECT_TRUE(screen.contains(window->geometry()));
         test::expectTextsFit(*window);

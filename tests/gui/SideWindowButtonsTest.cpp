@@ -197,12 +197,7 @@ TEST_F(SideWindowButtons, ASideWindowLeftOpenThroughAPirateChangeIsNotOpenedTwic
 
 // Every side window, opened by its button, shows each caption whole at the program's font.
 TEST_F(SideWindowButtons, EverySideWindowShowsItsTextsWhole) {
-    for (SideWindow which : {SideWindow::ChatLog, SideWindow::Crew, SideWindow::Pirates,
-                             SideWindow::Hearty, SideWindow::Damage, SideWindow::Planner,
-                             SideWindow::Booty, SideWindow::Options, SideWindow::Trainer}) {
-        main->window()->openSideWindow(which);
-        QWidget* window = main->window()->sideWindow(which);
-        ASSERT_NE(window, nullptr) << int(which);
+    for (QWidget* window : openEverySideWindow()) {
         SCOPED_TRACE(window->objectName().toStdString());
         test::expectTextsFit(*window);
         test::expectTitleFits(*window);

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <vector>
 
 namespace th::test {
 
@@ -60,6 +61,22 @@ protected:
         list->setCurrentRow(int(ctx.lists.vesselList.indexOf(entry)));
         QMenu* menu = main->window()->prepareContextMenu(ListBox::Main);
         menu->actions().last()->trigger(); // "Edit"
+    }
+
+    // Opens each side window the main window has a button for, and gives them in that order.
+    std::vector<QWidget*> openEverySideWindow() {
+        std::vector<QWidget*> windows;
+        for (SideWindow which : {SideWindow::ChatLog, SideWindow::Crew, SideWindow::Pirates,
+                                 SideWindow::Hearty, SideWindow::Damage, SideWindow::Planner,
+                                 SideWindow::Booty, SideWindow::Options, SideWindow::Trainer}) {
+            main->window()->openSideWindow(which);
+            QWidget* window = main->window()->sideWindow(which);
+            EXPECT_NE(window, nullptr) << int(which);
+            if (window) {
+                windows.push_back(window);
+            }
+        }
+        return windows;
     }
 
     GameTyper typer{gameInput, ctx.options, ctx.chatQueue};

@@ -1,6 +1,5 @@
 #include "SideWindowsFixture.h"
 
-#include <QGuiApplication>
 #include <QRect>
 
 #include <gtest/gtest.h>
@@ -13,20 +12,7 @@ using namespace th::test;
 
 namespace {
 
-// The main window and every side window it opens, each once.
-class WindowLayout : public SideWindowButtons {
-protected:
-    std::vector<QWidget*> everyWindow() {
-        std::vector<QWidget*> windows{main->window()};
-        for (SideWindow which : {SideWindow::ChatLog, SideWindow::Crew, SideWindow::Pirates,
-                                 SideWindow::Hearty, SideWindow::Damage, SideWindow::Planner,
-                                 SideWindow::Booty, SideWindow::Options, SideWindow::Trainer}) {
-            main->window()->openSideWindow(which);
-            windows.push_back(main->window()->sideWindow(which));
-        }
-        return windows;
-    }
-};
+using WindowLayout = SideWindowButtons;
 
 // The controls the Tab key reaches in `window`, in the order it reaches them.
 std::vector<QWidget*> tabChain(QWidget& window) {
@@ -57,8 +43,9 @@ std::vector<std::string> names(const std::vector<QWidget*>& chain) {
 // Tab reads a window as its user does: along a line, down a column, or up to the top of the
 // column to the right; it never jumps back to a line above on the left.
 TEST_F(WindowLayout, TabNeverGoesBackToALineAboveOnTheLeft) {
-    for (QWidget* window : everyWindow()) {
-        ASSERT_NE(window, nullptr);
+    std::vector<QWidget*> windows = openEverySideWindow();
+    windows.push_back(main->window());
+    for (QWidget* window : windows) {
         SCOPED_TRACE(window->objectName().toStdString());
         const std::vector<QWidget*> chain = tabChain(*window);
         for (size_t i = 1; i < chain.size(); ++i) {
