@@ -60,7 +60,6 @@ std::optional<QStringList> readLines(const QString& path) {
 
 bool writeBytes(const QString& path, const QByteArray& bytes, QString* error) {
     const QString folder = QFileInfo(path).absolutePath();
-    QDir().mkpath(folder);
     const QString temporary = QStringLiteral("%1.%2").arg(path).arg(
         QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
     const QByteArray name = QFile::encodeName(temporary);
@@ -75,7 +74,14 @@ bool writeBytes(const QString& path, const QByteArray& bytes, QString* error) {
     };
     // The folder's owner gets the file as he would a new one (the mode follows the umask), or
     // with the mode of the file it replaces.
-    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    const auto create = [&name] {
+        return ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    };
+    int fd = create();
+    // The folder is made only when it is missing: most writes replace a file where it stands.
+    if (fd < 0 && errno == ENOENT && QDir().mkpath(folder)) {
+        fd = create();
+    }
     if (fd < 0) {
         return failed(errno);
     }
