@@ -162,6 +162,18 @@ void OptionsWindow::buildGeneral() {
     offences_ = numberBox(general, "BlackListOffences", QRect(220, 183, 25, 17),
                           ctx_.options.blackListOffences);
     text(general, QStringLiteral("offences."), QRect(249, 184, 90, 16));
+    // Tab takes the two columns of switches in turn, then each black list line with its number.
+    QWidget* previous = nullptr;
+    for (const char* name :
+         {"DockPillage", "DockChatLog", "DockDamage", "EasterEggs", "AutoChatClears",
+          "AutoResponses", "OpenGame", "LoadPirate", "LoadCrew", "BlackListExpiry", "BlackListDays",
+          "PermBlackList", "BlackListOffences"}) {
+        QWidget* next = general->findChild<QWidget*>(QLatin1String(name));
+        if (previous) {
+            setTabOrder(previous, next);
+        }
+        previous = next;
+    }
 }
 
 void OptionsWindow::buildSounds() {

@@ -1,6 +1,6 @@
 #include "FakeWeb.h"
-#include "MainWindowFixture.h"
 #include "RecordingPrompter.h"
+#include "SideWindowsFixture.h"
 #include "WidgetChecks.h"
 #include "core/OptionEntries.h"
 
@@ -31,56 +31,6 @@
 
 using namespace th;
 using namespace th::test;
-
-namespace {
-
-// The program's main window as the loader makes it, with the side windows the program registers;
-// every desktop port is a fake.
-class SideWindowButtons : public ZegelFixture {
-protected:
-    SideWindowButtons() {
-        ctx.reference.oceans = {"Emerald", "Meridian"};
-        session.readWeb(web);
-        main.emplace(MainWindowPorts{session, windows, shell},
-                     MainWindowPlaces{{}, QStringLiteral("2.4"), true});
-        main->create();
-        main->show();
-    }
-    ~SideWindowButtons() override {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (w != main->window()) {
-                w->close();
-            }
-        }
-        main->window()->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    QAbstractButton* button(const char* name) const {
-        return main->window()->findChild<QAbstractButton*>(QLatin1String(name));
-    }
-    int shown(const QString& objectName) const {
-        int n = 0;
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            n += w->isVisible() && w->objectName() == objectName ? 1 : 0;
-        }
-        return n;
-    }
-    void runEdit(const QString& entry) {
-        ctx.lists.vesselList << entry;
-        main->window()->render();
-        auto* list = main->window()->findChild<ScrollListBox*>(QStringLiteral("ListBox100"));
-        list->setCurrentRow(int(ctx.lists.vesselList.indexOf(entry)));
-        QMenu* menu = main->window()->prepareContextMenu(ListBox::Main);
-        menu->actions().last()->trigger(); // "Edit"
-    }
-
-    FakeWeb web;
-    ConversationEvents& talk = session.talk();
-    std::optional<MainWindows> main;
-};
-
-} // namespace
 
 TEST_F(SideWindowButtons, TheChatLogViewerOpensWithTheMainWindow) {
     EXPECT_EQ(shown("ChatLogWindow"), 1);
@@ -245,12 +195,7 @@ TEST_F(SideWindowButtons, ASideWindowLeftOpenThroughAPirateChangeIsNotOpenedTwic
 
 // Every side window, opened by its button, shows each caption whole at the program's font.
 TEST_F(SideWindowButtons, EverySideWindowShowsItsTextsWhole) {
-    for (SideWindow which : {SideWindow::ChatLog, SideWindow::Crew, SideWindow::Pirates,
-                             SideWindow::Hearty, SideWindow::Damage, SideWindow::Planner,
-                             SideWindow::Booty, SideWindow::Options, SideWindow::Trainer}) {
-        main->window()->openSideWindow(which);
-        QWidget* window = main->window()->sideWindow(which);
-        ASSERT_NE(window, nullptr) << int(which);
+    for (QWidget* window : openEverySideWindow()) {
         SCOPED_TRACE(window->objectName().toStdString());
         test::expectTextsFit(*window);
         test::expectTitleFits(*window);

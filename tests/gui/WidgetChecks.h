@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QFont>
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -64,7 +65,8 @@ inline void expectTextsFit(QWidget& window) {
     for (QWidget* w : window.findChildren<QWidget*>()) {
         // Zero-size widgets (a focus sink) show nothing to cut.
         if (w->isWindow() || !w->isVisibleTo(&window) || !w->parentWidget() || w->width() <= 0 ||
-            w->height() <= 0 || w->parentWidget()->inherits("QAbstractScrollArea") ||
+            w->height() <= 0 ||
+            (w->parentWidget()->inherits("QAbstractScrollArea") && !w->inherits("QHeaderView")) ||
             w->inherits("QTabBar") || w->inherits("QScrollBar") ||
             w->objectName().startsWith(QLatin1String("qt_"))) {
             continue;
@@ -72,12 +74,23 @@ inline void expectTextsFit(QWidget& window) {
         const std::string name =
             w->objectName().toStdString() + " (" + w->metaObject()->className() + ")";
         QWidget* parent = w->parentWidget();
-        if (!parent->inherits("QStackedWidget") && !parent->inherits("QAbstractScrollArea")) {
+        if (!parent->inherits("QStackedWidget") && !parent->inherits("QAbstractScrollArea") &&
+            !w->inherits("QHeaderView")) {
             EXPECT_TRUE(parent->rect().contains(w->geometry()))
                 << name << " lies outside its parent " << parent->objectName().toStdString();
         }
         const QFontMetrics fm = w->fontMetrics();
-        if (auto* label = qobject_cast<QLabel*>(w)) {
+        if (auto* header = qobject_cast<QHeaderView*>(w)) {
+            // Each column title within its column, beside the sort mark's room.
+            for (int c = 0; c < header->count(); ++c) {
+                const QString title =
+                    header->model()->headerData(c, header->orientation()).toString();
+                if (!header->isSectionHidden(c) && !title.isEmpty()) {
+                    EXPECT_LE(fm.horizontalAdvance(title) + 2, header->sectionSize(c))
+                        << name << " \"" << title.toStdString() << "\"";
+                }
+            }
+        } else if (auto* label = qobject_cast<QLabel*>(w)) {
             if (label->text().isEmpty() || label->textFormat() == Qt::RichText ||
                 Qt::mightBeRichText(label->text()) || label->pixmap().isNull() == false) {
                 continue;

@@ -18,6 +18,11 @@ int main(int argc, char** argv) {
 #else
     const bool offscreen = true;
 #endif
+#ifdef TALLYHAND_TEST_SCALE
+    // A scaled desktop: Qt's pixels are TALLYHAND_TEST_SCALE device pixels of a screen as large.
+    qputenv("QT_SCALE_FACTOR", TALLYHAND_TEST_SCALE);
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" TALLYHAND_TEST_SCREEN);
+#endif
     if (offscreen && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
