@@ -57,13 +57,22 @@ set(TALLYHAND_DESKTOP_LINKS Qt6::Widgets Qt6::Multimedia Qt6::MultimediaWidgets 
                             PkgConfig::X11LIBS
                             th_platform_qt th_platform_media th_platform_x11)
 
-function(_tallyhand_desktop_link target out)
+# The libraries TARGET links, as its own link list says (an interface library's, for one).
+function(_tallyhand_links target out)
     get_target_property(type ${target} TYPE)
     if(type STREQUAL "INTERFACE_LIBRARY")
         get_target_property(links ${target} INTERFACE_LINK_LIBRARIES)
     else()
         get_target_property(links ${target} LINK_LIBRARIES)
     endif()
+    if(NOT links)
+        set(links "")
+    endif()
+    set(${out} "${links}" PARENT_SCOPE)
+endfunction()
+
+function(_tallyhand_desktop_link target out)
+    _tallyhand_links(${target} links)
     set(found "")
     foreach(link IN LISTS links)
         if(link IN_LIST TALLYHAND_DESKTOP_LINKS OR link MATCHES "(^|/)libxdo[.]" OR link STREQUAL "${XDO_LIBRARY}")
