@@ -41,7 +41,6 @@ public:
     int part() const { return part_; }
     const QString& leader() const { return leader_; }
     const std::array<QString, 4>& singers() const { return singers_; }
-    int nextSongLine() const { return songLine_; }
 
 private:
     void call(const ChatLine& line);

@@ -75,9 +75,9 @@ std::optional<QString> SignIn::prepare() {
     }
     tellDamaged(damaged);
     ctx_.todayStamp = todayStamp(ctx_.clock.now().date());
-    gameStarted_ =
-        launchGameIfAsked(ctx_.options.general[generaloption::openGameOnStartUp], ports_.windows,
-                          ports_.shell, ctx_.logs.yohohoFolder, places_.systemJava);
+    // Whether the game started matters to no one here: each tick looks for its window.
+    launchGameIfAsked(ctx_.options.general[generaloption::openGameOnStartUp], ports_.windows,
+                      ports_.shell, ctx_.logs.yohohoFolder, places_.systemJava);
     return std::nullopt;
 }
 

@@ -63,7 +63,6 @@ public:
     // of his newest chat log; empty when that is not one of the oceans either.
     const QString& chosenPirate() const { return chosenPirate_; }
     const QString& chosenOcean() const { return chosenOcean_; }
-    bool gameStarted() const { return gameStarted_; }
     // The ocean to show when `pirate` is picked: that of his newest chat log; empty when none.
     QString oceanFor(const QString& pirate) const;
     // DOWNLOAD: the update installer's page opened with the desktop's handler.
@@ -127,7 +126,6 @@ private:
     QString chosenPirate_;
     QString signedInAs_;
     QString chosenOcean_;
-    bool gameStarted_ = false;
 };
 
 } // namespace th

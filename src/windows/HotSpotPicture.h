@@ -37,8 +37,6 @@ public:
     explicit HotSpotPicture(QWidget* parent = nullptr);
 
     void setHotSpots(QList<HotSpot> spots);
-    const QList<HotSpot>& hotSpots() const { return spots_; }
-    int hoveredIndex() const { return hovered_; }
     int pressedIndex() const { return pressed_; }
 
 signals:

@@ -20,7 +20,6 @@ public:
     void draw(const IconStripLayout& layout);
     // The canvas top relative to the window: -(top row x 14) - 2.
     void lineUp(int topRow);
-    int canvasTop() const { return canvasTop_; }
     const QPixmap& canvas() const { return canvas_; }
 
 signals:

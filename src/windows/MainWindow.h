@@ -113,7 +113,6 @@ public:
 
     Voyage& voyage() { return voyage_; }
     ConfirmationPanel& confirmationPanel() const { return *confirm_; }
-    PirateChangePanel& pirateChangePanel() const { return *reset_; }
 
     // The pirate name and ocean labels.
     void showPirate(const PirateIdentity& identity);
