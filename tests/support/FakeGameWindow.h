@@ -8,7 +8,7 @@ namespace th::test {
 
 // A game window that is there (or not, as the test says), at a fixed frame; records the title
 // looked for and every docking by the frame's top.
-class FakeGameWindow final : public GameWindowPort {
+class FakeGameWindow : public GameWindowPort {
 public:
     bool locate(const QString& title) override {
         looked = title;

@@ -17,7 +17,12 @@ void EventPrinter::print(const QStringList& fields) {
     out_ << line << '\n';
 }
 
+QDateTime gameTime(const QDate& firstDay, qint64 second) {
+    return QDateTime(firstDay, QTime(0, 0), Qt::UTC).addSecs(second);
+}
+
 void ReplayGameWindow::dockBeside(const Frame& game) {
+    FakeGameWindow::dockBeside(game);
     if (windows_.screen.isEmpty()) {
         windows_ = {QRect(0, 0, 213, 600),
                     ChatWindowGeometry::designed().window,

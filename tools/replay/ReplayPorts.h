@@ -2,12 +2,13 @@
 
 #include "bridge/MessageTyper.h"
 #include "core/ChannelLogs.h"
-#include "core/Clock.h"
 #include "core/Prompter.h"
-#include "monitor/GameWindowPort.h"
 #include "platform/SoundPlayer.h"
 #include "voyage/DockPlaces.h"
 
+#include "FakeGameWindow.h"
+
+#include <QDateTime>
 #include <QTextStream>
 
 namespace th {
@@ -31,22 +32,11 @@ private:
     QTextStream& out_;
 };
 
-// Game time, moved by the replay from one second to the next. It reads as the chat log's own
-// stamps do: the day and the time of day of the log, held in UTC, so stepping it a second asks
-// the system's time zone nothing (a local time would, twice a step).
-class ReplayClock final : public Clock {
-public:
-    QDateTime now() const override { return now_; }
-    // Nothing waits on game time: the replay's typing prints at once.
-    void callAfter(int, std::function<void()>) override {}
-    // `second` seconds after midnight of `firstDay`.
-    void set(const QDate& firstDay, qint64 second) {
-        now_ = QDateTime(firstDay, QTime(0, 0), Qt::UTC).addSecs(second);
-    }
-
-private:
-    QDateTime now_;
-};
+// Game time of `second` seconds after midnight of `firstDay`, held in UTC as the chat log's own
+// stamps read: stepping it a second asks the system's time zone nothing (a local time would,
+// twice a step). The replay's clock is the tests' FakeClock: nothing fires its timers, so the
+// replay's typing prints at once.
+QDateTime gameTime(const QDate& firstDay, qint64 second);
 
 // Prints each message as its typing plan pastes it into the game, and, as the real typer does,
 // asks for the focus to return when the plan says so.
@@ -90,21 +80,17 @@ private:
 // A game window that stays where it is; the "gamewindow" action takes it away and back. Docking
 // beside it places the program's windows as they open (the main window, the chat log viewer, the
 // damage counter while it is open) on a 1920 x 1080 screen, as the main window does.
-class ReplayGameWindow final : public GameWindowPort {
+class ReplayGameWindow final : public test::FakeGameWindow {
 public:
     ReplayGameWindow(const OptionStore& options, const DamageCounter& damage)
-        : options_(options), damage_(damage) {}
-
-    bool locate(const QString&) override { return present; }
-    std::optional<Frame> frame() const override {
-        return present ? std::optional<Frame>(Frame{218, 0, 1018, 600}) : std::nullopt;
+        : options_(options), damage_(damage) {
+        where = {218, 0, 1018, 600};
     }
+
     void dockBeside(const Frame& game) override;
 
     // The windows as the last docking left them.
     const DockedWindows& windows() const { return windows_; }
-
-    bool present = true;
 
 private:
     const OptionStore& options_;

@@ -101,7 +101,7 @@ Session::Session(const QString& folder, const PirateIdentity& identity, const QD
 #endif
       prompter(printer) {
     typing.to = gameTyper ? gameTyper.get() : &typer;
-    clock.set(firstDay, 0);
+    clock.set(gameTime(firstDay, 0));
     ctx.todayStamp = todayStamp(firstDay);
     ctx.identity = {normaliseName(identity.name), identity.ocean};
     cueChannelSounds(ctx, &sound);

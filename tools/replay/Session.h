@@ -4,6 +4,8 @@
 #include "ReplayTalk.h"
 #include "ReplayWeb.h"
 
+#include "FakeClock.h"
+
 #include "core/Context.h"
 #include "monitor/LineSource.h"
 #include "session/ProgramSession.h"
@@ -51,7 +53,7 @@ struct Session {
     Session(const QString& folder, const PirateIdentity& identity, const QDate& firstDay,
             QTextStream& out, bool typeIntoX11 = false);
 
-    ReplayClock clock;
+    test::FakeClock clock;
     EventPrinter printer;
     PrintingSoundPlayer sound;
     SecondLines lines;

@@ -305,7 +305,7 @@ int main(int argc, char** argv) {
 
     qint64 lastSecond = 0;
     for (const GameSecond& second : seconds) {
-        session.clock.set(firstDay, second.second);
+        session.clock.set(gameTime(firstDay, second.second));
         lastSecond = second.second;
         if (!runActions(session, second.before)) {
             return cli::usage;
@@ -325,7 +325,7 @@ int main(int argc, char** argv) {
     for (int extra = 0; !session.stopped() && queueHoldsMessages(session.ctx.chatQueue) &&
                         extra < 3 * ChatQueue::slotCount;
          ++extra) {
-        session.clock.set(firstDay, ++lastSecond);
+        session.clock.set(gameTime(firstDay, ++lastSecond));
         if (clientLog) {
             clientLog->appendUntil(lastSecond);
         }
