@@ -4,9 +4,8 @@
 
 namespace th {
 
-void tellCommand(GameInput& input, ChatQueue& queue, const QString& gameWindowTitle,
-                 const QString& entry) {
-    if (const WindowId game = input.windows().findByTitle(gameWindowTitle)) {
+void tellCommand(GameInput& input, ChatQueue& queue, WindowId game, const QString& entry) {
+    if (game != 0) {
         input.runner().run(planTell(entry, input.input().mousePresent()), game,
                            [&queue](bool typed) {
                                if (typed) {
@@ -16,14 +15,13 @@ void tellCommand(GameInput& input, ChatQueue& queue, const QString& gameWindowTi
     }
 }
 
-void whoCommand(ChatQueue& queue, GameInput& input, const QString& gameWindowTitle,
-                const QString& entry) {
+void whoCommand(ChatQueue& queue, GameInput& input, WindowId game, const QString& entry) {
     if (entry.isEmpty() || entry.startsWith(QLatin1Char('<'))) {
         return;
     }
     queue.enqueue(QStringLiteral("/who ") + entry.section(QLatin1Char(' '), 0, 0),
                   QStringLiteral("List menu"));
-    if (const WindowId game = input.windows().findByTitle(gameWindowTitle)) {
+    if (game != 0) {
         input.raise(game);
     }
 }

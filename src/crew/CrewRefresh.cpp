@@ -58,14 +58,14 @@ CrewRefresh::~CrewRefresh() {
     }
 }
 
-void CrewRefresh::start(const QString& gameWindowTitle, Done done) {
+void CrewRefresh::start(WindowId game, Done done) {
     done_ = std::move(done);
     prompter_.show({actionCode,
                     QStringLiteral("Attempting crew refresh...      (Dont Move)"),
                     QString(),
                     QString(),
                     {}});
-    game_ = gameWindowTitle.isEmpty() ? 0 : input_.windows().findByTitle(gameWindowTitle);
+    game_ = game;
     if (game_ == 0) {
         fail();
         end(false);

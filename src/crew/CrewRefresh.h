@@ -38,9 +38,9 @@ public:
     CrewRefresh& operator=(const CrewRefresh&) = delete;
 
     // The "CrewReload" confirmation. `done` is called at the end, after the user's clipboard is
-    // back. Nothing is typed while the window titled `gameWindowTitle` is missing or does not
-    // take the focus.
-    void start(const QString& gameWindowTitle, Done done);
+    // back. Nothing is typed while the game window `game` is missing (0) or does not take the
+    // focus.
+    void start(WindowId game, Done done);
     bool running() const { return bool(done_); }
 
 private:

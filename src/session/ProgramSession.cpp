@@ -122,7 +122,7 @@ Voyage& ProgramSession::startVoyage(const VoyageDesk& desk, bool firstInRun) {
     }
     voyage_ = std::make_unique<Voyage>(ctx,
                                        VoyagePorts{*table_, patterns, *talk_, damage_, typer(),
-                                                   desk.gameWindow, desk.panel, ports_.sound,
+                                                   desk.gameWindow, *this, desk.panel, ports_.sound,
                                                    ports_.gameInput, ports_.lines},
                                        desk.view, firstInRun);
     panel_.setVoyage(voyage_.get());

@@ -6,6 +6,7 @@
 #include "loader/PirateLoader.h"
 #include "monitor/ConversationEvents.h"
 #include "monitor/PatternTable.h"
+#include "platform/GameWindowLookup.h"
 #include "platform/WindowSystem.h"
 #include "voyage/CurrentPanel.h"
 #include "voyage/Voyage.h"
@@ -55,10 +56,10 @@ struct VoyageDesk {
 // and the voyage of the signed-in pirate, with the start-up, the sign-in's loading and the
 // pirate change as its calls. The program's windows, tallyhand-replay, the test fixtures and the
 // benchmarks all build this one object.
-class ProgramSession {
+class ProgramSession final : public GameWindowLookup {
 public:
     ProgramSession(const QString& folder, Clock& clock, SessionPorts ports);
-    ~ProgramSession();
+    ~ProgramSession() override;
     ProgramSession(const ProgramSession&) = delete;
     ProgramSession& operator=(const ProgramSession&) = delete;
 
@@ -86,7 +87,7 @@ public:
     SoundPlayer* sound() const { return ports_.sound; }
 
     // The game client's window as its title names it now, 0 when none (or no desktop).
-    WindowId findGameWindow() const;
+    WindowId findGameWindow() const override;
     // The game window to the front, when there is one.
     void raiseGame() const;
     // The game window out of the always-on-top layer, where a "/who" of the booty manager left

@@ -15,6 +15,7 @@
 #include "monitor/ConversationEvents.h"
 #include "monitor/DropFile.h"
 #include "monitor/PatternTable.h"
+#include "platform/GameWindowLookup.h"
 #include "records/StatsReader.h"
 #include "startup/LogDiscovery.h"
 #include "startup/PirateTable.h"
@@ -205,7 +206,6 @@ void Voyage::runMenuItem(MenuItem item, ListBox box, const QString& entry) {
     if (entry.isEmpty() || lists::isHeader(entry)) {
         return;
     }
-    const QString& title = ports_.patterns.gameWindowTitle();
     switch (item) {
     case MenuItem::Remove:
         lists_.remove(box, entry);
@@ -232,12 +232,12 @@ void Voyage::runMenuItem(MenuItem item, ListBox box, const QString& entry) {
         break;
     case MenuItem::Who:
         if (ports_.gameInput) {
-            whoCommand(ctx_.chatQueue, *ports_.gameInput, title, entry);
+            whoCommand(ctx_.chatQueue, *ports_.gameInput, ports_.game.findGameWindow(), entry);
         }
         break;
     case MenuItem::Tell:
         if (ports_.gameInput) {
-            tellCommand(*ports_.gameInput, ctx_.chatQueue, title, entry);
+            tellCommand(*ports_.gameInput, ctx_.chatQueue, ports_.game.findGameWindow(), entry);
         }
         break;
     case MenuItem::Edit:
@@ -371,7 +371,7 @@ void Voyage::refreshCrew() {
     const bool wasTicking = timer_.isActive();
     timer_.stop();
     refresh_ = std::make_unique<CrewRefresh>(ctx_, ports_.table, *ports_.gameInput, panel_);
-    refresh_->start(ports_.patterns.gameWindowTitle(), [this, wasTicking](bool refreshed) {
+    refresh_->start(ports_.game.findGameWindow(), [this, wasTicking](bool refreshed) {
         if (refreshed) {
             panel_.hide();
         }

@@ -25,6 +25,7 @@ class CrewRefresh;
 class CrewRoster;
 class DamageCounter;
 class GameInput;
+class GameWindowLookup;
 class GameWindowPort;
 class LineSource;
 class MessageTyper;
@@ -47,6 +48,8 @@ struct VoyagePorts {
     MessageTyper& typer;
     // The game window found, and the windows docked beside it.
     GameWindowPort& gameWindow;
+    // Where the game window is now, for the crew refresh, "/who" and "/tell".
+    const GameWindowLookup& game;
     // The confirmation panel that draws the prompts.
     Prompter& panel;
     SoundPlayer* sound = nullptr;

@@ -183,7 +183,7 @@ TEST_F(Typing, BusyClipboardIsRetriedFiveTimesAtMost) {
 }
 
 TEST_F(Typing, TellCommandLeavesTheTellOpenForTheUser) {
-    tellCommand(gameInput, queue, gameTitle, "Ann");
+    tellCommand(gameInput, queue, windows.findByTitle(gameTitle), "Ann");
     clock.fireAll();
     EXPECT_EQ(log.actions(),
               (QStringList{"not topmost 7", "activate 7", "move 400,630", "click 400,630",
@@ -194,7 +194,7 @@ TEST_F(Typing, TellCommandLeavesTheTellOpenForTheUser) {
 // The officer left the tell unfinished: the next message typed empties the chat input first, so
 // neither an empty tell nor a tell to Ann carrying the message goes out. Only once.
 TEST_F(Typing, AnUnfinishedTellIsEmptiedBeforeTheNextMessage) {
-    tellCommand(gameInput, queue, gameTitle, "Ann");
+    tellCommand(gameInput, queue, windows.findByTitle(gameTitle), "Ann");
     clock.fireAll();
     for (const char* message : {"/plank Bob", "/plank Zed"}) {
         log.clear();
@@ -209,21 +209,21 @@ TEST_F(Typing, AnUnfinishedTellIsEmptiedBeforeTheNextMessage) {
 
 TEST_F(Typing, TellCommandSkipsTheClickOnAMinimisedWindowAndTypesNothingWithoutOne) {
     windows.windows.first().rect = {-32000, -32000, -31840, -31973};
-    tellCommand(gameInput, queue, gameTitle, "Ann");
+    tellCommand(gameInput, queue, windows.findByTitle(gameTitle), "Ann");
     clock.fireAll();
     EXPECT_EQ(log.actions(),
               (QStringList{"not topmost 7", "activate 7", "key Enter", "paste /tell Ann "}));
 
     log.clear();
     windows.remove(game);
-    tellCommand(gameInput, queue, gameTitle, "Ann");
+    tellCommand(gameInput, queue, windows.findByTitle(gameTitle), "Ann");
     clock.fireAll();
     EXPECT_TRUE(log.raw().isEmpty());
 }
 
 TEST_F(Typing, WhoCommandQueuesTheFirstWordAndRaisesTheGame) {
-    whoCommand(queue, gameInput, gameTitle, "Bob (Plank)");
-    whoCommand(queue, gameInput, gameTitle, "<Crew Mates>");
+    whoCommand(queue, gameInput, windows.findByTitle(gameTitle), "Bob (Plank)");
+    whoCommand(queue, gameInput, windows.findByTitle(gameTitle), "<Crew Mates>");
     EXPECT_EQ(queue.slot(1), "/who Bob");
     EXPECT_EQ(queue.slot(2), "");
     EXPECT_EQ(log.actions(), (QStringList{"not topmost 7", "activate 7"}));
@@ -281,7 +281,7 @@ TEST_F(Typing, APlanAskedForWhileOneIsTypedWaitsForItsEnd) {
     typer.type("\rfirst", [&](bool) { ended << "first"; });
     clock.fireNext();
     clock.fireNext();
-    tellCommand(gameInput, queue, gameTitle, "Ann");
+    tellCommand(gameInput, queue, windows.findByTitle(gameTitle), "Ann");
     typer.type("\rsecond", [&](bool) { ended << "second"; });
     clock.fireAll();
     EXPECT_EQ(ended, (QStringList{"first", "second"}));

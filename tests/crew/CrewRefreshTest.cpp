@@ -40,7 +40,7 @@ protected:
     // The refresh carried out to its end, its timers fired one after the other.
     bool refresh() {
         std::optional<bool> refreshed;
-        crewRefresh.start(title, [&](bool r) { refreshed = r; });
+        crewRefresh.start(windows.findByTitle(title), [&](bool r) { refreshed = r; });
         clock.fireAll();
         EXPECT_TRUE(refreshed.has_value());
         EXPECT_FALSE(crewRefresh.running());
@@ -245,7 +245,7 @@ namespace {
 TEST_F(CrewRefreshTest, ARefreshEndedHalfWayTypesNothingMoreAndGivesTheClipboardBack) {
     auto refresh = std::make_unique<CrewRefresh>(ctx, *table, gameInput, prompts);
     bool ended = false;
-    refresh->start(title, [&](bool) { ended = true; });
+    refresh->start(windows.findByTitle(title), [&](bool) { ended = true; });
     // Into the first copy of the chat history, then the voyage closes.
     while (!log.actions().contains("ctrl+A")) {
         ASSERT_TRUE(clock.fireNext());

@@ -57,7 +57,7 @@ TEST(CrewRefreshFromTheGame, ReadsTheWhoAnswerIntoTheVesselList) {
     clipboard.setText("the user's own text");
 
     std::optional<bool> refreshed;
-    refresh.start(title, [&](bool r) { refreshed = r; });
+    refresh.start(windows.findByTitle(title), [&](bool r) { refreshed = r; });
     ASSERT_TRUE(test::waitUntil(20000, [&] { return refreshed.has_value(); }));
     ASSERT_TRUE(*refreshed) << prompter.messages().join(" / ").toStdString();
 
