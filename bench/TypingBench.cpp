@@ -6,6 +6,7 @@
 
 #include "bridge/ChatSender.h"
 #include "bridge/GameTyper.h"
+#include "platform/WindowByTitle.h"
 #include "platform/qt/QtClipboard.h"
 #include "platform/x11/X11Input.h"
 #include "platform/x11/X11WindowSystem.h"
@@ -87,10 +88,10 @@ void queueOneMessage(benchmark::State& state) {
     OptionStore options;
     options.resetToDefaults();
     ChatQueue queue;
-    GameTyper typer(gameInput, options, queue);
-    ChatSender sender(queue, typer);
     const QString title = QStringLiteral("Puzzle Pirates - Zegel on the Emerald ocean");
-    typer.setGameWindowTitle(title);
+    const WindowByTitle found(windows, title);
+    GameTyper typer(gameInput, found, options, queue);
+    ChatSender sender(queue, typer);
 
     QTemporaryDir folder;
     th::test::GameSimProcess game("Zegel", "Emerald", folder.path());

@@ -6,11 +6,11 @@
 namespace th {
 
 bool GameTyper::gameWindowPresent() const {
-    return !title_.isEmpty() && input_.windows().findByTitle(title_) != 0;
+    return game_.findGameWindow() != 0;
 }
 
 void GameTyper::type(const QString& message, Done done) {
-    const WindowId game = title_.isEmpty() ? 0 : input_.windows().findByTitle(title_);
+    const WindowId game = game_.findGameWindow();
     if (game == 0) {
         done(false);
         return;

@@ -16,9 +16,10 @@ namespace th {
 
 ProgramSession::ProgramSession(const QString& folder, Clock& clock, SessionPorts ports)
     : ctx(ProgramFolder(folder), clock), ports_(ports),
-      gameTyper_(ports.typer || !ports.gameInput
-                     ? nullptr
-                     : std::make_unique<GameTyper>(*ports.gameInput, ctx.options, ctx.chatQueue)),
+      gameTyper_(
+          ports.typer || !ports.gameInput
+              ? nullptr
+              : std::make_unique<GameTyper>(*ports.gameInput, *this, ctx.options, ctx.chatQueue)),
       damage_(ctx.reference) {}
 
 // The voyage goes first: it paces the readers and prompts through the handlers' panel.
@@ -81,7 +82,8 @@ MessageTyper& ProgramSession::typer() {
 }
 
 WindowId ProgramSession::findGameWindow() const {
-    return ports_.desktop ? ports_.desktop->findByTitle(patterns.gameWindowTitle()) : 0;
+    const QString& title = patterns.gameWindowTitle();
+    return ports_.desktop && !title.isEmpty() ? ports_.desktop->findByTitle(title) : 0;
 }
 
 void ProgramSession::raiseGame() const {
@@ -117,9 +119,6 @@ Voyage& ProgramSession::startVoyage(const VoyageDesk& desk, bool firstInRun) {
     panel_.setVoyage(nullptr);
     voyage_.reset();
     // The title the game window has for the pirate just loaded.
-    if (gameTyper_) {
-        gameTyper_->setGameWindowTitle(patterns.gameWindowTitle());
-    }
     voyage_ = std::make_unique<Voyage>(ctx,
                                        VoyagePorts{*table_, patterns, *talk_, damage_, typer(),
                                                    desk.gameWindow, *this, desk.panel, ports_.sound,

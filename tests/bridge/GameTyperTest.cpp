@@ -1,6 +1,7 @@
 #include "bridge/GameTyper.h"
 #include "bridge/MenuCommands.h"
 #include "core/OptionEntries.h"
+#include "platform/WindowByTitle.h"
 
 #include "FakeClipboard.h"
 #include "FakeClock.h"
@@ -21,7 +22,6 @@ protected:
     Typing() {
         clipboard.content = QStringLiteral("user text");
         game = windows.add(gameTitle, {100, 50, 900, 650});
-        typer.setGameWindowTitle(gameTitle);
     }
 
     // Types `message` through the runner, firing its timers until it has ended.
@@ -47,7 +47,8 @@ protected:
     GameInput gameInput{windows, input, clipboard, clock};
     OptionStore options;
     ChatQueue queue;
-    GameTyper typer{gameInput, options, queue};
+    WindowByTitle found{windows, gameTitle};
+    GameTyper typer{gameInput, found, options, queue};
     WindowId game = 0;
 };
 

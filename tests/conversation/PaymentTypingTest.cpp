@@ -4,6 +4,7 @@
 #include "booty/PaymentRun.h"
 #include "bridge/GameTyper.h"
 #include "core/PillageRow.h"
+#include "platform/WindowByTitle.h"
 
 #include "FakeClipboard.h"
 #include "FakeInput.h"
@@ -25,7 +26,6 @@ struct PayingDesk {
     PayingDesk() {
         clipboard.content = QStringLiteral("user text");
         windows.add(p.patterns.gameWindowTitle(), {100, 50, 900, 650});
-        typer.setGameWindowTitle(p.patterns.gameWindowTitle());
         for (const char* name : {"Ann", "Bob", "Cid"}) {
             p.ctx.pillage.table.append(PillageRow{.name = name, .battles = 1, .fruit = 1});
         }
@@ -84,7 +84,8 @@ struct PayingDesk {
     th::test::FakeClock clock{QDateTime(QDate(2024, 3, 10), QTime(19, 0, 0))};
     GameInput gameInput{windows, input, clipboard, clock};
     Program p{"Tally", clock, &typer};
-    GameTyper typer{gameInput, p.ctx.options, p.ctx.chatQueue};
+    WindowByTitle found{windows, p.patterns.gameWindowTitle()};
+    GameTyper typer{gameInput, found, p.ctx.options, p.ctx.chatQueue};
     PaymentRun& run = p.talk->payment;
     qsizetype answered_ = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "bridge/GameTyper.h"
 #include "core/TextFile.h"
+#include "platform/WindowByTitle.h"
 #include "platform/qt/QtClipboard.h"
 #include "platform/x11/X11Input.h"
 #include "platform/x11/X11WindowSystem.h"
@@ -51,7 +52,6 @@ protected:
             GTEST_SKIP() << "no X display";
         }
         options.resetToDefaults();
-        typer.setGameWindowTitle(title);
     }
 
     // Types `message` and waits, the event loop running, until the typing has ended.
@@ -70,7 +70,8 @@ protected:
     GameInput gameInput{windows, input, clipboard, clock};
     OptionStore options;
     ChatQueue queue;
-    GameTyper typer{gameInput, options, queue};
+    WindowByTitle found{windows, title};
+    GameTyper typer{gameInput, found, options, queue};
     th::test::TempFolder folder;
 };
 
@@ -152,8 +153,7 @@ TEST_F(TypingIntoTheGame, FocusMovedBetweenPasteAndEnterSendsNoEnter) {
 
     InputWithHook input2(input);
     GameInput watched{windows, input2, clipboard, clock};
-    GameTyper typer2{watched, options, queue};
-    typer2.setGameWindowTitle(title);
+    GameTyper typer2{watched, found, options, queue};
     input2.afterKeyUp = [&](Key key) {
         if (key == Key::V) {
             windows.activate(other.winId());

@@ -10,15 +10,14 @@ namespace th::replay {
 
 X11Typing::X11Typing(MessageTyper& printing, const PatternTable& patterns,
                      const OptionStore& options, ChatQueue& queue)
-    : printing_(printing), patterns_(patterns), typer_(gameInput_, options, queue) {}
+    : printing_(printing), game_(windows_, patterns.gameWindowTitle()),
+      typer_(gameInput_, game_, options, queue) {}
 
 bool X11Typing::gameWindowPresent() const {
-    typer_.setGameWindowTitle(patterns_.gameWindowTitle());
     return typer_.gameWindowPresent();
 }
 
 void X11Typing::type(const QString& message, Done done) {
-    typer_.setGameWindowTitle(patterns_.gameWindowTitle());
     std::optional<bool> typed;
     QEventLoop loop;
     typer_.type(message, [&](bool wasTyped) {

@@ -2,6 +2,7 @@
 
 #include "bridge/GameTyper.h"
 #include "bridge/MessageTyper.h"
+#include "platform/WindowByTitle.h"
 #include "platform/qt/QtClipboard.h"
 #include "platform/x11/X11Input.h"
 #include "platform/x11/X11WindowSystem.h"
@@ -28,15 +29,15 @@ public:
 
 private:
     MessageTyper& printing_;
-    const PatternTable& patterns_;
     x11::XSession session_;
     X11WindowSystem windows_{session_};
     X11Input input_{session_};
     QtClipboard clipboard_;
     SystemClock clock_;
     GameInput gameInput_{windows_, input_, clipboard_, clock_};
-    // The title is set from the patterns on every use: they are loaded after this object is made.
-    mutable GameTyper typer_;
+    // By the patterns' title as it is at each use: they are loaded after this object is made.
+    WindowByTitle game_;
+    GameTyper typer_;
 };
 
 } // namespace th::replay
