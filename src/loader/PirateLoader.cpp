@@ -5,6 +5,7 @@
 #include "crew/ListFiles.h"
 #include "monitor/ConversationEvents.h"
 #include "monitor/PatternTable.h"
+#include "platform/GameWindowLookup.h"
 #include "records/CrewNameFile.h"
 #include "records/CrewRoster.h"
 #include "records/StatsReader.h"
@@ -326,11 +327,11 @@ void PirateLoader::showWindows() {
 }
 
 void PirateLoader::findGameWindow() {
-    if (ports_.desktop == nullptr) {
+    if (ports_.desktop == nullptr || ports_.game == nullptr) {
         return;
     }
     WindowSystem& desktop = *ports_.desktop;
-    gameWindow_ = desktop.findByTitle(patterns_.gameWindowTitle());
+    gameWindow_ = ports_.game->findGameWindow();
     if (gameWindow_ == 0) {
         gameWindow_ = desktop.findByTitle(QStringLiteral("Puzzle Pirates"));
     }

@@ -11,6 +11,7 @@
 namespace th {
 
 class ConversationEvents;
+class GameWindowLookup;
 class CrewRoster;
 class PatternTable;
 class PirateTable;
@@ -23,7 +24,11 @@ struct LoaderPorts {
     CrewRoster* crew = nullptr;       // null: the own crew page is not read
     // The auto responses and the AutoChat tables; null: neither is read.
     ConversationEvents* talk = nullptr;
-    WindowSystem* desktop = nullptr; // null: the game window is not looked up
+    // Where the game window is moved beside the program; null (or no `game`): the game window
+    // is not looked up.
+    WindowSystem* desktop = nullptr;
+    // The running program's look-up of the game window by its title for the pirate.
+    const GameWindowLookup* game = nullptr;
 };
 
 struct LoadOptions {

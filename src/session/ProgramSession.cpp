@@ -111,7 +111,7 @@ void ProgramSession::load(const LoadOptions& options, LoaderWindows* windows,
     loader_ = std::make_unique<PirateLoader>(
         ctx, *table_, patterns,
         LoaderPorts{windows, readOwnPages ? stats_.get() : nullptr,
-                    readOwnPages ? crew_.get() : nullptr, talk_.get(), ports_.desktop});
+                    readOwnPages ? crew_.get() : nullptr, talk_.get(), ports_.desktop, this});
     loader_->load(options, std::move(done));
 }
 

@@ -3,6 +3,7 @@
 #include "monitor/ConversationEvents.h"
 #include "monitor/LogTail.h"
 #include "monitor/PatternTable.h"
+#include "platform/WindowByTitle.h"
 #include "platform/qt/QtWeb.h"
 #include "records/CrewRoster.h"
 #include "records/StatsReader.h"
@@ -76,7 +77,8 @@ protected:
         options.pickedPirate = pirate;
         StatsReader stats(ctx, *table, web, prompts);
         CrewRoster crew(ctx, *table, web);
-        PirateLoader loader(ctx, *table, patterns, {&windows, &stats, &crew, &talk, &desktop});
+        PirateLoader loader(ctx, *table, patterns,
+                            {&windows, &stats, &crew, &talk, &desktop, &found});
         loader.load(options);
         gameWindow = loader.gameWindow();
         // The list files it made are written by the context's writer.
@@ -94,6 +96,7 @@ protected:
     test::FakeWeb web;
     test::ActionLog log;
     test::FakeWindows desktop{log};
+    WindowByTitle found{desktop, patterns.gameWindowTitle()};
     WindowId gameWindow = 0;
 };
 
@@ -237,7 +240,7 @@ TEST_F(PirateLoaderTest, TheStepsAfterEachOwnPageWaitForIt) {
     ctx.identity = identityFor("Zegelstein", "Emerald");
     StatsReader stats(ctx, *table, web, prompts);
     CrewRoster crew(ctx, *table, web);
-    PirateLoader loader(ctx, *table, patterns, {&windows, &stats, &crew, &talk, &desktop});
+    PirateLoader loader(ctx, *table, patterns, {&windows, &stats, &crew, &talk, &desktop, &found});
     bool loaded = false;
     loader.load({"2.5.BETA-1"}, [&] { loaded = true; });
 
