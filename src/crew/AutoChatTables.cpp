@@ -119,6 +119,15 @@ bool AutoChatTables::keyAccepted(const QString& key, const QStringList& otherKey
     return !key.contains(QLatin1Char('=')) && (key.isEmpty() || !otherKeys.contains(key));
 }
 
+std::optional<QString> AutoChatTables::committedCell(const QString& text,
+                                                     const std::optional<QStringList>& otherKeys) {
+    QString cut = text.left(messageLimit);
+    if (otherKeys && !keyAccepted(cut, *otherKeys)) {
+        return std::nullopt;
+    }
+    return cut;
+}
+
 QList<AutoChatTables::Row> AutoChatTables::keepFourMainRows(QList<Row> rows) {
     while (rows.size() < mainCount) {
         // The first number from 1 up that no row holds as its key, so keys stay unique.

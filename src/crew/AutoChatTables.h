@@ -49,6 +49,16 @@ public:
     // "=" would be read back split at it, and a key another row holds would fire the wrong
     // button. An empty key is taken (it gets its digit back).
     static bool keyAccepted(const QString& key, const QStringList& otherKeys);
+    // An editor cell's text as it is committed: cut to messageLimit characters (a paste may be
+    // longer). A key cell of the main editor (`otherKeys`: the keys the other rows hold) takes
+    // nothing when the cut key is not keyAccepted.
+    static std::optional<QString> committedCell(const QString& text,
+                                                const std::optional<QStringList>& otherKeys);
+    // Whether a cell keeping `kept` characters (its text without the selection a typed character
+    // replaces) takes `typed` more: no cell grows past messageLimit while it is typed into.
+    static bool takesTyping(qsizetype kept, qsizetype typed) {
+        return kept + typed <= messageLimit;
+    }
     // The main editor's rows when the focus leaves it: fewer than four get rows appended, each
     // keyed with the lowest number no row holds yet.
     static QList<Row> keepFourMainRows(QList<Row> rows);

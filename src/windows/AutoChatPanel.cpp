@@ -19,10 +19,9 @@ namespace {
 constexpr int keyColumn = 0;
 constexpr int messageColumn = 1;
 
-// The editors' cell editing: a typed character that would make the cell longer than the limit is
-// refused and the focus goes to "Save"; a longer text (a paste) is cut when the cell is
-// committed. With unique keys, a key the tables refuse (one holding "=", or one another row
-// holds) is not taken.
+// The editors' cell editing as the tables rule it: a typed character the cell does not take is
+// refused and the focus goes to "Save"; a committed text is cut, and with unique keys a key
+// the tables refuse is not taken.
 class LimitDelegate : public QStyledItemDelegate {
 public:
     LimitDelegate(QWidget* focusOnRefusal, bool uniqueKeys, QObject* parent)
@@ -30,13 +29,12 @@ public:
 
     void setModelData(QWidget* editor, QAbstractItemModel* model,
                       const QModelIndex& index) const override {
-        const QString text =
-            static_cast<QLineEdit*>(editor)->text().left(AutoChatTables::messageLimit);
-        if (uniqueKeys_ && index.column() == keyColumn &&
-            !AutoChatTables::keyAccepted(text, otherKeys(*model, index))) {
-            return;
+        const bool keyCell = uniqueKeys_ && index.column() == keyColumn;
+        if (const auto text = AutoChatTables::committedCell(
+                static_cast<QLineEdit*>(editor)->text(),
+                keyCell ? std::optional<QStringList>(otherKeys(*model, index)) : std::nullopt)) {
+            model->setData(index, *text);
         }
-        model->setData(index, text);
     }
 
 protected:
@@ -45,8 +43,8 @@ protected:
             auto* editor = qobject_cast<QLineEdit*>(object);
             const QString typed = static_cast<QKeyEvent*>(event)->text();
             if (editor && !typed.isEmpty() && typed[0].isPrint() &&
-                editor->text().size() - editor->selectedText().size() + typed.size() >
-                    AutoChatTables::messageLimit) {
+                !AutoChatTables::takesTyping(editor->text().size() - editor->selectedText().size(),
+                                             typed.size())) {
                 focusOnRefusal_->setFocus();
                 return true;
             }

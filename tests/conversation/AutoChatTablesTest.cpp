@@ -88,6 +88,24 @@ TEST_F(AutoChatTablesTest, AMainKeyTheFileCouldNotKeepIsRefused) {
     EXPECT_FALSE(AutoChatTables::keyAccepted("=", {}));
 }
 
+// An editor cell commits its text cut to the limit; a main key cell refuses a key the files
+// could not keep or another row holds, judged on the cut key.
+TEST(AutoChatEditing, CommittedCellsAreCutAndMainKeysStayUnique) {
+    const QString limit(AutoChatTables::messageLimit, QLatin1Char('p'));
+    const QString pasted = limit + QStringLiteral("=more");
+    EXPECT_EQ(AutoChatTables::committedCell(pasted, std::nullopt), limit);
+    EXPECT_EQ(AutoChatTables::committedCell(pasted, QStringList{"1", "2", "3"}), limit);
+    EXPECT_EQ(AutoChatTables::committedCell("a=b", std::nullopt), "a=b");
+    EXPECT_EQ(AutoChatTables::committedCell("a=b", QStringList{}), std::nullopt);
+    EXPECT_EQ(AutoChatTables::committedCell("2", QStringList{"1", "2", "3"}), std::nullopt);
+    EXPECT_EQ(AutoChatTables::committedCell("", QStringList{"1", "2", "3"}), "");
+    EXPECT_EQ(AutoChatTables::committedCell(limit, QStringList{limit}), std::nullopt);
+
+    EXPECT_TRUE(AutoChatTables::takesTyping(AutoChatTables::messageLimit - 1, 1));
+    EXPECT_FALSE(AutoChatTables::takesTyping(AutoChatTables::messageLimit, 1));
+    EXPECT_FALSE(AutoChatTables::takesTyping(AutoChatTables::messageLimit - 1, 2));
+}
+
 TEST(AutoChatMainRows, AppendedRowsTakeTheLowestFreeNumber) {
     using Rows = QList<AutoChatTables::Row>;
     EXPECT_EQ(AutoChatTables::keepFourMainRows({{"Gunners", "x"}}),
