@@ -114,17 +114,21 @@ void BattleLedger::markGreediesPaid(qsizetype battles) {
 }
 
 void BattleLedger::save() {
-    const VoyageLedger& l = ctx_.ledger;
+    VoyageLedger& l = ctx_.ledger;
     if (l.path.isEmpty()) {
         return;
     }
+    if (!l.kept) {
+        l.kept = std::make_shared<ledgerfile::KeptCsv>();
+    }
     // Taken when the writer's round goes, once however many changes came before it: a copy at
     // every change would be copied whole again by the next change, one battle after another.
+    // Only the battles that changed since the last round are formatted again.
     Context& ctx = ctx_;
     ctx_.files.update(
         l.path,
-        [&ctx]() -> FileWriter::Content {
-            return [battles = ctx.ledger.battles] { return ledgerfile::csv(battles); };
+        [&ctx, kept = l.kept]() -> FileWriter::Content {
+            return [battles = ctx.ledger.battles, kept] { return kept->bytes(battles); };
         },
         QStringLiteral("- Could not save the voyage ledger ") + l.path);
 }

@@ -137,26 +137,50 @@ QString archivePath(const QString& current, const QDateTime& when) {
            when.toString(QStringLiteral("yyyyMMdd-HHmmss")) + QStringLiteral(".csv");
 }
 
-QByteArray csv(const QList<BattleRecord>& battles) {
-    QString text = columns.join(QLatin1Char(',')) + QStringLiteral("\r\n");
-    for (const BattleRecord& b : battles) {
-        const QStringList fields{b.start.toString(timeFormat),
-                                 b.end.toString(timeFormat),
-                                 b.enemy,
-                                 QLatin1String(resultNames[int(b.result)]),
-                                 QString::number(b.plunder),
-                                 QString::number(b.goods),
-                                 greedyField(b.greedies),
-                                 b.aboard.join(QLatin1Char(';')),
-                                 b.score,
-                                 b.greediesPaid ? QStringLiteral("yes") : QStringLiteral("no")};
-        QStringList written;
-        for (const QString& f : fields) {
-            written << field(f);
-        }
-        text += written.join(QLatin1Char(',')) + QStringLiteral("\r\n");
+QByteArray csvHeader() {
+    return (columns.join(QLatin1Char(',')) + QStringLiteral("\r\n")).toUtf8();
+}
+
+QByteArray csvLine(const BattleRecord& b) {
+    const QStringList fields{b.start.toString(timeFormat),
+                             b.end.toString(timeFormat),
+                             b.enemy,
+                             QLatin1String(resultNames[int(b.result)]),
+                             QString::number(b.plunder),
+                             QString::number(b.goods),
+                             greedyField(b.greedies),
+                             b.aboard.join(QLatin1Char(';')),
+                             b.score,
+                             b.greediesPaid ? QStringLiteral("yes") : QStringLiteral("no")};
+    QStringList written;
+    for (const QString& f : fields) {
+        written << field(f);
     }
-    return text.toUtf8();
+    return (written.join(QLatin1Char(',')) + QStringLiteral("\r\n")).toUtf8();
+}
+
+QByteArray csv(const QList<BattleRecord>& battles) {
+    QByteArray bytes = csvHeader();
+    for (const BattleRecord& b : battles) {
+        bytes += csvLine(b);
+    }
+    return bytes;
+}
+
+KeptCsv::Row::Row(const BattleRecord& battle) : battle(battle), line(csvLine(battle)) {}
+
+QByteArray KeptCsv::bytes(const QList<BattleRecord>& battles) {
+    rows_.resize(std::min(rows_.size(), std::size_t(battles.size())));
+    QByteArray bytes = csvHeader();
+    for (qsizetype i = 0; i < battles.size(); ++i) {
+        if (std::size_t(i) == rows_.size()) {
+            rows_.emplace_back(battles[i]);
+        } else if (!(rows_[std::size_t(i)].battle == battles[i])) {
+            rows_[std::size_t(i)] = Row(battles[i]);
+        }
+        bytes += rows_[std::size_t(i)].line;
+    }
+    return bytes;
 }
 
 QList<BattleRecord> read(const QByteArray& bytes, int* skipped) {

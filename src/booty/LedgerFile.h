@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+#include <vector>
+
 namespace th {
 
 class ProgramFolder;
@@ -33,6 +35,23 @@ QString path(const ProgramFolder& folder, const QString& pirate, const QString& 
 QString archivePath(const QString& current, const QDateTime& when);
 
 QByteArray csv(const QList<BattleRecord>& battles);
+
+// csv() made again from one version of the battles to the next: the line of a battle that is
+// the same as at the same place last time is the line made then, so a battle added or changed
+// formats one line. For one thread at a time (the file writer's).
+class KeptCsv {
+public:
+    QByteArray bytes(const QList<BattleRecord>& battles);
+
+private:
+    struct Row {
+        Row() = default;
+        explicit Row(const BattleRecord& battle);
+        BattleRecord battle;
+        QByteArray line;
+    };
+    std::vector<Row> rows_;
+};
 // The battles of a ledger file. A line that is not a battle (a wrong number of fields, a bad
 // time, result or number) is left out and counted in `skipped`.
 QList<BattleRecord> read(const QByteArray& bytes, int* skipped = nullptr);

@@ -6,9 +6,14 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 
 namespace th {
+
+namespace ledgerfile {
+class KeptCsv;
+}
 
 // One battle of the voyage, from its start or grapple to its result.
 struct BattleRecord {
@@ -59,6 +64,8 @@ struct VoyageLedger {
     bool awaitingPlunder = false;
     // The ledger file of this voyage; empty until a pirate's ledger was read.
     QString path;
+    // What the file writer made of the battles for the file last time (src/booty/LedgerFile.h).
+    std::shared_ptr<ledgerfile::KeptCsv> kept;
 
     LedgerView* view = nullptr;
 };

@@ -8,6 +8,10 @@
 
 #include <QDir>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 using namespace th;
 
 namespace {
@@ -102,6 +106,34 @@ TEST_F(BattleLedgerTest, ANewVoyageKeepsTheOldFileBesideTheNewOne) {
                                  .entryList({QStringLiteral("VoyageLedger-*.csv")}, QDir::Files);
     ASSERT_EQ(kept.size(), 1);
     EXPECT_EQ(ledgerfile::read(dir.read("Users/Me_Emerald/" + kept.first())).size(), 1);
+}
+
+TEST_F(BattleLedgerTest, TheFileIsTheWholeLedgerAfterEveryKindOfChange) {
+    // Each step through a ledger of its own, as the monitor and the windows make them: the file
+    // written after it is the whole ledger as csv() formats it, the battles not touched included.
+    const std::vector<std::pair<const char*, std::function<void(BattleLedger&)>>> steps{
+        {"first battle",
+         [](BattleLedger& l) {
+             l.battleEnded(Result::Won, {"Me", "Bob"});
+         }},
+        {"its plunder", [](BattleLedger& l) { l.plundered(82738, 13); }},
+        {"second battle",
+         [](BattleLedger& l) {
+             l.greedyHit(QStringLiteral("Bob"));
+             l.battleEnded(Result::Lost, {"Ann, \"the\" Bold"});
+         }},
+        {"third battle", [](BattleLedger& l) { l.battleEnded(Result::Disengaged, {}); }},
+        {"score of the last", [](BattleLedger& l) { l.scoreSent(QStringLiteral("< Us > 1 : 2")); }},
+        {"earlier battles paid", [](BattleLedger& l) { l.markGreediesPaid(2); }},
+        {"new voyage", [](BattleLedger& l) { l.startNewVoyage(); }},
+        {"after it", [](BattleLedger& l) { l.battleEnded(Result::Won, {"Me"}); }},
+    };
+    for (const auto& [name, step] : steps) {
+        BattleLedger own(ctx);
+        step(own);
+        ctx.files.waitUntilWritten();
+        EXPECT_EQ(file(), ledgerfile::csv(ctx.ledger.battles)) << name;
+    }
 }
 
 } // namespace
