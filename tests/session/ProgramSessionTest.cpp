@@ -1,7 +1,6 @@
 // The session as every driver builds it: the start-up's pirate table, the one game window
 // look-up, and the voyage that the handlers outliving it prompt on.
 #include "ActionLog.h"
-#include "FakeClipboard.h"
 #include "FakeClock.h"
 #include "FakeGameWindow.h"
 #include "FakeInput.h"
@@ -9,6 +8,7 @@
 #include "FedLines.h"
 #include "RecordingPrompter.h"
 #include "RecordingTyper.h"
+#include "SessionDesktop.h"
 #include "TempFolder.h"
 
 #include "bridge/GameInput.h"
@@ -21,7 +21,7 @@ using namespace th;
 
 namespace {
 
-class ProgramSessionTest : public ::testing::Test {
+class ProgramSessionTest : public ::testing::Test, protected test::SessionDesktop {
 protected:
     ProgramSessionTest() {
         session.ctx.identity = {QStringLiteral("Zegel"), QStringLiteral("Emerald")};
@@ -29,15 +29,6 @@ protected:
                               session.ctx.identity.name, session.ctx.identity.ocean);
     }
 
-    test::TempFolder dir;
-    test::FakeClock clock;
-    test::ActionLog log;
-    test::FakeWindows windows{log};
-    test::FakeClipboard clipboard;
-    test::FakeInput input{log, &clipboard};
-    GameInput gameInput{windows, input, clipboard, clock};
-    test::RecordingTyper typer;
-    test::FedLines lines;
     ProgramSession session{dir.path(), clock, {&typer, nullptr, &gameInput, &windows, &lines}};
 };
 

@@ -1,6 +1,5 @@
 // The voyage as the main window and the replay drive it: the opening, the panels' buttons, the
 // list menu and permission to board, each through the one call a click makes.
-#include "FakeClipboard.h"
 #include "FakeClock.h"
 #include "FakeGameWindow.h"
 #include "FakeInput.h"
@@ -9,6 +8,7 @@
 #include "RecordingPrompter.h"
 #include "RecordingSoundPlayer.h"
 #include "RecordingTyper.h"
+#include "SessionDesktop.h"
 #include "StatsQueueEntries.h"
 #include "TempFolder.h"
 #include "core/OptionEntries.h"
@@ -49,7 +49,7 @@ public:
 
 // Zegel of Emerald signed in on 6 January 2024, on a temporary program folder with an empty
 // pirate table; the conversation handlers outlive each voyage as in the program.
-class VoyageTest : public ::testing::Test {
+class VoyageTest : public ::testing::Test, protected test::SessionDesktop {
 protected:
     // `fedLines` false: the voyage reads the pirate's chat log file itself.
     explicit VoyageTest(bool fedLines = true)
@@ -84,16 +84,7 @@ protected:
             .value_or(QStringList{QStringLiteral("<missing>")});
     }
 
-    test::TempFolder dir;
-    test::FakeClock clock;
-    test::ActionLog log;
-    test::FakeWindows windows{log};
-    test::FakeClipboard clipboard;
-    test::FakeInput input{log, &clipboard};
-    GameInput gameInput{windows, input, clipboard, clock};
-    test::RecordingTyper typer;
     test::RecordingSoundPlayer sound;
-    test::FedLines lines;
     ProgramSession session;
     Context& ctx = session.ctx;
     PatternTable& patterns = session.patterns;
