@@ -134,12 +134,9 @@ void BattleLedger::save() {
 }
 
 void BattleLedger::changed() {
-    if (ctx_.pillage.view) {
-        ctx_.pillage.view->redraw();
-    }
-    if (ctx_.ledger.view) {
-        ctx_.ledger.view->ledgerChanged();
-    }
+    // The booty manager's greedy column reads the ledger too.
+    emit ctx_.pillage.changed();
+    emit ctx_.ledger.changed();
 }
 
 namespace greedies {

@@ -14,10 +14,29 @@ namespace th {
 
 namespace {
 
-const QString skip = QStringLiteral("Skip");
-const QString retry = QStringLiteral("Retry");
-const QString abort = QStringLiteral("Abort");
 const QString oneMoment = QStringLiteral("One moment please...");
+
+// The captions of the three buttons on a screen.
+QStringList captions(PaymentRun::Screen screen) {
+    using Screen = PaymentRun::Screen;
+    const QString skip = QStringLiteral("Skip");
+    switch (screen) {
+    case Screen::Offer:
+        return {QStringLiteral("Begin"), {}, QStringLiteral("Cancel")};
+    case Screen::Paying:
+    case Screen::Retried:
+        return {skip, QStringLiteral("Retry"), QStringLiteral("Abort")};
+    case Screen::SkipAsked:
+        return {QStringLiteral("Oops!"), {}, skip};
+    case Screen::AbortAsked:
+        return {QStringLiteral("Resume"), {}, QStringLiteral("Aye")};
+    case Screen::Finished:
+        return {QStringLiteral("Clear"), {}, QStringLiteral("Keep")};
+    case Screen::Proceeding:
+        break;
+    }
+    return {{}, {}, {}};
+}
 
 // `each` names what one value pays for: "unit of Fruit", "Greedy hit".
 QString missingValueNotice(const char* each) {
@@ -105,10 +124,10 @@ QString PaymentRun::start(Items items, const QString& fruitValue, const QString&
     values_ = values;
     state_ = State::Idle;
     open_ = true;
-    showScreen(QStringLiteral("Tallyhand will now proceed to payout the shares as specified. You "
+    showScreen(Screen::Offer,
+               QStringLiteral("Tallyhand will now proceed to payout the shares as specified. You "
                               "will require at least %1 poe to complete all transactions.")
-                   .arg(requiredTotal(ctx_.pillage.table, items_, values_, greedyHits)),
-               QStringLiteral("Begin"), {}, QStringLiteral("Cancel"));
+                   .arg(requiredTotal(ctx_.pillage.table, items_, values_, greedyHits)));
     return {};
 }
 
@@ -161,54 +180,72 @@ void PaymentRun::press(Button button) {
     if (!open_) {
         return;
     }
+    const bool paying = shown_ == Screen::Paying || shown_ == Screen::Retried;
     if (button == Button::Left) {
-        const QString caption = screen_.left;
-        if (caption == QLatin1String("Begin")) {
+        switch (shown_) {
+        case Screen::Offer:
             payList_ = ctx_.pillage.table;
             greedyHits_ = greedies::unpaidByPirate(ctx_.ledger);
             greedyBattles_ = ctx_.ledger.battles.size();
             position_ = 1;
             state_ = State::Picking;
-            showPayingButtons(oneMoment);
-        } else if (caption == skip) {
-            showScreen(QStringLiteral("Are you sure you wish to cancel payment to ") + payeeName_ +
-                           QLatin1Char('?'),
-                       QStringLiteral("Oops!"), {}, skip);
-        } else if (caption == QLatin1String("Oops!")) {
-            showPayingButtons(payingMessage());
-        } else if (caption == QLatin1String("Resume")) {
-            showPayingButtons(savedMessage_);
-        } else if (caption == QLatin1String("Clear")) {
+            showScreen(Screen::Paying, oneMoment);
+            break;
+        case Screen::Paying:
+        case Screen::Retried:
+            showScreen(Screen::SkipAsked, QStringLiteral("Are you sure you wish to cancel payment "
+                                                         "to ") +
+                                              payeeName_ + QLatin1Char('?'));
+            break;
+        case Screen::SkipAsked:
+            showScreen(Screen::Paying, payingMessage());
+            break;
+        case Screen::AbortAsked:
+            showScreen(savedScreen_, savedMessage_);
+            break;
+        case Screen::Finished:
             clearPaidShares();
             closeWindow();
+            break;
+        case Screen::Proceeding:
+            break;
         }
     } else if (button == Button::Middle) {
-        if (screen_.middle == retry && state_ == State::Waiting) {
+        if (paying && state_ == State::Waiting) {
             // The same command once more, unless it still waits on the queue. The run keeps
             // waiting, so an answer to the first one still counts.
             const QString command = payCommand(payeeName_, payeeAmount_);
             if (!queued(ctx_.chatQueue, command)) {
                 ctx_.chatQueue.enqueue(command, QStringLiteral("Payment"));
             }
-            showScreen(oneMoment, screen_.left, screen_.middle, screen_.right);
+            showScreen(Screen::Retried, oneMoment);
         }
     } else {
-        const QString caption = screen_.right;
-        if (caption == QLatin1String("Cancel") || caption == QLatin1String("Keep")) {
+        switch (shown_) {
+        case Screen::Offer:
+        case Screen::Finished:
             closeWindow();
-        } else if (caption == abort) {
+            break;
+        case Screen::Paying:
+        case Screen::Retried:
+            savedScreen_ = shown_;
             savedMessage_ = screen_.message;
-            showScreen(QStringLiteral("Are you sure you wish to abort all remaining payments?"),
-                       QStringLiteral("Resume"), {}, QStringLiteral("Aye"));
-        } else if (caption == QLatin1String("Aye")) {
+            showScreen(Screen::AbortAsked,
+                       QStringLiteral("Are you sure you wish to abort all remaining payments?"));
+            break;
+        case Screen::AbortAsked:
             stop();
             closeWindow();
-        } else if (caption == skip) {
+            break;
+        case Screen::SkipAsked:
             withdrawCommand();
             ++position_;
             payeeName_.clear();
             state_ = State::Picking;
-            showScreen(QStringLiteral("Payment Skipped.      Proceeding..."), {}, {}, {});
+            showScreen(Screen::Proceeding, QStringLiteral("Payment Skipped.      Proceeding..."));
+            break;
+        case Screen::Proceeding:
+            break;
         }
     }
 }
@@ -245,8 +282,8 @@ void PaymentRun::step(const QString& raw, bool confirmation, bool refusal,
             answer(true);
         } else if (refusal && refusesPayee) {
             answer(false);
-        } else if (screen_.message == oneMoment) {
-            showPayingButtons(payingMessage()); // after a Retry
+        } else if (shown_ == Screen::Retried) {
+            showScreen(Screen::Paying, payingMessage());
         }
     }
 }
@@ -258,16 +295,15 @@ void PaymentRun::pick() {
         if (due > 0) {
             payeeName_ = payee.name;
             payeeAmount_ = due;
-            showPayingButtons(payingMessage());
+            showScreen(Screen::Paying, payingMessage());
             ctx_.chatQueue.enqueue(payCommand(payeeName_, due), QStringLiteral("Payment"));
             state_ = State::Waiting;
             return;
         }
     }
     state_ = State::Idle;
-    showScreen(QStringLiteral("All payments have been made. Would you like the paid shares "
-                              "cleared from the table?"),
-               QStringLiteral("Clear"), {}, QStringLiteral("Keep"));
+    showScreen(Screen::Finished, QStringLiteral("All payments have been made. Would you like the "
+                                                "paid shares cleared from the table?"));
 }
 
 void PaymentRun::withdrawCommand() {
@@ -296,7 +332,7 @@ void PaymentRun::answer(bool paid) {
                                 ? (paid ? QStringLiteral("Successful payment...")
                                         : QStringLiteral("Payment failure!   Proceeding..."))
                                 : screen_.message;
-    showScreen(message, {}, {}, {});
+    showScreen(Screen::Proceeding, message);
 }
 
 void PaymentRun::clearPaidShares() {
@@ -327,23 +363,15 @@ QString PaymentRun::payingMessage() const {
                           "below for other actions.");
 }
 
-void PaymentRun::showScreen(const QString& message, const QString& left, const QString& middle,
-                            const QString& right) {
-    screen_ = {message, left, middle, right};
-    if (view_) {
-        view_->show(screen_);
-    }
-}
-
-void PaymentRun::showPayingButtons(const QString& message) {
-    showScreen(message, skip, retry, abort);
+void PaymentRun::showScreen(Screen screen, const QString& message) {
+    shown_ = screen;
+    screen_ = {message, captions(screen)};
+    emit screenChanged();
 }
 
 void PaymentRun::closeWindow() {
     open_ = false;
-    if (view_) {
-        view_->close();
-    }
+    emit windowClosed();
 }
 
 } // namespace th

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "core/MessageButtons.h"
 #include "core/PillageRows.h"
 
 #include <QMap>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
@@ -10,31 +12,21 @@ namespace th {
 
 struct Context;
 
-// What the payment window shows: its message and the captions of its three buttons, an empty
-// caption for a hidden button.
-struct PaymentScreen {
-    QString message;
-    QString left;
-    QString middle;
-    QString right;
-    bool operator==(const PaymentScreen&) const = default;
-};
-
-// The payment window, told after every change of what it shows and when it closes.
-class PaymentView {
-public:
-    virtual ~PaymentView() = default;
-    virtual void show(const PaymentScreen& screen) = 0;
-    virtual void close() = 0;
-};
-
 // Pays the pillage shares out in the game one pirate at a time: "/pay NAME AMOUNT" onto the chat
 // queue, then waits for the game's line that confirms or refuses it. Started by the booty
 // manager's "Pay", driven by the payment window's buttons and by the monitor's step for every
-// chat line.
-class PaymentRun {
+// chat line. The window draws screen() whenever screenChanged() is emitted and closes on
+// windowClosed().
+class PaymentRun : public QObject {
+    Q_OBJECT
+
 public:
     enum class State { Idle, Picking, Waiting };
+    // What the window asks, which decides what its buttons do; their captions are only drawn
+    // from it: "Begin"/"Cancel", "Skip"/"Retry"/"Abort" (also after a Retry, until the game
+    // answers or the next line comes), "Oops!"/"Skip", "Resume"/"Aye", no buttons between two
+    // payments, "Clear"/"Keep".
+    enum class Screen { Offer, Paying, Retried, SkipAsked, AbortAsked, Proceeding, Finished };
     // The most the game pays in one "/pay": its purse counts pieces of eight in 32 bits.
     static constexpr qint64 payMax = 2147483647;
     enum class Button { Left, Middle, Right };
@@ -55,8 +47,6 @@ public:
 
     explicit PaymentRun(Context& ctx) : ctx_(ctx) {}
 
-    void setView(PaymentView* view) { view_ = view; }
-
     // "Pay": the share rule over all ten KB slots (saved). The booty manager then asks which
     // items to pay.
     void preparePay();
@@ -67,7 +57,7 @@ public:
     QString start(Items items, const QString& fruitValue, const QString& goldValue,
                   const QString& kbValue, const QString& greedyValue = {});
 
-    // A button of the window, by position; what it does depends on its caption.
+    // A button of the window, by position; what it does depends on the screen shown.
     void press(Button button);
     // The window's close box. Returns the booty manager's notice when a run was stopped.
     QString closeBox();
@@ -93,7 +83,13 @@ public:
     bool windowOpen() const { return open_; }
     bool active() const { return state_ != State::Idle; }
     State state() const { return state_; }
-    const PaymentScreen& screen() const { return screen_; }
+    Screen shown() const { return shown_; }
+    // The message and the captions of the three buttons.
+    const MessageButtons& screen() const { return screen_; }
+
+signals:
+    void screenChanged();
+    void windowClosed();
 
 private:
     void pick();
@@ -102,14 +98,11 @@ private:
     void stop();
     void answer(bool paid);
     void clearPaidShares();
-    void showScreen(const QString& message, const QString& left, const QString& middle,
-                    const QString& right);
-    void showPayingButtons(const QString& message);
+    void showScreen(Screen screen, const QString& message);
     void closeWindow();
     QString payingMessage() const;
 
     Context& ctx_;
-    PaymentView* view_ = nullptr;
     Items items_;
     Values values_;
     PillageRows payList_;
@@ -121,8 +114,11 @@ private:
     State state_ = State::Idle;
     QString payeeName_;
     qint64 payeeAmount_ = 0;
+    // What the abort question covered, shown again on "Resume".
+    Screen savedScreen_ = Screen::Paying;
     QString savedMessage_;
-    PaymentScreen screen_;
+    Screen shown_ = Screen::Offer;
+    MessageButtons screen_;
     bool open_ = false;
 };
 

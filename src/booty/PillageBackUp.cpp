@@ -101,9 +101,7 @@ void saveAndShow(Context& ctx) {
             };
         },
         QStringLiteral("- Could not save the pillage back-up ") + path);
-    if (ctx.pillage.view) {
-        ctx.pillage.view->redraw();
-    }
+    emit ctx.pillage.changed();
 }
 
 } // namespace th::pillage

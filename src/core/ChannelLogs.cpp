@@ -4,6 +4,8 @@
 #include "core/OptionEntries.h"
 #include "core/OptionStore.h"
 
+#include <algorithm>
+
 namespace th {
 
 namespace {
@@ -76,13 +78,13 @@ void ChannelLogs::post(const QString& log, const QString& text) {
     lines.append(line);
 
     bool soundDue = true;
-    if (viewer_ != nullptr) {
-        if (viewer_->viewCode() != log) {
-            viewer_->markUnread(log, info.tabPicture);
+    if (shownView_) {
+        if (*shownView_ != log) {
+            emit unread(log, info.tabPicture);
             soundFile = QLatin1String(info.soundFile);
             soundDue = !ownLine;
         } else {
-            viewer_->appendShown(line);
+            emit shownAppended(line);
             soundDue = false;
         }
     }
@@ -105,9 +107,7 @@ void ChannelLogs::clear() {
         lines.clear();
     }
     links_.fill(LinkSlot{});
-    if (viewer_ != nullptr) {
-        viewer_->logsCleared();
-    }
+    emit cleared();
 }
 
 void ChannelLogs::welcome(const QString& displayVersion) {
@@ -122,14 +122,22 @@ void ChannelLogs::welcome(const QString& displayVersion) {
 void ChannelLogs::addLink(const QString& speaker, const QString& address, const QString& colour) {
     const LinkSlot slot{QStringLiteral("[ ") + speaker + QStringLiteral(" ] : ") + address, address,
                         colour};
-    for (auto& existing : links_) {
-        if (existing.empty()) {
-            existing = slot;
-            return;
-        }
+    const auto free = std::find_if(links_.begin(), links_.end(),
+                                   [](const LinkSlot& existing) { return existing.empty(); });
+    if (free != links_.end()) {
+        *free = slot;
+    } else {
+        std::move(links_.begin() + 1, links_.end(), links_.begin());
+        links_.back() = slot;
     }
-    std::move(links_.begin() + 1, links_.end(), links_.begin());
-    links_.back() = slot;
+    emit linksChanged();
+}
+
+void ChannelLogs::setLinkColour(int slot, const QString& colour) {
+    if (slot >= 0 && slot < linkSlotCount) {
+        links_[std::size_t(slot)].colour = colour;
+        emit linksChanged();
+    }
 }
 
 } // namespace th

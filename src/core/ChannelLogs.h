@@ -1,29 +1,17 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
 #include <array>
 #include <functional>
+#include <optional>
 
 namespace th {
 
 class Clock;
 struct WindowSettings;
-
-// What the chat log viewer shows the channel logs through: its current view code (a log name, or
-// "URL" for the address view), the unread marks on its tabs, the text box of the shown log and
-// the five address labels.
-class ChannelViewer {
-public:
-    virtual ~ChannelViewer() = default;
-    virtual QString viewCode() const = 0;
-    virtual void markUnread(const QString& log, int tabPicture) = 0;
-    virtual void appendShown(const QString& text) = 0;
-    virtual void refreshLinks() = 0;
-    // Every log was emptied.
-    virtual void logsCleared() {}
-};
 
 // One caught address: "[ speaker ] : address", the address, and "green" (web) or "yellow" (e-mail).
 struct LinkSlot {
@@ -36,8 +24,12 @@ struct LinkSlot {
 // The eight in-memory channel logs ("THLog", "SpeakLog", "TellLog", "OfficerLog", "FOfficerLog",
 // "RoyaltyLog", "OtherLog", "GreeterLog") and the link slots. post() is the only way a line
 // enters a log; it stamps the time when ChatTimeStamps is on and cues the channel's sound when
-// one is due.
-class ChannelLogs {
+// one is due. While the chat log viewer is open it says which view it shows (setShownView), and
+// the logs tell it what to draw: a line for the shown log, an unread mark for another, the
+// address slots, the emptied logs.
+class ChannelLogs : public QObject {
+    Q_OBJECT
+
 public:
     static constexpr int maxLines = 100;
     static constexpr int linkSlotCount = 5;
@@ -48,8 +40,6 @@ public:
     using SoundCue = std::function<void(int soundOption, const QString& file)>;
 
     ChannelLogs(const WindowSettings& settings, const Clock& clock);
-    ChannelLogs(const ChannelLogs&) = delete;
-    ChannelLogs& operator=(const ChannelLogs&) = delete;
 
     // The eight log names in table order.
     static const QStringList& names();
@@ -70,23 +60,33 @@ public:
     void addLink(const QString& speaker, const QString& address, const QString& colour);
     const std::array<LinkSlot, linkSlotCount>& links() const { return links_; }
     // A web address once opened is drawn "red".
-    void setLinkColour(int slot, const QString& colour) {
-        if (slot >= 0 && slot < linkSlotCount) {
-            links_[std::size_t(slot)].colour = colour;
-        }
-    }
+    void setLinkColour(int slot, const QString& colour);
+
+    // The chat log viewer's view code (a log name, or "URL" for the address view) while it is
+    // open; nothing while it is closed. A channel shown there, or any while it is closed, rings
+    // "Chat-TH.wav"; the other channels their own sounds, but not for the user's own line.
+    void setShownView(std::optional<QString> view) { shownView_ = std::move(view); }
+    const std::optional<QString>& shownView() const { return shownView_; }
 
     // Ports set by the application; any may be null.
     void setSoundCue(SoundCue cue) { soundCue_ = std::move(cue); }
-    void setViewer(ChannelViewer* viewer) { viewer_ = viewer; }
-    ChannelViewer* viewer() const { return viewer_; }
     void setPostObserver(PostObserver observer) { observer_ = std::move(observer); }
+
+signals:
+    // A line joined the log the viewer shows, as the log keeps it (stamped).
+    void shownAppended(const QString& line);
+    // A line joined a log the open viewer does not show; its tab's picture as marked.
+    void unread(const QString& log, int tabPicture);
+    // A link slot was filled or coloured.
+    void linksChanged();
+    // Every log and link slot was emptied.
+    void cleared();
 
 private:
     const WindowSettings& settings_;
     const Clock& clock_;
     SoundCue soundCue_;
-    ChannelViewer* viewer_ = nullptr;
+    std::optional<QString> shownView_;
     PostObserver observer_;
     std::array<QStringList, 8> logs_;
     std::array<LinkSlot, linkSlotCount> links_;

@@ -55,9 +55,7 @@ struct Context {
             if (name.startsWith(QLatin1String("PillageBU"))) {
                 pillage.backUpProblem =
                     failure.reason.isEmpty() ? name : name + QStringLiteral(": ") + failure.reason;
-                if (pillage.view) {
-                    pillage.view->redraw();
-                }
+                emit pillage.changed();
             }
         });
     }

@@ -3,6 +3,7 @@
 #include "core/PillageLines.h"
 #include "core/PillageRows.h"
 
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
@@ -10,18 +11,14 @@
 
 namespace th {
 
-// The booty manager's window while it is open: told to redraw after every change of the table or
-// the totals.
-class PillageView {
-public:
-    virtual ~PillageView() = default;
-    virtual void redraw() = 0;
-};
-
 // The pillage table and the voyage totals, kept from sign-in until the program closes whether or
 // not the booty manager is open. Changed only through the operations in src/booty; the payment
-// sequence reads the rows and clears paid fields in place.
-struct PillageState {
+// sequence reads the rows and clears paid fields in place. Every change of the table, the totals
+// or the back-up problem is told by changed(), which the booty manager redraws from.
+struct PillageState : QObject {
+    Q_OBJECT
+
+public:
     // The first line of the back-up file; the rows follow it there.
     static QString header() { return QStringLiteral(" +Pillage List BackUp Data+ "); }
 
@@ -41,11 +38,13 @@ struct PillageState {
     QStringList lastBattleRoster;
     SplitMode splitMode = SplitMode::LastWin;
 
-    PillageView* view = nullptr;
     // The back-up's lines as the file writer last made them, on its thread (pillage::saveAndShow).
     std::shared_ptr<PillageLines> backUpLines = std::make_shared<PillageLines>();
     // The back-up file whose last write failed, and why, until the booty manager has shown it.
     QString backUpProblem;
+
+signals:
+    void changed();
 };
 
 } // namespace th

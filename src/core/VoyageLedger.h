@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QMap>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
@@ -45,17 +46,13 @@ struct BattleRecord {
     bool operator==(const BattleRecord&) const = default;
 };
 
-// The voyage report window while it is open: told after every change of the ledger.
-class LedgerView {
-public:
-    virtual ~LedgerView() = default;
-    virtual void ledgerChanged() = 0;
-};
-
 // The voyage ledger: every battle of the voyage, kept in the profile folder's ledger file
 // (src/booty/LedgerFile.h) after each battle, and the battle in progress. Changed only through
-// src/booty/BattleLedger.h.
-struct VoyageLedger {
+// src/booty/BattleLedger.h, which tells every change by changed().
+struct VoyageLedger : QObject {
+    Q_OBJECT
+
+public:
     // Finished battles, oldest first.
     QList<BattleRecord> battles;
     // The battle being fought; nothing between battles.
@@ -67,7 +64,8 @@ struct VoyageLedger {
     // What the file writer made of the battles for the file last time (src/booty/LedgerFile.h).
     std::shared_ptr<ledgerfile::KeptCsv> kept;
 
-    LedgerView* view = nullptr;
+signals:
+    void changed();
 };
 
 } // namespace th

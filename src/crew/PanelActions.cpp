@@ -84,9 +84,7 @@ bool PanelActions::first(const QString& code, const QList<bool>& ticks) {
             pillage.victories = 0;
             pillage.battles = 0;
         }
-        if (pillage.view) {
-            pillage.view->redraw();
-        }
+        emit pillage.changed();
     } else if (code == QLatin1String("NewShip")) {
         const bool clearBooty = ticked(ticks, 0);
         if (clearBooty) {
@@ -102,9 +100,7 @@ bool PanelActions::first(const QString& code, const QList<bool>& ticks) {
             // "Clear Victory Count" on its own clears just the count.
             ctx_.pillage.victories = 0;
             ctx_.pillage.battles = 0;
-            if (ctx_.pillage.view) {
-                ctx_.pillage.view->redraw();
-            }
+            emit ctx_.pillage.changed();
         }
         ctx_.boarding.recordOffences = ticked(ticks, 2);
         ctx_.boarding.permittedList.clear();

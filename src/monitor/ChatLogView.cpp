@@ -35,20 +35,22 @@ ChatLogView::ChatLogView(ChannelLogs& logs, ChatQueue& queue, const AutoChatTabl
                          std::function<QString()> lastTeller)
     : logs_(logs), queue_(queue), autoChat_(autoChat), lastTeller_(std::move(lastTeller)) {
     tabs_[0] = Tab::Selected;
-    logs_.setViewer(this);
+    logs_.setShownView(view_);
+    connect(&logs_, &ChannelLogs::unread, this, &ChatLogView::markUnread);
+    connect(&logs_, &ChannelLogs::shownAppended, this, &ChatLogView::lineAppended);
+    connect(&logs_, &ChannelLogs::linksChanged, this, &ChatLogView::linksChanged);
+    connect(&logs_, &ChannelLogs::cleared, this, &ChatLogView::logsCleared);
 }
 
 ChatLogView::~ChatLogView() {
-    if (logs_.viewer() == this) {
-        logs_.setViewer(nullptr);
-    }
+    logs_.setShownView(std::nullopt);
 }
 
 const QStringList& ChatLogView::tabs() {
     return ChannelLogs::names();
 }
 
-void ChatLogView::markUnread(const QString& log, int /*tabPicture*/) {
+void ChatLogView::markUnread(const QString& log) {
     const int k = tabIndex(log);
     if (k >= 0 && tabs_[std::size_t(k)] != Tab::Marked) {
         tabs_[std::size_t(k)] = Tab::Marked;
@@ -56,12 +58,10 @@ void ChatLogView::markUnread(const QString& log, int /*tabPicture*/) {
     }
 }
 
-void ChatLogView::appendShown(const QString& text) {
-    emit lineAppended(text);
-}
-
-void ChatLogView::refreshLinks() {
-    emit addressesChanged();
+void ChatLogView::linksChanged() {
+    if (view_ == addressView) {
+        emit addressesChanged();
+    }
 }
 
 void ChatLogView::logsCleared() {
@@ -106,9 +106,7 @@ void ChatLogView::selectChannel(const QString& log) {
         tabs_[std::size_t(former)] = Tab::Plain;
     }
     tabs_[std::size_t(k)] = Tab::Selected;
-    view_ = log;
-    emit tabsChanged();
-    emit viewChanged();
+    show(log);
 }
 
 void ChatLogView::showAddresses() {
@@ -116,7 +114,12 @@ void ChatLogView::showAddresses() {
     if (former >= 0) {
         tabs_[std::size_t(former)] = Tab::Plain;
     }
-    view_ = addressView;
+    show(addressView);
+}
+
+void ChatLogView::show(const QString& view) {
+    view_ = view;
+    logs_.setShownView(view_);
     emit tabsChanged();
     emit viewChanged();
 }
@@ -151,7 +154,6 @@ QUrl ChatLogView::openAddress(int line) {
         return {};
     }
     logs_.setLinkColour(line, QStringLiteral("red"));
-    emit addressesChanged();
     return url;
 }
 

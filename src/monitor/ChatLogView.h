@@ -17,9 +17,9 @@ class ChatQueue;
 
 // What the chat log viewer shows, without the widgets: the current view (a channel log, or "URL"
 // for the caught addresses), the state of the eight channel tabs, the five address lines and the
-// line typed into a channel. While it lives it is the channel logs' viewer, so a posted line either
+// line typed into a channel. While it lives the channel logs know its view, so a posted line either
 // joins the shown text or marks its tab, and the channels sound their own sounds.
-class ChatLogView : public QObject, public ChannelViewer {
+class ChatLogView : public QObject {
     Q_OBJECT
 
 public:
@@ -41,13 +41,8 @@ public:
                 std::function<QString()> lastTeller);
     ~ChatLogView() override;
 
-    // ChannelViewer
-    QString viewCode() const override { return view_; }
-    void markUnread(const QString& log, int tabPicture) override;
-    void appendShown(const QString& text) override;
-    void refreshLinks() override;
-    // The marks go; the shown log is drawn again (empty).
-    void logsCleared() override;
+    // The shown log's name, or "URL" for the address view.
+    QString viewCode() const { return view_; }
 
     // The tabs in the order of the picture strip: THLog, SpeakLog, TellLog, OfficerLog,
     // FOfficerLog, RoyaltyLog, OtherLog, GreeterLog.
@@ -83,6 +78,12 @@ signals:
     void addressesChanged();
 
 private:
+    void markUnread(const QString& log);
+    void linksChanged();
+    // The marks go; the shown log is drawn again (empty).
+    void logsCleared();
+    void show(const QString& view);
+
     ChannelLogs& logs_;
     ChatQueue& queue_;
     const AutoChatTables* autoChat_;

@@ -62,10 +62,6 @@ void LinkCatcher::catchLink(const ChatLine& line) const {
                        !address.contains(QLatin1String("www2."));
     ctx_.channels.addLink(line.speaker, address,
                           email ? QStringLiteral("yellow") : QStringLiteral("green"));
-    if (ChannelViewer* viewer = ctx_.channels.viewer();
-        viewer != nullptr && viewer->viewCode() == QLatin1String("URL")) {
-        viewer->refreshLinks();
-    }
 }
 
 } // namespace th

@@ -63,14 +63,8 @@ BootyManagerWindow::BootyManagerWindow(Context& ctx, PaymentRun* run, QRect& pla
 
     setGeometry(place_);
     fitTitleBar(*this);
-    ctx_.pillage.view = this;
+    connect(&ctx_.pillage, &PillageState::changed, this, &BootyManagerWindow::redraw);
     redraw();
-}
-
-BootyManagerWindow::~BootyManagerWindow() {
-    if (ctx_.pillage.view == this) {
-        ctx_.pillage.view = nullptr;
-    }
 }
 
 QLineEdit* BootyManagerWindow::numberBox(const char* name, const QString& hint,

@@ -28,7 +28,7 @@ struct Context;
 // draws the shared pillage state after every change and forwards each click to the booty desk;
 // it keeps no copy of the table. `place` is where it opens and, when it closes, where it was;
 // `lowerGameWindow` takes the game window out of the always-on-top layer after a "/who".
-class BootyManagerWindow : public QWidget, private PillageView {
+class BootyManagerWindow : public QWidget {
     Q_OBJECT
 public:
     // `openReport` opens the voyage report (the main window's own opener); without it the
@@ -36,14 +36,11 @@ public:
     BootyManagerWindow(Context& ctx, PaymentRun* run, QRect& place,
                        std::function<void()> lowerGameWindow = {}, QWidget* parent = nullptr,
                        std::function<void()> openReport = {});
-    ~BootyManagerWindow() override;
 
     PaymentWindow* paymentWindow() const { return payment_; }
     // "Pay" with the owed items ticked, then "Cont..": empty when the payment window opened,
     // else why not.
     QString openPayment();
-    // Draws everything from the table and the totals.
-    void redraw() override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -51,6 +48,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Draws everything from the table and the totals.
+    void redraw();
     void buildTop();
     void buildBottom();
     void buildPanel();

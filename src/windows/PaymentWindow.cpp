@@ -32,21 +32,18 @@ PaymentWindow::PaymentWindow(PaymentRun& run, std::function<void()> closeBox, QW
     focusSink_->setObjectName(QStringLiteral("focusSink"));
     focusSink_->setGeometry(0, 0, 0, 0);
 
-    run_.setView(&view_);
-    render(run_.screen());
+    connect(&run_, &PaymentRun::screenChanged, this, &PaymentWindow::render);
+    connect(&run_, &PaymentRun::windowClosed, this, &QWidget::close);
+    render();
     fitTitleBar(*this);
 }
 
-PaymentWindow::~PaymentWindow() {
-    run_.setView(nullptr);
-}
-
-void PaymentWindow::render(const PaymentScreen& screen) {
+void PaymentWindow::render() {
+    const MessageButtons& screen = run_.screen();
     message_->setText(screen.message);
-    const QString captions[] = {screen.left, screen.middle, screen.right};
     for (int i = 0; i < 3; ++i) {
-        buttons_[i]->setText(captions[i]);
-        buttons_[i]->setVisible(!captions[i].isEmpty());
+        buttons_[i]->setText(screen.button(i));
+        buttons_[i]->setVisible(!screen.button(i).isEmpty());
     }
 }
 

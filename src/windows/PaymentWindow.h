@@ -20,7 +20,6 @@ class PaymentWindow : public QWidget {
     Q_OBJECT
 public:
     PaymentWindow(PaymentRun& run, std::function<void()> closeBox, QWidget* parent = nullptr);
-    ~PaymentWindow() override;
 
 signals:
     // The window closed, by the run or by its close box.
@@ -30,23 +29,11 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // The run's view of this window.
-    class View final : public PaymentView {
-    public:
-        explicit View(PaymentWindow& window) : window_(window) {}
-        void show(const PaymentScreen& screen) override { window_.render(screen); }
-        void close() override { window_.close(); }
-
-    private:
-        PaymentWindow& window_;
-    };
-
-    void render(const PaymentScreen& screen);
+    void render();
     void press(PaymentRun::Button button);
 
     PaymentRun& run_;
     std::function<void()> closeBox_;
-    View view_{*this};
     QLabel* message_ = nullptr;
     std::array<QPushButton*, 3> buttons_{};
     QLineEdit* focusSink_ = nullptr;

@@ -150,14 +150,8 @@ VoyageReportWindow::VoyageReportWindow(Context& ctx, QWidget* parent)
     connect(button(QStringLiteral("Close"), "close"), &QPushButton::clicked, this, &QWidget::close);
     layout->addLayout(buttons);
 
-    ctx_.ledger.view = this;
+    connect(&ctx_.ledger, &VoyageLedger::changed, this, &VoyageReportWindow::ledgerChanged);
     ledgerChanged();
-}
-
-VoyageReportWindow::~VoyageReportWindow() {
-    if (ctx_.ledger.view == this) {
-        ctx_.ledger.view = nullptr;
-    }
 }
 
 void VoyageReportWindow::buildCharts() {

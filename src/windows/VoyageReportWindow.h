@@ -1,7 +1,5 @@
 #pragma once
 
-#include "core/VoyageLedger.h"
-
 #include <QWidget>
 
 class QChartView;
@@ -17,11 +15,10 @@ struct Context;
 // battle, greedy hits per pirate, pirates aboard per battle), the voyage's totals, export to an
 // HTML page or the CSV file, and "Copy to chat" for the last battle's greedy hits. It draws the
 // ledger after every change and leaves every rule to src/booty/VoyageReport.h.
-class VoyageReportWindow : public QWidget, private LedgerView {
+class VoyageReportWindow : public QWidget {
     Q_OBJECT
 public:
     explicit VoyageReportWindow(Context& ctx, QWidget* parent = nullptr);
-    ~VoyageReportWindow() override;
 
     // The export buttons, after their file dialog: false (said in the window) when the file
     // could not be written.
@@ -31,7 +28,7 @@ public:
     void copyToChat();
 
 private:
-    void ledgerChanged() override;
+    void ledgerChanged();
     void buildCharts();
     void fillTable();
     void drawPlunder();

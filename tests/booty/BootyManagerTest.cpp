@@ -17,12 +17,6 @@ namespace {
 
 constexpr int kbColumn1 = 4; // grid column of KB slot 1
 
-class RecordingView : public PillageView {
-public:
-    void redraw() override { ++redraws; }
-    int redraws = 0;
-};
-
 class BootyManagerTest : public test::BootyFixture {
 protected:
     void SetUp() override { manager.startNewBackUp(3); }
@@ -185,8 +179,8 @@ TEST_F(BootyManagerTest, RestoreRefusesADamagedBackUp) {
 }
 
 TEST_F(BootyManagerTest, EveryChangeRewritesTheBackUpAndRedrawsAnOpenWindow) {
-    RecordingView view;
-    ctx.pillage.view = &view;
+    int redraws = 0;
+    QObject::connect(&ctx.pillage, &PillageState::changed, [&redraws] { ++redraws; });
     ctx.files.waitUntilWritten();
     EXPECT_EQ(dir.read("Users/PillageBU3.txt"), " +Pillage List BackUp Data+ \r\n");
     manager.addPirate("bob");
@@ -195,7 +189,7 @@ TEST_F(BootyManagerTest, EveryChangeRewritesTheBackUpAndRedrawsAnOpenWindow) {
     BootyRecords(ctx).recordVictory({"Ann", "Bob"});
     ctx.files.waitUntilWritten();
     EXPECT_EQ(dir.read("Users/PillageBU3.txt"), fixture("after-kb-and-victory.txt"));
-    EXPECT_EQ(view.redraws, 3);
+    EXPECT_EQ(redraws, 3);
 
     ctx.pillage.chest = 500;
     manager.clearEverything();

@@ -5,6 +5,8 @@
 
 #include <QRegularExpression>
 
+#include <memory>
+
 using namespace th;
 using th::test::Program;
 
@@ -22,19 +24,36 @@ PillageRows rows(std::initializer_list<PillageRow> list) {
     return table;
 }
 
+// What the payment window draws: the message and the captions of its three buttons.
+struct Shown {
+    QString message;
+    QString left;
+    QString middle;
+    QString right;
+    bool operator==(const Shown&) const = default;
+};
+
 // The payment window: every message it showed, and whether it is open.
-class WindowRecorder final : public PaymentView {
+class WindowRecorder final {
 public:
-    void show(const PaymentScreen& screen) override {
-        if (messages.isEmpty() || messages.last() != screen.message) {
-            messages << screen.message;
-        }
-        last = screen;
+    void follow(PaymentRun& run) {
+        following_ = std::make_unique<QObject>();
+        QObject::connect(&run, &PaymentRun::screenChanged, following_.get(), [this, &run] {
+            const MessageButtons& screen = run.screen();
+            if (messages.isEmpty() || messages.last() != screen.message) {
+                messages << screen.message;
+            }
+            last = {screen.message, screen.button(0), screen.button(1), screen.button(2)};
+        });
+        QObject::connect(&run, &PaymentRun::windowClosed, following_.get(),
+                         [this] { closed = true; });
     }
-    void close() override { closed = true; }
     QStringList messages;
-    PaymentScreen last;
+    Shown last;
     bool closed = false;
+
+private:
+    std::unique_ptr<QObject> following_;
 };
 
 using Items = PaymentRun::Items;
@@ -42,7 +61,7 @@ using Button = PaymentRun::Button;
 
 class PaymentRunTest : public ::testing::Test {
 protected:
-    PaymentRunTest() { run.setView(&window); }
+    PaymentRunTest() { window.follow(run); }
     void paid(const QString& text) { p.run({QStringLiteral("[19:00:00] ") + text}); }
 
     test::FakeClock clock{QDateTime(QDate(2024, 3, 10), QTime(19, 0, 0))};
@@ -100,9 +119,9 @@ TEST_F(PaymentRunTest, NothingTickedGoesStraightToTheEnd) {
                                    "You will require at least 0 poe to complete all transactions.");
     run.press(Button::Left); // Begin
     p.run();
-    EXPECT_EQ(window.last, PaymentScreen({"All payments have been made. Would you like the paid "
-                                          "shares cleared from the table?",
-                                          "Clear", "", "Keep"}));
+    EXPECT_EQ(window.last, Shown({"All payments have been made. Would you like the paid "
+                                  "shares cleared from the table?",
+                                  "Clear", "", "Keep"}));
     EXPECT_TRUE(p.typer.typed.isEmpty());
     run.press(Button::Right); // Keep
     EXPECT_TRUE(window.closed);
@@ -114,14 +133,14 @@ TEST_F(PaymentRunTest, PaysEachPirateInTurnAndClearsOnlyThePaidItem) {
                                 row("Zed", 1, 0, {50000})});
     run.preparePay();
     ASSERT_EQ(run.start({true, false, false}, "10", "", ""), "");
-    EXPECT_EQ(window.last, PaymentScreen({"Tallyhand will now proceed to payout the shares as "
-                                          "specified. You will require at least 60 poe to "
-                                          "complete all transactions.",
-                                          "Begin", "", "Cancel"}));
+    EXPECT_EQ(window.last, Shown({"Tallyhand will now proceed to payout the shares as "
+                                  "specified. You will require at least 60 poe to "
+                                  "complete all transactions.",
+                                  "Begin", "", "Cancel"}));
     run.press(Button::Left); // Begin
-    EXPECT_EQ(window.last, PaymentScreen({"One moment please...", "Skip", "Retry", "Abort"}));
+    EXPECT_EQ(window.last, Shown({"One moment please...", "Skip", "Retry", "Abort"}));
     p.run();
-    EXPECT_EQ(window.last, PaymentScreen({paying("Ann", 20), "Skip", "Retry", "Abort"}));
+    EXPECT_EQ(window.last, Shown({paying("Ann", 20), "Skip", "Retry", "Abort"}));
     paid("Ye have paid 20 pieces of eight to ann.");
     EXPECT_EQ(window.messages.mid(3, 1), QStringList({"Successful payment..."}));
     // Bob has no fruit and is passed over.
@@ -131,10 +150,10 @@ TEST_F(PaymentRunTest, PaysEachPirateInTurnAndClearsOnlyThePaidItem) {
     paid("Ye have paid 30 pieces of eight to Smithy.");
     EXPECT_EQ(window.last.message, paying("Smith", 30));
     run.press(Button::Left); // Skip
-    EXPECT_EQ(window.last, PaymentScreen({"Are you sure you wish to cancel payment to Smith?",
-                                          "Oops!", "", "Skip"}));
+    EXPECT_EQ(window.last,
+              Shown({"Are you sure you wish to cancel payment to Smith?", "Oops!", "", "Skip"}));
     run.press(Button::Left); // Oops!
-    EXPECT_EQ(window.last, PaymentScreen({paying("Smith", 30), "Skip", "Retry", "Abort"}));
+    EXPECT_EQ(window.last, Shown({paying("Smith", 30), "Skip", "Retry", "Abort"}));
     paid("Ye have paid 30 pieces of eight to Smith.");
     p.run();
     EXPECT_EQ(window.last.message, paying("Zed", 10));
@@ -147,9 +166,9 @@ TEST_F(PaymentRunTest, PaysEachPirateInTurnAndClearsOnlyThePaidItem) {
     EXPECT_EQ(desktop, QStringList({"Payment refused: Zed | The game refused the payment of 10 "
                                     "to Zed."}));
     p.run();
-    EXPECT_EQ(window.last, PaymentScreen({"All payments have been made. Would you like the paid "
-                                          "shares cleared from the table?",
-                                          "Clear", "", "Keep"}));
+    EXPECT_EQ(window.last, Shown({"All payments have been made. Would you like the paid "
+                                  "shares cleared from the table?",
+                                  "Clear", "", "Keep"}));
     EXPECT_EQ(p.typer.typed, QStringList({"\r/pay Ann 20", "\r/pay Smith 30", "\r/pay Zed 10"}));
     EXPECT_FALSE(run.active());
 
@@ -172,20 +191,20 @@ TEST_F(PaymentRunTest, SkipRetryAndAbortWhileWaiting) {
 
     run.press(Button::Left);  // Skip
     run.press(Button::Right); // Skip, sure
-    EXPECT_EQ(window.last, PaymentScreen({"Payment Skipped.      Proceeding...", "", "", ""}));
+    EXPECT_EQ(window.last, Shown({"Payment Skipped.      Proceeding...", "", "", ""}));
     p.run();
     EXPECT_EQ(window.last.message, paying("Bob", 10));
 
     run.press(Button::Right); // Abort
-    EXPECT_EQ(window.last, PaymentScreen({"Are you sure you wish to abort all remaining payments?",
-                                          "Resume", "", "Aye"}));
+    EXPECT_EQ(window.last, Shown({"Are you sure you wish to abort all remaining payments?",
+                                  "Resume", "", "Aye"}));
     run.press(Button::Left); // Resume
-    EXPECT_EQ(window.last, PaymentScreen({paying("Bob", 10), "Skip", "Retry", "Abort"}));
+    EXPECT_EQ(window.last, Shown({paying("Bob", 10), "Skip", "Retry", "Abort"}));
     // An answer while the abort question shows still counts.
     run.press(Button::Right); // Abort
     paid("Ye have paid 10 pieces of eight to Bob.");
     p.run();
-    EXPECT_EQ(window.last, PaymentScreen({paying("Cid", 10), "Skip", "Retry", "Abort"}));
+    EXPECT_EQ(window.last, Shown({paying("Cid", 10), "Skip", "Retry", "Abort"}));
     run.press(Button::Right); // Abort
     run.press(Button::Right); // Aye
     EXPECT_FALSE(run.active());
@@ -282,7 +301,7 @@ TEST(PaymentRefusal, CountsWhenItNamesThePayeeOrNobody) {
         p.patterns.loadLines(lines, "Tally", "Emerald");
         PaymentRun& run = p.talk->payment;
         WindowRecorder window;
-        run.setView(&window);
+        window.follow(run);
         p.ctx.pillage.table = rows({row("Ann", 2, 0), row("Bob", 1, 0)});
         ASSERT_EQ(run.start({true, false, false}, "10", "", ""), "");
         run.press(Button::Left); // Begin
@@ -292,4 +311,67 @@ TEST(PaymentRefusal, CountsWhenItNamesThePayeeOrNobody) {
         EXPECT_EQ(window.last.message, c.counts ? QStringLiteral("Payment failure!   Proceeding...")
                                                 : paying("Ann", 20));
     }
+}
+
+// The buttons act on the screen the run shows, whatever their captions read; a Retry covered by
+// the abort question comes back as a Retry on "Resume" and gives way to the paying message at the
+// next line.
+TEST_F(PaymentRunTest, TheButtonsFollowTheRunsOwnScreens) {
+    using Screen = PaymentRun::Screen;
+    using State = PaymentRun::State;
+    p.ctx.pillage.table = rows({row("Ann", 2, 0), row("Bob", 1, 0)});
+    ASSERT_EQ(run.start({true, false, false}, "10", "", ""), "");
+    enum class Do { Left, Middle, Right, Tick, Paid };
+    const struct {
+        Do action;
+        Screen screen;
+        State state;
+    } steps[] = {
+        {Do::Tick, Screen::Offer, State::Idle},   // nothing happens before "Begin"
+        {Do::Middle, Screen::Offer, State::Idle}, // no middle button
+        {Do::Left, Screen::Paying, State::Picking},
+        {Do::Middle, Screen::Paying, State::Picking}, // nothing to retry yet
+        {Do::Tick, Screen::Paying, State::Waiting},
+        {Do::Middle, Screen::Retried, State::Waiting},
+        {Do::Right, Screen::AbortAsked, State::Waiting},
+        {Do::Left, Screen::Retried, State::Waiting},
+        {Do::Tick, Screen::Paying, State::Waiting},
+        {Do::Left, Screen::SkipAsked, State::Waiting},
+        {Do::Middle, Screen::SkipAsked, State::Waiting},
+        {Do::Left, Screen::Paying, State::Waiting},
+        {Do::Left, Screen::SkipAsked, State::Waiting},
+        {Do::Right, Screen::Proceeding, State::Picking},
+        {Do::Left, Screen::Proceeding, State::Picking}, // no buttons between two payments
+        {Do::Tick, Screen::Paying, State::Waiting},
+        {Do::Paid, Screen::Proceeding, State::Picking},
+        {Do::Tick, Screen::Finished, State::Idle},
+    };
+    int n = 0;
+    for (const auto& s : steps) {
+        SCOPED_TRACE(n++);
+        switch (s.action) {
+        case Do::Left:
+            run.press(Button::Left);
+            break;
+        case Do::Middle:
+            run.press(Button::Middle);
+            break;
+        case Do::Right:
+            run.press(Button::Right);
+            break;
+        case Do::Tick:
+            p.run();
+            break;
+        case Do::Paid:
+            paid("Ye have paid 10 pieces of eight to Bob.");
+            break;
+        }
+        EXPECT_EQ(run.shown(), s.screen);
+        EXPECT_EQ(run.state(), s.state);
+    }
+    EXPECT_EQ(window.messages.last(), "All payments have been made. Would you like the paid "
+                                      "shares cleared from the table?");
+    run.press(Button::Right); // Keep
+    EXPECT_FALSE(run.windowOpen());
+    EXPECT_TRUE(window.closed);
 }

@@ -130,7 +130,7 @@ TEST(PaymentWhileTyping, AClickAtAnyWaitPaysNoPirateTwiceAndLosesNoMessage) {
             if (c.click == Click::Skip) {
                 // The run went on with the others, whether or not Ann's command was typed.
                 EXPECT_EQ(got.mid(got.size() - 2), QStringList({"\r/pay Bob 10", "\r/pay Cid 10"}));
-                EXPECT_EQ(t.run.screen().left, "Clear");
+                EXPECT_EQ(t.run.screen().button(0), "Clear");
             } else {
                 EXPECT_FALSE(t.run.active());
                 EXPECT_FALSE(got.contains("\r/pay Bob 10"));

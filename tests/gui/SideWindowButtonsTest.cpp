@@ -34,7 +34,7 @@ using namespace th::test;
 
 TEST_F(SideWindowButtons, TheChatLogViewerOpensWithTheMainWindow) {
     EXPECT_EQ(shown("ChatLogWindow"), 1);
-    EXPECT_EQ(ctx.channels.viewer() != nullptr, true);
+    EXPECT_EQ(ctx.channels.shownView(), std::optional<QString>("THLog"));
 }
 
 TEST_F(SideWindowButtons, EachButtonOpensItsWindowOnceAndASecondPressFindsIt) {

@@ -75,8 +75,7 @@ TEST_F(ChannelLogsTest, WithoutAViewerEveryLogSoundsLikeTheSystemLog) {
 }
 
 TEST_F(ChannelLogsTest, ViewerDecidesTheSound) {
-    test::RecordingChannelViewer viewer;
-    ctx.channels.setViewer(&viewer);
+    test::RecordingChannelViewer viewer(ctx.channels);
 
     ctx.channels.post("THLog", "- shown");        // the shown log: into the box, no sound
     ctx.channels.post("TellLog", "Bob tells ye"); // another log: its tab and its sound

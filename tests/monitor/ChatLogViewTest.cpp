@@ -191,9 +191,10 @@ TEST_F(ChatLogViewTest, AddressLinesShowTheSlotsAndOpenThemSafely) {
 TEST_F(ChatLogViewTest, TheViewerLeavesTheLogsWhenDestroyed) {
     {
         ChatLogView second(ctx.channels, ctx.chatQueue, nullptr, {});
-        EXPECT_EQ(ctx.channels.viewer(), &second);
+        second.selectChannel("SpeakLog");
+        EXPECT_EQ(ctx.channels.shownView(), std::optional<QString>("SpeakLog"));
     }
-    EXPECT_EQ(ctx.channels.viewer(), nullptr);
+    EXPECT_EQ(ctx.channels.shownView(), std::nullopt);
     ctx.channels.post("TellLog", "tell");
     ASSERT_EQ(sound.played.size(), 1);
     EXPECT_TRUE(sound.played[0].endsWith("Sounds/Chat-TH.wav"));

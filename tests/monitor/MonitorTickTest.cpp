@@ -112,9 +112,8 @@ TEST_F(MonitorTickTest, RoutesEachLineToItsChannels) {
 
 TEST_F(MonitorTickTest, OwnLinesRingNoChannelSound) {
     test::RecordingSoundPlayer sound;
-    test::RecordingChannelViewer viewer;
+    test::RecordingChannelViewer viewer(ctx.channels);
     cueChannelSounds(ctx, &sound);
-    ctx.channels.setViewer(&viewer);
     ctx.options.sounds.set(soundoption::tellChat, true);
     tickWith({"[19:00:01] Ye told Bob, \"hi\""});
     EXPECT_TRUE(sound.played.isEmpty());

@@ -3,25 +3,35 @@
 #include "core/ChannelLogs.h"
 
 #include <QList>
+#include <QObject>
 #include <QPair>
 #include <QStringList>
 
 namespace th::test {
 
-// The chat log viewer showing the log the test names ("THLog" unless told otherwise); records the
-// unread marks with their tab pictures and every line appended to the shown log.
-class RecordingChannelViewer final : public ChannelViewer {
+// The chat log viewer open on "THLog" while it lives; records the unread marks the logs tell it,
+// with their tab pictures, and every line appended to the shown log.
+class RecordingChannelViewer final {
 public:
-    QString viewCode() const override { return view; }
-    void markUnread(const QString& log, int tabPicture) override {
-        marks << qMakePair(log, tabPicture);
+    explicit RecordingChannelViewer(ChannelLogs& logs) : logs_(logs) {
+        logs_.setShownView(QStringLiteral("THLog"));
+        QObject::connect(
+            &logs_, &ChannelLogs::unread, &context_,
+            [this](const QString& log, int tabPicture) { marks << qMakePair(log, tabPicture); });
+        QObject::connect(&logs_, &ChannelLogs::shownAppended, &context_,
+                         [this](const QString& line) { shown << line; });
     }
-    void appendShown(const QString& text) override { shown << text; }
-    void refreshLinks() override {}
+    ~RecordingChannelViewer() { logs_.setShownView(std::nullopt); }
+    RecordingChannelViewer(const RecordingChannelViewer&) = delete;
+    RecordingChannelViewer& operator=(const RecordingChannelViewer&) = delete;
 
-    QString view = QStringLiteral("THLog");
     QList<QPair<QString, int>> marks;
     QStringList shown;
+
+private:
+    ChannelLogs& logs_;
+    // Ends the connections with the recorder.
+    QObject context_;
 };
 
 } // namespace th::test

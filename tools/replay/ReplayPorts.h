@@ -1,7 +1,6 @@
 #pragma once
 
 #include "bridge/MessageTyper.h"
-#include "core/ChannelLogs.h"
 #include "core/Prompter.h"
 #include "platform/SoundPlayer.h"
 #include "voyage/DockPlaces.h"
@@ -96,15 +95,6 @@ private:
     const OptionStore& options_;
     const DamageCounter& damage_;
     DockedWindows windows_;
-};
-
-// The chat log viewer as it opens: showing "THLog", so the other logs ring their own sounds.
-class HeadlessViewer final : public ChannelViewer {
-public:
-    QString viewCode() const override { return QStringLiteral("THLog"); }
-    void markUnread(const QString&, int) override {}
-    void appendShown(const QString&) override {}
-    void refreshLinks() override {}
 };
 
 } // namespace th::replay

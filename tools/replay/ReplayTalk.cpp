@@ -7,17 +7,24 @@
 
 namespace th::replay {
 
-void PrintingPaymentWindow::show(const PaymentScreen& screen) {
-    if (screen.message != shown_) {
-        shown_ = screen.message;
-        printer_.print({QStringLiteral("payment"), screen.message});
+void PrintingPaymentWindow::follow(PaymentRun& run) {
+    following_ = std::make_unique<QObject>();
+    QObject::connect(&run, &PaymentRun::screenChanged, following_.get(),
+                     [this, &run] { show(run.screen().message); });
+    QObject::connect(&run, &PaymentRun::windowClosed, following_.get(), [this] { shown_.clear(); });
+}
+
+void PrintingPaymentWindow::show(const QString& message) {
+    if (message != shown_) {
+        shown_ = message;
+        printer_.print({QStringLiteral("payment"), message});
     }
 }
 
 QString startConversations(Session& s) {
     // The pirate change closed the booty manager.
     s.program.closeBootyDesk();
-    s.program.talk().payment.setView(&s.paymentWindow);
+    s.paymentWindow.follow(s.program.talk().payment);
     return {};
 }
 

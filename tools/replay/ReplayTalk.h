@@ -2,7 +2,10 @@
 
 #include "booty/PaymentRun.h"
 
+#include <QObject>
 #include <QStringList>
+
+#include <memory>
 
 namespace th::replay {
 
@@ -10,15 +13,19 @@ class EventPrinter;
 struct Session;
 
 // Prints every new message of the payment window as "payment<TAB>MESSAGE".
-class PrintingPaymentWindow final : public PaymentView {
+class PrintingPaymentWindow final {
 public:
     explicit PrintingPaymentWindow(EventPrinter& printer) : printer_(printer) {}
-    void show(const PaymentScreen& screen) override;
-    void close() override { shown_.clear(); }
+    // Follows `run` from now on, and no other.
+    void follow(PaymentRun& run);
 
 private:
+    void show(const QString& message);
+
     EventPrinter& printer_;
     QString shown_;
+    // Holds the connections to the run followed.
+    std::unique_ptr<QObject> following_;
 };
 
 // Loader step: the conversation handlers on the tick, with the auto responses and the AutoChat

@@ -105,7 +105,8 @@ Session::Session(const QString& folder, const PirateIdentity& identity, const QD
     ctx.todayStamp = todayStamp(firstDay);
     ctx.identity = {normaliseName(identity.name), identity.ocean};
     cueChannelSounds(ctx, &sound);
-    ctx.channels.setViewer(&viewer);
+    // The chat log viewer as it opens: showing "THLog", so the other logs ring their own sounds.
+    ctx.channels.setShownView(QStringLiteral("THLog"));
     ctx.channels.setPostObserver([this](const QString& log, const QString& text) {
         printer.print({QStringLiteral("post"), log, text});
     });

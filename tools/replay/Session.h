@@ -65,7 +65,6 @@ struct Session {
     std::unique_ptr<MessageTyper> gameTyper;
     PrintingPrompter prompter;
     ReplayGameWindow gameWindow{ctx.options, program.damageCounter()};
-    HeadlessViewer viewer;
     ReplayView view;
     // The game's web pages, read only with --web (startWebReads).
     std::unique_ptr<ReplayWeb> web;
