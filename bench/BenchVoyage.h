@@ -47,7 +47,6 @@ struct BenchVoyage {
     StillGameWindow gameWindow;
     NoPrompts prompter;
     TickLines lines;
-    VoyageView view;
     ProgramSession session;
     Context& ctx;
     Voyage* voyage = nullptr;

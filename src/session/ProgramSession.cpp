@@ -123,7 +123,7 @@ Voyage& ProgramSession::startVoyage(const VoyageDesk& desk, bool firstInRun) {
                                        VoyagePorts{*table_, patterns, *talk_, damage_, typer(),
                                                    desk.gameWindow, *this, desk.panel, ports_.sound,
                                                    ports_.gameInput, ports_.lines},
-                                       desk.view, firstInRun);
+                                       firstInRun);
     panel_.setVoyage(voyage_.get());
     if (stats_) {
         voyage_->attachWebReaders(*stats_, *crew_);

@@ -43,12 +43,11 @@ struct SessionPorts {
     LineSource* lines = nullptr;
 };
 
-// What the main window (or the replay) gives each voyage: the panel that draws the prompts, the
-// game window it docks beside and the view that follows the voyage.
+// What the main window (or the replay) gives each voyage: the panel that draws the prompts and
+// the game window it docks beside. The window follows the voyage by its signals.
 struct VoyageDesk {
     Prompter& panel;
     GameWindowPort& gameWindow;
-    VoyageView& view;
 };
 
 // The running program without its windows: the program-wide records, the pattern table, the

@@ -31,11 +31,11 @@ const char* const vesselStates[] = {"onland", "sailing", "pursuit", "inbattle", 
 
 } // namespace
 
-Voyage::Voyage(Context& ctx, VoyagePorts ports, VoyageView& view, bool firstInRun)
-    : ctx_(ctx), ports_(ports), view_(view), firstInRun_(firstInRun), panel_(ports.panel),
+Voyage::Voyage(Context& ctx, VoyagePorts ports, bool firstInRun)
+    : ctx_(ctx), ports_(ports), firstInRun_(firstInRun), panel_(ports.panel),
       lists_(ctx, ports.table, panel_), actions_(ctx, ports.table, panel_, *this), booty_(ctx),
       vessel_(ctx, ports.patterns, ports.table, booty_, panel_, ports.sound),
-      sender_(ctx.chatQueue, ports.typer, [this] { view_.raiseChatLogWindow(); }),
+      sender_(ctx.chatQueue, ports.typer, [this] { emit chatLogLineSent(); }),
       monitor_(ctx, ports.patterns, ports.lines ? *ports.lines : tail_, sender_, ports.gameWindow,
                panel_),
       clientLog_(ctx, *this, panel_) {
@@ -154,7 +154,7 @@ void Voyage::open(bool startTimer) {
 
 void Voyage::tick() {
     monitor_.run();
-    view_.ticked();
+    emit ticked();
 }
 
 void Voyage::stop() {
@@ -191,7 +191,7 @@ const IconStripLayout& Voyage::iconStrip() {
 
 void Voyage::selectView(ListView view) {
     ctx_.lists.listView = view;
-    view_.viewSelected(view);
+    emit viewSelected(view);
 }
 
 bool Voyage::addByName(const QString& text) {
@@ -347,7 +347,7 @@ void Voyage::pressSecond() {
     panel_.hide();
     // The sing-along and the yarn stop at once, nothing more of them is typed.
     if (ports_.talk.abort(code)) {
-        view_.singAlongEnded();
+        emit singAlongEnded();
         return;
     }
     actions_.second(code);
@@ -382,25 +382,25 @@ void Voyage::refreshCrew() {
 }
 
 void Voyage::openCrewRoster() {
-    view_.openCrewRoster();
+    emit crewRosterWanted();
 }
 
 void Voyage::returnToSignIn() {
     stop();
-    view_.returnedToSignIn();
+    emit returnedToSignIn();
 }
 
 void Voyage::shipSelected(const QString& shipType) {
     setShipType(shipType);
-    view_.shipSelected(shipType);
+    emit shipChosen(shipType);
 }
 
 void Voyage::vesselCrewNamed(const QString& crew) {
-    view_.vesselCrewNamed(crew);
+    emit otherCrewNamed(crew);
 }
 
 void Voyage::showVesselState(bool /*stateChanged*/) {
-    view_.vesselStateRead();
+    emit vesselStateRead();
 }
 
 } // namespace th

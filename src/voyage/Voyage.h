@@ -60,39 +60,17 @@ struct VoyagePorts {
     LineSource* lines = nullptr;
 };
 
-// What the window draws or opens for the voyage; every call has a do-nothing default.
-class VoyageView {
-public:
-    virtual ~VoyageView() = default;
-    // A tick ran: the shared records may have changed.
-    virtual void ticked() {}
-    // The client log watch chose this ship type (also given to the damage counter).
-    virtual void shipSelected(const QString& /*shipType*/) {}
-    // A vessel line named a crew other than the pirate's own.
-    virtual void vesselCrewNamed(const QString& /*crew*/) {}
-    // The client log watch read the log: the vessel state or Atlantis may have changed.
-    virtual void vesselStateRead() {}
-    virtual void openCrewRoster() {}
-    // The sing-along ended: its picture leaves the panel.
-    virtual void singAlongEnded() {}
-    // The pirate change ended: hide, close the side windows, show the sign-in window.
-    virtual void returnedToSignIn() {}
-    // The voyage's view of the lists changed to this one (the entry boxes follow).
-    virtual void viewSelected(ListView /*view*/) {}
-    // A line typed in the chat log viewer went to the game: the viewer comes back to the front.
-    virtual void raiseChatLogWindow() {}
-};
-
 // Everything that runs between a sign-in and the close or the next pirate: the chat log tail and
 // the one-second tick with its handlers, the chat sender, the client log watch, the web readers'
 // pacing, the Open, pirate change and Close steps and the saving of the lists. Every user action
 // of the main window and its panels is one call here; the window draws the records and
-// tallyhand-replay drives the very same calls.
+// tallyhand-replay drives the very same calls. What the window draws or opens for the voyage is
+// told by its signals.
 class Voyage final : public QObject, private PanelServices, private ClientLogView {
     Q_OBJECT
 
 public:
-    Voyage(Context& ctx, VoyagePorts ports, VoyageView& view, bool firstInRun);
+    Voyage(Context& ctx, VoyagePorts ports, bool firstInRun);
     ~Voyage() override;
 
     // The readers of the game's web pages, where the program reads them; attached before open().
@@ -154,6 +132,26 @@ public:
     // The pirate change panel's "Proceed".
     void proceed(const PirateChangeChoice& choice);
 
+signals:
+    // A tick ran: the shared records may have changed.
+    void ticked();
+    // The client log watch chose this ship type (also given to the damage counter).
+    void shipChosen(const QString& shipType);
+    // A vessel line named a crew other than the pirate's own.
+    void otherCrewNamed(const QString& crew);
+    // The client log watch read the log: the vessel state or Atlantis may have changed.
+    void vesselStateRead();
+    // The crew roster window is asked for.
+    void crewRosterWanted();
+    // The sing-along ended: its picture leaves the panel.
+    void singAlongEnded();
+    // The pirate change ended: hide, close the side windows, show the sign-in window.
+    void returnedToSignIn();
+    // The voyage's view of the lists changed to this one (the entry boxes follow).
+    void viewSelected(ListView view);
+    // A line typed in the chat log viewer went to the game: the viewer comes back to the front.
+    void chatLogLineSent();
+
 private:
     // PanelServices
     void clearPillageTable() override;
@@ -173,7 +171,6 @@ private:
 
     Context& ctx_;
     VoyagePorts ports_;
-    VoyageView& view_;
     bool firstInRun_;
     PanelRecord panel_;
     ListOperations lists_;

@@ -88,7 +88,7 @@ MainWindow::MainWindow(Context& ctx, MainWindowPorts ports, MainWindowPlaces pla
     : QWidget(parent), ctx_(ctx), ports_(ports), places_(std::move(places)),
       images_(ctx.folder.path(QStringLiteral("Images"))),
       confirm_(new ConfirmationPanel(images_, this)), reset_(new PirateChangePanel(this)),
-      voyage_(ports.session.startVoyage({*confirm_, *this, *this}, places_.firstInRun)) {
+      voyage_(ports.session.startVoyage({*confirm_, *this}, places_.firstInRun)) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tallyhand V") + places_.displayVersion);
     setFixedHeight(baseHeight);
@@ -121,6 +121,7 @@ MainWindow::MainWindow(Context& ctx, MainWindowPorts ports, MainWindowPlaces pla
                 voyage_.proceed(choice);
                 render();
             });
+    followVoyage();
 }
 
 MainWindow::~MainWindow() = default;
@@ -851,8 +852,17 @@ void MainWindow::confirmSecond() {
     render();
 }
 
-void MainWindow::openCrewRoster() {
-    openSideWindow(SideWindow::Crew);
+void MainWindow::followVoyage() {
+    connect(&voyage_, &Voyage::ticked, this, &MainWindow::render);
+    connect(&voyage_, &Voyage::chatLogLineSent, this, &MainWindow::raiseChatLogWindow);
+    connect(&voyage_, &Voyage::shipChosen, this, &MainWindow::shipSelected);
+    connect(&voyage_, &Voyage::otherCrewNamed, this, &MainWindow::vesselCrewNamed);
+    connect(&voyage_, &Voyage::vesselStateRead, this, &MainWindow::renderVesselState);
+    connect(&voyage_, &Voyage::crewRosterWanted, this,
+            [this] { openSideWindow(SideWindow::Crew); });
+    connect(&voyage_, &Voyage::singAlongEnded, this, &MainWindow::singAlongEnded);
+    connect(&voyage_, &Voyage::returnedToSignIn, this, &MainWindow::returnedToSignIn);
+    connect(&voyage_, &Voyage::viewSelected, this, &MainWindow::viewSelected);
 }
 
 void MainWindow::singAlongEnded() {

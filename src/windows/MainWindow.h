@@ -86,7 +86,7 @@ struct MainWindowPlaces {
 // overlay panels. It draws the voyage it holds and forwards every click to it; showing it opens
 // the session's voyage (started as the window is made), which starts the one-second monitor tick;
 // it renders the shared records after every tick and every operation.
-class MainWindow : public QWidget, private VoyageView, private GameWindowPort {
+class MainWindow : public QWidget, private GameWindowPort {
     Q_OBJECT
 
 public:
@@ -139,16 +139,14 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // VoyageView
-    void ticked() override { render(); }
-    void raiseChatLogWindow() override;
-    void shipSelected(const QString& shipType) override;
-    void vesselCrewNamed(const QString& crew) override;
-    void vesselStateRead() override { renderVesselState(); }
-    void openCrewRoster() override;
-    void singAlongEnded() override;
-    void returnedToSignIn() override;
-    void viewSelected(ListView view) override;
+    // What the voyage tells.
+    void followVoyage();
+    void raiseChatLogWindow();
+    void shipSelected(const QString& shipType);
+    void vesselCrewNamed(const QString& crew);
+    void singAlongEnded();
+    void returnedToSignIn();
+    void viewSelected(ListView view);
     // GameWindowPort
     bool locate(const QString& title) override;
     std::optional<Frame> frame() const override;

@@ -34,7 +34,7 @@ struct Program {
         EXPECT_EQ(session.openPirateTable(PirateTable::defaultKey(), true), QString());
         table = &session.table();
         talk = &session.talk();
-        voyage = &session.startVoyage({panel, gameWindow, view}, true);
+        voyage = &session.startVoyage({panel, gameWindow}, true);
         voyage->open(false);
         // The conversations are followed with nobody aboard yet.
         ctx.lists.vesselList.clear();
@@ -68,7 +68,6 @@ struct Program {
     FedLines source;
     RecordingTyper typer;
     FakeGameWindow gameWindow;
-    VoyageView view;
     ProgramSession session;
     Context& ctx;
     PatternTable& patterns;

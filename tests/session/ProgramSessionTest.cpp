@@ -65,14 +65,13 @@ TEST_F(ProgramSessionTest, TheGameWindowIsLookedUpByThePiratesTitle) {
 TEST_F(ProgramSessionTest, TheHandlersPromptOnTheVoyageRunningNow) {
     ASSERT_EQ(session.openPirateTable(PirateTable::defaultKey(), true), QString());
     test::FakeGameWindow gameWindow;
-    VoyageView view;
     test::RecordingPrompter first;
     test::RecordingPrompter second;
-    session.startVoyage({first, gameWindow, view}, true).open(false);
+    session.startVoyage({first, gameWindow}, true).open(false);
     session.voyage()->proceed({false, false, false, false});
     ASSERT_TRUE(session.stopped());
 
-    session.startVoyage({second, gameWindow, view}, false).open(false);
+    session.startVoyage({second, gameWindow}, false).open(false);
     EXPECT_FALSE(session.stopped());
     first.shown.clear();
     session.panel().show({QStringLiteral("CrewUpdate"),

@@ -34,17 +34,27 @@ using namespace th;
 
 namespace {
 
-class RecordingView final : public VoyageView {
+// What the main window hears from the voyage it follows.
+class RecordingView final {
 public:
-    void shipSelected(const QString& shipType) override { ships << shipType; }
-    void openCrewRoster() override { ++rosters; }
-    void returnedToSignIn() override { ++signIns; }
-    void viewSelected(ListView view) override { views << view; }
+    void follow(Voyage& voyage) {
+        following_ = std::make_unique<QObject>();
+        QObject* by = following_.get();
+        QObject::connect(&voyage, &Voyage::shipChosen, by,
+                         [this](const QString& shipType) { ships << shipType; });
+        QObject::connect(&voyage, &Voyage::crewRosterWanted, by, [this] { ++rosters; });
+        QObject::connect(&voyage, &Voyage::returnedToSignIn, by, [this] { ++signIns; });
+        QObject::connect(&voyage, &Voyage::viewSelected, by,
+                         [this](ListView view) { views << view; });
+    }
 
     QList<ListView> views;
     QStringList ships;
     int rosters = 0;
     int signIns = 0;
+
+private:
+    std::unique_ptr<QObject> following_;
 };
 
 // Zegel of Emerald signed in on 6 January 2024, on a temporary program folder with an empty
@@ -68,7 +78,8 @@ protected:
 
     // A new voyage opened as the main window's first showing does.
     Voyage& open(bool firstInRun = true) {
-        voyage = &session.startVoyage({panel, gameWindow, view}, firstInRun);
+        voyage = &session.startVoyage({panel, gameWindow}, firstInRun);
+        view.follow(*voyage);
         voyage->open(false);
         return *voyage;
     }
@@ -455,7 +466,8 @@ TEST_F(VoyageTest, ACrewRefreshRunsWithoutTheTickAndHidesThePanelWhenDone) {
             clipboard.content = "Cheap Mako: 2 pirates aboard\r\nTop deck: Zegel, Bob";
         }
     };
-    voyage = &session.startVoyage({panel, gameWindow, view}, true);
+    voyage = &session.startVoyage({panel, gameWindow}, true);
+    view.follow(*voyage);
     voyage->open(true);
     ASSERT_TRUE(voyage->ticking());
 

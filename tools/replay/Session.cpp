@@ -113,7 +113,12 @@ Session::Session(const QString& folder, const PirateIdentity& identity, const QD
 }
 
 void Session::startVoyage() {
-    program.startVoyage({prompter, gameWindow, view}, program.loads() == 0);
+    Voyage& voyage = program.startVoyage({prompter, gameWindow}, program.loads() == 0);
+    QObject::connect(&voyage, &Voyage::ticked, &voyage, [this] { view.ticked(); });
+    QObject::connect(&voyage, &Voyage::shipChosen, &voyage,
+                     [this](const QString& shipType) { view.shipSelected(shipType); });
+    QObject::connect(&voyage, &Voyage::vesselStateRead, &voyage,
+                     [this] { view.vesselStateRead(); });
 }
 
 void ReplayView::ticked() {

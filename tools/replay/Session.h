@@ -26,11 +26,11 @@ class ReplayClientLog;
 
 // What the main window draws, as the replay prints it: with --client-log, the ship the watch
 // selects and every change of the vessel state or Atlantis.
-class ReplayView final : public VoyageView {
+class ReplayView final {
 public:
-    void ticked() override;
-    void shipSelected(const QString& shipType) override;
-    void vesselStateRead() override;
+    void ticked();
+    void shipSelected(const QString& shipType);
+    void vesselStateRead();
 
     ReplayClientLog* clientLog = nullptr;
     // With --web: a page read the tick started is waited for before the next second.
