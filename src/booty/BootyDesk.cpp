@@ -40,9 +40,7 @@ void BootyDesk::answer(PanelButton button, PaymentRun::Items ticks) {
         return;
     }
     const Question question = question_;
-    const QString caption = button == PanelButton::Left     ? panel_->left
-                            : button == PanelButton::Middle ? panel_->middle
-                                                            : panel_->right;
+    const QString caption = panel_->button(qsizetype(button));
     panel_.reset();
     question_ = Question::None;
     if (button == PanelButton::Right || caption.isEmpty()) {

@@ -3,6 +3,7 @@
 #include "booty/BootyManager.h"
 #include "booty/PaymentRun.h"
 #include "booty/PillageMenu.h"
+#include "core/MessageButtons.h"
 #include "core/PillageState.h"
 
 #include <QString>
@@ -17,11 +18,12 @@ struct Context;
 // The booty manager's message panel: one message, up to three buttons (an empty caption is a
 // hidden button) and, when choosing what to pay, the check boxes "Fruit", "Gold Ore",
 // "Kraken Blood" and "Greedy hits".
-struct BootyPanel {
-    QString message;
-    QString left;
-    QString middle;
-    QString right;
+struct BootyPanel : MessageButtons {
+    BootyPanel() = default;
+    BootyPanel(QString text, QString left, QString middle, QString right, bool items = false)
+        : MessageButtons{std::move(text), {std::move(left), std::move(middle), std::move(right)}},
+          payItems(items) {}
+
     bool payItems = false;
     bool operator==(const BootyPanel&) const = default;
 };

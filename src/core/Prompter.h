@@ -1,21 +1,28 @@
 #pragma once
 
+#include "core/MessageButtons.h"
+
 #include <QList>
 #include <QString>
 
 namespace th {
 
-// A question or notice for the main window's confirmation panel, named by its ActionCode.
-struct Prompt {
+// A question or notice for the main window's confirmation panel, named by its ActionCode: the
+// message with the captions of its first and second button, and the check box row.
+struct Prompt : MessageButtons {
     struct Box {
         QString caption;
         bool ticked = false;
     };
+
+    Prompt() = default;
+    // An empty caption hides its button.
+    Prompt(QString code, QString text, QString first, QString second, QList<Box> row = {})
+        : MessageButtons{std::move(text), {std::move(first), std::move(second)}},
+          actionCode(std::move(code)), boxes(std::move(row)) {}
+
     QString actionCode;
-    QString message;
-    QString firstCaption;  // empty: the first button is hidden
-    QString secondCaption; // empty: the second button is hidden
-    QList<Box> boxes;      // the check box row; empty: hidden
+    QList<Box> boxes; // empty: hidden
 };
 
 // Shows prompts on the confirmation panel; the panel's buttons then act on the ActionCode.

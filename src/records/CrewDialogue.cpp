@@ -21,6 +21,39 @@ constexpr int PirateRecord::*pickerFields[CrewDialogue::pickerCount] = {
     &PirateRecord::bNav,  &PirateRecord::guns, &PirateRecord::navi,
     &PirateRecord::sails, &PirateRecord::carp, &PirateRecord::bilge};
 
+// The left and right captions of a step.
+QStringList captions(CrewDialogue::Step step) {
+    using Step = CrewDialogue::Step;
+    const QString yes = QStringLiteral("Yes");
+    const QString back = QStringLiteral("Back");
+    const QString close = QStringLiteral("Close");
+    switch (step) {
+    case Step::OfferLink:
+        return {yes, QStringLiteral("No")};
+    case Step::Closing:
+        return {{}, close};
+    case Step::Working:
+        return {{}, QStringLiteral("Abort")};
+    case Step::NotFound:
+        return {QStringLiteral("Retry"), close};
+    case Step::NotFoundByDetect:
+        return {QStringLiteral("Done"), {}};
+    case Step::Confirm:
+        return {back, yes};
+    case Step::OpenCrewPage:
+        return {back, QStringLiteral("Continue")};
+    case Step::Done:
+        return {{}, QStringLiteral("OK")};
+    case Step::AskUnlink:
+        return {QStringLiteral("Unlink"), QStringLiteral("Cancel")};
+    case Step::None:
+    case Step::LinkRow:
+    case Step::Loading:
+        break;
+    }
+    return {{}, {}};
+}
+
 } // namespace
 
 QStringList CrewDialogue::pickerLabels() {
@@ -41,14 +74,12 @@ CrewDialogue::CrewDialogue(Context& ctx, PirateTable& table, CrewRoster& roster,
     });
 }
 
-void CrewDialogue::show(const QString& message, const QString& left, const QString& right,
-                        bool linkRow) {
+void CrewDialogue::show(Step step, const QString& message) {
     view_.dialogueShown = true;
     view_.windowEnabled = false;
-    view_.message = message;
-    view_.leftCaption = left;
-    view_.rightCaption = right;
-    view_.linkRowShown = linkRow;
+    view_.step = step;
+    view_.dialogue = {message, captions(step)};
+    view_.linkRowShown = step == Step::LinkRow;
     emit changed();
 }
 
@@ -58,9 +89,9 @@ void CrewDialogue::open() {
         view_.dialogueShown = false;
         view_.windowEnabled = true;
     } else {
-        show(QStringLiteral("This pirate does not currently have a crew assigned to it. Would you "
-                            "like to specify your crew now?"),
-             QStringLiteral("Yes"), QStringLiteral("No"));
+        show(Step::OfferLink,
+             QStringLiteral("This pirate does not currently have a crew assigned to it. Would you "
+                            "like to specify your crew now?"));
     }
     showCoolDown();
     showOwnRecord();
@@ -84,11 +115,11 @@ void CrewDialogue::showOwnRecord() {
 }
 
 void CrewDialogue::offerLater() {
-    show(laterMessage, QString(), QStringLiteral("Close"));
+    show(Step::Closing, laterMessage);
 }
 
 void CrewDialogue::pressLeft() {
-    if (view_.leftCaption == QLatin1String("Unlink")) {
+    if (view_.step == Step::AskUnlink) {
         roster_.clearRosters();
         roster_.unlink();
         emit rostersChanged();
@@ -98,30 +129,42 @@ void CrewDialogue::pressLeft() {
     // "Yes", "Back", "Retry", "Done": to the link row.
     ctx_.ownCrew.name.clear();
     ctx_.ownCrew.flagName.clear();
-    show(QStringLiteral("You can link your crew by entering the crew number below, or you can "
-                        "have TH try to detect it for you."),
-         QString(), QString(), true);
+    show(Step::LinkRow, QStringLiteral("You can link your crew by entering the crew number below, "
+                                       "or you can have TH try to detect it for you."));
 }
 
 void CrewDialogue::pressRight() {
-    const QString caption = view_.rightCaption;
-    if (caption == QLatin1String("No")) {
+    switch (view_.step) {
+    case Step::OfferLink:
         offerLater();
         roster_.saveLink();
-    } else if (caption == QLatin1String("Close")) {
+        break;
+    case Step::Closing:
+    case Step::NotFound:
         emit closeRequested();
-    } else if (caption == QLatin1String("OK") || caption == QLatin1String("Cancel")) {
+        break;
+    case Step::Done:
+    case Step::AskUnlink:
         view_.dialogueShown = false;
         view_.linkRowShown = false;
         view_.windowEnabled = true;
         emit changed();
-    } else if (caption == QLatin1String("Yes")) {
+        break;
+    case Step::Confirm:
         linkPending();
-    } else if (caption == QLatin1String("Continue")) {
+        break;
+    case Step::OpenCrewPage:
         detect();
-    } else if (caption == QLatin1String("Abort")) {
+        break;
+    case Step::Working:
         roster_.requestAbort();
-        show(QStringLiteral("Process aborted."), QString(), QStringLiteral("Close"));
+        show(Step::Closing, QStringLiteral("Process aborted."));
+        break;
+    case Step::None:
+    case Step::LinkRow:
+    case Step::NotFoundByDetect:
+    case Step::Loading:
+        break;
     }
 }
 
@@ -129,29 +172,27 @@ void CrewDialogue::link(const QString& crewId) {
     if (crewId.isEmpty()) {
         return;
     }
-    show(QStringLiteral("Attempting to locate crew.          Please wait..."), QString(),
-         QStringLiteral("Abort"));
+    show(Step::Working, QStringLiteral("Attempting to locate crew.          Please wait..."));
     roster_.clearAbort();
     readPage(crewId, [this, crewId] {
         offerPending(crewId, QStringLiteral("This ID number corresponds to the crew \""),
-                     {QStringLiteral("Crew page could not be found. Please check your crew ID "
-                                     "number and internet connection."),
-                      QStringLiteral("Retry"), QStringLiteral("Close")});
+                     QStringLiteral("Crew page could not be found. Please check your crew ID "
+                                    "number and internet connection."),
+                     Step::NotFound);
     });
 }
 
 void CrewDialogue::offerPending(const QString& crewId, const QString& found,
-                                const Notice& notFound) {
+                                const QString& notFound, Step notFoundStep) {
     if (!pending_) {
-        show(notFound.message, notFound.left, notFound.right);
+        show(notFoundStep, notFound);
         return;
     }
     ctx_.ownCrew.name = pending_->crewName;
     ctx_.ownCrew.flagName = pending_->flagName;
     // The id goes with the crew found, so the link stores it.
     ctx_.ownCrew.crewId = crewId;
-    show(found + pending_->crewName + QStringLiteral("\". Is this your crew?"),
-         QStringLiteral("Back"), QStringLiteral("Yes"));
+    show(Step::Confirm, found + pending_->crewName + QStringLiteral("\". Is this your crew?"));
 }
 
 void CrewDialogue::readPage(const QString& crewId, std::function<void()> then) {
@@ -173,20 +214,19 @@ void CrewDialogue::readPage(const QString& crewId, std::function<void()> then) {
 }
 
 void CrewDialogue::autoDetect() {
-    show(QStringLiteral("Please open your crew info page inside Puzzle Pirates. Continue when "
-                        "done."),
-         QStringLiteral("Back"), QStringLiteral("Continue"));
+    show(Step::OpenCrewPage, QStringLiteral("Please open your crew info page inside Puzzle "
+                                            "Pirates. Continue when done."));
 }
 
 void CrewDialogue::detect() {
-    show(QStringLiteral("Attempting to detect crew..."), QString(), QStringLiteral("Abort"));
+    show(Step::Working, QStringLiteral("Attempting to detect crew..."));
     roster_.clearAbort();
     const QString crewId = crewIdFromLog(detectionLog(gameFolders_), webDomain(ctx_.webAddress));
     const auto detected = [this, crewId] {
         offerPending(crewId, QStringLiteral("Tallyhand has located the information for \""),
-                     {QStringLiteral("Tallyhand was unable to detect your crew. Please enter your "
-                                     "crew ID number manually."),
-                      QStringLiteral("Done"), QString()});
+                     QStringLiteral("Tallyhand was unable to detect your crew. Please enter your "
+                                    "crew ID number manually."),
+                     Step::NotFoundByDetect);
     };
     if (crewId.isEmpty()) {
         pending_.reset();
@@ -197,14 +237,13 @@ void CrewDialogue::detect() {
 }
 
 void CrewDialogue::linkPending() {
-    show(QStringLiteral("Loading crew list..."), QString(), QString());
+    show(Step::Loading, QStringLiteral("Loading crew list..."));
     roster_.clearRosters();
     if (!takeRosters(std::exchange(pending_, std::nullopt))) {
         return;
     }
     showOwnRecord();
-    show(QStringLiteral("Your crew list has been successfully updated."), QString(),
-         QStringLiteral("OK"));
+    show(Step::Done, QStringLiteral("Your crew list has been successfully updated."));
 }
 
 bool CrewDialogue::takeRosters(const std::optional<CrewPage>& page) {
@@ -221,11 +260,11 @@ bool CrewDialogue::takeRosters(const std::optional<CrewPage>& page) {
 
 void CrewDialogue::unlinkAfterMissing() {
     roster_.unlink();
-    show(notListedMessage, QString(), QStringLiteral("Close"));
+    show(Step::Closing, notListedMessage);
 }
 
 void CrewDialogue::update() {
-    show(QStringLiteral("Attempting to update crew info..."), QString(), QStringLiteral("Abort"));
+    show(Step::Working, QStringLiteral("Attempting to update crew info..."));
     if (roster_.coolDown() != 0) {
         return;
     }
@@ -237,8 +276,8 @@ void CrewDialogue::update() {
 void CrewDialogue::applyUpdate() {
     const std::optional<CrewPage> page = std::exchange(pending_, std::nullopt);
     if (!page) {
-        show(QStringLiteral("Tallyhand was unable to load your most recent crew list."), QString(),
-             QStringLiteral("OK"));
+        show(Step::Done,
+             QStringLiteral("Tallyhand was unable to load your most recent crew list."));
         return;
     }
     roster_.clearRosters();
@@ -249,12 +288,12 @@ void CrewDialogue::applyUpdate() {
     roster_.startCoolDown();
     showCoolDown();
     showOwnRecord();
-    show(QStringLiteral("Your crew list has been fully updated."), QString(), QStringLiteral("OK"));
+    show(Step::Done, QStringLiteral("Your crew list has been fully updated."));
 }
 
 void CrewDialogue::leaveCrew() {
-    show(QStringLiteral("Are you sure you wish to unlink your pirate from this crew?"),
-         QStringLiteral("Unlink"), QStringLiteral("Cancel"));
+    show(Step::AskUnlink,
+         QStringLiteral("Are you sure you wish to unlink your pirate from this crew?"));
 }
 
 void CrewDialogue::selectMember(const QString& name) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/MessageButtons.h"
 #include "records/CrewPage.h"
 #include "startup/PirateRecord.h"
 
@@ -25,13 +26,30 @@ class CrewDialogue : public QObject {
     Q_OBJECT
 
 public:
+    // What the linking dialogue asks, which decides what its two buttons do; their captions are
+    // only drawn from it.
+    enum class Step {
+        None,             // no dialogue yet
+        OfferLink,        // "Yes" / "No": no crew linked yet
+        Closing,          // "Close" alone: later, aborted, or no longer on the roster
+        LinkRow,          // no buttons: the crew id row or Auto Detect
+        Working,          // "Abort" alone: a crew page is being read or the log searched
+        NotFound,         // "Retry" / "Close"
+        NotFoundByDetect, // "Done" alone
+        Confirm,          // "Back" / "Yes": the crew found, to be linked
+        OpenCrewPage,     // "Back" / "Continue": Auto Detect waits for the info page
+        Loading,          // no buttons
+        Done,             // "OK" alone
+        AskUnlink,        // "Unlink" / "Cancel"
+    };
+
     struct View {
         QString caption = QStringLiteral("Crew - Unknown");
         QString title = QStringLiteral("Unknown Crew");
         bool dialogueShown = false;
-        QString message;
-        QString leftCaption;  // empty: hidden
-        QString rightCaption; // empty: hidden
+        // The dialogue's message and its left and right captions (an empty one is hidden).
+        MessageButtons dialogue;
+        Step step = Step::None;
         bool linkRowShown = false;
         bool windowEnabled = true;
         QString updateCaption = QStringLiteral("Update");
@@ -75,8 +93,7 @@ signals:
     void closeRequested();
 
 private:
-    void show(const QString& message, const QString& left, const QString& right,
-              bool linkRow = false);
+    void show(Step step, const QString& message);
     void showLinked();
     void offerLater();
     void detect();
@@ -84,15 +101,10 @@ private:
     // is the pending page, none when it could not be read, and `then` runs.
     void readPage(const QString& crewId, std::function<void()> then);
     void applyUpdate();
-    // A message with its left and right captions.
-    struct Notice {
-        QString message;
-        QString left;
-        QString right;
-    };
-    // The page read for `crewId` offered for linking ("Back" / "Yes"), the question beginning
-    // with `found`; `notFound` when no page came.
-    void offerPending(const QString& crewId, const QString& found, const Notice& notFound);
+    // The page read for `crewId` offered for linking, the question beginning with `found`;
+    // `notFound` on the step `notFoundStep` when no page came.
+    void offerPending(const QString& crewId, const QString& found, const QString& notFound,
+                      Step notFoundStep);
     void linkPending();
     // The page read into the emptied rosters; false (and the pirate unlinked) when it does not
     // list him.

@@ -342,10 +342,9 @@ void BootyManagerWindow::renderPanel() {
             box->setChecked(false);
         }
     }
-    const QString captions[] = {shown->left, shown->middle, shown->right};
     for (int i = 0; i < 3; ++i) {
-        panelButtons_[i]->setText(captions[i]);
-        panelButtons_[i]->setVisible(!captions[i].isEmpty());
+        panelButtons_[i]->setText(shown->button(i));
+        panelButtons_[i]->setVisible(!shown->button(i).isEmpty());
     }
     body_->setEnabled(false);
     panel_->show();

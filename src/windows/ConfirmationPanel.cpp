@@ -83,10 +83,10 @@ ConfirmationPanel::ConfirmationPanel(const QString& imagesFolder, QWidget* paren
 void ConfirmationPanel::show(const Prompt& prompt) {
     code_ = prompt.actionCode;
     message_->setText(prompt.message);
-    first_->setText(prompt.firstCaption);
-    first_->setVisible(!prompt.firstCaption.isEmpty());
-    second_->setText(prompt.secondCaption);
-    second_->setVisible(!prompt.secondCaption.isEmpty());
+    first_->setText(prompt.button(0));
+    first_->setVisible(!prompt.button(0).isEmpty());
+    second_->setText(prompt.button(1));
+    second_->setVisible(!prompt.button(1).isEmpty());
     for (int i = 0; i < boxCount; ++i) {
         const bool used = i < prompt.boxes.size();
         boxes_[i]->setVisible(used);

@@ -169,11 +169,11 @@ void CrewWindow::showView() {
     update_->setEnabled(view.updateEnabled);
     body_->setEnabled(view.windowEnabled);
     panel_->setVisible(view.dialogueShown);
-    message_->setText(view.message);
-    left_->setText(view.leftCaption);
-    left_->setVisible(!view.leftCaption.isEmpty());
-    right_->setText(view.rightCaption);
-    right_->setVisible(!view.rightCaption.isEmpty());
+    message_->setText(view.dialogue.message);
+    left_->setText(view.dialogue.button(0));
+    left_->setVisible(!view.dialogue.button(0).isEmpty());
+    right_->setText(view.dialogue.button(1));
+    right_->setVisible(!view.dialogue.button(1).isEmpty());
     linkRow_->setVisible(view.linkRowShown);
     panel_->setGeometry(rect().adjusted(60, 100, -60, -100));
     panel_->raise();

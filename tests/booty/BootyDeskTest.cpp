@@ -252,7 +252,7 @@ TEST_F(BootyDeskTest, AFailedBackUpIsToldOnThePanelOnce) {
         ctx.files.waitUntilWritten();
     }
     desk.tellBackUpProblem();
-    EXPECT_EQ(desk.panel()->middle, QStringLiteral("Yes")) << "the question stays up";
+    EXPECT_EQ(desk.panel()->button(1), QStringLiteral("Yes")) << "the question stays up";
     desk.answer(Button::Right);
     desk.tellBackUpProblem();
     ASSERT_TRUE(desk.panel());

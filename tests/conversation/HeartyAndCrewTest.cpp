@@ -144,7 +144,7 @@ TEST_F(HeartyAndCrewTest, OnlyLinesNamingTheOwnCrewChangeRostersAndRecords) {
     EXPECT_EQ(p.panel.shown[0].message,
               "You have left your crew. Your crew status has been set to unknown.");
     EXPECT_EQ(p.panel.shown[1].actionCode, "CrewUpdate");
-    EXPECT_EQ(p.panel.shown[1].firstCaption, "Yes");
+    EXPECT_EQ(p.panel.shown[1].button(0), "Yes");
 }
 
 TEST_F(HeartyAndCrewTest, JoinersGoToTheLowestRankSorted) {

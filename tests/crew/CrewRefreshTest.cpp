@@ -49,7 +49,7 @@ protected:
     QStringList prompted() const {
         QStringList out;
         for (const Prompt& p : prompts.shown) {
-            out << p.actionCode + " | " + p.message + " | " + p.secondCaption;
+            out << p.actionCode + " | " + p.message + " | " + p.button(1);
         }
         return out;
     }
@@ -155,7 +155,7 @@ TEST_F(CrewRefreshTest, FailureLeavesTheVesselListAndRestoresTheClipboard) {
         EXPECT_EQ(clipboard.content, "the user's own text");
         ASSERT_EQ(prompts.shown.size(), 2);
         EXPECT_EQ(prompted().last(), "CrewReload | " + failureNotice + " | Close");
-        EXPECT_TRUE(prompts.shown.last().firstCaption.isEmpty());
+        EXPECT_TRUE(prompts.shown.last().button(0).isEmpty());
         EXPECT_FALSE(thLog().contains("- Crew List Fully Updated"));
     }
 }

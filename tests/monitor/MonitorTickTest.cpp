@@ -163,8 +163,8 @@ TEST_F(MonitorTickTest, MissingClientIsAskedAboutEveryTickUntilIgnored) {
     tickWith({});
     ASSERT_EQ(prompter.shown.size(), 2);
     EXPECT_EQ(prompter.shown[0].actionCode, "Relog");
-    EXPECT_EQ(prompter.shown[0].firstCaption, "Relog");
-    EXPECT_EQ(prompter.shown[0].secondCaption, "Ignore");
+    EXPECT_EQ(prompter.shown[0].button(0), "Relog");
+    EXPECT_EQ(prompter.shown[0].button(1), "Ignore");
     EXPECT_TRUE(ctx.loadNotice.isEmpty());
     EXPECT_EQ(gameWindow.looked, "Puzzle Pirates - Me on the Emerald ocean");
 

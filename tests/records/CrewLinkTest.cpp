@@ -117,7 +117,7 @@ TEST_F(CrewLinkTest, AMaintenancePageIsAFailedReadThatUnlinksNobody) {
     dialogue->open();
     dialogue->update();
     awaitPage();
-    EXPECT_EQ(view().message, "Tallyhand was unable to load your most recent crew list.");
+    EXPECT_EQ(view().dialogue.message, "Tallyhand was unable to load your most recent crew list.");
 
     EXPECT_EQ(ctx.ownCrew.name, "Bob's Raiders");
     EXPECT_EQ(ctx.ownCrew.crewId, "5000123");
@@ -141,14 +141,15 @@ TEST_F(CrewLinkTest, OpeningUnlinkedAsksAndNoKeepsItUnlinked) {
     EXPECT_EQ(view().caption, "Crew - Unknown");
     EXPECT_EQ(view().title, "Unknown Crew");
     EXPECT_FALSE(view().windowEnabled);
-    EXPECT_EQ(view().message, "This pirate does not currently have a crew assigned to it. Would "
-                              "you like to specify your crew now?");
-    EXPECT_EQ(view().leftCaption, "Yes");
-    EXPECT_EQ(view().rightCaption, "No");
+    EXPECT_EQ(view().dialogue.message,
+              "This pirate does not currently have a crew assigned to it. Would "
+              "you like to specify your crew now?");
+    EXPECT_EQ(view().dialogue.button(0), "Yes");
+    EXPECT_EQ(view().dialogue.button(1), "No");
 
     dialogue->pressRight();
-    EXPECT_EQ(view().rightCaption, "Close");
-    EXPECT_TRUE(view().leftCaption.isEmpty());
+    EXPECT_EQ(view().dialogue.button(1), "Close");
+    EXPECT_TRUE(view().dialogue.button(0).isEmpty());
     EXPECT_EQ(crewNameFile(), emptyLink);
     bool closed = false;
     QObject::connect(dialogue.get(), &CrewDialogue::closeRequested, [&] { closed = true; });
@@ -160,26 +161,27 @@ TEST_F(CrewLinkTest, LinkingByIdLoadsTheRoster) {
     dialogue->open();
     dialogue->pressLeft(); // "Yes"
     EXPECT_TRUE(view().linkRowShown);
-    EXPECT_TRUE(view().leftCaption.isEmpty());
-    EXPECT_TRUE(view().rightCaption.isEmpty());
+    EXPECT_TRUE(view().dialogue.button(0).isEmpty());
+    EXPECT_TRUE(view().dialogue.button(1).isEmpty());
 
     dialogue->link("42"); // no such crew
 
     awaitPage();
-    EXPECT_EQ(view().message, "Crew page could not be found. Please check your crew ID number "
-                              "and internet connection.");
-    EXPECT_EQ(view().leftCaption, "Retry");
+    EXPECT_EQ(view().dialogue.message,
+              "Crew page could not be found. Please check your crew ID number "
+              "and internet connection.");
+    EXPECT_EQ(view().dialogue.button(0), "Retry");
 
     dialogue->pressLeft();
     dialogue->link("5000123");
     awaitPage();
-    EXPECT_EQ(view().message,
+    EXPECT_EQ(view().dialogue.message,
               "This ID number corresponds to the crew \"Bob's Raiders\". Is this your crew?");
-    EXPECT_EQ(view().leftCaption, "Back");
-    EXPECT_EQ(view().rightCaption, "Yes");
+    EXPECT_EQ(view().dialogue.button(0), "Back");
+    EXPECT_EQ(view().dialogue.button(1), "Yes");
 
     dialogue->pressRight();
-    EXPECT_EQ(view().message, "Your crew list has been successfully updated.");
+    EXPECT_EQ(view().dialogue.message, "Your crew list has been successfully updated.");
     EXPECT_EQ(view().caption, "Crew - Bob's Raiders");
     EXPECT_EQ(view().title, "Bob's Raiders");
     EXPECT_EQ(crewNameFile(), "Bob's Raiders\r\nSalty Dogs\r\n5000123\r\n");
@@ -214,7 +216,7 @@ TEST_F(CrewLinkTest, UpdateCoolsDownAcrossCloseAndReopen) {
     dialogue->update();
 
     awaitPage();
-    EXPECT_EQ(view().message, "Your crew list has been fully updated.");
+    EXPECT_EQ(view().dialogue.message, "Your crew list has been fully updated.");
     EXPECT_EQ(view().updateCaption, "Cooldown");
     EXPECT_FALSE(view().updateEnabled);
 
@@ -237,9 +239,10 @@ TEST_F(CrewLinkTest, UpdateWithoutThePirateOnTheRosterUnlinks) {
     dialogue->open();
     dialogue->update();
     awaitPage();
-    EXPECT_EQ(view().message, "Your pirate was not found on the roster. Your pirate has been "
-                              "unlinked from this crew.");
-    EXPECT_EQ(view().rightCaption, "Close");
+    EXPECT_EQ(view().dialogue.message,
+              "Your pirate was not found on the roster. Your pirate has been "
+              "unlinked from this crew.");
+    EXPECT_EQ(view().dialogue.button(1), "Close");
     ctx.files.waitUntilWritten();
     EXPECT_EQ(folder.read("Users/Mo_Emerald/CrewName.txt"), emptyLink);
     EXPECT_EQ(roster_.coolDown(), 0);
@@ -250,12 +253,12 @@ TEST_F(CrewLinkTest, LeaveCrewUnlinks) {
     ctx.ownCrew.rankRosters[0] = {"Bob"};
     dialogue->open();
     dialogue->leaveCrew();
-    EXPECT_EQ(view().leftCaption, "Unlink");
-    EXPECT_EQ(view().rightCaption, "Cancel");
+    EXPECT_EQ(view().dialogue.button(0), "Unlink");
+    EXPECT_EQ(view().dialogue.button(1), "Cancel");
     dialogue->pressLeft();
     EXPECT_EQ(crewNameFile(), emptyLink);
     EXPECT_TRUE(roster(0).isEmpty());
-    EXPECT_EQ(view().rightCaption, "Close");
+    EXPECT_EQ(view().dialogue.button(1), "Close");
 }
 
 TEST_F(CrewLinkTest, AutoDetectFindsTheLastCrewPageInTheClientLog) {
@@ -283,10 +286,10 @@ TEST_F(CrewLinkTest, AutoDetectFindsTheLastCrewPageInTheClientLog) {
     dialogue->open();
     dialogue->pressLeft();
     dialogue->autoDetect();
-    EXPECT_EQ(view().rightCaption, "Continue");
+    EXPECT_EQ(view().dialogue.button(1), "Continue");
     dialogue->pressRight();
     awaitPage();
-    EXPECT_EQ(view().message,
+    EXPECT_EQ(view().dialogue.message,
               "Tallyhand has located the information for \"Bob's Raiders\". Is this your crew?");
     dialogue->pressRight();
     EXPECT_EQ(crewNameFile(), "Bob's Raiders\r\nSalty Dogs\r\n5000123\r\n");
@@ -297,10 +300,11 @@ TEST_F(CrewLinkTest, DetectionWithoutALogAsksForTheId) {
     dialogue->pressLeft();
     dialogue->autoDetect();
     dialogue->pressRight();
-    EXPECT_EQ(view().message, "Tallyhand was unable to detect your crew. Please enter your crew "
-                              "ID number manually.");
-    EXPECT_EQ(view().leftCaption, "Done");
-    EXPECT_TRUE(view().rightCaption.isEmpty());
+    EXPECT_EQ(view().dialogue.message,
+              "Tallyhand was unable to detect your crew. Please enter your crew "
+              "ID number manually.");
+    EXPECT_EQ(view().dialogue.button(0), "Done");
+    EXPECT_TRUE(view().dialogue.button(1).isEmpty());
 }
 
 TEST_F(CrewLinkTest, AnAbortedDetectionLeavesUpdateWorking) {
@@ -322,8 +326,8 @@ TEST_F(CrewLinkTest, AnAbortedDetectionLeavesUpdateWorking) {
     QTimer::singleShot(50, [this] { dialogue->pressRight(); });
     dialogue->pressRight(); // "Continue"
     awaitPage();
-    EXPECT_EQ(view().message, "Process aborted.");
-    EXPECT_EQ(view().rightCaption, "Close");
+    EXPECT_EQ(view().dialogue.message, "Process aborted.");
+    EXPECT_EQ(view().dialogue.button(1), "Close");
     EXPECT_FALSE(ctx.ownCrew.known());
     EXPECT_EQ(crewNameFile(), emptyLink);
 
@@ -333,7 +337,7 @@ TEST_F(CrewLinkTest, AnAbortedDetectionLeavesUpdateWorking) {
     dialogue->open();
     dialogue->update();
     awaitPage();
-    EXPECT_EQ(view().message, "Your crew list has been fully updated.");
+    EXPECT_EQ(view().dialogue.message, "Your crew list has been fully updated.");
     EXPECT_EQ(roster(0), QStringList({"Bob"}));
     EXPECT_EQ(record("Edda").rank, "Pirate");
 }

@@ -193,8 +193,8 @@ TEST_F(StatsReaderTest, FailedReadsReportOnlyLoudEntriesAndLeaveTheRecordAlone) 
     EXPECT_EQ(prompter.shown[0].actionCode, "Close");
     EXPECT_EQ(prompter.shown[0].message,
               "Tallyhand was not able to load the stats for Bob. (Cannot connect to webpage)");
-    EXPECT_EQ(prompter.shown[0].secondCaption, "Close");
-    EXPECT_TRUE(prompter.shown[0].firstCaption.isEmpty());
+    EXPECT_EQ(prompter.shown[0].button(1), "Close");
+    EXPECT_TRUE(prompter.shown[0].button(0).isEmpty());
 
     EXPECT_EQ(record("Bob"), bob);
     EXPECT_TRUE(ctx.statsQueue.isEmpty());

@@ -28,8 +28,8 @@ void closeNotice(Session& s) {
 // A question of the desk answered with its "Yes", wherever the panel puts it.
 void answerYes(BootyDesk& d) {
     const std::optional<BootyPanel>& asked = d.panel();
-    d.answer(asked && !asked->left.isEmpty() ? BootyDesk::PanelButton::Left
-                                             : BootyDesk::PanelButton::Middle);
+    d.answer(asked && !asked->button(0).isEmpty() ? BootyDesk::PanelButton::Left
+                                                  : BootyDesk::PanelButton::Middle);
 }
 
 } // namespace
