@@ -137,3 +137,37 @@ TEST_F(BattleLedgerTest, TheFileIsTheWholeLedgerAfterEveryKindOfChange) {
 }
 
 } // namespace
+
+// Every change of the ledger is told, to the report window and to the booty manager (whose
+// greedy column reads the ledger); a plunder line no battle takes changes nothing.
+TEST_F(BattleLedgerTest, EveryChangeIsToldToTheLedgersAndTheTablesWindows) {
+    int ledgerNotices = 0;
+    int pillageNotices = 0;
+    QObject::connect(&ctx.ledger, &VoyageLedger::changed, [&] { ++ledgerNotices; });
+    QObject::connect(&ctx.pillage, &PillageState::changed, [&] { ++pillageNotices; });
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } changes[] = {
+        {"begun", [&] { ledger.battleBegun(QStringLiteral("Cheap Mako")); }},
+        {"greedy", [&] { ledger.greedyHit(QStringLiteral("Bob")); }},
+        {"score", [&] { ledger.scoreSent(QStringLiteral("< Us > 1.0 : 2.0 < Them >")); }},
+        {"won",
+         [&] {
+             ledger.battleEnded(Result::Won, {"Me", "Bob"});
+         }},
+        {"plunder", [&] { ledger.plundered(1000, 2); }},
+        {"paid", [&] { ledger.markGreediesPaid(1); }},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.what);
+        const int ledgerBefore = ledgerNotices;
+        const int pillageBefore = pillageNotices;
+        c.change();
+        EXPECT_GT(ledgerNotices, ledgerBefore);
+        EXPECT_GT(pillageNotices, pillageBefore);
+    }
+    const int before = ledgerNotices;
+    ledger.plundered(100, 0);
+    EXPECT_EQ(ledgerNotices, before);
+}

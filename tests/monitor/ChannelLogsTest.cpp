@@ -105,3 +105,18 @@ TEST_F(ChannelLogsTest, SixthLinkPushesOutTheOldest) {
     ctx.channels.clear();
     EXPECT_TRUE(ctx.channels.links().front().empty());
 }
+
+// The address slots and the emptying of the logs are told to whoever draws them, open or not.
+TEST_F(ChannelLogsTest, LinksAndClearingAreTold) {
+    int links = 0;
+    int cleared = 0;
+    QObject::connect(&ctx.channels, &ChannelLogs::linksChanged, [&] { ++links; });
+    QObject::connect(&ctx.channels, &ChannelLogs::cleared, [&] { ++cleared; });
+    ctx.channels.addLink("Bob", "www.example.org", "green");
+    ctx.channels.setLinkColour(0, "red");
+    ctx.channels.setLinkColour(ChannelLogs::linkSlotCount, "red"); // no such slot
+    EXPECT_EQ(links, 2);
+    ctx.channels.clear();
+    EXPECT_EQ(cleared, 1);
+    EXPECT_TRUE(ctx.channels.links()[0].empty());
+}

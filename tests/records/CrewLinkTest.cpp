@@ -343,3 +343,35 @@ TEST_F(CrewLinkTest, AnAbortedDetectionLeavesUpdateWorking) {
 }
 
 } // namespace
+
+// The two buttons act on the step the dialogue shows, whatever their captions read; before any
+// dialogue and on the link row a press of a hidden right button does nothing.
+TEST_F(CrewLinkTest, TheButtonsActOnTheDialoguesOwnStep) {
+    using Step = CrewDialogue::Step;
+    dialogue->pressRight();
+    EXPECT_EQ(view().step, Step::None);
+    EXPECT_FALSE(view().dialogueShown);
+    EXPECT_EQ(crewNameFile(), ""); // the link was not saved as declined
+
+    const struct {
+        std::function<void()> act;
+        Step step;
+        bool linkRow;
+    } steps[] = {
+        {[&] { dialogue->open(); }, Step::OfferLink, false},
+        {[&] { dialogue->pressLeft(); }, Step::LinkRow, true},
+        {[&] { dialogue->pressRight(); }, Step::LinkRow, true},
+        {[&] { dialogue->autoDetect(); }, Step::OpenCrewPage, false},
+        {[&] { dialogue->pressLeft(); }, Step::LinkRow, true}, // "Back"
+        {[&] { dialogue->leaveCrew(); }, Step::AskUnlink, false},
+    };
+    for (const auto& s : steps) {
+        s.act();
+        EXPECT_EQ(view().step, s.step);
+        EXPECT_TRUE(view().dialogueShown);
+        EXPECT_EQ(view().linkRowShown, s.linkRow);
+    }
+    dialogue->pressRight(); // "Cancel"
+    EXPECT_FALSE(view().dialogueShown);
+    EXPECT_TRUE(view().windowEnabled);
+}
