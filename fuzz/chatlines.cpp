@@ -9,13 +9,13 @@
 #include "core/Names.h"
 #include "core/Prompter.h"
 #include "core/TextFile.h"
+#include "database/PirateTable.h"
 #include "monitor/ConversationEvents.h"
 #include "monitor/GameWindowPort.h"
 #include "monitor/LineSource.h"
 #include "monitor/MonitorTick.h"
 #include "monitor/PatternTable.h"
 #include "monitor/VesselEvents.h"
-#include "startup/PirateTable.h"
 
 #include <cstdlib>
 #include <memory>

@@ -2,7 +2,7 @@
 #include "FuzzInput.h"
 
 #include "core/Context.h"
-#include "records/CrewNameFile.h"
+#include "web/CrewNameFile.h"
 
 #include <cstdlib>
 

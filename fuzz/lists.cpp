@@ -4,7 +4,7 @@
 
 #include "core/Context.h"
 #include "crew/ListFiles.h"
-#include "startup/PirateTable.h"
+#include "database/PirateTable.h"
 
 #include <memory>
 

@@ -7,7 +7,7 @@
 #include "crew/ListFiles.h"
 #include "crew/ListOperations.h"
 #include "crew/Permissions.h"
-#include "startup/Versions.h"
+#include "settings/Versions.h"
 
 namespace th {
 

@@ -12,10 +12,10 @@
 #include "crew/NewShipPrompt.h"
 #include "crew/RecordCursor.h"
 #include "crew/VesselCrew.h"
+#include "database/PirateTable.h"
 #include "monitor/ChatLine.h"
 #include "monitor/PatternTable.h"
-#include "startup/PirateTable.h"
-#include "startup/SoundCue.h"
+#include "settings/SoundCue.h"
 
 namespace th {
 

@@ -2,7 +2,7 @@
 
 #include "core/Context.h"
 #include "core/Prompter.h"
-#include "startup/PirateTable.h"
+#include "database/PirateTable.h"
 
 #include "FakeClock.h"
 #include "RecordingPrompter.h"

@@ -3,7 +3,7 @@
 #include "TempFolder.h"
 
 #include "core/Context.h"
-#include "startup/SettingsFile.h"
+#include "settings/SettingsFile.h"
 #include "windows/ChatLogWindow.h"
 #include "windows/StripButton.h"
 

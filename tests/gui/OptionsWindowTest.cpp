@@ -7,7 +7,7 @@
 #include "core/Context.h"
 #include "monitor/JobRequests.h"
 #include "monitor/PatternTable.h"
-#include "startup/OptionsFile.h"
+#include "settings/OptionsFile.h"
 #include "windows/OptionsWindow.h"
 
 #include <QAbstractButton>

@@ -4,8 +4,8 @@
 #include "TempFolder.h"
 
 #include "core/Context.h"
+#include "database/PirateTable.h"
 #include "records/PirateDetails.h"
-#include "startup/PirateTable.h"
 #include "windows/PirateDetailsWindow.h"
 
 #include <QApplication>

@@ -9,8 +9,8 @@
 #include "WidgetChecks.h"
 
 #include "core/Context.h"
-#include "records/StatsReader.h"
-#include "startup/PirateTable.h"
+#include "database/PirateTable.h"
+#include "web/StatsReader.h"
 #include "windows/CourseEditorWindow.h"
 #include "windows/TrainerWindow.h"
 

@@ -1,6 +1,6 @@
 #include "core/Context.h"
 #include "core/OptionEntries.h"
-#include "startup/SoundCue.h"
+#include "settings/SoundCue.h"
 
 #include "FakeClock.h"
 #include "RecordingChannelViewer.h"

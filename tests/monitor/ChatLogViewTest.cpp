@@ -3,7 +3,7 @@
 
 #include "core/Context.h"
 #include "crew/AutoChatTables.h"
-#include "startup/SoundCue.h"
+#include "settings/SoundCue.h"
 
 #include "FakeClock.h"
 #include "RecordingSoundPlayer.h"

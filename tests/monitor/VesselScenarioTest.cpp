@@ -6,12 +6,12 @@
 #include "core/TextFile.h"
 #include "crew/ListFiles.h"
 #include "crew/Permissions.h"
+#include "database/PirateTable.h"
 #include "monitor/GameWindowPort.h"
 #include "monitor/LineSource.h"
 #include "monitor/MonitorTick.h"
 #include "monitor/PatternTable.h"
 #include "monitor/VesselEvents.h"
-#include "startup/PirateTable.h"
 
 #include "FakeClock.h"
 #include "FakeGameWindow.h"

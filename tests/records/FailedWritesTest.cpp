@@ -5,11 +5,11 @@
 #include "core/Context.h"
 #include "crew/AutoChatTables.h"
 #include "crew/ListFiles.h"
-#include "records/CrewNameFile.h"
+#include "database/PirateTable.h"
 #include "records/HeartyNotes.h"
-#include "startup/OptionsFile.h"
-#include "startup/PirateTable.h"
-#include "startup/SettingsFile.h"
+#include "settings/OptionsFile.h"
+#include "settings/SettingsFile.h"
+#include "web/CrewNameFile.h"
 
 #include <QDir>
 #include <QFileInfo>

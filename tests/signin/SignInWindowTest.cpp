@@ -1,6 +1,6 @@
 #include "windows/SignInWindow.h"
-#include "startup/LogDiscovery.h"
-#include "startup/SignIn.h"
+#include "settings/LogDiscovery.h"
+#include "settings/SignIn.h"
 
 #include "ActionLog.h"
 #include "FakeClock.h"

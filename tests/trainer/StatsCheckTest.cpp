@@ -6,8 +6,8 @@
 #include "TempFolder.h"
 
 #include "core/Context.h"
-#include "records/StatsReader.h"
-#include "startup/PirateTable.h"
+#include "database/PirateTable.h"
+#include "web/StatsReader.h"
 
 #include <gtest/gtest.h>
 
