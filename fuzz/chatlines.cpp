@@ -3,6 +3,7 @@
 #include "FuzzInput.h"
 
 #include "booty/BootyRecords.h"
+#include "booty/PillageState.h"
 #include "bridge/ChatSender.h"
 #include "bridge/MessageTyper.h"
 #include "core/Context.h"
@@ -49,7 +50,7 @@ public:
 };
 
 struct Program {
-    Program() : ctx(th::ProgramFolder(th::fuzz::scratch()), clock) {
+    Program() : ctx(th::ProgramFolder(th::fuzz::scratch()), clock, pillageState) {
         ctx.identity = {QStringLiteral("Tally"), QStringLiteral("Emerald")};
         ctx.options.pillage.set(1, true);  // Enable Auto Jobbing
         ctx.options.pillage.set(3, true);  // Auto-Plank
@@ -71,6 +72,7 @@ struct Program {
     }
 
     th::SystemClock clock;
+    th::PillageState pillageState;
     th::Context ctx;
     th::PatternTable patterns;
     std::unique_ptr<th::PirateTable> table;

@@ -1,5 +1,6 @@
 #include "crew/PanelActions.h"
 
+#include "booty/PillageState.h"
 #include "core/Context.h"
 #include "core/Prompter.h"
 #include "crew/IconCodes.h"

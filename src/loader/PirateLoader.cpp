@@ -1,5 +1,6 @@
 #include "loader/PirateLoader.h"
 
+#include "booty/PillageState.h"
 #include "core/Context.h"
 #include "core/OptionEntries.h"
 #include "crew/ListFiles.h"

@@ -2,6 +2,7 @@
 
 #include "booty/BattleLedger.h"
 #include "booty/BootyRecords.h"
+#include "booty/PillageState.h"
 #include "core/Context.h"
 #include "core/Names.h"
 #include "core/OptionEntries.h"

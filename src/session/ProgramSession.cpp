@@ -15,7 +15,7 @@
 namespace th {
 
 ProgramSession::ProgramSession(const QString& folder, Clock& clock, SessionPorts ports)
-    : ctx(ProgramFolder(folder), clock), ports_(ports),
+    : ctx(ProgramFolder(folder), clock, pillage_), ports_(ports),
       gameTyper_(
           ports.typer || !ports.gameInput
               ? nullptr

@@ -4,6 +4,7 @@
 #include "booty/BattleLedger.h"
 #include "booty/BootyManager.h"
 #include "booty/PillageBackUp.h"
+#include "booty/PillageState.h"
 #include "bridge/GameInput.h"
 #include "bridge/MenuCommands.h"
 #include "core/Context.h"

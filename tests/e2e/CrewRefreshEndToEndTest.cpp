@@ -14,6 +14,7 @@
 
 #include "RecordingPrompter.h"
 #include "TempFolder.h"
+#include "booty/PillageState.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +38,8 @@ TEST(CrewRefreshFromTheGame, ReadsTheWhoAnswerIntoTheVesselList) {
     GameInput gameInput{windows, input, clipboard, clock};
 
     test::TempFolder folder;
-    Context ctx(ProgramFolder(folder.path()), clock);
+    PillageState pillageState;
+    Context ctx(ProgramFolder(folder.path()), clock, pillageState);
     ctx.identity = {QStringLiteral("Zegel"), QStringLiteral("Emerald")};
     ASSERT_FALSE(
         readReferenceData(QStringLiteral(TALLYHAND_SHARE_DIR "/Config.txt"), ctx.reference));

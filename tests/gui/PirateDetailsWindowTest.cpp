@@ -3,6 +3,7 @@
 #include "FakeClock.h"
 #include "TempFolder.h"
 
+#include "booty/PillageState.h"
 #include "core/Context.h"
 #include "database/PirateTable.h"
 #include "records/PirateDetails.h"
@@ -55,7 +56,8 @@ protected:
 
     test::TempFolder folder;
     test::FakeClock clock;
-    Context ctx{ProgramFolder(folder.path()), clock};
+    PillageState pillageState;
+    Context ctx{ProgramFolder(folder.path()), clock, pillageState};
     std::unique_ptr<PirateTable> table;
     CrewFlagPicks picks;
     std::unique_ptr<PirateDetailsWindow> window;

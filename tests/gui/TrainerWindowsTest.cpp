@@ -8,6 +8,7 @@
 #include "TempFolder.h"
 #include "WidgetChecks.h"
 
+#include "booty/PillageState.h"
 #include "core/Context.h"
 #include "database/PirateTable.h"
 #include "web/StatsReader.h"
@@ -77,7 +78,8 @@ protected:
 
     test::TempFolder folder;
     test::FakeClock clock;
-    Context ctx{ProgramFolder(folder.path()), clock};
+    PillageState pillageState;
+    Context ctx{ProgramFolder(folder.path()), clock, pillageState};
     std::unique_ptr<PirateTable> table;
     test::RecordingShell shell;
     test::RecordingSoundPlayer sound;

@@ -21,6 +21,7 @@
 #include "RecordingPrompter.h"
 #include "TempFolder.h"
 #include "YowebServer.h"
+#include "booty/PillageState.h"
 
 #include <QFile>
 
@@ -87,7 +88,8 @@ protected:
 
     test::TempFolder dir;
     test::FakeClock clock{QDateTime(QDate(2024, 3, 10), QTime(19, 0, 0))};
-    Context ctx{ProgramFolder(dir.path()), clock};
+    PillageState pillageState;
+    Context ctx{ProgramFolder(dir.path()), clock, pillageState};
     std::unique_ptr<PirateTable> table{PirateTable::create(pirateTablePath(ctx.folder)).table};
     PatternTable patterns;
     test::RecordingPrompter prompts;

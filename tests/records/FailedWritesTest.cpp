@@ -2,6 +2,7 @@
 #include "FullDisk.h"
 #include "TempFolder.h"
 
+#include "booty/PillageState.h"
 #include "core/Context.h"
 #include "crew/AutoChatTables.h"
 #include "crew/ListFiles.h"
@@ -79,7 +80,8 @@ struct SignedIn {
     }
     test::TempFolder folder;
     test::FakeClock clock{QDateTime(QDate(2024, 1, 6), QTime(19, 0))};
-    Context ctx{ProgramFolder(folder.path()), clock};
+    PillageState pillageState;
+    Context ctx{ProgramFolder(folder.path()), clock, pillageState};
 };
 
 // Each file written while a folder stands in its place so the rewrite fails: the failure reaches
@@ -131,7 +133,8 @@ TEST(FailedWrites, AFullDiskKeepsEveryOldFileWhole) {
 TEST(FailedWrites, APirateTableOnAFullDiskSaysWhy) {
     test::TempFolder folder;
     test::FakeClock clock(QDateTime(QDate(2024, 1, 6), QTime(19, 0)));
-    Context ctx(ProgramFolder(folder.path()), clock);
+    PillageState pillageState;
+    Context ctx(ProgramFolder(folder.path()), clock, pillageState);
     auto table = PirateTable::create(pirateTablePath(ctx.folder)).table;
     ASSERT_TRUE(table);
     // As the program wires it.

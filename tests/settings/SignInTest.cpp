@@ -9,6 +9,7 @@
 #include "Lines.h"
 #include "RecordingShell.h"
 #include "RecordingSoundPlayer.h"
+#include "booty/PillageState.h"
 
 #include <QDir>
 #include <QFile>
@@ -40,7 +41,8 @@ struct SignInFixture : ::testing::Test {
     test::TempFolder program;
     test::GameHome game;
     test::FakeClock clock{QDateTime(QDate(2024, 3, 10), QTime(15, 30))};
-    Context ctx{ProgramFolder(program.path()), clock};
+    PillageState pillageState;
+    Context ctx{ProgramFolder(program.path()), clock, pillageState};
     test::FakeWeb web;
     test::RecordingShell shell;
     test::ActionLog log;

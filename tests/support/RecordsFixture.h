@@ -5,6 +5,7 @@
 #include "TempFolder.h"
 #include "YowebServer.h"
 
+#include "booty/PillageState.h"
 #include "core/Context.h"
 #include "core/Prompter.h"
 #include "database/PirateTable.h"
@@ -43,7 +44,8 @@ protected:
 
     TempFolder folder;
     FakeClock clock{QDateTime(QDate(2024, 1, 6), QTime(19, 0, 0))};
-    Context ctx{ProgramFolder(folder.path()), clock};
+    PillageState pillageState;
+    Context ctx{ProgramFolder(folder.path()), clock, pillageState};
     std::unique_ptr<PirateTable> table;
     YowebServer yoweb;
     QtWeb web{webUserAgent(QStringLiteral("2.5")), 10000};

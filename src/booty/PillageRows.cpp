@@ -1,4 +1,4 @@
-#include "core/PillageRows.h"
+#include "booty/PillageRows.h"
 
 #include <algorithm>
 

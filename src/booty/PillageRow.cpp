@@ -1,4 +1,4 @@
-#include "core/PillageRow.h"
+#include "booty/PillageRow.h"
 
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include "core/PillageLines.h"
+#include "booty/PillageLines.h"
 
 namespace th {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/PillageLines.h"
-#include "core/PillageRows.h"
+#include "booty/PillageLines.h"
+#include "booty/PillageRows.h"
 
 #include <QString>
 #include <QStringList>
