@@ -3,6 +3,7 @@
 // QRegularExpression built from the same masks.
 #include "BenchPorts.h"
 
+#include "booty/PillageState.h"
 #include "bridge/ChatSender.h"
 #include "core/Context.h"
 #include "monitor/LineSource.h"
@@ -69,7 +70,8 @@ private:
 void BM_TickLines(benchmark::State& state) {
     QTemporaryDir dir;
     SystemClock clock;
-    Context ctx(ProgramFolder(dir.path()), clock);
+    PillageState pillageState;
+    Context ctx(ProgramFolder(dir.path()), clock, pillageState);
     ctx.identity = {QStringLiteral("Me"), QStringLiteral("Emerald")};
     PatternTable patterns;
     if (!patterns.load(englishFile, "Me", "Emerald")) {

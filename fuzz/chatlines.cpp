@@ -3,19 +3,20 @@
 #include "FuzzInput.h"
 
 #include "booty/BootyRecords.h"
+#include "booty/PillageState.h"
 #include "bridge/ChatSender.h"
 #include "bridge/MessageTyper.h"
 #include "core/Context.h"
 #include "core/Names.h"
 #include "core/Prompter.h"
 #include "core/TextFile.h"
+#include "database/PirateTable.h"
 #include "monitor/ConversationEvents.h"
 #include "monitor/GameWindowPort.h"
 #include "monitor/LineSource.h"
 #include "monitor/MonitorTick.h"
 #include "monitor/PatternTable.h"
 #include "monitor/VesselEvents.h"
-#include "startup/PirateTable.h"
 
 #include <cstdlib>
 #include <memory>
@@ -49,7 +50,7 @@ public:
 };
 
 struct Program {
-    Program() : ctx(th::ProgramFolder(th::fuzz::scratch()), clock) {
+    Program() : ctx(th::ProgramFolder(th::fuzz::scratch()), clock, pillageState) {
         ctx.identity = {QStringLiteral("Tally"), QStringLiteral("Emerald")};
         ctx.options.pillage.set(1, true);  // Enable Auto Jobbing
         ctx.options.pillage.set(3, true);  // Auto-Plank
@@ -71,6 +72,7 @@ struct Program {
     }
 
     th::SystemClock clock;
+    th::PillageState pillageState;
     th::Context ctx;
     th::PatternTable patterns;
     std::unique_ptr<th::PirateTable> table;

@@ -3,8 +3,8 @@
 #include "booty/BootyManager.h"
 #include "booty/PaymentRun.h"
 #include "booty/PillageMenu.h"
+#include "booty/PillageState.h"
 #include "core/MessageButtons.h"
-#include "core/PillageState.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "booty/PillageRows.h"
 #include "core/MessageButtons.h"
-#include "core/PillageRows.h"
 
 #include <QMap>
 #include <QObject>

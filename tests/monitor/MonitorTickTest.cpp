@@ -4,15 +4,15 @@
 #include "bridge/ChatSender.h"
 #include "core/Context.h"
 #include "core/Prompter.h"
+#include "database/PirateTable.h"
 #include "monitor/GameWindowPort.h"
 #include "monitor/LineSource.h"
 #include "monitor/LinkCatcher.h"
 #include "monitor/PatternTable.h"
 #include "platform/qt/QtWeb.h"
-#include "records/CrewRoster.h"
-#include "records/StatsReader.h"
-#include "startup/PirateTable.h"
-#include "startup/SoundCue.h"
+#include "settings/SoundCue.h"
+#include "web/CrewRoster.h"
+#include "web/StatsReader.h"
 
 #include "FakeClock.h"
 #include "FakeGameWindow.h"
@@ -26,6 +26,7 @@
 #include "YowebServer.h"
 
 #include "FetchPage.h"
+#include "booty/PillageState.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +38,7 @@ namespace {
 
 class MonitorTickTest : public ::testing::Test {
 protected:
-    MonitorTickTest() : ctx(ProgramFolder(dir.path()), clock) {
+    MonitorTickTest() : ctx(ProgramFolder(dir.path()), clock, pillageState) {
         ctx.identity = {QStringLiteral("Me"), QStringLiteral("Emerald")};
         patterns.load(QStringLiteral(TALLYHAND_SHARE_DIR "/Languages/English.txt"), "Me",
                       "Emerald");
@@ -55,6 +56,7 @@ protected:
 
     test::TempFolder dir;
     test::FakeClock clock{QDateTime(QDate(2024, 1, 6), QTime(19, 0, 0))};
+    PillageState pillageState;
     Context ctx;
     PatternTable patterns;
     test::FedLines source;

@@ -6,12 +6,12 @@
 #include "core/TextFile.h"
 #include "crew/ListFiles.h"
 #include "crew/Permissions.h"
+#include "database/PirateTable.h"
 #include "monitor/GameWindowPort.h"
 #include "monitor/LineSource.h"
 #include "monitor/MonitorTick.h"
 #include "monitor/PatternTable.h"
 #include "monitor/VesselEvents.h"
-#include "startup/PirateTable.h"
 
 #include "FakeClock.h"
 #include "FakeGameWindow.h"
@@ -20,6 +20,7 @@
 #include "RecordingSoundPlayer.h"
 #include "RecordingTyper.h"
 #include "TempFolder.h"
+#include "booty/PillageState.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +32,7 @@ namespace {
 // logs one line a tick.
 class VesselScenarioTest : public ::testing::Test {
 protected:
-    VesselScenarioTest() : ctx(ProgramFolder(dir.path()), clock) {
+    VesselScenarioTest() : ctx(ProgramFolder(dir.path()), clock, pillageState) {
         ctx.identity = {QStringLiteral("Zegelstein"), QStringLiteral("Emerald")};
         ctx.reference.bootySplit = 1.0;
         patterns.load(QStringLiteral(TALLYHAND_SHARE_DIR "/Languages/English.txt"),
@@ -79,6 +80,7 @@ protected:
 
     test::TempFolder dir;
     test::FakeClock clock{QDateTime(QDate(2024, 3, 10), QTime(19, 0, 0))};
+    PillageState pillageState;
     Context ctx;
     PatternTable patterns;
     std::unique_ptr<PirateTable> table;

@@ -12,8 +12,8 @@
 #include "TempFolder.h"
 
 #include "bridge/GameInput.h"
+#include "database/PirateTable.h"
 #include "session/ProgramSession.h"
-#include "startup/PirateTable.h"
 
 #include <gtest/gtest.h>
 
