@@ -109,7 +109,7 @@ void MainWindows::create() {
              }});
         options->move(window_->geometry().topLeft() + QPoint(40, 80));
         // Changed icon options show on the vessel list at once.
-        connect(options, &QObject::destroyed, this, &MainWindows::rebuildIcons);
+        connect(options, &QObject::destroyed, this, [this] { session_.pirateRecordsEdited(); });
         return options;
     });
     window_->setSideWindowOpener(SideWindow::Help,
@@ -156,15 +156,8 @@ QWidget* MainWindows::openChatLog() {
 QWidget* MainWindows::openPirates() {
     auto* window = new PirateDetailsWindow(ctx_, session_.table(), picks_, window_->pos());
     // Ratings and ranks may have changed: the vessel list's icons follow.
-    connect(window, &QObject::destroyed, this, &MainWindows::rebuildIcons);
+    connect(window, &QObject::destroyed, this, [this] { session_.pirateRecordsEdited(); });
     return window;
-}
-
-void MainWindows::rebuildIcons() {
-    session_.pirateRecordsEdited();
-    if (window_) {
-        window_->render();
-    }
 }
 
 QWidget* MainWindows::openHearty() {

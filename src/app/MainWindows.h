@@ -53,9 +53,6 @@ private:
     QWidget* openHearty();
     // What the desktop keeps clear for a new side window: the main window and the game's chat.
     QList<QRect> keepClear() const;
-    // The icon codes of the whole vessel list built again and drawn, after a window that changes
-    // what they show (the pirate details, the options) closed.
-    void rebuildIcons();
 
     ProgramSession& session_;
     Context& ctx_;

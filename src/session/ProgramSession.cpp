@@ -100,6 +100,9 @@ void ProgramSession::lowerGame() const {
 
 void ProgramSession::pirateRecordsEdited() {
     icons::rebuildIconCodes(ctx, *table_);
+    if (voyage_) {
+        voyage_->pirateRecordsEdited();
+    }
 }
 
 void ProgramSession::load(const LoadOptions& options, LoaderWindows* windows,

@@ -98,7 +98,7 @@ public:
     // it; done as the booty manager closes.
     void lowerGame() const;
     // The vessel list's icon codes again, once the pirate records they show may have changed
-    // (the pirate details or the options closed).
+    // (the pirate details or the options closed); the voyage tells its window.
     void pirateRecordsEdited();
 
     // The sign-in's loading of ctx.identity, then `done`; with `readOwnPages` the own stats and

@@ -30,6 +30,18 @@ namespace {
 
 const char* const vesselStates[] = {"onland", "sailing", "pursuit", "inbattle", "grappled"};
 
+// Tells the records' change when the call it stands in ends, whichever way it returns.
+class TellsChange {
+public:
+    explicit TellsChange(Voyage& voyage) : voyage_(voyage) {}
+    ~TellsChange() { emit voyage_.recordsChanged(); }
+    TellsChange(const TellsChange&) = delete;
+    TellsChange& operator=(const TellsChange&) = delete;
+
+private:
+    Voyage& voyage_;
+};
+
 } // namespace
 
 Voyage::Voyage(Context& ctx, VoyagePorts ports, bool firstInRun)
@@ -103,6 +115,7 @@ void Voyage::startVoyageRecords() {
 }
 
 void Voyage::open(bool startTimer) {
+    const TellsChange told(*this);
     resetVoyage();
     if (firstInRun_) {
         startVoyageRecords();
@@ -155,6 +168,7 @@ void Voyage::open(bool startTimer) {
 
 void Voyage::tick() {
     monitor_.run();
+    emit recordsChanged();
     emit ticked();
 }
 
@@ -196,14 +210,17 @@ void Voyage::selectView(ListView view) {
 }
 
 bool Voyage::addByName(const QString& text) {
+    const TellsChange told(*this);
     return lists_.addByName(text);
 }
 
 bool Voyage::addAbove(const QString& text) {
+    const TellsChange told(*this);
     return lists_.addAbove(text);
 }
 
 void Voyage::runMenuItem(MenuItem item, ListBox box, const QString& entry) {
+    const TellsChange told(*this);
     if (entry.isEmpty() || lists::isHeader(entry)) {
         return;
     }
@@ -270,10 +287,12 @@ void Voyage::askToReloadCrew() {
 }
 
 void Voyage::setPermissionToBoard(bool on) {
+    const TellsChange told(*this);
     permissions::setPtb(ctx_, panel_, on);
 }
 
 bool Voyage::chooseSpeaker(const QString& name) {
+    const TellsChange told(*this);
     if (!ctx_.boarding.ptbOn || !permissions::chooseSpeaker(ctx_, name)) {
         return false;
     }
@@ -283,30 +302,35 @@ bool Voyage::chooseSpeaker(const QString& name) {
 
 // The three buttons lie under the cover while permission to board is off.
 void Voyage::grant() {
+    const TellsChange told(*this);
     if (ctx_.boarding.ptbOn) {
         permissions::grant(ctx_);
     }
 }
 
 void Voyage::deny() {
+    const TellsChange told(*this);
     if (ctx_.boarding.ptbOn) {
         permissions::deny(ctx_);
     }
 }
 
 void Voyage::inBattle() {
+    const TellsChange told(*this);
     if (ctx_.boarding.ptbOn) {
         permissions::inBattle(ctx_);
     }
 }
 
 void Voyage::stepVesselState() {
+    const TellsChange told(*this);
     const auto at = std::find(std::begin(vesselStates), std::end(vesselStates), ctx_.vessel.state) -
                     std::begin(vesselStates);
     ctx_.vessel.state = QLatin1String(vesselStates[std::size_t(at + 1) % std::size(vesselStates)]);
 }
 
 void Voyage::toggleAtlantis() {
+    const TellsChange told(*this);
     ctx_.vessel.toggleAtlantis();
 }
 
@@ -315,6 +339,7 @@ bool Voyage::damageCounterOpen() const {
 }
 
 void Voyage::togglePause() {
+    const TellsChange told(*this);
     ctx_.chatQueue.togglePause();
 }
 
@@ -328,6 +353,7 @@ void Voyage::setShipType(const QString& shipType) {
 }
 
 void Voyage::pressFirst(const QList<bool>& ticks) {
+    const TellsChange told(*this);
     if (!panel_.shown()) {
         return;
     }
@@ -341,6 +367,7 @@ void Voyage::pressFirst(const QList<bool>& ticks) {
 }
 
 void Voyage::pressSecond() {
+    const TellsChange told(*this);
     if (!panel_.shown()) {
         return;
     }
@@ -355,6 +382,7 @@ void Voyage::pressSecond() {
 }
 
 void Voyage::proceed(const PirateChangeChoice& choice) {
+    const TellsChange told(*this);
     actions_.proceed(choice);
 }
 

@@ -132,8 +132,14 @@ public:
     // The pirate change panel's "Proceed".
     void proceed(const PirateChangeChoice& choice);
 
+    // The pirate records behind the vessel list's icons were edited (their codes rebuilt).
+    void pirateRecordsEdited() { emit recordsChanged(); }
+
 signals:
-    // A tick ran: the shared records may have changed.
+    // The lists, the boarding, the vessel state or the queues may have changed: after every tick
+    // and every call of the window above. The window redraws the records from it.
+    void recordsChanged();
+    // A tick ran (after recordsChanged).
     void ticked();
     // The client log watch chose this ship type (also given to the damage counter).
     void shipChosen(const QString& shipType);

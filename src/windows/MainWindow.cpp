@@ -117,10 +117,7 @@ MainWindow::MainWindow(Context& ctx, MainWindowPorts ports, MainWindowPlaces pla
     connect(reset_, &PirateChangePanel::opened, this, [this] { setPanelUp(true); });
     connect(reset_, &PirateChangePanel::closed, this, [this] { setPanelUp(false); });
     connect(reset_, &PirateChangePanel::proceedPressed, this,
-            [this](const PirateChangeChoice& choice) {
-                voyage_.proceed(choice);
-                render();
-            });
+            [this](const PirateChangeChoice& choice) { voyage_.proceed(choice); });
     followVoyage();
 }
 
@@ -151,10 +148,8 @@ void MainWindow::buildLeftColumn() {
     ptbBox_->setObjectName(QStringLiteral("PTBCheck"));
     ptbBox_->setGeometry(3, 51, 14, 14);
     ptbBox_->setToolTip(QStringLiteral("Permission to board"));
-    connect(ptbBox_, &QCheckBox::clicked, this, [this](bool on) {
-        voyage_.setPermissionToBoard(on);
-        render();
-    });
+    connect(ptbBox_, &QCheckBox::clicked, this,
+            [this](bool on) { voyage_.setPermissionToBoard(on); });
     auto* ptbLabel =
         label(this, QStringLiteral("PTBLabel"), 19, 51, QStringLiteral("color: white;"));
     ptbLabel->setText(QStringLiteral("PTB"));
@@ -162,27 +157,19 @@ void MainWindow::buildLeftColumn() {
     speakers_->setObjectName(QStringLiteral("RecentSpeakers"));
     speakers_->setGeometry(3, 66, 90, 20);
     speakers_->setEnabled(false);
-    connect(speakers_, &QComboBox::activated, this, [this] {
-        voyage_.chooseSpeaker(speakers_->currentText());
-        render();
-    });
+    connect(speakers_, &QComboBox::activated, this,
+            [this] { voyage_.chooseSpeaker(speakers_->currentText()); });
 
     auto* grant = new PictureButton(QPixmap(images_ + QStringLiteral("/PTBGrant.png")),
                                     QStringLiteral("Grant permission to board."), this);
     grant->setObjectName(QStringLiteral("PTBGrant"));
     grant->move(95, 55);
-    connect(grant, &PictureButton::clicked, this, [this] {
-        voyage_.grant();
-        render();
-    });
+    connect(grant, &PictureButton::clicked, this, [this] { voyage_.grant(); });
     auto* deny = new PictureButton(QPixmap(images_ + QStringLiteral("/PTBDeny.png")),
                                    QStringLiteral("Deny permission to board."), this);
     deny->setObjectName(QStringLiteral("PTBDeny"));
     deny->move(113, 55);
-    connect(deny, &PictureButton::clicked, this, [this] {
-        voyage_.deny();
-        render();
-    });
+    connect(deny, &PictureButton::clicked, this, [this] { voyage_.deny(); });
     auto* inBattle = new PictureButton(
         QPixmap(images_ + QStringLiteral("/PTBInBattle.png")),
         QStringLiteral("Notify this pirate that your ship is in battle and allow them to come "
@@ -190,10 +177,7 @@ void MainWindow::buildLeftColumn() {
         this);
     inBattle->setObjectName(QStringLiteral("PTBInBattle"));
     inBattle->move(95, 68);
-    connect(inBattle, &PictureButton::clicked, this, [this] {
-        voyage_.inBattle();
-        render();
-    });
+    connect(inBattle, &PictureButton::clicked, this, [this] { voyage_.inBattle(); });
     ptbCover_ = label(this, QStringLiteral("PTBCover"), coverLeft, 55);
     ptbCover_->setPixmap(QPixmap(images_ + QStringLiteral("/PTBCover.png")));
     ptbCover_->setFixedSize(36, 29);
@@ -233,10 +217,7 @@ void MainWindow::buildLeftColumn() {
     pause_ = new PictureButton(QPixmap(images_ + QStringLiteral("/QueueRun.png")), gaugeHint, this);
     pause_->setObjectName(QStringLiteral("QueuePause"));
     pause_->move(110, 92);
-    connect(pause_, &PictureButton::clicked, this, [this] {
-        voyage_.togglePause();
-        renderQueues();
-    });
+    connect(pause_, &PictureButton::clicked, this, [this] { voyage_.togglePause(); });
 
     tabs_ = new HotSpotPicture(this);
     tabs_->setObjectName(QStringLiteral("ListViewTabs"));
@@ -331,19 +312,13 @@ void MainWindow::buildRightColumn() {
                           QStringLiteral("Click to step the vessel state."), rightColumn_);
     vesselState_->setObjectName(QStringLiteral("VesselState"));
     vesselState_->move(38, 30);
-    connect(vesselState_, &PictureButton::clicked, this, [this] {
-        voyage_.stepVesselState();
-        renderVesselState();
-    });
+    connect(vesselState_, &PictureButton::clicked, this, [this] { voyage_.stepVesselState(); });
     atlantis_ = new PictureButton(
         QPixmap(images_ + QStringLiteral("/AtlantisOff.png")),
         QStringLiteral("Click to manually toggle your vessels Atlantis status."), rightColumn_);
     atlantis_->setObjectName(QStringLiteral("Atlantis"));
     atlantis_->move(67, 30);
-    connect(atlantis_, &PictureButton::clicked, this, [this] {
-        voyage_.toggleAtlantis();
-        renderVesselState();
-    });
+    connect(atlantis_, &PictureButton::clicked, this, [this] { voyage_.toggleAtlantis(); });
 
     alertPicture_ = label(rightColumn_, QStringLiteral("AlertPicture"), 2, 51);
     alertPicture_->setFixedSize(76, 14);
@@ -509,7 +484,6 @@ void MainWindow::runMenuItem(MenuItem item) {
         return;
     }
     voyage_.runMenuItem(item, menuBox_, selectedEntry(menuBox_));
-    render();
 }
 
 void MainWindow::raiseChatLogWindow() {
@@ -537,14 +511,12 @@ void MainWindow::addFromMainEntry() {
     if (voyage_.addByName(mainEntry_->text())) {
         mainEntry_->clear();
     }
-    render();
 }
 
 void MainWindow::addFromUpperEntry() {
     if (voyage_.addAbove(upperEntry_->text())) {
         upperEntry_->clear();
     }
-    render();
 }
 
 void MainWindow::selectView(ListView view) {
@@ -844,16 +816,14 @@ void MainWindow::confirmFirst(const QString& code) {
         reset_->tickAll();
     }
     voyage_.pressFirst(confirm_->ticks());
-    render();
 }
 
 void MainWindow::confirmSecond() {
     voyage_.pressSecond();
-    render();
 }
 
 void MainWindow::followVoyage() {
-    connect(&voyage_, &Voyage::ticked, this, &MainWindow::render);
+    connect(&voyage_, &Voyage::recordsChanged, this, &MainWindow::render);
     connect(&voyage_, &Voyage::chatLogLineSent, this, &MainWindow::raiseChatLogWindow);
     connect(&voyage_, &Voyage::shipChosen, this, &MainWindow::shipSelected);
     connect(&voyage_, &Voyage::otherCrewNamed, this, &MainWindow::vesselCrewNamed);
@@ -897,7 +867,6 @@ void MainWindow::open() {
     shipFigures_->fill();
     shipFigures_->selectShipType(ctx_.vessel.shipType);
     shipFigures_->showFigures();
-    render();
 }
 
 void MainWindow::tick() {

@@ -85,7 +85,7 @@ struct MainWindowPlaces {
 // board, the queue gauges, the vessel state, the alert lines, the side window buttons and the
 // overlay panels. It draws the voyage it holds and forwards every click to it; showing it opens
 // the session's voyage (started as the window is made), which starts the one-second monitor tick;
-// it renders the shared records after every tick and every operation.
+// it redraws the shared records whenever the voyage tells they changed.
 class MainWindow : public QWidget, private GameWindowPort {
     Q_OBJECT
 

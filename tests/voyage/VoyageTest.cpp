@@ -119,6 +119,46 @@ TEST_F(VoyageTest, OpeningPutsThePirateAboardAndShowsTheLoadNotice) {
     EXPECT_TRUE(ctx.loadNotice.isEmpty());
 }
 
+// The window redraws from the voyage's notice alone: every call it forwards, every tick and the
+// edit of the pirate records tell that the records may have changed, once, after the change.
+TEST_F(VoyageTest, EveryCallOfTheWindowAndEveryTickTellTheRecordsChanged) {
+    open();
+    const auto records = [&] {
+        return QStringList{QString::number(ctx.lists.vesselList.size()), ctx.vessel.state,
+                           ctx.vessel.atlantis ? "atlantis" : "-",
+                           ctx.chatQueue.paused() ? "paused" : "-",
+                           ctx.boarding.ptbOn ? "ptb" : "-"}
+            .join(' ');
+    };
+    QStringList told;
+    QObject::connect(voyage, &Voyage::recordsChanged, voyage, [&] { told << records(); });
+    const struct {
+        const char* what;
+        std::function<void()> call;
+        bool changes;
+    } calls[] = {
+        {"add", [&] { voyage->addByName("Bob"); }, true},
+        {"menu", [&] { voyage->runMenuItem(MenuItem::Remove, ListBox::Main, "Bob"); }, true},
+        {"state", [&] { voyage->stepVesselState(); }, true},
+        {"atlantis", [&] { voyage->toggleAtlantis(); }, true},
+        {"pause", [&] { voyage->togglePause(); }, true},
+        {"ptb", [&] { voyage->setPermissionToBoard(true); }, true},
+        {"grant", [&] { voyage->grant(); }, false},
+        {"first", [&] { voyage->pressFirst({}); }, false},
+        {"second", [&] { voyage->pressSecond(); }, false},
+        {"tick", [&] { tick({"[19:00:01] Cid has come aboard."}); }, true},
+        {"edited", [&] { session.pirateRecordsEdited(); }, false},
+    };
+    for (const auto& c : calls) {
+        SCOPED_TRACE(c.what);
+        const QString before = records();
+        told.clear();
+        c.call();
+        EXPECT_EQ(told, QStringList{records()});
+        EXPECT_EQ(records() != before, c.changes);
+    }
+}
+
 class VoyageOnTheChatLogFile : public VoyageTest {
 protected:
     VoyageOnTheChatLogFile() : VoyageTest(false) {}
