@@ -33,7 +33,7 @@ BootyDesk::BootyDesk(Context& ctx, PaymentRun* run) : ctx_(ctx), run_(run), mana
 
 void BootyDesk::notice(const QString& message) {
     question_ = Question::None;
-    panel_ = BootyPanel{message, {}, {}, close};
+    show(BootyPanel{message, {}, {}, close});
 }
 
 void BootyDesk::tellBackUpProblem() {
@@ -48,7 +48,12 @@ void BootyDesk::tellBackUpProblem() {
 
 void BootyDesk::ask(Question question, const QString& message, bool yesOnLeft) {
     question_ = question;
-    panel_ = yesOnLeft ? BootyPanel{message, yes, {}, no} : BootyPanel{message, {}, yes, no};
+    show(yesOnLeft ? BootyPanel{message, yes, {}, no} : BootyPanel{message, {}, yes, no});
+}
+
+void BootyDesk::show(std::optional<BootyPanel> panel) {
+    panel_ = std::move(panel);
+    emit panelChanged();
 }
 
 void BootyDesk::answer(PanelButton button, PaymentRun::Items ticks) {
@@ -57,8 +62,8 @@ void BootyDesk::answer(PanelButton button, PaymentRun::Items ticks) {
     }
     const Question question = question_;
     const QString caption = panel_->button(qsizetype(button));
-    panel_.reset();
     question_ = Question::None;
+    show(std::nullopt);
     if (button == PanelButton::Right || caption.isEmpty()) {
         return;
     }
@@ -103,6 +108,7 @@ void BootyDesk::addKrakenBlood() {
 
 void BootyDesk::chooseSplit(PillageState::SplitMode mode) {
     ctx_.pillage.splitMode = mode;
+    emit ctx_.pillage.changed();
 }
 
 void BootyDesk::runMenu(PillageMenuEntry entry, int row, int column) {
@@ -139,11 +145,11 @@ void BootyDesk::pay() {
     }
     run_->preparePay();
     question_ = Question::PayItems;
-    panel_ = BootyPanel{QStringLiteral("Please choose the items you wish to pay."),
-                        QStringLiteral("Cont.."),
-                        {},
-                        QStringLiteral("Cancel"),
-                        true};
+    show(BootyPanel{QStringLiteral("Please choose the items you wish to pay."),
+                    QStringLiteral("Cont.."),
+                    {},
+                    QStringLiteral("Cancel"),
+                    true});
 }
 
 QString BootyDesk::openPayment() {

@@ -6,6 +6,7 @@
 #include "booty/PillageState.h"
 #include "core/MessageButtons.h"
 
+#include <QObject>
 #include <QString>
 
 #include <array>
@@ -30,8 +31,11 @@ struct BootyPanel : MessageButtons {
 
 // What the booty manager window does, without its widgets: the questions and notices of its
 // message panel, the Add buttons, the context menu, the number boxes and the start of a payment.
-// The window shows panel() and the shared pillage state, and forwards every click here.
-class BootyDesk {
+// The window shows panel() whenever panelChanged() is emitted, and the shared pillage state, and
+// forwards every click here.
+class BootyDesk : public QObject {
+    Q_OBJECT
+
 public:
     enum class PanelButton { Left, Middle, Right };
     enum class Total { MyPay, Chest };
@@ -83,10 +87,15 @@ public:
     // The payment window's close box: a running payment is stopped and said so.
     void paymentWindowClosed();
 
+signals:
+    // The message panel was shown, changed or hidden.
+    void panelChanged();
+
 private:
     enum class Question { None, RemoveAll, ClearAllShares, ResetTotals, Restore, PayItems };
 
     void ask(Question question, const QString& message, bool yesOnLeft);
+    void show(std::optional<BootyPanel> panel);
     void startPayment(PaymentRun::Items ticks);
 
     Context& ctx_;

@@ -64,7 +64,19 @@ BootyManagerWindow::BootyManagerWindow(Context& ctx, PaymentRun* run, QRect& pla
     setGeometry(place_);
     fitTitleBar(*this);
     connect(&ctx_.pillage, &PillageState::changed, this, &BootyManagerWindow::redraw);
+    connect(&desk_, &BootyDesk::panelChanged, this, &BootyManagerWindow::renderPanel);
+    if (run_) {
+        // A run that starts opens the payment window; "Pay" is off while it is open.
+        connect(run_, &PaymentRun::screenChanged, this, [this] {
+            if (run_->windowOpen() && !payment_) {
+                openPaymentWindow();
+            }
+            renderPanel();
+        });
+        connect(run_, &PaymentRun::windowClosed, this, &BootyManagerWindow::renderPanel);
+    }
     redraw();
+    renderPanel();
 }
 
 QLineEdit* BootyManagerWindow::numberBox(const char* name, const QString& hint,
@@ -90,10 +102,7 @@ void BootyManagerWindow::buildTop() {
                              Qt::AlignLeft | Qt::AlignVCenter, "victoryCount");
     victories_->setToolTip(QStringLiteral("Displays the number of battles won this pillage."));
     connect(button(body_, QStringLiteral("Reset"), "reset", QRect(150, 28, 59, 23)),
-            &QPushButton::clicked, this, [this] {
-                desk_.askResetTotals();
-                renderPanel();
-            });
+            &QPushButton::clicked, this, [this] { desk_.askResetTotals(); });
 
     placedLabel(body_, QStringLiteral("My pay so far..."), QRect(6, 54, 98, 16));
     placedLabel(body_, QStringLiteral("Booty Chest Total"), QRect(111, 54, 98, 16));
@@ -104,10 +113,8 @@ void BootyManagerWindow::buildTop() {
                        QRect(111, 70, 98, 21));
     for (auto [box, total] :
          {std::pair{myPay_, BootyDesk::Total::MyPay}, std::pair{chest_, BootyDesk::Total::Chest}}) {
-        connect(box, &QLineEdit::editingFinished, this, [this, box, total] {
-            box->setText(desk_.setTotal(total, box->text()));
-            renderPanel();
-        });
+        connect(box, &QLineEdit::editingFinished, this,
+                [this, box, total] { box->setText(desk_.setTotal(total, box->text())); });
     }
 
     QFont bold = font();
@@ -141,10 +148,7 @@ void BootyManagerWindow::buildTop() {
     connect(button(body_, QStringLiteral("Add"), "addKrakenBlood", QRect(111, 139, 40, 23),
                    QStringLiteral("Press this button every time you win a KB to add it to the "
                                   "shares table.")),
-            &QPushButton::clicked, this, [this] {
-                desk_.addKrakenBlood();
-                renderPanel();
-            });
+            &QPushButton::clicked, this, [this] { desk_.addKrakenBlood(); });
     placedLabel(body_, QStringLiteral("Add to :"), QRect(155, 140, 54, 20));
     everyone_ = new QCheckBox(QStringLiteral("Everyone"), body_);
     everyone_->setObjectName(QStringLiteral("everyone"));
@@ -157,10 +161,7 @@ void BootyManagerWindow::buildTop() {
         QStringLiteral("Split KB shares between only those who were in the last battle.."));
     for (auto [box, mode] : {std::pair{everyone_, PillageState::SplitMode::Everyone},
                              std::pair{lastWin_, PillageState::SplitMode::LastWin}}) {
-        connect(box, &QCheckBox::clicked, this, [this, mode] {
-            desk_.chooseSplit(mode);
-            redraw();
-        });
+        connect(box, &QCheckBox::clicked, this, [this, mode] { desk_.chooseSplit(mode); });
     }
 
     count_ = placedLabel(body_, QString(), QRect(6, 205, 203, 16), Qt::AlignLeft | Qt::AlignVCenter,
@@ -192,10 +193,7 @@ void BootyManagerWindow::buildBottom() {
     nameBox_ = new QLineEdit(body_);
     nameBox_->setObjectName(QStringLiteral("nameBox"));
     addName_ = button(body_, QStringLiteral("Add"), "addPirate", QRect());
-    const auto addPirate = [this] {
-        nameBox_->setText(desk_.addPirate(nameBox_->text()));
-        renderPanel();
-    };
+    const auto addPirate = [this] { nameBox_->setText(desk_.addPirate(nameBox_->text())); };
     connect(nameBox_, &QLineEdit::returnPressed, this, addPirate);
     connect(addName_, &QPushButton::clicked, this, addPirate);
     pay_ = button(body_, QStringLiteral("Pay"), "pay", QRect(),
@@ -206,14 +204,10 @@ void BootyManagerWindow::buildBottom() {
             box->setText(desk_.setValue(value, box->text()));
         }
         desk_.pay();
-        renderPanel();
     });
     restore_ = button(body_, QStringLiteral("Restore"), "restore", QRect(),
                       QStringLiteral("Restore all booty manager data from your last login."));
-    connect(restore_, &QPushButton::clicked, this, [this] {
-        desk_.askRestore();
-        renderPanel();
-    });
+    connect(restore_, &QPushButton::clicked, this, [this] { desk_.askRestore(); });
     report_ = button(body_, QStringLiteral("Report"), "report", QRect(),
                      QStringLiteral("Open the voyage report: every battle, its plunder and greedy "
                                     "hits, with charts."));
@@ -278,7 +272,6 @@ void BootyManagerWindow::resizeEvent(QResizeEvent* event) {
 bool BootyManagerWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == payPerUnit_ && event->type() == QEvent::MouseButtonPress) {
         desk_.chooseSplit(PillageState::SplitMode::Everyone);
-        redraw();
         QToolTip::showText(QCursor::pos(), everyoneHint, payPerUnit_);
         return true;
     }
@@ -323,7 +316,6 @@ void BootyManagerWindow::redraw() {
     lastWin_->setChecked(p.splitMode == PillageState::SplitMode::LastWin);
     count_->setText(QStringLiteral("Count : %1 Pirates").arg(pillage::pirateCount(p.table)));
     desk_.tellBackUpProblem();
-    renderPanel();
 }
 
 void BootyManagerWindow::renderPanel() {
@@ -357,30 +349,17 @@ void BootyManagerWindow::answer(BootyDesk::PanelButton button) {
     for (QCheckBox* box : payItems_) {
         box->setChecked(false);
     }
-    if (run_ && run_->windowOpen() && !payment_) {
-        openPaymentWindow();
-    }
-    renderPanel();
 }
 
 QString BootyManagerWindow::openPayment() {
     for (auto [box, value] : valueBoxes()) {
         box->setText(desk_.setValue(value, box->text()));
     }
-    const QString why = desk_.openPayment();
-    if (run_ && run_->windowOpen() && !payment_) {
-        openPaymentWindow();
-    }
-    renderPanel();
-    return why;
+    return desk_.openPayment();
 }
 
 void BootyManagerWindow::openPaymentWindow() {
-    payment_ = new PaymentWindow(*run_, [this] {
-        desk_.paymentWindowClosed();
-        renderPanel();
-    });
-    connect(payment_, &PaymentWindow::closed, this, &BootyManagerWindow::renderPanel);
+    payment_ = new PaymentWindow(*run_, [this] { desk_.paymentWindowClosed(); });
     payment_->move(pos() + QPoint(22, 200));
     payment_->show();
 }
@@ -407,7 +386,6 @@ void BootyManagerWindow::showMenu(const QPoint& at) {
             if (entry == PillageMenuEntry::Who && lowerGameWindow_) {
                 lowerGameWindow_();
             }
-            renderPanel();
         });
     }
     menu.exec(grid_->viewport()->mapToGlobal(at));

@@ -25,9 +25,10 @@ struct Context;
 
 // "TH Booty Manager": the pillage table as a grid with its context menu, the voyage totals, the
 // unit values, the Add buttons, Pay, Restore and a message panel for questions and notices. It
-// draws the shared pillage state after every change and forwards each click to the booty desk;
-// it keeps no copy of the table. `place` is where it opens and, when it closes, where it was;
-// `lowerGameWindow` takes the game window out of the always-on-top layer after a "/who".
+// redraws the shared pillage state, the desk's panel and the payment run as each tells of a
+// change, and forwards each click to the booty desk; it keeps no copy of the table. `place` is
+// where it opens and, when it closes, where it was; `lowerGameWindow` takes the game window out of
+// the always-on-top layer after a "/who".
 class BootyManagerWindow : public QWidget {
     Q_OBJECT
 public:

@@ -60,7 +60,6 @@ void PaymentWindow::closeEvent(QCloseEvent* event) {
         closeBox_();
     }
     event->accept();
-    emit closed();
 }
 
 } // namespace th

@@ -21,10 +21,6 @@ class PaymentWindow : public QWidget {
 public:
     PaymentWindow(PaymentRun& run, std::function<void()> closeBox, QWidget* parent = nullptr);
 
-signals:
-    // The window closed, by the run or by its close box.
-    void closed();
-
 protected:
     void closeEvent(QCloseEvent* event) override;
 

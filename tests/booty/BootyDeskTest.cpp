@@ -287,3 +287,29 @@ TEST_F(BootyDeskTest, OpenPaymentTicksWhatIsOwedOrSaysWhyNot) {
                                     "specified. You will require at least 20030 poe to complete "
                                     "all transactions.");
 }
+
+// The window draws the panel from the desk's notice: each question, notice and answer tells it,
+// with the panel as it stands afterwards; a split choice is told as a change of the table.
+TEST_F(BootyDeskTest, ThePanelAndTheSplitTellTheirChanges) {
+    QList<std::optional<BootyPanel>> told;
+    QObject::connect(&desk, &BootyDesk::panelChanged, [&] { told << desk.panel(); });
+    int tableChanges = 0;
+    QObject::connect(&ctx.pillage, &PillageState::changed, [&] { ++tableChanges; });
+
+    desk.askRestore();
+    ASSERT_EQ(told.size(), 1);
+    ASSERT_TRUE(told[0].has_value());
+    EXPECT_EQ(told[0]->button(0), "Yes");
+    desk.answer(Button::Right);
+    ASSERT_EQ(told.size(), 2);
+    EXPECT_FALSE(told[1].has_value());
+    desk.addPirate("smith");
+    desk.addPirate("smith"); // already on the table: a notice
+    ASSERT_EQ(told.size(), 3);
+    EXPECT_EQ(told[2]->button(2), "Close");
+
+    tableChanges = 0;
+    desk.chooseSplit(PillageState::SplitMode::Everyone);
+    EXPECT_EQ(tableChanges, 1);
+    EXPECT_EQ(ctx.pillage.splitMode, PillageState::SplitMode::Everyone);
+}
