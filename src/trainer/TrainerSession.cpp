@@ -139,6 +139,7 @@ bool TrainerSession::showStep(int n) {
     }
     view_.sound = mediaPath(step_.sound);
     view_.video = mediaPath(step_.video);
+    emit stepShown();
     return true;
 }
 
@@ -179,6 +180,7 @@ TrainerSession::NextOutcome TrainerSession::next(const PirateStanding& pirate, b
             view_.portrait = failure;
         }
         view_.speech = {step_.failureText};
+        emit stepShown();
         return outcome;
     }
     const int n = view_.step + 1;

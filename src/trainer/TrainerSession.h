@@ -8,6 +8,7 @@
 #include "trainer/TrainerFolders.h"
 
 #include <QList>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
@@ -45,8 +46,11 @@ struct StepView {
 
 // The trainer's state for one pirate: the installed courses and the pirate's progress in them,
 // the course being run and its current step. A preview runs the editor's document from memory,
-// with media lines taken as full paths and no progress read or written.
-class TrainerSession {
+// with media lines taken as full paths and no progress read or written. The window draws view()
+// whenever stepShown() is emitted.
+class TrainerSession : public QObject {
+    Q_OBJECT
+
 public:
     // `profileFolder` holds the pirate's PTCourses.txt, written through `files` (the program's
     // writer): a step's progress is queued, a reset or removal written at once.
@@ -101,6 +105,10 @@ public:
     bool installing() const { return install_ && install_->running(); }
 
     const TrainerFolders& folders() const { return folders_; }
+
+signals:
+    // view() shows another step, or the failure of the step's checks.
+    void stepShown();
 
 private:
     enum class Save { Queued, Now };

@@ -75,6 +75,7 @@ TrainerWindow::TrainerWindow(Context& ctx, TrainerPorts ports, QWidget* parent)
             finishNext();
         });
     }
+    connect(&session_, &course::TrainerSession::stepShown, this, &TrainerWindow::renderStep);
     open();
 }
 
@@ -167,18 +168,9 @@ QWidget* TrainerWindow::buildStepView() {
     next_ = button(view, QStringLiteral("Next >"), QRect(224, 34, 64, 26), "Next");
     auto* last = button(view, QStringLiteral(">>"), QRect(292, 34, 36, 26), "Furthest");
     auto* close = button(view, QStringLiteral("Close"), QRect(346, 34, 64, 26), "StepClose");
-    connect(first, &QPushButton::clicked, this, [this] {
-        session_.first();
-        renderStep();
-    });
-    connect(back_, &QPushButton::clicked, this, [this] {
-        session_.back();
-        renderStep();
-    });
-    connect(last, &QPushButton::clicked, this, [this] {
-        session_.furthest();
-        renderStep();
-    });
+    connect(first, &QPushButton::clicked, this, [this] { session_.first(); });
+    connect(back_, &QPushButton::clicked, this, [this] { session_.back(); });
+    connect(last, &QPushButton::clicked, this, [this] { session_.furthest(); });
     connect(next_, &QPushButton::clicked, this, &TrainerWindow::next);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
 
@@ -252,7 +244,6 @@ void TrainerWindow::showPreview(const QStringList& document) {
     open();
     if (session_.openPreview(document)) {
         setWindowTitle(session_.windowTitle());
-        renderStep();
     } else {
         message(QStringLiteral("Tallyhand was unable to preview this training course."));
     }
@@ -282,7 +273,6 @@ void TrainerWindow::startCourse() {
         return;
     }
     setWindowTitle(session_.windowTitle());
-    renderStep();
 }
 
 void TrainerWindow::askReset() {
@@ -395,7 +385,6 @@ void TrainerWindow::finishNext() {
     const bool cheated = statsCheck_ && statsCheck_->cheated();
     const course::TrainerSession::NextOutcome outcome =
         session_.next(course::ownStanding(ctx_, ports_.table), cheated);
-    renderStep();
     if (!outcome.notice.isEmpty()) {
         message(outcome.notice);
     }

@@ -106,6 +106,27 @@ TEST_F(TrainerSessionTest, FailedChecksShowTheFailureAndKeepTheStep) {
     EXPECT_EQ(s.view().step, 5);
 }
 
+// The window draws the step from the session's notice: each step shown and each failure of the
+// checks is told, with the view as it stands then; a step the course lacks changes and tells
+// nothing.
+TEST_F(TrainerSessionTest, EveryStepShownIsTold) {
+    TrainerSession s(dir.path(), profile(), files);
+    QStringList told;
+    QObject::connect(&s, &TrainerSession::stepShown, [&] {
+        told << QString::number(s.view().step) + ' ' + s.view().portrait.section('/', -1);
+    });
+    s.open();
+    ASSERT_TRUE(s.start("Sailing Basics"));
+    s.next(novice);
+    s.next(novice);
+    s.next(novice); // the checks fail
+    EXPECT_FALSE(s.showStep(9));
+    s.back();
+    s.furthest();
+    EXPECT_EQ(told, (QStringList{"1 Smile.bmp", "2 Smile.bmp", "3 Smile.bmp", "3 Anger.bmp",
+                                 "2 Smile.bmp", "3 Smile.bmp"}));
+}
+
 TEST_F(TrainerSessionTest, ProgressSurvivesARestartAndStepsAlreadyPassedAreNotCheckedAgain) {
     {
         TrainerSession s(dir.path(), profile(), files);
