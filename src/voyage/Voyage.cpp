@@ -36,13 +36,10 @@ Voyage::Voyage(Context& ctx, VoyagePorts ports, VoyageView& view, bool firstInRu
       lists_(ctx, ports.table, panel_), actions_(ctx, ports.table, panel_, *this), booty_(ctx),
       vessel_(ctx, ports.patterns, ports.table, booty_, panel_, ports.sound),
       sender_(ctx.chatQueue, ports.typer, [this] { view_.raiseChatLogWindow(); }),
-      monitor_(ctx, ports.patterns, ports.lines ? *ports.lines : tail_, sender_, ports.gameWindow,
-               panel_),
-      clientLog_(ctx, *this, panel_) {
-    monitor_.attachVessel(vessel_);
-    monitor_.attachTable(ports.table);
-    monitor_.attachClientLog(clientLog_);
-    monitor_.attachConversations(ports.talk);
+      clientLog_(ctx, *this, panel_),
+      monitor_(ctx, ports.patterns,
+               {ports.lines ? *ports.lines : tail_, sender_, ports.gameWindow, panel_, ports.table,
+                vessel_, ports.talk, clientLog_}) {
     connect(&ports.damage, &DamageCounter::closed, this, [this] { monitor_.dockAgain(); });
     timer_.setInterval(1000);
     connect(&timer_, &QTimer::timeout, this, &Voyage::tick);

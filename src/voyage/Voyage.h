@@ -113,6 +113,8 @@ public:
     void open(bool startTimer = true);
     // One monitor tick.
     void tick();
+    // The tick's own readings: the time of day of the last tick and of the one before.
+    const MonitorTick& monitor() const { return monitor_; }
     bool ticking() const { return timer_.isActive(); }
     // The pirate change or the close ended this voyage.
     bool ended() const { return ended_; }
@@ -182,8 +184,8 @@ private:
     VesselEvents vessel_;
     LogTail tail_;
     ChatSender sender_;
-    MonitorTick monitor_;
     ClientLogWatch clientLog_;
+    MonitorTick monitor_;
     StatsReader* stats_ = nullptr;
     // The crew refresh under way or last run; the tick stays stopped while it runs.
     std::unique_ptr<CrewRefresh> refresh_;
