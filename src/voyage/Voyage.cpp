@@ -350,6 +350,15 @@ void Voyage::pressSecond() {
     actions_.second(code);
 }
 
+void Voyage::pressChatButton(const QPoint& mainCorner, bool chatLogOpen) {
+    if (!chatLogOpen) {
+        view_.openChatLogWindow();
+        return;
+    }
+    view_.moveChatLogWindow(mainCorner + QPoint(20, 500));
+    view_.raiseChatLogWindow();
+}
+
 void Voyage::proceed(const PirateChangeChoice& choice) {
     actions_.proceed(choice);
 }

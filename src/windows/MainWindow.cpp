@@ -422,15 +422,8 @@ void MainWindow::buildButtonBar() {
     };
     PictureButton* chatButton = barButton("ChatButton", "Open or locate the TH chat window.", 1);
     addSideButton(SideWindow::ChatLog, chatButton);
-    connect(chatButton, &PictureButton::clicked, this, [this] {
-        if (QWidget* chat = sideWindow(SideWindow::ChatLog)) {
-            chat->move(x() + 20, y() + 500);
-            chat->raise();
-            chat->activateWindow();
-        } else {
-            openSideWindow(SideWindow::ChatLog);
-        }
-    });
+    connect(chatButton, &PictureButton::clicked, this,
+            [this] { voyage_.pressChatButton(pos(), sideWindow(SideWindow::ChatLog) != nullptr); });
     connect(barButton("ChangePirateButton",
                       "Log in to a different pirate or change your online status.", 24),
             &PictureButton::clicked, this,
@@ -515,6 +508,12 @@ void MainWindow::raiseChatLogWindow() {
     if (QWidget* chat = sideWindow(SideWindow::ChatLog)) {
         chat->raise();
         chat->activateWindow();
+    }
+}
+
+void MainWindow::moveChatLogWindow(const QPoint& corner) {
+    if (QWidget* chat = sideWindow(SideWindow::ChatLog)) {
+        chat->move(corner);
     }
 }
 

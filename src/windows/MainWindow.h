@@ -142,6 +142,8 @@ private:
     // VoyageView
     void ticked() override { render(); }
     void raiseChatLogWindow() override;
+    void openChatLogWindow() override { openSideWindow(SideWindow::ChatLog); }
+    void moveChatLogWindow(const QPoint& corner) override;
     void shipSelected(const QString& shipType) override;
     void vesselCrewNamed(const QString& crew) override;
     void vesselStateRead() override { renderVesselState(); }

@@ -40,8 +40,15 @@ public:
     void openCrewRoster() override { ++rosters; }
     void returnedToSignIn() override { ++signIns; }
     void viewSelected(ListView view) override { views << view; }
+    void openChatLogWindow() override { chatLog << QStringLiteral("open"); }
+    void moveChatLogWindow(const QPoint& corner) override {
+        chatLog << QStringLiteral("move %1,%2").arg(corner.x()).arg(corner.y());
+    }
+    void raiseChatLogWindow() override { chatLog << QStringLiteral("raise"); }
 
     QList<ListView> views;
+    // What was done to the chat log viewer, in order.
+    QStringList chatLog;
     QStringList ships;
     int rosters = 0;
     int signIns = 0;
@@ -392,6 +399,17 @@ TEST_F(VoyageTest, RelogChangesThePirateWithEveryBoxTicked) {
 }
 
 } // namespace
+
+// The chat button opens a closed chat log viewer; an open one comes under the main window's
+// corner, to the front.
+TEST_F(VoyageTest, TheChatButtonOpensTheViewerOrPutsItUnderTheMainWindow) {
+    open();
+    voyage->pressChatButton(QPoint(300, 40), false);
+    EXPECT_EQ(view.chatLog, QStringList({"open"}));
+    view.chatLog.clear();
+    voyage->pressChatButton(QPoint(300, 40), true);
+    EXPECT_EQ(view.chatLog, QStringList({"move 320,540", "raise"}));
+}
 
 // The list menu's Edit names the pirate to show only when the table knows him; otherwise the panel
 // says so.

@@ -127,6 +127,11 @@ void ReplayView::shipSelected(const QString& shipType) {
     }
 }
 
+void ReplayView::moveChatLogWindow(const QPoint& corner) {
+    printer_.print(
+        {QStringLiteral("chat"), QString::number(corner.x()), QString::number(corner.y())});
+}
+
 void ReplayView::vesselStateRead() {
     // The watch runs last among the tick's vessel changes, so comparing here also catches what
     // the chat changed in the same tick.
