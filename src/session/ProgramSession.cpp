@@ -131,6 +131,12 @@ Voyage& ProgramSession::startVoyage(const VoyageDesk& desk, bool firstInRun) {
     return *voyage_;
 }
 
+void ProgramSession::changePirate(const PirateChangeChoice& choice) {
+    if (voyage_ && !voyage_->ended()) {
+        voyage_->proceed(choice);
+    }
+}
+
 BootyDesk& ProgramSession::bootyDesk() {
     if (!bootyDesk_) {
         bootyDesk_ = std::make_unique<BootyDesk>(ctx, &talk_->payment);

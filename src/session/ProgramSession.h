@@ -109,6 +109,11 @@ public:
     // the run also starts the voyage-wide records.
     Voyage& startVoyage(const VoyageDesk& desk, bool firstInRun);
     Voyage* voyage() { return voyage_.get(); }
+    // The pirate change, the pirate change panel's "Proceed" with its four ticks (a relog
+    // answers the missing game window with all four): the chosen data reset, the five list files
+    // written, the voyage stopped and the sign-in window shown again, where load() and
+    // startVoyage() take the next pirate. Nothing once the voyage has stopped.
+    void changePirate(const PirateChangeChoice& choice);
     // The voyage stopped: the pirate change returned to the sign-in window.
     bool stopped() const { return voyage_ && voyage_->ended(); }
 

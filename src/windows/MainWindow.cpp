@@ -118,7 +118,7 @@ MainWindow::MainWindow(Context& ctx, MainWindowPorts ports, MainWindowPlaces pla
     connect(reset_, &PirateChangePanel::closed, this, [this] { setPanelUp(false); });
     connect(reset_, &PirateChangePanel::proceedPressed, this,
             [this](const PirateChangeChoice& choice) {
-                voyage_.proceed(choice);
+                ports_.session.changePirate(choice);
                 render();
             });
 }
@@ -835,12 +835,7 @@ void MainWindow::dockBeside(const Frame& game) {
     }
 }
 
-void MainWindow::confirmFirst(const QString& code) {
-    if (code == QLatin1String("Relog")) {
-        // The pirate change runs at once with every box ticked.
-        reset_->setTitle(QStringLiteral("Pirate Change"));
-        reset_->tickAll();
-    }
+void MainWindow::confirmFirst() {
     voyage_.pressFirst(confirm_->ticks());
     render();
 }

@@ -181,7 +181,7 @@ private:
     void runMenuItem(MenuItem item);
     // The list menu's Edit: the pirate details window on the entry's pirate.
     void editPirate(const QString& entry);
-    void confirmFirst(const QString& code);
+    void confirmFirst();
     void confirmSecond();
     QString selectedEntry(ListBox box) const;
 

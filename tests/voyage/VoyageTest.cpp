@@ -143,7 +143,7 @@ TEST_F(VoyageTest, ALaterOpeningKeepsTheListsAndThePause) {
     voyage->addByName(QStringLiteral("bob"));
     ASSERT_EQ(ctx.lists.vesselList, QStringList({"Bob", "Zegel"}));
     voyage->togglePause();
-    voyage->proceed({false, true, true, true});
+    session.changePirate({false, true, true, true});
     ASSERT_EQ(view.signIns, 1);
     ASSERT_TRUE(voyage->ended());
     th::test::queueStats(ctx.statsQueue, {QStringLiteral("+Ann")});
