@@ -64,7 +64,7 @@ struct Program {
                          "<<BEGIN>>\r\n<<NEW RECORD>>\r\nrates\r\nPARTIAL MATCH=ON\r\n"
                          "/tell <PIRATENAME> see the board\r\n<<END>>\r\n");
         session.talk().jobs.loadAutoResponses();
-        voyage = &session.startVoyage({prompts, gameWindow, view}, true);
+        voyage = &session.startVoyage({prompts, gameWindow, view});
         voyage->open(false);
     }
 

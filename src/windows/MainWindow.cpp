@@ -88,7 +88,7 @@ MainWindow::MainWindow(Context& ctx, MainWindowPorts ports, MainWindowPlaces pla
     : QWidget(parent), ctx_(ctx), ports_(ports), places_(std::move(places)),
       images_(ctx.folder.path(QStringLiteral("Images"))),
       confirm_(new ConfirmationPanel(images_, this)), reset_(new PirateChangePanel(this)),
-      voyage_(ports.session.startVoyage({*confirm_, *this, *this}, places_.firstInRun)) {
+      voyage_(ports.session.startVoyage({*confirm_, *this, *this})) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tallyhand V") + places_.displayVersion);
     setFixedHeight(baseHeight);

@@ -74,8 +74,6 @@ struct MainWindowPlaces {
     // The game wiki; searches go to its "/Special:Search?search=" page.
     QString wikiAddress = QStringLiteral("https://yppedia.puzzlepirates.com");
     QString displayVersion;
-    // The first main window of the run also starts the voyage-wide records.
-    bool firstInRun = true;
     // The program's own settings file, where the side windows' places are remembered; empty:
     // none is remembered.
     QString windowPlacesFile = {};

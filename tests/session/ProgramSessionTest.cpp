@@ -72,11 +72,11 @@ TEST_F(ProgramSessionTest, TheHandlersPromptOnTheVoyageRunningNow) {
     VoyageView view;
     test::RecordingPrompter first;
     test::RecordingPrompter second;
-    session.startVoyage({first, gameWindow, view}, true).open(false);
+    session.startVoyage({first, gameWindow, view}).open(false);
     session.changePirate({false, false, false, false});
     ASSERT_TRUE(session.stopped());
 
-    session.startVoyage({second, gameWindow, view}, false).open(false);
+    session.startVoyage({second, gameWindow, view}).open(false);
     EXPECT_FALSE(session.stopped());
     first.shown.clear();
     session.panel().show({QStringLiteral("CrewUpdate"),
@@ -103,7 +103,7 @@ TEST_F(ProgramSessionTest, APirateChangeResetsWhatIsTickedAndTheNextPirateSailsO
     test::FakeGameWindow gameWindow;
     VoyageView view;
     test::RecordingPrompter panel;
-    session.startVoyage({panel, gameWindow, view}, true).open(false);
+    session.startVoyage({panel, gameWindow, view}).open(false);
     session.voyage()->addByName(QStringLiteral("Bob"));
     ctx.lists.payCutList = QStringList({QStringLiteral("Bob")});
     ctx.lists.goldList = QStringList({QStringLiteral("Ann")});
@@ -119,8 +119,9 @@ TEST_F(ProgramSessionTest, APirateChangeResetsWhatIsTickedAndTheNextPirateSailsO
     EXPECT_EQ(speech, QStringList({"- Data Reset ( Vessel. Pay Cuts. )"}));
 
     ctx.identity = {QStringLiteral("Bob"), QStringLiteral("Emerald")};
-    session.load({QStringLiteral("2.5"), false, false, QString(), false}, nullptr, {}, false);
-    session.startVoyage({panel, gameWindow, view}, false).open(false);
+    session.load({.displayVersion = QStringLiteral("2.5"), .rememberSignIn = false}, nullptr, {},
+                 false);
+    session.startVoyage({panel, gameWindow, view}).open(false);
     EXPECT_FALSE(session.stopped());
     EXPECT_EQ(ctx.lists.vesselList, QStringList({"Bob", "Zegel"}));
     EXPECT_EQ(ctx.lists.goldList, QStringList({"Ann"}));
@@ -133,7 +134,7 @@ TEST_F(ProgramSessionTest, ARelogChangesThePirateWithEveryBoxTicked) {
     gameWindow.present = false;
     VoyageView view;
     test::RecordingPrompter panel;
-    Voyage& voyage = session.startVoyage({panel, gameWindow, view}, true);
+    Voyage& voyage = session.startVoyage({panel, gameWindow, view});
     voyage.open(false);
     voyage.addByName(QStringLiteral("Bob"));
     session.ctx.lists.payCutList = QStringList({QStringLiteral("Bob")});

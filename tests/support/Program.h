@@ -36,7 +36,7 @@ struct Program {
         EXPECT_EQ(session.openPirateTable(PirateTable::defaultKey(), true), QString());
         table = &session.table();
         talk = &session.talk();
-        voyage = &session.startVoyage({panel, gameWindow, view}, true);
+        voyage = &session.startVoyage({panel, gameWindow, view});
         voyage->open(false);
         // The conversations are followed with nobody aboard yet.
         lists::clearVesselList(ctx.lists);
@@ -47,7 +47,7 @@ struct Program {
 
     // The voyage of a sign-in after a pirate change, opened.
     void openNextVoyage() {
-        voyage = &session.startVoyage({panel, gameWindow, view}, false);
+        voyage = &session.startVoyage({panel, gameWindow, view});
         voyage->open(false);
     }
     // One tick with these lines.

@@ -73,9 +73,10 @@ protected:
         listfiles::load(ctx, *table);
     }
 
-    // A new voyage opened as the main window's first showing does.
-    Voyage& open(bool firstInRun = true) {
-        voyage = &session.startVoyage({panel, gameWindow, view}, firstInRun);
+    // A new voyage opened as the main window's first showing does; the first of the test is the
+    // first of the run.
+    Voyage& open() {
+        voyage = &session.startVoyage({panel, gameWindow, view});
         voyage->open(false);
         return *voyage;
     }
@@ -148,7 +149,7 @@ TEST_F(VoyageTest, ALaterOpeningKeepsTheListsAndThePause) {
     ASSERT_TRUE(voyage->ended());
     th::test::queueStats(ctx.statsQueue, {QStringLiteral("+Ann")});
 
-    open(false);
+    open();
     EXPECT_EQ(ctx.lists.vesselList, QStringList({"Bob", "Zegel"}));
     EXPECT_EQ(ctx.lists.iconCodeList.size(), 2);
     EXPECT_TRUE(ctx.chatQueue.paused());
@@ -161,7 +162,7 @@ TEST_F(VoyageTest, OpeningForgetsWhoWasInvitedToAJob) {
     open();
     tick({"[19:00:01] Ann says, \"job Bob please\""});
     ASSERT_EQ(talk.jobs.invitedList(), QStringList({"Bob"}));
-    open(false);
+    open();
     EXPECT_TRUE(talk.jobs.invitedList().isEmpty());
 }
 
@@ -262,7 +263,7 @@ TEST_F(VoyageTest, TheCrewRefreshClosesThePanelWhenItSucceeds) {
             clipboard.content = answer;
         }
     };
-    open(true);
+    open();
 
     voyage->askToReloadCrew();
     voyage->pressFirst({});
@@ -330,7 +331,7 @@ TEST_F(VoyageTest, TheDamageCounterSailsTheShipTypeChosen) {
     counter.chooseShipType(Side::Enemy, QStringLiteral("War Brig"));
     ASSERT_NE(counter.ship(Side::Enemy).slot, 0);
 
-    open(true);
+    open();
     EXPECT_EQ(counter.ship(Side::Home).slot, ctx.reference.shipSlot(QStringLiteral("Sloop")));
     EXPECT_EQ(counter.ship(Side::Enemy).slot, 0);
     voyage->pickShipType(QStringLiteral("War Brig"));
@@ -359,7 +360,7 @@ TEST_F(VoyageTest, ClosingTheDamageCounterDocksTheWindowsOnceMore) {
         gameWindow.present = c.gameFound;
         gameWindow.docked.clear();
         DamageCounter& counter = session.damageCounter();
-        open(true);
+        open();
         tick();
         tick(); // the game window has not moved: nothing is docked again
         const qsizetype before = gameWindow.docked.size();
@@ -473,7 +474,7 @@ TEST_F(VoyageTest, ACrewRefreshRunsWithoutTheTickAndHidesThePanelWhenDone) {
             clipboard.content = "Cheap Mako: 2 pirates aboard\r\nTop deck: Zegel, Bob";
         }
     };
-    voyage = &session.startVoyage({panel, gameWindow, view}, true);
+    voyage = &session.startVoyage({panel, gameWindow, view});
     voyage->open(true);
     ASSERT_TRUE(voyage->ticking());
 

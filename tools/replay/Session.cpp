@@ -63,8 +63,8 @@ QString openPirateTable(Session& s) {
 // The sign-in's pirate loader without its window and desktop ports, nor the own pages.
 QString loadPirate(Session& s) {
     // A replay is no sign-in of the folder's user: the last sign-in record stays as it was.
-    s.program.load({th::displayVersion(), false, s.program.loads() == 0, QString(), false}, nullptr,
-                   {}, false);
+    s.program.load({.displayVersion = th::displayVersion(), .rememberSignIn = false}, nullptr, {},
+                   false);
     return {};
 }
 
@@ -112,7 +112,7 @@ Session::Session(const QString& folder, const PirateIdentity& identity, const QD
 }
 
 void Session::startVoyage() {
-    program.startVoyage({prompter, gameWindow, view}, program.loads() == 0);
+    program.startVoyage({prompter, gameWindow, view});
 }
 
 void ReplayView::ticked() {
