@@ -194,11 +194,12 @@ TEST_F(VesselReplayTest, SigningInAgainKeepsWhatThePirateChangeKept) {
 // ticked: Bob and the pay cut are gone, the chat logs start again; the next sign-in sails on.
 TEST_F(VesselReplayTest, ARelogIsThePirateChangeWithEveryBoxTicked) {
     const QStringList lines = replay("relog.log");
-    EXPECT_EQ(only(lines, {"prompt", "post\tSpeakLog\t- Data Reset", "post\tTHLog\t- Crew"}),
+    EXPECT_EQ(only(lines, {"prompt"}),
+              "prompt\tRelog\tUnable to locate the game client for this pirate. Please ensure "
+              "your Tallyhand pirate is the same as your current game pirate.\n");
+    EXPECT_EQ(only(lines, {"post\tSpeakLog\t- Data Reset", "post\tTHLog\t- Crew"}),
               "post\tTHLog\t- Crew Add: Me\n"
               "post\tTHLog\t- Crew Add: Bob\n"
-              "prompt\tRelog\tUnable to locate the game client for this pirate. Please ensure "
-              "your Tallyhand pirate is the same as your current game pirate.\n"
               "post\tTHLog\t- Crew List Cleared\n"
               "post\tTHLog\t- Crew Add: Me\n"
               "post\tSpeakLog\t- Data Reset ( Vessel. Pay Cuts. Pillage Shares. Chat Logs. )\n"
