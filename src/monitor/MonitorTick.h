@@ -25,8 +25,8 @@ class StatsReader;
 struct Context;
 struct VesselEvents;
 
-// What a tick reads, hands its lines to and does its once-a-tick work with; the voyage that
-// owns the tick owns these too.
+// What a tick reads, hands its lines to and does its once-a-tick work with: the voyage that owns
+// the tick, and the session that owns the voyage, own these, so each outlives the tick.
 struct MonitorParts {
     LineSource& lines;
     ChatSender& sender;

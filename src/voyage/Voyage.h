@@ -164,7 +164,7 @@ public:
     // closed one opens.
     void pressChatButton(const QPoint& mainCorner, bool chatLogOpen);
 
-    // The pirate change panel's "Proceed".
+    // The pirate change panel's "Proceed", as the session's changePirate() makes it.
     void proceed(const PirateChangeChoice& choice);
 
 private:
