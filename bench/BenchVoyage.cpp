@@ -1,7 +1,7 @@
 #include "BenchVoyage.h"
 
-#include "startup/ConfigReader.h"
-#include "startup/PirateTable.h"
+#include "database/PirateTable.h"
+#include "settings/ConfigReader.h"
 
 #include <QDir>
 #include <QFile>

@@ -7,10 +7,10 @@
 #include "core/Names.h"
 #include "core/Prompter.h"
 #include "core/TextFile.h"
+#include "database/PirateTable.h"
 #include "monitor/GameWindowPort.h"
 #include "monitor/LineSource.h"
 #include "session/ProgramSession.h"
-#include "startup/PirateTable.h"
 #include "voyage/Voyage.h"
 
 #include <cstdlib>

@@ -5,15 +5,15 @@
 #include "core/OptionEntries.h"
 #include "core/Prompter.h"
 #include "crew/ClientLogWatch.h"
+#include "database/PirateTable.h"
 #include "monitor/ConversationEvents.h"
 #include "monitor/DropFile.h"
 #include "monitor/GameWindowPort.h"
 #include "monitor/LineSource.h"
 #include "monitor/PatternTable.h"
 #include "monitor/VesselEvents.h"
-#include "records/CrewRoster.h"
-#include "records/StatsReader.h"
-#include "startup/PirateTable.h"
+#include "web/CrewRoster.h"
+#include "web/StatsReader.h"
 
 #include <QScopedValueRollback>
 

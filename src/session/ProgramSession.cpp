@@ -3,19 +3,19 @@
 #include "bridge/GameInput.h"
 #include "bridge/GameTyper.h"
 #include "crew/IconCodes.h"
-#include "records/CrewRoster.h"
-#include "records/StatsReader.h"
-#include "startup/ConfigReader.h"
-#include "startup/OptionsFile.h"
-#include "startup/PirateTable.h"
-#include "startup/SettingsFile.h"
+#include "database/PirateTable.h"
+#include "settings/ConfigReader.h"
+#include "settings/OptionsFile.h"
+#include "settings/SettingsFile.h"
+#include "web/CrewRoster.h"
+#include "web/StatsReader.h"
 
 #include <QFileInfo>
 
 namespace th {
 
 ProgramSession::ProgramSession(const QString& folder, Clock& clock, SessionPorts ports)
-    : ctx(ProgramFolder(folder), clock), ports_(ports),
+    : ctx(ProgramFolder(folder), clock, pillage_), ports_(ports),
       gameTyper_(
           ports.typer || !ports.gameInput
               ? nullptr

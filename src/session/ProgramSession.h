@@ -2,6 +2,7 @@
 
 #include "battle/DamageCounter.h"
 #include "booty/BootyDesk.h"
+#include "booty/PillageState.h"
 #include "core/Context.h"
 #include "loader/PirateLoader.h"
 #include "monitor/ConversationEvents.h"
@@ -57,6 +58,10 @@ struct VoyageDesk {
 // pirate change as its calls. The program's windows, tallyhand-replay, the test fixtures and the
 // benchmarks all build this one object.
 class ProgramSession final : public GameWindowLookup {
+    // The pillage table and the voyage totals, made before the Context that refers to them and
+    // gone after it.
+    PillageState pillage_;
+
 public:
     ProgramSession(const QString& folder, Clock& clock, SessionPorts ports);
     ~ProgramSession() override;

@@ -4,6 +4,7 @@
 #include "booty/BattleLedger.h"
 #include "booty/BootyManager.h"
 #include "booty/PillageBackUp.h"
+#include "booty/PillageState.h"
 #include "bridge/GameInput.h"
 #include "bridge/MenuCommands.h"
 #include "core/Context.h"
@@ -12,13 +13,13 @@
 #include "crew/ListFiles.h"
 #include "crew/PanelPrompts.h"
 #include "crew/Permissions.h"
+#include "database/PirateTable.h"
 #include "monitor/ConversationEvents.h"
 #include "monitor/DropFile.h"
 #include "monitor/PatternTable.h"
 #include "platform/GameWindowLookup.h"
-#include "records/StatsReader.h"
-#include "startup/LogDiscovery.h"
-#include "startup/PirateTable.h"
+#include "settings/LogDiscovery.h"
+#include "web/StatsReader.h"
 
 #include <algorithm>
 #include <iterator>

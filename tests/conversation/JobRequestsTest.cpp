@@ -3,6 +3,7 @@
 #include "monitor/KeywordAlert.h"
 
 #include "Program.h"
+#include "booty/PillageState.h"
 
 #include <QDir>
 #include <QFile>
@@ -129,7 +130,8 @@ TEST_F(JobRequestsTest, TellsAreAnsweredByEveryMatchingRecordInFileOrder) {
 TEST(KeywordAlert, FindsKeywordsInOtherPiratesLines) {
     test::TempFolder dir;
     test::FakeClock clock;
-    Context ctx(ProgramFolder(dir.path()), clock);
+    PillageState pillageState;
+    Context ctx(ProgramFolder(dir.path()), clock, pillageState);
     ctx.identity = {"Tally", "Emerald"};
     ctx.options.alertKeywords = {"kraken", " bob ", " "};
     const struct {

@@ -6,7 +6,7 @@
 #include "booty/BootyManager.h"
 #include "booty/BootyRecords.h"
 #include "booty/LedgerFile.h"
-#include "startup/ConfigReader.h"
+#include "settings/ConfigReader.h"
 #include "windows/BootyManagerWindow.h"
 #include "windows/PaymentWindow.h"
 #include "windows/PictureButton.h"

@@ -11,9 +11,9 @@
 
 #include "bridge/GameInput.h"
 #include "core/Context.h"
+#include "database/PirateTable.h"
 #include "monitor/PatternTable.h"
 #include "session/ProgramSession.h"
-#include "startup/PirateTable.h"
 #include "windows/MainWindow.h"
 
 #include <QDir>

@@ -3,9 +3,9 @@
 #include "core/OptionEntries.h"
 #include "monitor/LinkCatcher.h"
 #include "platform/qt/QtWeb.h"
-#include "records/CrewRoster.h"
-#include "records/StatsReader.h"
-#include "startup/SoundCue.h"
+#include "settings/SoundCue.h"
+#include "web/CrewRoster.h"
+#include "web/StatsReader.h"
 
 #include "Program.h"
 #include "RecordingChannelViewer.h"
@@ -13,6 +13,7 @@
 #include "YowebServer.h"
 
 #include "FetchPage.h"
+#include "booty/PillageState.h"
 
 #include <gtest/gtest.h>
 

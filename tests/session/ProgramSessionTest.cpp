@@ -14,8 +14,8 @@
 #include "bridge/GameInput.h"
 #include "core/TextFile.h"
 #include "crew/ListFiles.h"
+#include "database/PirateTable.h"
 #include "session/ProgramSession.h"
-#include "startup/PirateTable.h"
 
 #include <gtest/gtest.h>
 

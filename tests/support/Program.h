@@ -3,10 +3,10 @@
 #include "core/Context.h"
 #include "core/TextFile.h"
 #include "crew/ListEntries.h"
+#include "database/PirateTable.h"
 #include "monitor/ConversationEvents.h"
 #include "monitor/PatternTable.h"
 #include "session/ProgramSession.h"
-#include "startup/PirateTable.h"
 #include "voyage/Voyage.h"
 
 #include "FakeClock.h"

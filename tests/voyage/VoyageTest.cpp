@@ -19,11 +19,11 @@
 #include "core/Names.h"
 #include "core/TextFile.h"
 #include "crew/ListFiles.h"
+#include "database/PirateTable.h"
 #include "monitor/ConversationEvents.h"
 #include "monitor/PatternTable.h"
 #include "session/ProgramSession.h"
-#include "startup/ConfigReader.h"
-#include "startup/PirateTable.h"
+#include "settings/ConfigReader.h"
 #include "voyage/Voyage.h"
 
 #include <gtest/gtest.h>

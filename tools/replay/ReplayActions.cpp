@@ -7,8 +7,8 @@
 #include "Session.h"
 
 #include "core/TextFile.h"
-#include "records/WebAddress.h"
-#include "startup/ProgramSettings.h"
+#include "settings/ProgramSettings.h"
+#include "web/WebAddress.h"
 
 namespace th::replay {
 

@@ -9,9 +9,9 @@
 #endif
 
 #include "core/Names.h"
-#include "startup/PirateTable.h"
-#include "startup/SoundCue.h"
-#include "startup/Versions.h"
+#include "database/PirateTable.h"
+#include "settings/SoundCue.h"
+#include "settings/Versions.h"
 
 #include <QFileInfo>
 
