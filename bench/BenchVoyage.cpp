@@ -40,7 +40,7 @@ BenchVoyage::BenchVoyage(const QString& folder, Pace pace)
         session.table().setTimeSource([this] { return steady; });
     }
     session.load({QStringLiteral("bench")}, nullptr, {}, false);
-    voyage = &session.startVoyage({prompter, gameWindow}, true);
+    voyage = &session.startVoyage({prompter, gameWindow});
     voyage->open(false);
 }
 

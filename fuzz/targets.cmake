@@ -3,7 +3,7 @@
 # as ordinary tests in every build).
 tallyhand_fuzz_target(mask LINKS th_monitor)
 tallyhand_fuzz_target(language LINKS th_monitor)
-tallyhand_fuzz_target(chatlines LINKS th_monitor)
+tallyhand_fuzz_target(chatlines LINKS th_session th_monitor)
 tallyhand_fuzz_target(config LINKS th_settings)
 tallyhand_fuzz_target(settings LINKS th_settings)
 tallyhand_fuzz_target(lists LINKS th_crew th_settings)

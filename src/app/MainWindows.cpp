@@ -77,7 +77,6 @@ void MainWindows::create() {
     MainWindow* before = window_.release();
     if (before) {
         before->deleteLater();
-        places_.firstInRun = false;
     }
     window_ = std::make_unique<MainWindow>(ctx_, ports_, places_);
     // A side window left open through the pirate change stays the only one of its kind.

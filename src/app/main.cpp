@@ -197,7 +197,7 @@ int main(int argc, char** argv) {
     }
 
     th::MainWindows mainWindow({program, windows, shell},
-                               {settings.wikiAddress, th::displayVersion(), true, settingsFile});
+                               {settings.wikiAddress, th::displayVersion(), settingsFile});
     th::SignInLoaderWindows loaderWindows(window, signIn, mainWindow);
     th::HelpDesk help(folder, shell);
     mainWindow.setHelp(help);
@@ -206,7 +206,9 @@ int main(int argc, char** argv) {
             return;
         }
         const bool first = program.loads() == 0;
-        program.load({th::displayVersion(), window.disableClientLog(), first, signIn.signedInAs()},
+        program.load({.displayVersion = th::displayVersion(),
+                      .disableClientLog = window.disableClientLog(),
+                      .pickedPirate = signIn.signedInAs()},
                      &loaderWindows, [&, first] {
                          if (first && mainWindow.window()) {
                              for (const QString& note :

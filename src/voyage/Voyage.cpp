@@ -48,14 +48,11 @@ Voyage::Voyage(Context& ctx, VoyagePorts ports, bool firstInRun)
     : ctx_(ctx), ports_(ports), firstInRun_(firstInRun), panel_(ports.panel),
       lists_(ctx, ports.table, panel_), actions_(ctx, ports.table, panel_, *this), booty_(ctx),
       vessel_(ctx, ports.patterns, ports.table, booty_, panel_, ports.sound),
-      sender_(ctx.chatQueue, ports.typer, [this] { emit chatLogLineSent(); }),
-      monitor_(ctx, ports.patterns, ports.lines ? *ports.lines : tail_, sender_, ports.gameWindow,
-               panel_),
-      clientLog_(ctx, *this, panel_) {
-    monitor_.attachVessel(vessel_);
-    monitor_.attachTable(ports.table);
-    monitor_.attachClientLog(clientLog_);
-    monitor_.attachConversations(ports.talk);
+      sender_(ctx.chatQueue, ports.typer, [this] { emit chatLogToFront(); }),
+      clientLog_(ctx, *this, panel_),
+      monitor_(ctx, ports.patterns,
+               {ports.lines ? *ports.lines : tail_, sender_, ports.gameWindow, panel_, ports.table,
+                vessel_, ports.talk, clientLog_}) {
     connect(&ports.damage, &DamageCounter::closed, this, [this] { monitor_.dockAgain(); });
     timer_.setInterval(1000);
     connect(&timer_, &QTimer::timeout, this, &Voyage::tick);
@@ -379,6 +376,15 @@ void Voyage::pressSecond() {
         return;
     }
     actions_.second(code);
+}
+
+void Voyage::pressChatButton(const QPoint& mainCorner, bool chatLogOpen) {
+    if (!chatLogOpen) {
+        emit chatLogOpenWanted();
+        return;
+    }
+    emit chatLogMoveWanted(mainCorner + QPoint(20, 500));
+    emit chatLogToFront();
 }
 
 void Voyage::proceed(const PirateChangeChoice& choice) {

@@ -88,7 +88,7 @@ MainWindow::MainWindow(Context& ctx, MainWindowPorts ports, MainWindowPlaces pla
     : QWidget(parent), ctx_(ctx), ports_(ports), places_(std::move(places)),
       images_(ctx.folder.path(QStringLiteral("Images"))),
       confirm_(new ConfirmationPanel(images_, this)), reset_(new PirateChangePanel(this)),
-      voyage_(ports.session.startVoyage({*confirm_, *this}, places_.firstInRun)) {
+      voyage_(ports.session.startVoyage({*confirm_, *this})) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tallyhand V") + places_.displayVersion);
     setFixedHeight(baseHeight);
@@ -117,7 +117,7 @@ MainWindow::MainWindow(Context& ctx, MainWindowPorts ports, MainWindowPlaces pla
     connect(reset_, &PirateChangePanel::opened, this, [this] { setPanelUp(true); });
     connect(reset_, &PirateChangePanel::closed, this, [this] { setPanelUp(false); });
     connect(reset_, &PirateChangePanel::proceedPressed, this,
-            [this](const PirateChangeChoice& choice) { voyage_.proceed(choice); });
+            [this](const PirateChangeChoice& choice) { ports_.session.changePirate(choice); });
     followVoyage();
 }
 
@@ -398,15 +398,8 @@ void MainWindow::buildButtonBar() {
     };
     PictureButton* chatButton = barButton("ChatButton", "Open or locate the TH chat window.", 1);
     addSideButton(SideWindow::ChatLog, chatButton);
-    connect(chatButton, &PictureButton::clicked, this, [this] {
-        if (QWidget* chat = sideWindow(SideWindow::ChatLog)) {
-            chat->move(x() + 20, y() + 500);
-            chat->raise();
-            chat->activateWindow();
-        } else {
-            openSideWindow(SideWindow::ChatLog);
-        }
-    });
+    connect(chatButton, &PictureButton::clicked, this,
+            [this] { voyage_.pressChatButton(pos(), sideWindow(SideWindow::ChatLog) != nullptr); });
     connect(barButton("ChangePirateButton",
                       "Log in to a different pirate or change your online status.", 24),
             &PictureButton::clicked, this,
@@ -490,6 +483,12 @@ void MainWindow::raiseChatLogWindow() {
     if (QWidget* chat = sideWindow(SideWindow::ChatLog)) {
         chat->raise();
         chat->activateWindow();
+    }
+}
+
+void MainWindow::moveChatLogWindow(const QPoint& corner) {
+    if (QWidget* chat = sideWindow(SideWindow::ChatLog)) {
+        chat->move(corner);
     }
 }
 
@@ -809,12 +808,7 @@ void MainWindow::dockBeside(const Frame& game) {
     }
 }
 
-void MainWindow::confirmFirst(const QString& code) {
-    if (code == QLatin1String("Relog")) {
-        // The pirate change runs at once with every box ticked.
-        reset_->setTitle(QStringLiteral("Pirate Change"));
-        reset_->tickAll();
-    }
+void MainWindow::confirmFirst() {
     voyage_.pressFirst(confirm_->ticks());
 }
 
@@ -824,7 +818,10 @@ void MainWindow::confirmSecond() {
 
 void MainWindow::followVoyage() {
     connect(&voyage_, &Voyage::recordsChanged, this, &MainWindow::render);
-    connect(&voyage_, &Voyage::chatLogLineSent, this, &MainWindow::raiseChatLogWindow);
+    connect(&voyage_, &Voyage::chatLogToFront, this, &MainWindow::raiseChatLogWindow);
+    connect(&voyage_, &Voyage::chatLogOpenWanted, this,
+            [this] { openSideWindow(SideWindow::ChatLog); });
+    connect(&voyage_, &Voyage::chatLogMoveWanted, this, &MainWindow::moveChatLogWindow);
     connect(&voyage_, &Voyage::shipChosen, this, &MainWindow::shipSelected);
     connect(&voyage_, &Voyage::otherCrewNamed, this, &MainWindow::vesselCrewNamed);
     connect(&voyage_, &Voyage::vesselStateRead, this, &MainWindow::renderVesselState);

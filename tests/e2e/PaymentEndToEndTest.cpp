@@ -74,7 +74,7 @@ protected:
                               ctx.identity.name, ctx.identity.ocean);
         main = std::make_unique<MainWindows>(
             MainWindowPorts{session, desktop.windows, shell},
-            MainWindowPlaces{QStringLiteral("https://wiki.test"), "2.4", true});
+            MainWindowPlaces{QStringLiteral("https://wiki.test"), "2.4"});
         main->create();
         main->show();
 

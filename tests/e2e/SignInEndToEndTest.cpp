@@ -101,14 +101,13 @@ protected:
         ASSERT_FALSE(error.has_value()) << error->toStdString();
 
         main.emplace(MainWindowPorts{running, windows, shell},
-                     MainWindowPlaces{QStringLiteral("https://wiki.test"), displayVersion(), true});
+                     MainWindowPlaces{QStringLiteral("https://wiki.test"), displayVersion()});
         loaderWindows.emplace(*signInWindow, *signInLogic, *main);
         const OpenRequest request = parseOpenNames(open);
         ASSERT_TRUE(request.error.isEmpty()) << request.error.toStdString();
         QObject::connect(
             &*signInWindow, &SignInWindow::signInAccepted, &*signInWindow, [&, request] {
-                running.load({displayVersion(), signInWindow->disableClientLog(), true},
-                             &*loaderWindows);
+                running.load({displayVersion(), signInWindow->disableClientLog()}, &*loaderWindows);
                 if (main->window()) {
                     openNamedWindows(*main->window(), request);
                 }

@@ -36,7 +36,7 @@ protected:
         window.reset();
         main = std::make_unique<MainWindows>(
             MainWindowPorts{session, windows, shell},
-            MainWindowPlaces{QStringLiteral("https://wiki.test"), QStringLiteral("2.4"), true});
+            MainWindowPlaces{QStringLiteral("https://wiki.test"), QStringLiteral("2.4")});
         main->create();
         main->window()->show();
     }

@@ -67,7 +67,7 @@ protected:
         ctx.ownCrew.name = QStringLiteral("Scurvy Dogs");
         window = std::make_unique<MainWindow>(
             ctx, MainWindowPorts{session, windows, shell},
-            MainWindowPlaces{QStringLiteral("https://wiki.test"), QStringLiteral("2.4"), true});
+            MainWindowPlaces{QStringLiteral("https://wiki.test"), QStringLiteral("2.4")});
         window->show();
     }
 

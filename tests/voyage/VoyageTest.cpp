@@ -46,9 +46,18 @@ public:
         QObject::connect(&voyage, &Voyage::returnedToSignIn, by, [this] { ++signIns; });
         QObject::connect(&voyage, &Voyage::viewSelected, by,
                          [this](ListView view) { views << view; });
+        QObject::connect(&voyage, &Voyage::chatLogOpenWanted, by,
+                         [this] { chatLog << QStringLiteral("open"); });
+        QObject::connect(&voyage, &Voyage::chatLogMoveWanted, by, [this](const QPoint& corner) {
+            chatLog << QStringLiteral("move %1,%2").arg(corner.x()).arg(corner.y());
+        });
+        QObject::connect(&voyage, &Voyage::chatLogToFront, by,
+                         [this] { chatLog << QStringLiteral("raise"); });
     }
 
     QList<ListView> views;
+    // What was done to the chat log viewer, in order.
+    QStringList chatLog;
     QStringList ships;
     int rosters = 0;
     int signIns = 0;
@@ -76,9 +85,10 @@ protected:
         listfiles::load(ctx, *table);
     }
 
-    // A new voyage opened as the main window's first showing does.
-    Voyage& open(bool firstInRun = true) {
-        voyage = &session.startVoyage({panel, gameWindow}, firstInRun);
+    // A new voyage opened as the main window's first showing does; the first of the test is the
+    // first of the run.
+    Voyage& open() {
+        voyage = &session.startVoyage({panel, gameWindow});
         view.follow(*voyage);
         voyage->open(false);
         return *voyage;
@@ -187,12 +197,12 @@ TEST_F(VoyageTest, ALaterOpeningKeepsTheListsAndThePause) {
     voyage->addByName(QStringLiteral("bob"));
     ASSERT_EQ(ctx.lists.vesselList, QStringList({"Bob", "Zegel"}));
     voyage->togglePause();
-    voyage->proceed({false, true, true, true});
+    session.changePirate({false, true, true, true});
     ASSERT_EQ(view.signIns, 1);
     ASSERT_TRUE(voyage->ended());
     th::test::queueStats(ctx.statsQueue, {QStringLiteral("+Ann")});
 
-    open(false);
+    open();
     EXPECT_EQ(ctx.lists.vesselList, QStringList({"Bob", "Zegel"}));
     EXPECT_EQ(ctx.lists.iconCodeList.size(), 2);
     EXPECT_TRUE(ctx.chatQueue.paused());
@@ -205,7 +215,7 @@ TEST_F(VoyageTest, OpeningForgetsWhoWasInvitedToAJob) {
     open();
     tick({"[19:00:01] Ann says, \"job Bob please\""});
     ASSERT_EQ(talk.jobs.invitedList(), QStringList({"Bob"}));
-    open(false);
+    open();
     EXPECT_TRUE(talk.jobs.invitedList().isEmpty());
 }
 
@@ -306,7 +316,7 @@ TEST_F(VoyageTest, TheCrewRefreshClosesThePanelWhenItSucceeds) {
             clipboard.content = answer;
         }
     };
-    open(true);
+    open();
 
     voyage->askToReloadCrew();
     voyage->pressFirst({});
@@ -374,7 +384,7 @@ TEST_F(VoyageTest, TheDamageCounterSailsTheShipTypeChosen) {
     counter.chooseShipType(Side::Enemy, QStringLiteral("War Brig"));
     ASSERT_NE(counter.ship(Side::Enemy).slot, 0);
 
-    open(true);
+    open();
     EXPECT_EQ(counter.ship(Side::Home).slot, ctx.reference.shipSlot(QStringLiteral("Sloop")));
     EXPECT_EQ(counter.ship(Side::Enemy).slot, 0);
     voyage->pickShipType(QStringLiteral("War Brig"));
@@ -403,7 +413,7 @@ TEST_F(VoyageTest, ClosingTheDamageCounterDocksTheWindowsOnceMore) {
         gameWindow.present = c.gameFound;
         gameWindow.docked.clear();
         DamageCounter& counter = session.damageCounter();
-        open(true);
+        open();
         tick();
         tick(); // the game window has not moved: nothing is docked again
         const qsizetype before = gameWindow.docked.size();
@@ -443,6 +453,17 @@ TEST_F(VoyageTest, RelogChangesThePirateWithEveryBoxTicked) {
 }
 
 } // namespace
+
+// The chat button opens a closed chat log viewer; an open one comes under the main window's
+// corner, to the front.
+TEST_F(VoyageTest, TheChatButtonOpensTheViewerOrPutsItUnderTheMainWindow) {
+    open();
+    voyage->pressChatButton(QPoint(300, 40), false);
+    EXPECT_EQ(view.chatLog, QStringList({"open"}));
+    view.chatLog.clear();
+    voyage->pressChatButton(QPoint(300, 40), true);
+    EXPECT_EQ(view.chatLog, QStringList({"move 320,540", "raise"}));
+}
 
 // The list menu's Edit names the pirate to show only when the table knows him; otherwise the panel
 // says so.
@@ -506,7 +527,7 @@ TEST_F(VoyageTest, ACrewRefreshRunsWithoutTheTickAndHidesThePanelWhenDone) {
             clipboard.content = "Cheap Mako: 2 pirates aboard\r\nTop deck: Zegel, Bob";
         }
     };
-    voyage = &session.startVoyage({panel, gameWindow}, true);
+    voyage = &session.startVoyage({panel, gameWindow});
     view.follow(*voyage);
     voyage->open(true);
     ASSERT_TRUE(voyage->ticking());

@@ -63,8 +63,8 @@ QString openPirateTable(Session& s) {
 // The sign-in's pirate loader without its window and desktop ports, nor the own pages.
 QString loadPirate(Session& s) {
     // A replay is no sign-in of the folder's user: the last sign-in record stays as it was.
-    s.program.load({th::displayVersion(), false, s.program.loads() == 0, QString(), false}, nullptr,
-                   {}, false);
+    s.program.load({.displayVersion = th::displayVersion(), .rememberSignIn = false}, nullptr, {},
+                   false);
     return {};
 }
 
@@ -113,12 +113,14 @@ Session::Session(const QString& folder, const PirateIdentity& identity, const QD
 }
 
 void Session::startVoyage() {
-    Voyage& voyage = program.startVoyage({prompter, gameWindow}, program.loads() == 0);
+    Voyage& voyage = program.startVoyage({prompter, gameWindow});
     QObject::connect(&voyage, &Voyage::ticked, &voyage, [this] { view.ticked(); });
     QObject::connect(&voyage, &Voyage::shipChosen, &voyage,
                      [this](const QString& shipType) { view.shipSelected(shipType); });
     QObject::connect(&voyage, &Voyage::vesselStateRead, &voyage,
                      [this] { view.vesselStateRead(); });
+    QObject::connect(&voyage, &Voyage::chatLogMoveWanted, &voyage,
+                     [this](const QPoint& corner) { view.moveChatLogWindow(corner); });
 }
 
 void ReplayView::ticked() {
@@ -131,6 +133,11 @@ void ReplayView::shipSelected(const QString& shipType) {
     if (clientLog) {
         clientLog->shipSelected(shipType);
     }
+}
+
+void ReplayView::moveChatLogWindow(const QPoint& corner) {
+    printer_.print(
+        {QStringLiteral("chat"), QString::number(corner.x()), QString::number(corner.y())});
 }
 
 void ReplayView::vesselStateRead() {

@@ -2,6 +2,7 @@
 
 #include "core/Context.h"
 #include "core/TextFile.h"
+#include "crew/ListEntries.h"
 #include "database/PirateTable.h"
 #include "monitor/ConversationEvents.h"
 #include "monitor/PatternTable.h"
@@ -20,8 +21,9 @@
 
 namespace th::test {
 
-// One signed-in program on a temporary folder, its voyage open, fed chat lines tick by tick;
-// typed messages are recorded, or typed through `typing` when one is given.
+// One signed-in program on a temporary folder, its voyage open with nobody aboard, fed chat lines
+// tick by tick; typed messages are recorded, or typed through `typing` when one is given. The
+// conversation, monitor and vessel tests all run over it.
 struct Program {
     explicit Program(const QString& pirate, FakeClock& clock, MessageTyper* typing = nullptr)
         : clock(clock),
@@ -34,15 +36,20 @@ struct Program {
         EXPECT_EQ(session.openPirateTable(PirateTable::defaultKey(), true), QString());
         table = &session.table();
         talk = &session.talk();
-        voyage = &session.startVoyage({panel, gameWindow}, true);
+        voyage = &session.startVoyage({panel, gameWindow});
         voyage->open(false);
         // The conversations are followed with nobody aboard yet.
-        ctx.lists.vesselList.clear();
+        lists::clearVesselList(ctx.lists);
         ctx.channels.setPostObserver([this](const QString& log, const QString& text) {
             posts << log + QLatin1Char('\t') + text;
         });
     }
 
+    // The voyage of a sign-in after a pirate change, opened.
+    void openNextVoyage() {
+        voyage = &session.startVoyage({panel, gameWindow});
+        voyage->open(false);
+    }
     // One tick with these lines.
     void run(const QStringList& lines = {}) {
         source.next = lines;
