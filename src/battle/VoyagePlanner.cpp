@@ -51,6 +51,7 @@ void VoyagePlanner::resetInputs() {
     length_ = crew_ = QStringLiteral("0");
     prices_.fill(QStringLiteral("0"));
     shipIndex_ = 0;
+    emit inputsChanged();
 }
 
 bool VoyagePlanner::digitsOnly(const QString& text) {
@@ -84,26 +85,32 @@ void VoyagePlanner::chooseShip(int index) {
     if (crew_.toInt() > maximumCrew()) {
         crew_ = QString::number(maximumCrew());
     }
+    emit inputsChanged();
 }
 
 void VoyagePlanner::setLength(const QString& text) {
     length_ = cleanNumber(text, maxLength);
+    emit inputsChanged();
 }
 
 void VoyagePlanner::setCrew(const QString& text) {
     crew_ = cleanNumber(text, maximumCrew());
+    emit inputsChanged();
 }
 
 void VoyagePlanner::setPrice(RumKind kind, const QString& text) {
     prices_[int(kind)] = cleanNumber(text, maxPrice);
+    emit inputsChanged();
 }
 
 void VoyagePlanner::stepLength(int steps) {
     length_ = QString::number(std::clamp(length_.toInt() + steps * lengthStep, 0, maxLength));
+    emit inputsChanged();
 }
 
 void VoyagePlanner::stepCrew(int steps) {
     crew_ = QString::number(std::clamp(crew_.toInt() + steps, 0, maximumCrew()));
+    emit inputsChanged();
 }
 
 QString VoyagePlanner::ballSize() const {
@@ -161,6 +168,7 @@ const VoyagePlan& VoyagePlanner::calculate() {
         plan_.pricePerProof[kind] = perProof(price, kind);
         plan_.totalCost[kind] = QString::number(qint64(price) * toProof(rum, kind));
     }
+    emit planChanged();
     return plan_;
 }
 

@@ -3,6 +3,7 @@
 #include "battle/ShipTable.h"
 #include "core/ReferenceData.h"
 
+#include <QObject>
 #include <QString>
 
 #include <array>
@@ -24,8 +25,11 @@ struct VoyagePlan {
 };
 
 // The voyage planner: expected voyage length, crew, vessel type and rum prices in, supplies out.
-// The inputs are kept as typed for the whole run, so reopening the window restores them.
-class VoyagePlanner {
+// The inputs are kept as typed for the whole run, so reopening the window restores them. The
+// window draws them on inputsChanged() and the plan on planChanged().
+class VoyagePlanner : public QObject {
+    Q_OBJECT
+
 public:
     static constexpr int maxLength = 990;
     static constexpr int lengthStep = 10;
@@ -62,6 +66,12 @@ public:
     // Works out the plan from the inputs; figures without a rule keep their last value.
     const VoyagePlan& calculate();
     const VoyagePlan& plan() const { return plan_; }
+
+signals:
+    // An input or the ship changed (cleaned and capped as the boxes show it).
+    void inputsChanged();
+    // calculate() made the plan again.
+    void planChanged();
 
 private:
     QString ballSize() const;

@@ -79,15 +79,12 @@ VoyagePlannerWindow::VoyagePlannerWindow(VoyagePlanner& planner, QWidget* parent
     for (const ShipEntry& ship : planner_.ships()) {
         ships_->addItem(ship.name, ship.slot);
     }
-    connect(ships_, &QComboBox::activated, this, [this](int index) {
-        planner_.chooseShip(index);
-        showInputs();
-    });
+    connect(ships_, &QComboBox::activated, this, [this](int index) { planner_.chooseShip(index); });
 
     auto* go = new QPushButton(QStringLiteral("Calculate"), this);
     go->setObjectName(QStringLiteral("calculate"));
     go->setGeometry(64, 148, 80, 24);
-    connect(go, &QPushButton::clicked, this, &VoyagePlannerWindow::calculate);
+    connect(go, &QPushButton::clicked, this, [this] { planner_.calculate(); });
 
     placedLabel(this, QStringLiteral("Recommendations"), QRect(0, 180, 207, 18), Qt::AlignCenter);
     placedLabel(this, QStringLiteral("Provisions"), QRect(6, 200, 124, 16));
@@ -123,7 +120,7 @@ VoyagePlannerWindow::VoyagePlannerWindow(VoyagePlanner& planner, QWidget* parent
         prices_[kind] =
             numberBox(priceNames[kind], QRect(x, 351, 38, 20), [this, kind](const QString& t) {
                 planner_.setPrice(RumKind(kind), t);
-                calculate();
+                planner_.calculate();
             });
         perProof_[kind] =
             placedLabel(this, QString(), QRect(x, 372, 38, 16), Qt::AlignCenter, proofNames[kind]);
@@ -138,10 +135,11 @@ VoyagePlannerWindow::VoyagePlannerWindow(VoyagePlanner& planner, QWidget* parent
     close->setGeometry(4, 408, 70, 22);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
 
+    connect(&planner_, &VoyagePlanner::inputsChanged, this, &VoyagePlannerWindow::showInputs);
+    connect(&planner_, &VoyagePlanner::planChanged, this, &VoyagePlannerWindow::drawPlan);
     ships_->setCurrentIndex(planner_.shipIndex());
     planner_.chooseShip(planner_.shipIndex());
-    showInputs();
-    calculate();
+    planner_.calculate();
     fitTitleBar(*this);
 }
 
@@ -151,10 +149,7 @@ QLineEdit* VoyagePlannerWindow::numberBox(const char* name, const QRect& place,
     box->setObjectName(QLatin1String(name));
     box->setGeometry(place);
     box->installEventFilter(this);
-    connect(box, &QLineEdit::editingFinished, this, [this, box, store] {
-        store(box->text());
-        showInputs();
-    });
+    connect(box, &QLineEdit::editingFinished, this, [box, store] { store(box->text()); });
     connect(box, &QLineEdit::returnPressed, box, &QLineEdit::selectAll);
     return box;
 }
@@ -172,14 +167,8 @@ void VoyagePlannerWindow::upDown(const char* name, const QRect& place,
     down->setIcon(arrowIcon(false));
     down->setIconSize(QSize(9, 5));
     down->setGeometry(place.x(), place.y() + place.height() / 2, place.width(), place.height() / 2);
-    connect(up, &QToolButton::clicked, this, [this, step] {
-        step(1);
-        showInputs();
-    });
-    connect(down, &QToolButton::clicked, this, [this, step] {
-        step(-1);
-        showInputs();
-    });
+    connect(up, &QToolButton::clicked, this, [step] { step(1); });
+    connect(down, &QToolButton::clicked, this, [step] { step(-1); });
 }
 
 bool VoyagePlannerWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -204,8 +193,8 @@ void VoyagePlannerWindow::showInputs() {
     }
 }
 
-void VoyagePlannerWindow::calculate() {
-    const VoyagePlan& plan = planner_.calculate();
+void VoyagePlannerWindow::drawPlan() {
+    const VoyagePlan& plan = planner_.plan();
     cannonballCaption_->setText(plan.cannonballCaption);
     cannonballs_->setText(plan.cannonballs);
     rum_->setText(plan.rum);

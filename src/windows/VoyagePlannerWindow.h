@@ -29,7 +29,7 @@ private:
                          std::function<void(const QString&)> store);
     void upDown(const char* name, const QRect& place, std::function<void(int)> step);
     void showInputs();
-    void calculate();
+    void drawPlan();
 
     VoyagePlanner& planner_;
     QLineEdit* length_ = nullptr;

@@ -242,5 +242,27 @@ TEST(VoyagePlanner, ANewPirateStartsFromZero) {
               QStringList({"0", "0", "0", "0", "0"}));
 }
 
+// The window draws from the planner's notices: every input change, the new pirate's reset among
+// them, tells the inputs as cleaned; each calculation tells the plan.
+TEST(VoyagePlanner, EveryChangeIsTold) {
+    const ReferenceData ref = test::battleShipTable();
+    VoyagePlanner planner(ref);
+    QStringList told;
+    QObject::connect(&planner, &VoyagePlanner::inputsChanged,
+                     [&] { told << planner.length() + '/' + planner.crew(); });
+    QObject::connect(&planner, &VoyagePlanner::planChanged,
+                     [&] { told << "plan " + planner.plan().rum; });
+    planner.chooseShip(WarBrig);
+    planner.setLength("12x0");
+    planner.stepLength(1);
+    planner.setCrew("12");
+    planner.stepCrew(-1);
+    planner.setPrice(RumKind::Swill, "3");
+    planner.calculate();
+    planner.resetInputs();
+    EXPECT_EQ(told, (QStringList{"0/0", "120/0", "130/0", "130/12", "130/11", "130/11",
+                                 "plan " + planner.plan().rum, "0/0"}));
+}
+
 } // namespace
 } // namespace th
