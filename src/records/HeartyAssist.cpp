@@ -32,10 +32,12 @@ void HeartyAssist::setSortColumn(int column) {
     if (column == 1 || (column >= 3 && column <= 11)) {
         choices_.sortColumn = column;
     }
+    emit listChanged();
 }
 
 void HeartyAssist::setOnlineOnly(bool on) {
     choices_.onlineOnly = on;
+    emit listChanged();
 }
 
 void HeartyAssist::giveSortKeys() {
@@ -89,6 +91,7 @@ void HeartyAssist::flipOnline(const QString& name) {
     HeartyTable::Row row = ctx_.heartyTable.row(r);
     row[1] = row[1] == QLatin1String("+") ? QStringLiteral("-") : QStringLiteral("+");
     ctx_.heartyTable.setRow(r, row);
+    emit listChanged();
 }
 
 void HeartyAssist::setNote(const QString& name, const QString& text) {
@@ -99,6 +102,7 @@ void HeartyAssist::setNote(const QString& name, const QString& text) {
 
 void HeartyAssist::remove(const QString& name) {
     ctx_.heartyList.removeIf([&name](const QString& entry) { return nameOf(entry) == name; });
+    emit listChanged();
 }
 
 bool HeartyAssist::tell(const QString& name, const QString& text) {

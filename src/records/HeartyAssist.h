@@ -3,6 +3,7 @@
 #include "records/HeartyNotes.h"
 
 #include <QList>
+#include <QObject>
 #include <QString>
 
 #include <array>
@@ -22,7 +23,9 @@ struct HeartyChoices {
 // What the hearty assist window lists, without the widgets: the hearties sorted by name or by a
 // rating (best first), only those online when asked, each with its nine ratings, its online mark
 // and its note; and the window's commands on one hearty.
-class HeartyAssist {
+class HeartyAssist : public QObject {
+    Q_OBJECT
+
 public:
     struct Row {
         QString name;
@@ -56,6 +59,10 @@ public:
     // "Edit": makes the pirate (up to the first blank) current; the notice when it is not in
     // the pirate table, empty otherwise.
     QString edit(const QString& name);
+
+signals:
+    // What fill() lists may have changed: the sort, the online filter, a mark or an entry.
+    void listChanged();
 
 private:
     void giveSortKeys();

@@ -88,10 +88,8 @@ HeartyAssistWindow::HeartyAssistWindow(Context& ctx, PirateTable& table, HeartyC
         new PictureButton(QPixmap(), QStringLiteral("List only the hearties online."), header);
     onlineOnly_->setObjectName(QStringLiteral("onlineOnly"));
     onlineOnly_->setGeometry(0, 2, 20, 20);
-    connect(onlineOnly_, &PictureButton::clicked, this, [this] {
-        assist_.setOnlineOnly(!assist_.choices().onlineOnly);
-        fill();
-    });
+    connect(onlineOnly_, &PictureButton::clicked, this,
+            [this] { assist_.setOnlineOnly(!assist_.choices().onlineOnly); });
     sortBoxes_ = new QButtonGroup(this);
     sortBoxes_->setExclusive(true);
     const auto sortBox = [&](int column, int x, const QString& hint) {
@@ -120,10 +118,8 @@ HeartyAssistWindow::HeartyAssistWindow(Context& ctx, PirateTable& table, HeartyC
     }
     auto* notesTitle = new QLabel(QStringLiteral("Notes"), header);
     notesTitle->move(gridLeft + markerWidth + nameWidth + 9 * ratingWidth + 8, 10);
-    connect(sortBoxes_, &QButtonGroup::idClicked, this, [this](int column) {
-        assist_.setSortColumn(column);
-        fill();
-    });
+    connect(sortBoxes_, &QButtonGroup::idClicked, this,
+            [this](int column) { assist_.setSortColumn(column); });
     layout->addWidget(header);
 
     grid_ = new QTableWidget(0, notesColumn + 1, body_);
@@ -148,7 +144,6 @@ HeartyAssistWindow::HeartyAssistWindow(Context& ctx, PirateTable& table, HeartyC
     connect(grid_, &QTableWidget::cellClicked, this, [this](int row, int column) {
         if (column == markerColumn && grid_->item(row, nameColumn)) {
             assist_.flipOnline(grid_->item(row, nameColumn)->text());
-            fill();
         }
     });
     connect(grid_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
@@ -193,6 +188,7 @@ HeartyAssistWindow::HeartyAssistWindow(Context& ctx, PirateTable& table, HeartyC
     if (QAbstractButton* box = sortBoxes_->button(assist_.choices().sortColumn)) {
         box->setChecked(true);
     }
+    connect(&assist_, &HeartyAssist::listChanged, this, &HeartyAssistWindow::fill);
     fill();
 }
 
@@ -200,16 +196,12 @@ void HeartyAssistWindow::buildMenu() {
     menu_ = new QMenu(this);
     menu_->setObjectName(QStringLiteral("heartyMenu"));
     connect(menu_->addAction(QStringLiteral("Remove (TH Only)")), &QAction::triggered, this,
-            [this] {
-                assist_.remove(selectedName());
-                fill();
-            });
+            [this] { assist_.remove(selectedName()); });
     connect(menu_->addAction(QStringLiteral("Load Stats")), &QAction::triggered, this, [this] {
         const QString notice = assist_.loadStats(selectedName());
         if (!notice.isEmpty()) {
             notice_->showMessage(notice);
         }
-        fill();
     });
     connect(menu_->addAction(QStringLiteral("/who")), &QAction::triggered, this,
             [this] { assist_.who(selectedName()); });

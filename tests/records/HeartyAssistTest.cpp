@@ -86,6 +86,23 @@ TEST_F(HeartyAssistTest, OnlineOnlyListsTheHeartiesMarkedOnline) {
     EXPECT_EQ(assist.fill()[2].online, "");
 }
 
+// The window lists again from the assist's notice: each choice, mark and removal tells it, with
+// the list as it then stands; the commands that leave the list alone tell nothing.
+TEST_F(HeartyAssistTest, EveryChangeOfTheListIsTold) {
+    hearty("Ann", "+", sailsNine);
+    hearty("Bob", "-", sailsFive);
+    QStringList told;
+    QObject::connect(&assist, &HeartyAssist::listChanged, [&] { told << names().join(','); });
+    assist.setSortColumn(6);
+    assist.setOnlineOnly(true);
+    assist.flipOnline("Bob");
+    assist.flipOnline("Nobody");
+    assist.remove("Ann");
+    assist.who("Bob");
+    assist.tell("Bob", "ahoy");
+    EXPECT_EQ(told, (QStringList{"Ann,Bob", "Ann", "Ann,Bob", "Bob"}));
+}
+
 TEST_F(HeartyAssistTest, CommandsActOnTheChosenHearty) {
     hearty("Bob", "+", sailsNine);
     hearty("Ann", "+", sailsNine);
