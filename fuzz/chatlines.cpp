@@ -58,7 +58,7 @@ struct Program {
         ctx.ownCrew.name = QStringLiteral("Blades");
         patterns.load(QStringLiteral(TALLYHAND_SHARE_DIR "/Languages/English.txt"),
                       ctx.identity.name, ctx.identity.ocean);
-        table = std::move(th::PirateTable::create(th::pirateTablePath(ctx.folder)).table);
+        table = std::move(*th::PirateTable::create(th::pirateTablePath(ctx.folder)));
         th::fuzz::asFile(QStringLiteral("Users/AutoResponses.txt"),
                          "<<BEGIN>>\r\n<<NEW RECORD>>\r\nrates\r\nPARTIAL MATCH=ON\r\n"
                          "/tell <PIRATENAME> see the board\r\n<<END>>\r\n");

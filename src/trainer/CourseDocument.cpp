@@ -42,15 +42,15 @@ bool isValid(const QStringList& lines) {
 }
 
 std::optional<QStringList> read(const QString& path) {
-    std::optional<QStringList> lines = textfile::readLines(path);
+    auto lines = textfile::readLines(path);
     if (!lines || !isValid(*lines)) {
         return std::nullopt;
     }
-    return lines;
+    return *std::move(lines);
 }
 
 bool write(const QString& path, const QStringList& lines) {
-    return textfile::writeLines(path, lines);
+    return bool(textfile::writeLines(path, lines));
 }
 
 QString line(const QStringList& lines, int index) {

@@ -201,7 +201,7 @@ InstallResult installPackage(const TrainerFolders& folders, const QString& packa
                             line(*document, DescriptionLine)};
     const bool installed =
         swapIn(stage.path(), folders.courseFolder(title), [&folders, &listed, &entry] {
-            return textfile::writeLines(folders.coursesFile(), withCourse(listed, entry));
+            return bool(textfile::writeLines(folders.coursesFile(), withCourse(listed, entry)));
         });
     if (!installed) {
         return refused(QStringLiteral("The course \"%1\" could not be installed; nothing was "
@@ -220,8 +220,9 @@ bool removeCourse(const TrainerFolders& folders, const QString& title) {
     if (!folder.isEmpty()) {
         QDir(folder).removeRecursively();
     }
-    const std::optional<QStringList> listed = textfile::readLines(folders.coursesFile());
-    return !listed || textfile::writeLines(folders.coursesFile(), withoutCourse(*listed, title));
+    const auto listed = textfile::readLines(folders.coursesFile());
+    return !listed ||
+           bool(textfile::writeLines(folders.coursesFile(), withoutCourse(*listed, title)));
 }
 
 } // namespace th::course

@@ -264,7 +264,7 @@ protected:
         }
     }
 
-    std::unique_ptr<PirateTable> table = PirateTable::create(pirateTablePath(ctx.folder)).table;
+    std::unique_ptr<PirateTable> table = *PirateTable::create(pirateTablePath(ctx.folder));
     test::YowebServer yoweb;
     QtWeb web{webUserAgent(QStringLiteral("2.5")), 10000};
     StatsReader stats{ctx, *table, web, prompter};

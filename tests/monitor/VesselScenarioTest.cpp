@@ -36,7 +36,7 @@ protected:
         ctx.reference.bootySplit = 1.0;
         patterns.load(QStringLiteral(TALLYHAND_SHARE_DIR "/Languages/English.txt"),
                       ctx.identity.name, ctx.identity.ocean);
-        table = std::move(PirateTable::create(pirateTablePath(ctx.folder)).table);
+        table = std::move(*PirateTable::create(pirateTablePath(ctx.folder)));
         vessel = std::make_unique<VesselEvents>(ctx, patterns, *table, booty, prompts, &sound);
         tick.attachVessel(*vessel);
         tick.prepareFirstTick();

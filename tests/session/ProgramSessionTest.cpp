@@ -37,9 +37,12 @@ protected:
 // A program folder without a pirate table gets an empty one only where it is asked for (a first
 // start); otherwise the start-up stops with the reason, naming the file.
 TEST_F(ProgramSessionTest, ThePirateTableIsMadeOnlyWhenAskedFor) {
-    const QString refused = session.openPirateTable(PirateTable::defaultKey(), false);
-    EXPECT_TRUE(refused.contains(QLatin1String("NewTHData.db"))) << refused.toStdString();
-    ASSERT_EQ(session.openPirateTable(PirateTable::defaultKey(), true), QString());
+    const Result<> refused = session.openPirateTable(PirateTable::defaultKey(), false);
+    ASSERT_FALSE(refused);
+    EXPECT_TRUE(refused.reason().contains(QLatin1String("NewTHData.db")))
+        << refused.reason().toStdString();
+    const Result<> made = session.openPirateTable(PirateTable::defaultKey(), true);
+    ASSERT_TRUE(made) << made.reason().toStdString();
     EXPECT_EQ(session.table().count(), 0);
     // The handlers are made on it and pay through its booty desk.
     EXPECT_FALSE(session.talk().payment.windowOpen());
@@ -63,7 +66,7 @@ TEST_F(ProgramSessionTest, TheGameWindowIsLookedUpByThePiratesTitle) {
 // The handlers that outlive a voyage prompt on the voyage of the pirate signed in now: after a
 // pirate change, the new main window's panel, never the old one's.
 TEST_F(ProgramSessionTest, TheHandlersPromptOnTheVoyageRunningNow) {
-    ASSERT_EQ(session.openPirateTable(PirateTable::defaultKey(), true), QString());
+    ASSERT_TRUE(session.openPirateTable(PirateTable::defaultKey(), true));
     test::FakeGameWindow gameWindow;
     VoyageView view;
     test::RecordingPrompter first;

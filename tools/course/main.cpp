@@ -41,7 +41,7 @@ QString orDash(const QString& text) {
 }
 
 int check(const QString& path) {
-    const std::optional<QStringList> lines = th::textfile::readLines(path);
+    const auto lines = th::textfile::readLines(path);
     if (!lines) {
         return fail(QStringLiteral("%1 cannot be read.").arg(path));
     }
