@@ -81,18 +81,19 @@ bool CourseEditor::mainInfoComplete() const {
     return true;
 }
 
-QString CourseEditor::setFileName(const QString& name) {
+Result<void, Refusal> CourseEditor::setFileName(const QString& name) {
     if (!name.isEmpty() && !isValidFileName(name)) {
-        return QStringLiteral("Please only use letters and numbers in the file name for your "
-                              "course.");
+        return refuse(QStringLiteral("Please only use letters and numbers in the file name for "
+                                     "your course."));
     }
     document_[FileNameLine] = name;
     return {};
 }
 
-QString CourseEditor::setTitle(const QString& title) {
+Result<void, Refusal> CourseEditor::setTitle(const QString& title) {
     if (!title.isEmpty() && !titleProblem(title).isEmpty()) {
-        return QStringLiteral("Please only use letters and numbers in the title of your course.");
+        return refuse(
+            QStringLiteral("Please only use letters and numbers in the title of your course."));
     }
     document_[TitleLine] = title;
     return {};

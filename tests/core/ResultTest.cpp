@@ -50,7 +50,7 @@ TEST(Result, AMoveOnlyValueIsHandedOver) {
 TEST(Result, WithoutAValueOnlySuccessOrTheReasonIsTold) {
     const Result<> done;
     EXPECT_TRUE(done);
-    const Result<void, Refusal> refused = Failed{Refusal{QStringLiteral("Not while paying.")}};
+    const Result<void, Refusal> refused = refuse(QStringLiteral("Not while paying."));
     ASSERT_FALSE(refused);
     EXPECT_EQ(refused.reason().text, QStringLiteral("Not while paying."));
 }

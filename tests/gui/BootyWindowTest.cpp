@@ -265,7 +265,7 @@ TEST_F(BootyWindowTest, AFailedBackUpIsToldInTheOpenManager) {
     BootyManagerWindow* booty = bootyWindows().first();
     {
         test::FullDisk full;
-        BootyManager(ctx).addPirate(QStringLiteral("cid"));
+        EXPECT_TRUE(BootyManager(ctx).addPirate(QStringLiteral("cid")));
         ctx.files.waitUntilWritten();
     }
     auto* message = booty->findChild<QLabel*>(QStringLiteral("message"));
