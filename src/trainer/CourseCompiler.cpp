@@ -12,17 +12,16 @@ namespace th::course {
 
 namespace {
 
-CompileResult fail(CompileResult result, const QString& error,
+// Removes the package begun at `packagePath`, when there is one, and tells the error.
+CompileResult fail(const QString& packagePath, const QString& error,
                    const std::function<void(const QString&)>& log) {
-    if (!result.packagePath.isEmpty()) {
-        QFile::remove(result.packagePath);
+    if (!packagePath.isEmpty()) {
+        QFile::remove(packagePath);
     }
     log(QStringLiteral("Terminated Before Completion!"));
     log(QString());
     log(error);
-    result.ok = false;
-    result.error = error;
-    return result;
+    return Failed{error};
 }
 
 } // namespace
@@ -47,30 +46,30 @@ QString mainInfoProblem(const QStringList& document) {
 CompileResult compileCourse(const TrainerFolders& folders, const QStringList& editable,
                             const std::function<void(const QString&)>& log,
                             const std::function<bool()>& aborted) {
-    CompileResult result;
     const QStringList document = withMediaFrom(editable, folders.savedFiles());
     const QString fileName = line(document, FileNameLine);
     log(QStringLiteral("Compiling %1...").arg(fileName));
     log(QStringLiteral("Configuring Course File..."));
     if (const QString problem = mainInfoProblem(document); !problem.isEmpty()) {
-        return fail(result, QStringLiteral("ERROR : ") + problem, log);
+        return fail({}, QStringLiteral("ERROR : ") + problem, log);
     }
 
     const QString courseFile =
         folders.savedFiles() + QLatin1Char('/') + fileName + QStringLiteral(".tht");
     log(QStringLiteral("Saving course file: ") + courseFile);
     if (!write(courseFile, compiled(document))) {
-        return fail(result, QStringLiteral("ERROR : Could not write \"%1\".").arg(courseFile), log);
+        return fail({}, QStringLiteral("ERROR : Could not write \"%1\".").arg(courseFile), log);
     }
 
-    result.packagePath = folders.packages() + QLatin1Char('/') + fileName + QStringLiteral(".zip");
-    log(QStringLiteral("Creating Course Package: ") + result.packagePath);
-    QFile::remove(result.packagePath);
+    const QString packagePath =
+        folders.packages() + QLatin1Char('/') + fileName + QStringLiteral(".zip");
+    log(QStringLiteral("Creating Course Package: ") + packagePath);
+    QFile::remove(packagePath);
     ZipWriter zip;
     QString error;
     if (!QFileInfo(folders.packages()).isDir() && !QDir().mkpath(folders.packages())) {
         error = QStringLiteral("ERROR : Could not create \"%1\".").arg(folders.packages());
-    } else if (!zip.open(result.packagePath)) {
+    } else if (!zip.open(packagePath)) {
         error = QStringLiteral("ERROR : ") + zip.error();
     } else {
         log(QStringLiteral("Adding Course File: %1.tht").arg(fileName));
@@ -115,14 +114,13 @@ CompileResult compileCourse(const TrainerFolders& folders, const QStringList& ed
     zip.discard();
     QFile::remove(courseFile);
     if (!error.isEmpty()) {
-        return fail(result, error, log);
+        return fail(packagePath, error, log);
     }
     log(QStringLiteral("Successful Completion!"));
     log(QString());
     log(QStringLiteral("%1.zip has been successfuly compiled and saved to %2")
-            .arg(fileName, result.packagePath));
-    result.ok = true;
-    return result;
+            .arg(fileName, packagePath));
+    return packagePath;
 }
 
 } // namespace th::course

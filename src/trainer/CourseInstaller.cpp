@@ -30,9 +30,7 @@ bool isPlainName(const QString& name) {
 }
 
 InstallResult refused(const QString& error) {
-    InstallResult r;
-    r.error = error;
-    return r;
+    return Failed{error};
 }
 
 // Index of the entry called `name`, exactly or else ignoring case; -1 when none is.
@@ -209,10 +207,7 @@ InstallResult installPackage(const TrainerFolders& folders, const QString& packa
                            .arg(title));
     }
     stage.setAutoRemove(false);
-    InstallResult result;
-    result.ok = true;
-    result.title = title;
-    return result;
+    return title;
 }
 
 bool removeCourse(const TrainerFolders& folders, const QString& title) {

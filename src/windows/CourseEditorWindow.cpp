@@ -651,7 +651,8 @@ void CourseEditorWindow::beginCompile() {
     abortRequested_ = false;
     begin_->setEnabled(false);
     compileClose_->setText(QStringLiteral("Abort"));
-    course::compileCourse(
+    // The compile panel's log has told every step and the outcome already.
+    std::ignore = course::compileCourse(
         editor_.folders(), editor_.document(),
         [this](const QString& line) { compileLog_->appendPlainText(line); },
         [this] {

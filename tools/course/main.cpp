@@ -86,15 +86,15 @@ int pack(const QString& path, const QString& folder) {
     const CompileResult result = compileCourse(TrainerFolders(folder), document,
                                                [](const QString& line) { out() << line << '\n'; });
     out().flush();
-    return result.ok ? 0 : refused;
+    return result ? 0 : refused;
 }
 
 int install(const QString& package, const QString& folder) {
     const InstallResult result = installPackage(TrainerFolders(folder), package);
-    if (!result.ok) {
-        return fail(result.error);
+    if (!result) {
+        return fail(result.reason());
     }
-    out() << "The course \"" << result.title << "\" has been installed.\n";
+    out() << "The course \"" << *result << "\" has been installed.\n";
     return 0;
 }
 
