@@ -69,15 +69,19 @@ CompileResult compileCourse(const TrainerFolders& folders, const QStringList& ed
     QString error;
     if (!QFileInfo(folders.packages()).isDir() && !QDir().mkpath(folders.packages())) {
         error = QStringLiteral("ERROR : Could not create \"%1\".").arg(folders.packages());
-    } else if (!zip.open(packagePath)) {
-        error = QStringLiteral("ERROR : ") + zip.error();
+    } else if (const Result<> opened = zip.open(packagePath); !opened) {
+        error = QStringLiteral("ERROR : ") + opened.reason();
     } else {
         log(QStringLiteral("Adding Course File: %1.tht").arg(fileName));
-        zip.add(courseFile, fileName + QStringLiteral(".tht"));
+        // A package without its course file is no course: it stops the compile like a media file.
+        if (const Result<> packed = zip.add(courseFile, fileName + QStringLiteral(".tht"));
+            !packed) {
+            error = QStringLiteral("ERROR : ") + packed.reason();
+        }
         // The package holds its files without folders: each name once. A file named twice is
         // packed once; two different files of one name would lose one of them.
         QHash<QString, QString> added{{fileName + QStringLiteral(".tht"), courseFile}};
-        for (const QString& media : mediaLines(document)) {
+        for (const QString& media : error.isEmpty() ? mediaLines(document) : QStringList()) {
             if (aborted && aborted()) {
                 error = QStringLiteral("Proccess Aborted by User.");
                 break;
@@ -98,8 +102,8 @@ CompileResult compileCourse(const TrainerFolders& folders, const QStringList& ed
                 break;
             }
             log(QStringLiteral("Adding File: ") + media);
-            if (!zip.add(media, name)) {
-                error = QStringLiteral("ERROR : ") + zip.error();
+            if (const Result<> packed = zip.add(media, name); !packed) {
+                error = QStringLiteral("ERROR : ") + packed.reason();
                 break;
             }
             added.insert(name, path);
@@ -108,8 +112,10 @@ CompileResult compileCourse(const TrainerFolders& folders, const QStringList& ed
     if (error.isEmpty()) {
         log(QStringLiteral("Delete from Disk: ") + courseFile);
     }
-    if (error.isEmpty() && !zip.commit()) {
-        error = QStringLiteral("ERROR : ") + zip.error();
+    if (error.isEmpty()) {
+        if (const Result<> committed = zip.commit(); !committed) {
+            error = QStringLiteral("ERROR : ") + committed.reason();
+        }
     }
     zip.discard();
     QFile::remove(courseFile);

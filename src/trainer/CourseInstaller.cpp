@@ -132,9 +132,9 @@ InstallResult installPackage(const TrainerFolders& folders, const QString& packa
                              const InstallLimits& limits, const InstallProgress& progress) {
     const QString packageName = QFileInfo(packagePath).fileName();
     ZipReader zip;
-    if (!zip.open(packagePath)) {
-        return refused(
-            QStringLiteral("The package \"%1\" cannot be read: %2").arg(packageName, zip.error()));
+    if (const Result<> opened = zip.open(packagePath); !opened) {
+        return refused(QStringLiteral("The package \"%1\" cannot be read: %2")
+                           .arg(packageName, opened.reason()));
     }
     QDir().mkpath(folders.root());
     if (const QString problem =
@@ -161,8 +161,11 @@ InstallResult installPackage(const TrainerFolders& folders, const QString& packa
 
     QTemporaryDir stage(folders.root() + QStringLiteral("/.install-XXXXXX"));
     const QString courseFile = stage.filePath(courseName);
-    if (!stage.isValid() || !zip.extract(courseIndex, courseFile, unpacked)) {
-        return refused(QStringLiteral("The course file could not be unpacked: ") + zip.error());
+    const Result<> extracted = stage.isValid() ? zip.extract(courseIndex, courseFile, unpacked)
+                                               : Result<>(Failed{stage.errorString()});
+    if (!extracted) {
+        return refused(QStringLiteral("The course file could not be unpacked: ") +
+                       extracted.reason());
     }
     const std::optional<QStringList> document = read(courseFile);
     if (!document) {
@@ -189,9 +192,14 @@ InstallResult installPackage(const TrainerFolders& folders, const QString& packa
     const QString mediaFolder = stage.filePath(QStringLiteral("Media"));
     QDir().mkpath(mediaFolder);
     for (int i = 0; i < zip.entries().size(); ++i) {
-        if (i != courseIndex &&
-            !zip.extract(i, mediaFolder + QLatin1Char('/') + zip.entries()[i].name, unpacked)) {
-            return refused(QStringLiteral("The package could not be unpacked: ") + zip.error());
+        if (i == courseIndex) {
+            continue;
+        }
+        if (const Result<> extracted =
+                zip.extract(i, mediaFolder + QLatin1Char('/') + zip.entries()[i].name, unpacked);
+            !extracted) {
+            return refused(QStringLiteral("The package could not be unpacked: ") +
+                           extracted.reason());
         }
     }
 
