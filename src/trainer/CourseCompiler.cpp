@@ -26,21 +26,21 @@ CompileResult fail(const QString& packagePath, const QString& error,
 
 } // namespace
 
-QString mainInfoProblem(const QStringList& document) {
+Result<> checkMainInfo(const QStringList& document) {
     for (int l = FileNameLine; l <= DescriptionLine; ++l) {
         const QString value = line(document, l);
         if (value.isEmpty() || value == QLatin1String(" ")) {
-            return QStringLiteral("The main info is incomplete.");
+            return Failed{QStringLiteral("The main info is incomplete.")};
         }
     }
     if (!isValid(document)) {
-        return QStringLiteral("This is not a training course document.");
+        return Failed{QStringLiteral("This is not a training course document.")};
     }
     if (!isValidFileName(document[FileNameLine])) {
-        return QStringLiteral(
-            "The file name may only hold letters and numbers, at most 12 of them.");
+        return Failed{
+            QStringLiteral("The file name may only hold letters and numbers, at most 12 of them.")};
     }
-    return titleProblem(document[TitleLine]);
+    return checkTitle(document[TitleLine]);
 }
 
 CompileResult compileCourse(const TrainerFolders& folders, const QStringList& editable,
@@ -50,8 +50,8 @@ CompileResult compileCourse(const TrainerFolders& folders, const QStringList& ed
     const QString fileName = line(document, FileNameLine);
     log(QStringLiteral("Compiling %1...").arg(fileName));
     log(QStringLiteral("Configuring Course File..."));
-    if (const QString problem = mainInfoProblem(document); !problem.isEmpty()) {
-        return fail({}, QStringLiteral("ERROR : ") + problem, log);
+    if (const Result<> complete = checkMainInfo(document); !complete) {
+        return fail({}, QStringLiteral("ERROR : ") + complete.reason(), log);
     }
 
     const QString courseFile =

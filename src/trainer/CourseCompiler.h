@@ -22,8 +22,8 @@ CompileResult compileCourse(const TrainerFolders& folders, const QStringList& do
                             const std::function<void(const QString&)>& log,
                             const std::function<bool()>& aborted = {});
 
-// Why a document cannot be compiled or saved (main info incomplete, a bad file name or title, not
-// a course document); empty when it can.
-QString mainInfoProblem(const QStringList& document);
+// Fails with why a document cannot be compiled or saved (main info incomplete, a bad file name or
+// title, not a course document).
+Result<> checkMainInfo(const QStringList& document);
 
 } // namespace th::course

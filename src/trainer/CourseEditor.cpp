@@ -91,7 +91,7 @@ Result<void, Refusal> CourseEditor::setFileName(const QString& name) {
 }
 
 Result<void, Refusal> CourseEditor::setTitle(const QString& title) {
-    if (!title.isEmpty() && !titleProblem(title).isEmpty()) {
+    if (!title.isEmpty() && !checkTitle(title)) {
         return refuse(
             QStringLiteral("Please only use letters and numbers in the title of your course."));
     }

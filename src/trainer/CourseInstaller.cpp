@@ -47,38 +47,39 @@ int entryIndex(const QList<ZipReader::Entry>& entries, const QString& name) {
     return caseBlind;
 }
 
-QString checkEntries(const QList<ZipReader::Entry>& entries, const InstallLimits& limits,
-                     const QString& root, qint64 packageSize) {
+Result<> checkEntries(const QList<ZipReader::Entry>& entries, const InstallLimits& limits,
+                      const QString& root, qint64 packageSize) {
     QSet<QString> seen;
     qint64 total = 0;
     for (const ZipReader::Entry& e : entries) {
         if (!isPlainName(e.name)) {
-            return QStringLiteral("The package holds \"%1\", a name with a folder part; a course "
-                                  "package holds plain file names only.")
-                .arg(e.name);
+            return Failed{
+                QStringLiteral("The package holds \"%1\", a name with a folder part; a course "
+                               "package holds plain file names only.")
+                    .arg(e.name)};
         }
         if (seen.contains(e.name.toLower())) {
-            return QStringLiteral("The package holds \"%1\" twice.").arg(e.name);
+            return Failed{QStringLiteral("The package holds \"%1\" twice.").arg(e.name)};
         }
         seen.insert(e.name.toLower());
         if (e.size > limits.maxEntrySize) {
-            return QStringLiteral("The package's file \"%1\" is too large (%2 bytes).")
-                .arg(e.name)
-                .arg(e.size);
+            return Failed{QStringLiteral("The package's file \"%1\" is too large (%2 bytes).")
+                              .arg(e.name)
+                              .arg(e.size)};
         }
         total += e.size;
     }
     if (total > limits.maxTotalSize || total > limits.maxExpansion * packageSize) {
-        return QStringLiteral("The package would unpack to %1 bytes, far more than a course "
-                              "holds; it was not installed.")
-            .arg(total);
+        return Failed{QStringLiteral("The package would unpack to %1 bytes, far more than a course "
+                                     "holds; it was not installed.")
+                          .arg(total)};
     }
     const qint64 free =
         limits.freeSpace >= 0 ? limits.freeSpace : QStorageInfo(root).bytesAvailable();
     if (total > free) {
-        return QStringLiteral("The package needs %1 bytes but only %2 are free.")
-            .arg(total)
-            .arg(free);
+        return Failed{QStringLiteral("The package needs %1 bytes but only %2 are free.")
+                          .arg(total)
+                          .arg(free)};
     }
     return {};
 }
@@ -102,26 +103,27 @@ bool swapIn(const QString& staged, const QString& target, const std::function<bo
     return false;
 }
 
-// Why the course titled `title` has no place beside the installed ones: another course, titled
-// otherwise, has its folder (blanks become "-"), or a new course would pass the most the trainer
-// holds. Installing it would replace that course, or it would never be listed.
-QString placeProblem(const TrainerFolders& folders, const QList<CourseEntry>& installed,
-                     const QString& title) {
+// Fails with why the course titled `title` has no place beside the installed ones: another course,
+// titled otherwise, has its folder (blanks become "-"), or a new course would pass the most the
+// trainer holds. Installing it would replace that course, or it would never be listed.
+Result<> checkPlace(const TrainerFolders& folders, const QList<CourseEntry>& installed,
+                    const QString& title) {
     bool replaces = false;
     for (const CourseEntry& c : installed) {
         if (c.title == title) {
             replaces = true;
         } else if (folders.courseFolder(c.title) == folders.courseFolder(title)) {
-            return QStringLiteral("The course \"%1\" would take the folder of the installed course "
-                                  "\"%2\". Remove that course first, or rename this one.")
-                .arg(title, c.title);
+            return Failed{
+                QStringLiteral("The course \"%1\" would take the folder of the installed course "
+                               "\"%2\". Remove that course first, or rename this one.")
+                    .arg(title, c.title)};
         }
     }
     if (!replaces && installed.size() >= maxCourses) {
-        return QStringLiteral("The trainer holds at most %1 courses. Remove a course before "
-                              "installing \"%2\".")
-            .arg(maxCourses)
-            .arg(title);
+        return Failed{QStringLiteral("The trainer holds at most %1 courses. Remove a course before "
+                                     "installing \"%2\".")
+                          .arg(maxCourses)
+                          .arg(title)};
     }
     return {};
 }
@@ -137,10 +139,10 @@ InstallResult installPackage(const TrainerFolders& folders, const QString& packa
                            .arg(packageName, opened.reason()));
     }
     QDir().mkpath(folders.root());
-    if (const QString problem =
+    if (const Result<> fits =
             checkEntries(zip.entries(), limits, folders.root(), QFileInfo(packagePath).size());
-        !problem.isEmpty()) {
-        return refused(problem);
+        !fits) {
+        return refused(fits.reason());
     }
     qint64 total = 0;
     for (const ZipReader::Entry& e : zip.entries()) {
@@ -172,14 +174,13 @@ InstallResult installPackage(const TrainerFolders& folders, const QString& packa
         return refused(QStringLiteral("\"%1\" is not a valid training course.").arg(courseName));
     }
     const QString title = line(*document, TitleLine);
-    if (const QString problem = titleProblem(title); !problem.isEmpty()) {
-        return refused(problem);
+    if (const Result<> accepted = checkTitle(title); !accepted) {
+        return refused(accepted.reason());
     }
     const QStringList listed = textfile::readLines(folders.coursesFile())
                                    .value_or(QStringList{QStringLiteral("<<END-FILE>>")});
-    if (const QString problem = placeProblem(folders, parseCourses(listed), title);
-        !problem.isEmpty()) {
-        return refused(problem);
+    if (const Result<> placed = checkPlace(folders, parseCourses(listed), title); !placed) {
+        return refused(placed.reason());
     }
     for (const QString& media : mediaLines(*document)) {
         if (!isPlainName(media) || entryIndex(zip.entries(), media) < 0) {
