@@ -308,7 +308,7 @@ QString CourseEditor::save() const {
 }
 
 bool CourseEditor::load(const QString& path) {
-    const std::optional<QStringList> lines = read(path);
+    const auto lines = read(path);
     if (!lines) {
         return false;
     }

@@ -169,7 +169,7 @@ InstallResult installPackage(const TrainerFolders& folders, const QString& packa
         return refused(QStringLiteral("The course file could not be unpacked: ") +
                        extracted.reason());
     }
-    const std::optional<QStringList> document = read(courseFile);
+    const auto document = read(courseFile);
     if (!document) {
         return refused(QStringLiteral("\"%1\" is not a valid training course.").arg(courseName));
     }

@@ -79,7 +79,7 @@ bool TrainerSession::start(const QString& title) {
     if (files.isEmpty()) {
         return false;
     }
-    const std::optional<QStringList> document = read(folder + QLatin1Char('/') + files.first());
+    const auto document = read(folder + QLatin1Char('/') + files.first());
     if (!document) {
         return false;
     }

@@ -136,8 +136,7 @@ TEST_F(PackageTest, ACompiledPackageInstallsOnAnotherProgramFolder) {
     EXPECT_EQ(target.read("PirateTrainer/Sailing-Basics/Media/Deck.bmp"), "BM-deck");
     EXPECT_EQ(target.read("PirateTrainer/Sailing-Basics/Media/Bell.wav"), "RIFF-bell");
     EXPECT_FALSE(target.exists("PirateTrainer/Sailing-Basics/Media/Ropes.tht"));
-    const std::optional<QStringList> course =
-        read(target.file("PirateTrainer/Sailing-Basics/Ropes.tht"));
+    const auto course = read(target.file("PirateTrainer/Sailing-Basics/Ropes.tht"));
     ASSERT_TRUE(course);
     EXPECT_TRUE(course->contains("Deck.bmp"));
     EXPECT_EQ(target.read("PirateTrainer/Courses.txt"),

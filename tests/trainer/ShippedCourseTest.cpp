@@ -20,7 +20,7 @@ const QString share = QStringLiteral(TALLYHAND_SHARE_DIR);
 // The shipped "Learning the Ropes": its editable document packs, the shipped package installs on
 // a fresh program folder, and what it installs is the course the program folder ships installed.
 TEST(ShippedCourse, PacksInstallsAndRunsWithItsPictures) {
-    const std::optional<QStringList> editable = read(share + "/PirateTrainer/SavedFiles/Ropes.pts");
+    const auto editable = read(share + "/PirateTrainer/SavedFiles/Ropes.pts");
     ASSERT_TRUE(editable);
     EXPECT_TRUE(problems(*editable).isEmpty()) << problems(*editable).join("; ").toStdString();
 

@@ -76,7 +76,7 @@ int check(const QString& path) {
 }
 
 int pack(const QString& path, const QString& folder) {
-    const std::optional<QStringList> lines = read(path);
+    const auto lines = read(path);
     if (!lines) {
         return fail(QStringLiteral("%1 is not a training course document.").arg(path));
     }
