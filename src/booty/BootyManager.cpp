@@ -125,12 +125,11 @@ QString BootyManager::restore() {
     // The previous back-up may still be on its way to the disk (a pirate change just now).
     ctx_.files.waitUntilWritten();
     const QString path = pillage::backUpPath(ctx_.folder, pillage::previousSlot(state.backUpNo));
-    QString damage;
-    const auto table = pillage::readBackUp(path, &damage);
-    if (!damage.isEmpty()) {
+    const auto table = pillage::readBackUp(path);
+    if (!table && table.reason().kind == pillage::BackUpFault::Kind::Damaged) {
         return QStringLiteral("Tallyhand did not restore the Pillage back-up: %1 %2. The table "
                               "was left as it was.")
-            .arg(QFileInfo(path).fileName(), damage);
+            .arg(QFileInfo(path).fileName(), table.reason().why);
     }
     if (!table) {
         return QStringLiteral("Tallyhand was not able to load the Pillage back-up. The file may "
