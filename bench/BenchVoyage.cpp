@@ -1,7 +1,7 @@
 #include "BenchVoyage.h"
 
-#include "startup/ConfigReader.h"
-#include "startup/PirateTable.h"
+#include "database/PirateTable.h"
+#include "settings/ConfigReader.h"
 
 #include <QDir>
 #include <QFile>
@@ -44,7 +44,7 @@ BenchVoyage::BenchVoyage(const QString& folder, Pace pace)
         session.table().setTimeSource([this] { return steady; });
     }
     session.load({QStringLiteral("bench")}, nullptr, {}, false);
-    voyage = &session.startVoyage({prompter, gameWindow, view}, true);
+    voyage = &session.startVoyage({prompter, gameWindow, view});
     voyage->open(false);
 }
 

@@ -1,6 +1,6 @@
 // The pirate table at the sizes a long-serving officer's table reaches (every pirate met on every
 // ocean): records keyed "<Ocean>-Pirate<n>".
-#include "startup/PirateTable.h"
+#include "database/PirateTable.h"
 
 #include <QTemporaryDir>
 

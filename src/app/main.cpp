@@ -25,14 +25,14 @@
 #include "platform/x11/X11WindowSystem.h"
 #include "platform/x11/XSession.h"
 #include "session/ProgramSession.h"
-#include "startup/CommandLine.h"
-#include "startup/LogDiscovery.h"
-#include "startup/OptionSwitches.h"
-#include "startup/ProgramSettings.h"
-#include "startup/ShippedFolder.h"
-#include "startup/SignIn.h"
-#include "startup/SoundCue.h"
-#include "startup/Versions.h"
+#include "settings/CommandLine.h"
+#include "settings/LogDiscovery.h"
+#include "settings/OptionSwitches.h"
+#include "settings/ProgramSettings.h"
+#include "settings/ShippedFolder.h"
+#include "settings/SignIn.h"
+#include "settings/SoundCue.h"
+#include "settings/Versions.h"
 #include "windows/HelpWindow.h"
 #include "windows/ScaledDesktop.h"
 #include "windows/SideWindowKeeper.h"
@@ -197,7 +197,7 @@ int main(int argc, char** argv) {
     }
 
     th::MainWindows mainWindow({program, windows, shell},
-                               {settings.wikiAddress, th::displayVersion(), true, settingsFile});
+                               {settings.wikiAddress, th::displayVersion(), settingsFile});
     th::SignInLoaderWindows loaderWindows(window, signIn, mainWindow);
     th::HelpDesk help(folder, shell);
     mainWindow.setHelp(help);
@@ -206,7 +206,9 @@ int main(int argc, char** argv) {
             return;
         }
         const bool first = program.loads() == 0;
-        program.load({th::displayVersion(), window.disableClientLog(), first, signIn.signedInAs()},
+        program.load({.displayVersion = th::displayVersion(),
+                      .disableClientLog = window.disableClientLog(),
+                      .pickedPirate = signIn.signedInAs()},
                      &loaderWindows, [&, first] {
                          if (first && mainWindow.window()) {
                              for (const QString& note :

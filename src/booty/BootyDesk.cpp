@@ -2,8 +2,11 @@
 
 #include "booty/BattleLedger.h"
 #include "booty/PillageBackUp.h"
+#include "booty/PillageState.h"
 #include "core/Context.h"
-#include "core/PillageRow.h"
+
+#include "booty/PillageRow.h"
+#include <QFileInfo>
 
 namespace th {
 
@@ -13,7 +16,22 @@ const QString no = QStringLiteral("No");
 const QString close = QStringLiteral("Close");
 } // namespace
 
-BootyDesk::BootyDesk(Context& ctx, PaymentRun* run) : ctx_(ctx), run_(run), manager_(ctx) {}
+BootyDesk::BootyDesk(Context& ctx, PaymentRun* run) : ctx_(ctx), run_(run), manager_(ctx) {
+    // The shares live only in memory until their back-up is written: the officer must hear of it
+    // here too, not only in the log.
+    PillageState& pillage = ctx.pillage;
+    ctx.files.addFailureHandler([&pillage](const FileWriter::Failure& failure) {
+        const QString name = QFileInfo(failure.path).fileName();
+        if (!name.startsWith(QLatin1String("PillageBU"))) {
+            return;
+        }
+        pillage.backUpProblem =
+            failure.reason.isEmpty() ? name : name + QStringLiteral(": ") + failure.reason;
+        if (pillage.view) {
+            pillage.view->redraw();
+        }
+    });
+}
 
 void BootyDesk::notice(const QString& message) {
     question_ = Question::None;

@@ -1,8 +1,9 @@
 #include "booty/PillageBackUp.h"
 
+#include "booty/PillageLines.h"
+#include "booty/PillageRow.h"
+#include "booty/PillageState.h"
 #include "core/Context.h"
-#include "core/PillageLines.h"
-#include "core/PillageRow.h"
 #include "core/TextFile.h"
 
 namespace th::pillage {

@@ -177,8 +177,8 @@ void FileWriter::reportFailure(const QString& path, const QString& reason) {
 }
 
 void FileWriter::report(const Failure& failure) {
-    if (onFailure_) {
-        onFailure_(failure);
+    for (const FailureHandler& handler : onFailure_) {
+        handler(failure);
     }
 }
 

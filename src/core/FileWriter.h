@@ -63,9 +63,9 @@ public:
     FileWriter(const FileWriter&) = delete;
     FileWriter& operator=(const FileWriter&) = delete;
 
-    // Called on the owner's thread, from write(), waitUntilWritten() or reportFailures(), for each
-    // write that failed since.
-    void setFailureHandler(FailureHandler handler) { onFailure_ = std::move(handler); }
+    // Adds a handler called on the owner's thread, from write(), waitUntilWritten() or
+    // reportFailures(), for each write that failed since. Handlers are called in the order added.
+    void addFailureHandler(FailureHandler handler) { onFailure_.push_back(std::move(handler)); }
     // For tests: the clock that says when a round is due.
     void setTimeSource(TimeSource now) { now_ = std::move(now); }
 
@@ -118,7 +118,7 @@ private:
     std::vector<Failure> waitAndTakeFailures();
     void report(const Failure& failure);
 
-    FailureHandler onFailure_;
+    std::vector<FailureHandler> onFailure_;
     // What updateLines() made of each file last, used on the writer's thread.
     std::map<QString, std::shared_ptr<KeptLines>> keptLines_;
     TimeSource now_ = [] { return std::chrono::steady_clock::now(); };

@@ -1,7 +1,7 @@
 #include "loader/StartupFiles.h"
 
 #include "monitor/PatternTable.h"
-#include "startup/ConfigReader.h"
+#include "settings/ConfigReader.h"
 
 namespace th {
 

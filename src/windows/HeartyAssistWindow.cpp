@@ -1,7 +1,7 @@
 #include "windows/HeartyAssistWindow.h"
 
 #include "core/Context.h"
-#include "records/Puzzles.h"
+#include "web/Puzzles.h"
 #include "windows/NoticePanel.h"
 #include "windows/PictureButton.h"
 

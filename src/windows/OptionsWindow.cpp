@@ -6,7 +6,7 @@
 #include "core/OptionEntries.h"
 #include "core/TextFile.h"
 #include "monitor/JobRequests.h"
-#include "startup/OptionsFile.h"
+#include "settings/OptionsFile.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

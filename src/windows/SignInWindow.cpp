@@ -1,9 +1,9 @@
 #include "windows/SignInWindow.h"
 
 #include "core/Context.h"
-#include "startup/LogDiscovery.h"
-#include "startup/SignIn.h"
-#include "startup/Versions.h"
+#include "settings/LogDiscovery.h"
+#include "settings/SignIn.h"
+#include "settings/Versions.h"
 #include "windows/PictureButton.h"
 #include "windows/ToolTipStyle.h"
 

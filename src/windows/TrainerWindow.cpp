@@ -4,8 +4,8 @@
 #include "platform/Shell.h"
 #include "platform/SoundPlayer.h"
 #include "platform/VideoPlayer.h"
-#include "records/StatsReader.h"
 #include "trainer/OwnStats.h"
+#include "web/StatsReader.h"
 #include "windows/MessagePanel.h"
 #include "windows/VideoSurface.h"
 

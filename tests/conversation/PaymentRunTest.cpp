@@ -1,5 +1,5 @@
 #include "booty/PaymentRun.h"
-#include "core/PillageRow.h"
+#include "booty/PillageRow.h"
 
 #include "Program.h"
 

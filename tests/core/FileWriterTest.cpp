@@ -70,7 +70,7 @@ TEST(FileWriter, FailuresAreReportedOnTheOwnersThreadWithTheirNotes) {
     ASSERT_TRUE(QDir(dir.path()).mkpath("taken.txt"));
     std::vector<std::pair<QString, std::thread::id>> reported;
     FileWriter writer;
-    writer.setFailureHandler([&](const FileWriter::Failure& failure) {
+    writer.addFailureHandler([&](const FileWriter::Failure& failure) {
         reported.emplace_back(failure.note, std::this_thread::get_id());
     });
     writer.write(
@@ -88,7 +88,7 @@ TEST(FileWriter, WritingNowWaitsForTheFileAndTellsTheCallerToo) {
     HeldWriter held;
     ASSERT_TRUE(QDir(held.dir.path()).mkpath("taken.txt"));
     QStringList reported;
-    held.writer.setFailureHandler(
+    held.writer.addFailureHandler(
         [&](const FileWriter::Failure& failure) { reported << failure.note; });
     held.writer.write(held.dir.file("a.txt"), held.content("a"));
     std::thread releaser([&] { held.release.set_value(); });

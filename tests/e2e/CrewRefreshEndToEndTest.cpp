@@ -5,15 +5,16 @@
 #include "core/Prompter.h"
 #include "core/TextFile.h"
 #include "crew/CrewRefresh.h"
+#include "database/PirateTable.h"
 #include "platform/qt/QtClipboard.h"
 #include "platform/x11/X11Input.h"
 #include "platform/x11/X11WindowSystem.h"
 #include "platform/x11/XSession.h"
-#include "startup/ConfigReader.h"
-#include "startup/PirateTable.h"
+#include "settings/ConfigReader.h"
 
 #include "RecordingPrompter.h"
 #include "TempFolder.h"
+#include "booty/PillageState.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +38,8 @@ TEST(CrewRefreshFromTheGame, ReadsTheWhoAnswerIntoTheVesselList) {
     GameInput gameInput{windows, input, clipboard, clock};
 
     test::TempFolder folder;
-    Context ctx(ProgramFolder(folder.path()), clock);
+    PillageState pillageState;
+    Context ctx(ProgramFolder(folder.path()), clock, pillageState);
     ctx.identity = {QStringLiteral("Zegel"), QStringLiteral("Emerald")};
     const auto read = readReferenceData(QStringLiteral(TALLYHAND_SHARE_DIR "/Config.txt"));
     ASSERT_TRUE(read) << read.reason().toStdString();

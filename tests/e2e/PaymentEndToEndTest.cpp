@@ -7,8 +7,8 @@
 #include "bridge/GameInput.h"
 #include "core/Context.h"
 #include "core/TextFile.h"
+#include "database/PirateTable.h"
 #include "session/ProgramSession.h"
-#include "startup/PirateTable.h"
 #include "windows/BootyManagerWindow.h"
 #include "windows/PaymentWindow.h"
 #include "windows/PictureButton.h"
@@ -74,7 +74,7 @@ protected:
                               ctx.identity.name, ctx.identity.ocean);
         main = std::make_unique<MainWindows>(
             MainWindowPorts{session, desktop.windows, shell},
-            MainWindowPlaces{QStringLiteral("https://wiki.test"), "2.4", true});
+            MainWindowPlaces{QStringLiteral("https://wiki.test"), "2.4"});
         main->create();
         main->show();
 

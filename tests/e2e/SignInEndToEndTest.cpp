@@ -5,16 +5,16 @@
 #include "app/SignInLoaderWindows.h"
 #include "bridge/GameInput.h"
 #include "core/Context.h"
+#include "database/PirateTable.h"
 #include "platform/qt/QtClipboard.h"
 #include "platform/qt/QtPreferences.h"
 #include "platform/x11/X11Input.h"
 #include "platform/x11/X11WindowSystem.h"
 #include "platform/x11/XSession.h"
 #include "session/ProgramSession.h"
-#include "startup/LogDiscovery.h"
-#include "startup/PirateTable.h"
-#include "startup/SignIn.h"
-#include "startup/Versions.h"
+#include "settings/LogDiscovery.h"
+#include "settings/SignIn.h"
+#include "settings/Versions.h"
 #include "windows/ChatLogWindow.h"
 #include "windows/SignInWindow.h"
 
@@ -101,14 +101,13 @@ protected:
         ASSERT_TRUE(prepared) << prepared.reason().toStdString();
 
         main.emplace(MainWindowPorts{running, windows, shell},
-                     MainWindowPlaces{QStringLiteral("https://wiki.test"), displayVersion(), true});
+                     MainWindowPlaces{QStringLiteral("https://wiki.test"), displayVersion()});
         loaderWindows.emplace(*signInWindow, *signInLogic, *main);
         const OpenRequest request = parseOpenNames(open);
         ASSERT_TRUE(request.error.isEmpty()) << request.error.toStdString();
         QObject::connect(
             &*signInWindow, &SignInWindow::signInAccepted, &*signInWindow, [&, request] {
-                running.load({displayVersion(), signInWindow->disableClientLog(), true},
-                             &*loaderWindows);
+                running.load({displayVersion(), signInWindow->disableClientLog()}, &*loaderWindows);
                 if (main->window()) {
                     openNamedWindows(*main->window(), request);
                 }

@@ -5,10 +5,10 @@
 #include "core/TextFile.h"
 #include "monitor/PatternTable.h"
 #include "platform/qt/QtWeb.h"
-#include "records/CrewPage.h"
-#include "records/PageLines.h"
-#include "records/StatsPage.h"
-#include "startup/ConfigReader.h"
+#include "settings/ConfigReader.h"
+#include "web/CrewPage.h"
+#include "web/PageLines.h"
+#include "web/StatsPage.h"
 
 #include "TempFolder.h"
 

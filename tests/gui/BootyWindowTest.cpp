@@ -6,7 +6,7 @@
 #include "booty/BootyManager.h"
 #include "booty/BootyRecords.h"
 #include "booty/LedgerFile.h"
-#include "startup/ConfigReader.h"
+#include "settings/ConfigReader.h"
 #include "windows/BootyManagerWindow.h"
 #include "windows/PaymentWindow.h"
 #include "windows/PictureButton.h"
@@ -36,7 +36,7 @@ protected:
         window.reset();
         main = std::make_unique<MainWindows>(
             MainWindowPorts{session, windows, shell},
-            MainWindowPlaces{QStringLiteral("https://wiki.test"), QStringLiteral("2.4"), true});
+            MainWindowPlaces{QStringLiteral("https://wiki.test"), QStringLiteral("2.4")});
         main->create();
         main->window()->show();
     }

@@ -11,9 +11,9 @@
 
 #include "bridge/GameInput.h"
 #include "core/Context.h"
+#include "database/PirateTable.h"
 #include "monitor/PatternTable.h"
 #include "session/ProgramSession.h"
-#include "startup/PirateTable.h"
 #include "windows/MainWindow.h"
 
 #include <QDir>
@@ -67,7 +67,7 @@ protected:
         ctx.ownCrew.name = QStringLiteral("Scurvy Dogs");
         window = std::make_unique<MainWindow>(
             ctx, MainWindowPorts{session, windows, shell},
-            MainWindowPlaces{QStringLiteral("https://wiki.test"), QStringLiteral("2.4"), true});
+            MainWindowPlaces{QStringLiteral("https://wiki.test"), QStringLiteral("2.4")});
         window->show();
     }
 

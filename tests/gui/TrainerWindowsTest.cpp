@@ -8,9 +8,10 @@
 #include "TempFolder.h"
 #include "WidgetChecks.h"
 
+#include "booty/PillageState.h"
 #include "core/Context.h"
-#include "records/StatsReader.h"
-#include "startup/PirateTable.h"
+#include "database/PirateTable.h"
+#include "web/StatsReader.h"
 #include "windows/CourseEditorWindow.h"
 #include "windows/TrainerWindow.h"
 
@@ -77,7 +78,8 @@ protected:
 
     test::TempFolder folder;
     test::FakeClock clock;
-    Context ctx{ProgramFolder(folder.path()), clock};
+    PillageState pillageState;
+    Context ctx{ProgramFolder(folder.path()), clock, pillageState};
     std::unique_ptr<PirateTable> table;
     test::RecordingShell shell;
     test::RecordingSoundPlayer sound;

@@ -2,14 +2,15 @@
 #include "FullDisk.h"
 #include "TempFolder.h"
 
+#include "booty/PillageState.h"
 #include "core/Context.h"
 #include "crew/AutoChatTables.h"
 #include "crew/ListFiles.h"
-#include "records/CrewNameFile.h"
+#include "database/PirateTable.h"
 #include "records/HeartyNotes.h"
-#include "startup/OptionsFile.h"
-#include "startup/PirateTable.h"
-#include "startup/SettingsFile.h"
+#include "settings/OptionsFile.h"
+#include "settings/SettingsFile.h"
+#include "web/CrewNameFile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -79,7 +80,8 @@ struct SignedIn {
     }
     test::TempFolder folder;
     test::FakeClock clock{QDateTime(QDate(2024, 1, 6), QTime(19, 0))};
-    Context ctx{ProgramFolder(folder.path()), clock};
+    PillageState pillageState;
+    Context ctx{ProgramFolder(folder.path()), clock, pillageState};
 };
 
 // Each file written while a folder stands in its place so the rewrite fails: the failure reaches
@@ -131,7 +133,8 @@ TEST(FailedWrites, AFullDiskKeepsEveryOldFileWhole) {
 TEST(FailedWrites, APirateTableOnAFullDiskSaysWhy) {
     test::TempFolder folder;
     test::FakeClock clock(QDateTime(QDate(2024, 1, 6), QTime(19, 0)));
-    Context ctx(ProgramFolder(folder.path()), clock);
+    PillageState pillageState;
+    Context ctx(ProgramFolder(folder.path()), clock, pillageState);
     auto table = *PirateTable::create(pirateTablePath(ctx.folder));
     ASSERT_TRUE(table);
     // As the program wires it.

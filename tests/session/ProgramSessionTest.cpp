@@ -12,10 +12,14 @@
 #include "TempFolder.h"
 
 #include "bridge/GameInput.h"
+#include "core/TextFile.h"
+#include "crew/ListFiles.h"
+#include "database/PirateTable.h"
 #include "session/ProgramSession.h"
-#include "startup/PirateTable.h"
 
 #include <gtest/gtest.h>
+
+#include <QDir>
 
 using namespace th;
 
@@ -71,11 +75,11 @@ TEST_F(ProgramSessionTest, TheHandlersPromptOnTheVoyageRunningNow) {
     VoyageView view;
     test::RecordingPrompter first;
     test::RecordingPrompter second;
-    session.startVoyage({first, gameWindow, view}, true).open(false);
-    session.voyage()->proceed({false, false, false, false});
+    session.startVoyage({first, gameWindow, view}).open(false);
+    session.changePirate({false, false, false, false});
     ASSERT_TRUE(session.stopped());
 
-    session.startVoyage({second, gameWindow, view}, false).open(false);
+    session.startVoyage({second, gameWindow, view}).open(false);
     EXPECT_FALSE(session.stopped());
     first.shown.clear();
     session.panel().show({QStringLiteral("CrewUpdate"),
@@ -85,4 +89,64 @@ TEST_F(ProgramSessionTest, TheHandlersPromptOnTheVoyageRunningNow) {
                           {}});
     EXPECT_TRUE(first.shown.isEmpty());
     EXPECT_EQ(second.codes(), QStringList({"CrewUpdate"}));
+}
+
+// The pirate change as the main window's Proceed, the replay and a relog make it: what is ticked
+// is reset, the lists are written and the voyage stops, once; the next sign-in loads the next
+// pirate, and his voyage opens on the lists kept.
+TEST_F(ProgramSessionTest, APirateChangeResetsWhatIsTickedAndTheNextPirateSailsOn) {
+    ASSERT_TRUE(session.openPirateTable(PirateTable::defaultKey(), true));
+    Context& ctx = session.ctx;
+    QStringList speech;
+    ctx.channels.setPostObserver([&speech](const QString& log, const QString& text) {
+        if (log == QLatin1String("SpeakLog")) {
+            speech << text;
+        }
+    });
+    test::FakeGameWindow gameWindow;
+    VoyageView view;
+    test::RecordingPrompter panel;
+    session.startVoyage({panel, gameWindow, view}).open(false);
+    session.voyage()->addByName(QStringLiteral("Bob"));
+    ctx.lists.payCutList = QStringList({QStringLiteral("Bob")});
+    ctx.lists.goldList = QStringList({QStringLiteral("Ann")});
+
+    session.changePirate({true, true, false, false});
+    ASSERT_TRUE(session.stopped());
+    EXPECT_EQ(ctx.lists.vesselList, QStringList({"Zegel"}));
+    EXPECT_TRUE(ctx.lists.payCutList.isEmpty());
+    ctx.files.waitUntilWritten();
+    EXPECT_EQ(textfile::readLines(QDir(listfiles::listFolder(ctx)).filePath("GoldList.txt"))
+                  .value_or(QStringList()),
+              QStringList({"Ann"}));
+    session.changePirate({true, true, true, true});
+    EXPECT_EQ(speech, QStringList({"- Data Reset ( Vessel. Pay Cuts. )"}));
+
+    ctx.identity = {QStringLiteral("Bob"), QStringLiteral("Emerald")};
+    session.load({.displayVersion = QStringLiteral("2.5"), .rememberSignIn = false}, nullptr, {},
+                 false);
+    session.startVoyage({panel, gameWindow, view}).open(false);
+    EXPECT_FALSE(session.stopped());
+    EXPECT_EQ(ctx.lists.vesselList, QStringList({"Bob", "Zegel"}));
+    EXPECT_EQ(ctx.lists.goldList, QStringList({"Ann"}));
+}
+
+// A relog, the answer to the missing game window, is the pirate change with every box ticked.
+TEST_F(ProgramSessionTest, ARelogChangesThePirateWithEveryBoxTicked) {
+    ASSERT_TRUE(session.openPirateTable(PirateTable::defaultKey(), true));
+    test::FakeGameWindow gameWindow;
+    gameWindow.present = false;
+    VoyageView view;
+    test::RecordingPrompter panel;
+    Voyage& voyage = session.startVoyage({panel, gameWindow, view});
+    voyage.open(false);
+    voyage.addByName(QStringLiteral("Bob"));
+    session.ctx.lists.payCutList = QStringList({QStringLiteral("Bob")});
+    voyage.tick();
+    ASSERT_EQ(panel.codes().value(0), "Relog");
+
+    voyage.pressFirst({});
+    EXPECT_TRUE(session.stopped());
+    EXPECT_EQ(session.ctx.lists.vesselList, QStringList({"Zegel"}));
+    EXPECT_TRUE(session.ctx.lists.payCutList.isEmpty());
 }

@@ -5,9 +5,10 @@
 #include "RecordingPrompter.h"
 #include "TempFolder.h"
 
+#include "booty/PillageState.h"
 #include "core/Context.h"
-#include "records/StatsReader.h"
-#include "startup/PirateTable.h"
+#include "database/PirateTable.h"
+#include "web/StatsReader.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +32,8 @@ protected:
 
     test::TempFolder folder;
     test::FakeClock clock;
-    Context ctx{ProgramFolder(folder.path()), clock};
+    PillageState pillageState;
+    Context ctx{ProgramFolder(folder.path()), clock, pillageState};
     std::unique_ptr<PirateTable> table;
     test::FakeWeb web;
     test::RecordingPrompter prompter;

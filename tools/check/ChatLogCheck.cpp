@@ -4,7 +4,7 @@
 #include "monitor/LanguageCheck.h"
 #include "monitor/LogTail.h"
 #include "monitor/PatternTable.h"
-#include "startup/ConfigReader.h"
+#include "settings/ConfigReader.h"
 
 #include <QFile>
 #include <QFileInfo>

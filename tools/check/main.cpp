@@ -9,12 +9,12 @@
 #include "core/OptionStore.h"
 #include "core/ProgramFolder.h"
 #include "core/ReferenceData.h"
-#include "startup/CommandLine.h"
-#include "startup/ConfigReader.h"
-#include "startup/OptionsFile.h"
-#include "startup/PirateTable.h"
-#include "startup/SettingsFile.h"
-#include "startup/Versions.h"
+#include "database/PirateTable.h"
+#include "settings/CommandLine.h"
+#include "settings/ConfigReader.h"
+#include "settings/OptionsFile.h"
+#include "settings/SettingsFile.h"
+#include "settings/Versions.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

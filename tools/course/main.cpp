@@ -6,8 +6,8 @@
 //   list --folder DIR                lists DIR's installed courses
 // Exit status 0 on success, 1 when refused or failed, 2 on a usage error.
 #include "core/TextFile.h"
-#include "startup/CommandLine.h"
-#include "startup/Versions.h"
+#include "settings/CommandLine.h"
+#include "settings/Versions.h"
 #include "trainer/CourseCompiler.h"
 #include "trainer/CourseDocument.h"
 #include "trainer/CourseInstaller.h"

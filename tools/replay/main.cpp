@@ -8,9 +8,9 @@
 
 #include "booty/VoyageReport.h"
 #include "core/TextFile.h"
-#include "startup/CommandLine.h"
-#include "startup/PirateTable.h"
-#include "startup/Versions.h"
+#include "database/PirateTable.h"
+#include "settings/CommandLine.h"
+#include "settings/Versions.h"
 
 #include <QCoreApplication>
 #include <QDir>
