@@ -57,7 +57,7 @@ struct Program {
         ctx.ownCrew.name = QStringLiteral("Blades");
         session.patterns.load(QStringLiteral(TALLYHAND_SHARE_DIR "/Languages/English.txt"),
                               ctx.identity.name, ctx.identity.ocean);
-        if (!session.openPirateTable(th::PirateTable::defaultKey(), true).isEmpty()) {
+        if (!session.openPirateTable(th::PirateTable::defaultKey(), true)) {
             std::abort();
         }
         th::fuzz::asFile(QStringLiteral("Users/AutoResponses.txt"),

@@ -16,7 +16,7 @@ struct Program {
         ctx.identity = {QStringLiteral("Bob"), QStringLiteral("Emerald")};
         ctx.settings.universalPirate = false;
         ctx.options.general.set(7, true); // expire old black list entries
-        table = std::move(th::PirateTable::create(th::pirateTablePath(ctx.folder)).table);
+        table = std::move(*th::PirateTable::create(th::pirateTablePath(ctx.folder)));
     }
     th::SystemClock clock;
     th::PillageState pillageState;

@@ -153,15 +153,15 @@ int main(int argc, char** argv) {
     th::Context& ctx = program.ctx;
     ctx.webAddress = settings.webHost;
     // A damaged reference data or pattern file stops the program before anything is written.
-    if (const auto problem = th::damagedStartupFile(ctx.folder)) {
-        return fail(*problem + QStringLiteral("\n\nTallyhand cannot start."));
+    if (const th::Result<> usable = th::checkStartupFiles(ctx.folder); !usable) {
+        return fail(usable.reason() + QStringLiteral("\n\nTallyhand cannot start."));
     }
 
     // A first start in a program folder has no pirate table yet: an empty one is made.
-    if (const QString error = program.openPirateTable(
+    if (const th::Result<> opened = program.openPirateTable(
             settings.tableKey, QFileInfo::exists(ctx.folder.path(QStringLiteral("Config.txt"))));
-        !error.isEmpty()) {
-        return fail(error);
+        !opened) {
+        return fail(opened.reason());
     }
 
     th::QtShell shell(folder);
@@ -184,8 +184,8 @@ int main(int argc, char** argv) {
     window.show();
     th::nameControls(window);
     QApplication::processEvents();
-    if (const auto error = window.prepare()) {
-        return fail(*error);
+    if (const th::Result<> prepared = window.prepare(); !prepared) {
+        return fail(prepared.reason());
     }
     if (parser.isSet(switchOnOption)) {
         const QStringList unknown =

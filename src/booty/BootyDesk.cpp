@@ -92,17 +92,16 @@ QString BootyDesk::addPirate(const QString& typed) {
     if (typed.isEmpty()) {
         return typed;
     }
-    const QString refused = manager_.addPirate(typed);
-    if (!refused.isEmpty()) {
-        notice(refused);
+    if (const Result<void, Refusal> added = manager_.addPirate(typed); !added) {
+        notice(added.reason().text);
         return BootyManager::normaliseTypedName(typed);
     }
     return {};
 }
 
 void BootyDesk::addKrakenBlood() {
-    if (const QString refused = manager_.addKrakenBlood(); !refused.isEmpty()) {
-        notice(refused);
+    if (const Result<void, Refusal> added = manager_.addKrakenBlood(); !added) {
+        notice(added.reason().text);
     }
 }
 
@@ -118,9 +117,8 @@ void BootyDesk::runMenu(PillageMenuEntry entry, int row, int column) {
     } else if (entry == PillageMenuEntry::ClearAllShares) {
         ask(Question::ClearAllShares,
             QStringLiteral("Are you sure you wish to clear all shares from the table?"), false);
-    } else if (const QString refused = runPillageMenu(ctx_, entry, row, column);
-               !refused.isEmpty()) {
-        notice(refused);
+    } else if (const Result<void, Refusal> ran = runPillageMenu(ctx_, entry, row, column); !ran) {
+        notice(ran.reason().text);
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Result.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -81,9 +83,9 @@ public:
     void updateLines(const QString& path, std::function<QStringList()> lines,
                      const QString& failureNote = {});
     // Queues the file like write() and returns once it, and every file before it, is written:
-    // false when it failed, with the system's reason in `error` when given. The failure is
-    // reported to the failure handler as well. For a caller that must tell its user at once.
-    [[nodiscard]] bool writeNow(const QString& path, Content content, QString* error = nullptr);
+    // it fails with the system's reason. The failure is reported to the failure handler as well.
+    // For a caller that must tell its user at once.
+    Result<> writeNow(const QString& path, Content content);
     // Reports a write of the file made elsewhere that failed (a file that had to be written at
     // once, the pirate table) through the same failure handler, with unsavedNote(path).
     void reportFailure(const QString& path, const QString& reason = {});

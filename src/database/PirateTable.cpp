@@ -199,14 +199,14 @@ PirateTable::~PirateTable() {
 
 PirateTable::Opening PirateTable::open(const QString& path, const QString& key) {
     if (!QFileInfo::exists(path)) {
-        return {nullptr, openingError(path, QStringLiteral("the file does not exist"))};
+        return Failed{openingError(path, QStringLiteral("the file does not exist"))};
     }
     // SQLite takes an empty file for a new database and would write one into it: a table the
     // program made is never empty, so this one was emptied, and what it held may yet be saved.
     if (QFileInfo(path).size() == 0) {
-        return {nullptr, openingError(path, QStringLiteral("the file is empty (0 bytes); it was "
-                                                           "emptied or cut short, and is left "
-                                                           "as it is"))};
+        return Failed{openingError(path, QStringLiteral("the file is empty (0 bytes); it was "
+                                                        "emptied or cut short, and is left "
+                                                        "as it is"))};
     }
     auto db = std::make_unique<sql::Database>(path, key, false);
     if (!db->isOpen()) {
@@ -215,19 +215,19 @@ PirateTable::Opening PirateTable::open(const QString& path, const QString& key) 
                 ? QStringLiteral("the key does not fit, or the file is not a pirate table (%1)")
                       .arg(db->failure())
                 : db->failure();
-        return {nullptr, openingError(path, cause)};
+        return Failed{openingError(path, cause)};
     }
     if (const QString pages = checkPages(*db); pages != QLatin1String("ok")) {
-        return {nullptr, openingError(path, QStringLiteral("the file is damaged (%1)").arg(pages))};
+        return Failed{openingError(path, QStringLiteral("the file is damaged (%1)").arg(pages))};
     }
     return prepare(path, key, std::move(db));
 }
 
 PirateTable::Opening PirateTable::create(const QString& path, const QString& key) {
     if (QFileInfo::exists(path)) {
-        return {nullptr, QStringLiteral("Cannot create the pirate table %1: the file already "
-                                        "exists.")
-                             .arg(path)};
+        return Failed{QStringLiteral("Cannot create the pirate table %1: the file already "
+                                     "exists.")
+                          .arg(path)};
     }
     QDir().mkpath(QFileInfo(path).absolutePath());
     auto db = std::make_unique<sql::Database>(path, key, true);
@@ -235,7 +235,7 @@ PirateTable::Opening PirateTable::create(const QString& path, const QString& key
         const QString cause = db->isOpen() ? db->errorMessage() : db->failure();
         db.reset();
         QFile::remove(path);
-        return {nullptr, QStringLiteral("Cannot create the pirate table %1: %2.").arg(path, cause)};
+        return Failed{QStringLiteral("Cannot create the pirate table %1: %2.").arg(path, cause)};
     }
     return prepare(path, key, std::move(db));
 }
@@ -243,7 +243,7 @@ PirateTable::Opening PirateTable::create(const QString& path, const QString& key
 PirateTable::Opening PirateTable::prepare(const QString& path, const QString& key,
                                           std::unique_ptr<sql::Database> db) {
     if (!db->exec(sessionPragmas)) {
-        return {nullptr, openingError(path, db->errorMessage())};
+        return Failed{openingError(path, db->errorMessage())};
     }
     std::unique_ptr<PirateTable> table(new PirateTable(path, std::move(db)));
     for (const sql::Statement* s :
@@ -252,14 +252,14 @@ PirateTable::Opening PirateTable::prepare(const QString& path, const QString& ke
           &table->begin_, &table->commit_}) {
         if (!s->valid()) {
             // Most likely "no such table: NewTHData" or a missing column.
-            return {nullptr, openingError(path, table->db_->errorMessage())};
+            return Failed{openingError(path, table->db_->errorMessage())};
         }
     }
     // The file's change count as it opens, so the records stored before the first look-up are
     // kept.
     table->forgetOthersChanges();
     table->checkpointer_ = std::make_unique<TableCheckpointer>(table->db_->handle(), path, key);
-    return {std::move(table), QString()};
+    return Opening(std::move(table));
 }
 
 bool PirateTable::find(const QString& ocean, const QString& name) {

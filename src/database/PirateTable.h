@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Result.h"
 #include "database/PirateRecord.h"
 #include "database/SqlCipher.h"
 #include "database/TableCheckpointer.h"
@@ -35,10 +36,7 @@ public:
     static QString defaultKey() { return QStringLiteral("copperwind"); }
 
     // The table, or the reason (naming the file) why there is none.
-    struct Opening {
-        std::unique_ptr<PirateTable> table;
-        QString error;
-    };
+    using Opening = Result<std::unique_ptr<PirateTable>>;
 
     // Opens an existing table file. A missing file, a key that does not fit, a file that is not
     // a pirate table or a damaged one give an error.

@@ -121,8 +121,11 @@ void HeartyAssist::who(const QString& name) {
     }
 }
 
-QString HeartyAssist::loadStats(const QString& name) {
-    return name.isEmpty() ? QString() : requestStats(ctx_, table_, name);
+Result<void, Refusal> HeartyAssist::loadStats(const QString& name) {
+    if (name.isEmpty()) {
+        return {};
+    }
+    return requestStats(ctx_, table_, name);
 }
 
 QString HeartyAssist::edit(const QString& name) {

@@ -29,7 +29,7 @@ ProgramSession::~ProgramSession() {
     loader_.reset();
 }
 
-QString ProgramSession::readStartFiles() {
+Result<> ProgramSession::readStartFiles() {
     // A damaged file is kept aside and read as far as it goes; the THLog says so.
     QString damaged;
     const auto tellDamaged = [this, &damaged] {
@@ -47,18 +47,23 @@ QString ProgramSession::readStartFiles() {
         ctx.files.reportFailure(settings);
     }
     tellDamaged();
-    return readReferenceData(ctx.folder.path(QStringLiteral("Config.txt")), ctx.reference)
-        .value_or(QString());
+    Result<ReferenceData> reference =
+        readReferenceData(ctx.folder.path(QStringLiteral("Config.txt")));
+    if (!reference) {
+        return Failed{reference.reason()};
+    }
+    ctx.reference = *std::move(reference);
+    return {};
 }
 
-QString ProgramSession::openPirateTable(const QString& key, bool createMissing) {
+Result<> ProgramSession::openPirateTable(const QString& key, bool createMissing) {
     const QString path = pirateTablePath(ctx.folder);
     auto opening = createMissing && !QFileInfo::exists(path) ? PirateTable::create(path, key)
                                                              : PirateTable::open(path, key);
-    if (!opening.table) {
-        return opening.error;
+    if (!opening) {
+        return Failed{opening.reason()};
     }
-    table_ = std::move(opening.table);
+    table_ = *std::move(opening);
     table_->setFailureHandler([this](const QString& file, const QString& reason) {
         ctx.files.reportFailure(file, reason);
     });

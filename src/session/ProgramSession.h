@@ -4,6 +4,7 @@
 #include "booty/BootyDesk.h"
 #include "booty/PillageState.h"
 #include "core/Context.h"
+#include "core/Result.h"
 #include "loader/PirateLoader.h"
 #include "monitor/ConversationEvents.h"
 #include "monitor/PatternTable.h"
@@ -71,11 +72,12 @@ public:
     PatternTable patterns;
 
     // Start-up: the options, settings and reference data files; each damaged or unreadable one
-    // is reported on the context's file writer, a reference data problem is returned.
-    QString readStartFiles();
+    // is reported on the context's file writer; it fails with a reference data problem.
+    Result<> readStartFiles();
     // Opens the pirate table with `key`, making an empty one when the file is missing and
-    // `createMissing`; the error, or empty. The conversation handlers are made on it.
-    QString openPirateTable(const QString& key, bool createMissing);
+    // `createMissing`; fails with the reason there is none. The conversation handlers are made
+    // on it.
+    Result<> openPirateTable(const QString& key, bool createMissing);
     PirateTable& table() { return *table_; }
     ConversationEvents& talk() { return *talk_; }
 

@@ -53,7 +53,7 @@ BackUpSlot takeBackUpSlot(const QString& path, const QDateTime& now) {
             }
         }
     }
-    taken.stored = textfile::writeLines(path, {QString::number(following(taken.slot))});
+    taken.stored = bool(textfile::writeLines(path, {QString::number(following(taken.slot))}));
     return taken;
 }
 

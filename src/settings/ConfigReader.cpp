@@ -86,10 +86,10 @@ ReferenceData parseReferenceData(const QStringList& configLines) {
     return data;
 }
 
-std::optional<QString> referenceDataCutShort(const QString& configPath) {
+Result<> referenceDataWhole(const QString& configPath) {
     QFile file(configPath);
     if (!file.open(QIODevice::ReadOnly)) {
-        return std::nullopt; // readReferenceData says why
+        return {}; // readReferenceData says why
     }
     const QByteArray bytes = file.readAll();
     const QStringList lines = textfile::splitLines(bytes);
@@ -97,35 +97,35 @@ std::optional<QString> referenceDataCutShort(const QString& configPath) {
                                "OCEANMASTERS", "SHIP DECKS", "BOOTY SPLIT %", "SHIP STATS"}) {
         const qsizetype start = firstEntry(lines, header);
         if (start < 0 || lines.indexOf(sectionEnd, start) < 0) {
-            return QStringLiteral("The reference data file %1 is cut short or damaged: its %2 "
-                                  "section is missing or has no end line.")
-                .arg(configPath, QLatin1String(header));
+            return Failed{QStringLiteral("The reference data file %1 is cut short or damaged: "
+                                         "its %2 section is missing or has no end line.")
+                              .arg(configPath, QLatin1String(header))};
         }
     }
     if (!bytes.endsWith('\n')) {
-        return QStringLiteral("The reference data file %1 is cut short: its last line is not "
-                              "finished.")
-            .arg(configPath);
+        return Failed{QStringLiteral("The reference data file %1 is cut short: its last line is "
+                                     "not finished.")
+                          .arg(configPath)};
     }
-    return std::nullopt;
+    return {};
 }
 
-std::optional<QString> readReferenceData(const QString& configPath, ReferenceData& data) {
+Result<ReferenceData> readReferenceData(const QString& configPath) {
     const auto lines = textfile::readLines(configPath);
     if (!lines) {
-        return QFileInfo::exists(configPath)
-                   ? QStringLiteral("Cannot read the reference data file %1.").arg(configPath)
-                   : QStringLiteral("The reference data file %1 does not exist.").arg(configPath);
+        return Failed{
+            QFileInfo::exists(configPath)
+                ? QStringLiteral("Cannot read the reference data file %1.").arg(configPath)
+                : QStringLiteral("The reference data file %1 does not exist.").arg(configPath)};
     }
     ReferenceData read = parseReferenceData(*lines);
     // Without an ocean nobody can sign in: an empty or damaged file, not a choice.
     if (read.oceans.isEmpty()) {
-        return QStringLiteral("The reference data file %1 names no ocean: its ALL OCEANS section "
-                              "is missing or empty.")
-            .arg(configPath);
+        return Failed{QStringLiteral("The reference data file %1 names no ocean: its ALL OCEANS "
+                                     "section is missing or empty.")
+                          .arg(configPath)};
     }
-    data = std::move(read);
-    return std::nullopt;
+    return read;
 }
 
 QString nativeLanguage(const QStringList& configLines, const QString& ocean) {

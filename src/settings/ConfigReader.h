@@ -2,11 +2,10 @@
 
 #include "core/ProgramFolder.h"
 #include "core/ReferenceData.h"
+#include "core/Result.h"
 
 #include <QString>
 #include <QStringList>
-
-#include <optional>
 
 namespace th {
 
@@ -18,14 +17,14 @@ namespace th {
 // the 25th of a block and field lines before the first block are ignored.
 ReferenceData parseReferenceData(const QStringList& configLines);
 
-// Replaces `data` with the content of the file. Returns the error, naming the path, when the
-// file cannot be read or names no ocean; `data` is then left alone.
-std::optional<QString> readReferenceData(const QString& configPath, ReferenceData& data);
+// The content of the file. Fails, naming the path, when the file cannot be read or names no
+// ocean.
+Result<ReferenceData> readReferenceData(const QString& configPath);
 
-// The problem of a file that is there but not whole: a section the reader uses missing or without
-// its end line, or a last line not finished (a copy cut short). Nothing when it is whole, or not
-// readable at all (readReferenceData says so).
-std::optional<QString> referenceDataCutShort(const QString& configPath);
+// Fails for a file that is there but not whole, saying what is wrong: a section the reader uses
+// missing or without its end line, or a last line not finished (a copy cut short). A file that
+// cannot be read at all passes (readReferenceData says why).
+Result<> referenceDataWhole(const QString& configPath);
 
 // The language of `ocean` from NATIVE LANGUAGES: the rest of the last line "<ocean>=...",
 // "English" when there is none.

@@ -12,7 +12,7 @@ LastPirate readLastPirate(const QString& path) {
     return {lines->at(0), lines->value(1)};
 }
 
-bool writeLastPirate(const QString& path, const LastPirate& last) {
+Result<> writeLastPirate(const QString& path, const LastPirate& last) {
     return textfile::writeLines(path, {last.pirate, last.ocean});
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Result.h"
+
 #include <QString>
 
 namespace th {
@@ -14,6 +16,7 @@ struct LastPirate {
 // A missing file, or a first line shorter than four characters, gives no pirate and "Midnight".
 LastPirate readLastPirate(const QString& path);
 
-[[nodiscard]] bool writeLastPirate(const QString& path, const LastPirate& last);
+// Fails with the system's reason.
+Result<> writeLastPirate(const QString& path, const LastPirate& last);
 
 } // namespace th

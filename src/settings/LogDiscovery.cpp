@@ -90,7 +90,7 @@ LogDiscovery findLogLocations(const QString& logLocPath, const Preferences& pref
     if (stored.yohohoFolder == notFound()) {
         stored.yohohoFolder.clear(); // nothing found is stored as an empty line
     }
-    found.stored = writeLogLocations(logLocPath, stored);
+    found.stored = bool(writeLogLocations(logLocPath, stored));
     return found;
 }
 

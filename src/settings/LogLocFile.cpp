@@ -17,7 +17,7 @@ std::optional<LogLocations> readManualLogLocations(const QString& path) {
     return logs;
 }
 
-bool writeLogLocations(const QString& path, const LogLocations& logs) {
+Result<> writeLogLocations(const QString& path, const LogLocations& logs) {
     return textfile::writeLines(
         path, {logs.mode, logs.chatLogFolder, logs.chatLogSuffix, logs.yohohoFolder});
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Context.h"
+#include "core/Result.h"
 
 #include <QString>
 
@@ -14,6 +15,7 @@ namespace th {
 // nothing otherwise, which means the locations are to be discovered.
 std::optional<LogLocations> readManualLogLocations(const QString& path);
 
-[[nodiscard]] bool writeLogLocations(const QString& path, const LogLocations& logs);
+// Fails with the system's reason.
+Result<> writeLogLocations(const QString& path, const LogLocations& logs);
 
 } // namespace th

@@ -253,10 +253,10 @@ QStringList optionsLines(const OptionStore& store) {
 namespace {
 
 // The file's lines, ended by CR LF, LF or, in a file without any LF, a lone CR.
-std::optional<QStringList> optionLines(const QString& path) {
+Result<QStringList> optionLines(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        return std::nullopt;
+        return Failed{file.errorString()};
     }
     QByteArray bytes = file.readAll();
     if (!bytes.contains('\n')) {
@@ -267,7 +267,7 @@ std::optional<QStringList> optionLines(const QString& path) {
 
 FileFound fill(const QString& path, OptionStore& store, QStringList& lines) {
     store.resetToDefaults();
-    const std::optional<QStringList> read = optionLines(path);
+    const Result<QStringList> read = optionLines(path);
     const FileFound found = !read                         ? FileFound::Missing
                             : read->size() < minimumLines ? FileFound::Damaged
                                                           : FileFound::Read;
@@ -283,7 +283,8 @@ FileFound peekOptions(const QString& path, OptionStore& store) {
     return fill(path, store, lines);
 }
 
-bool readOptions(const QString& path, OptionStore& store, const QDateTime& now, QString* notice) {
+Result<> readOptions(const QString& path, OptionStore& store, const QDateTime& now,
+                     QString* notice) {
     QStringList lines;
     if (fill(path, store, lines) == FileFound::Damaged) {
         const QString kept =
@@ -292,20 +293,20 @@ bool readOptions(const QString& path, OptionStore& store, const QDateTime& now, 
             *notice = damagedfile::notice(path, kept, QStringLiteral("the default options are"));
         }
         if (kept.isEmpty()) {
-            return true;
+            return {};
         }
     }
     return textfile::writeLines(path, lines);
 }
 
-bool writeOptions(const QString& path, const OptionStore& store, QString* error) {
-    return textfile::writeLines(path, optionsLines(store), error);
+Result<> writeOptions(const QString& path, const OptionStore& store) {
+    return textfile::writeLines(path, optionsLines(store));
 }
 
-bool saveOptions(Context& ctx, QString* error) {
+Result<> saveOptions(Context& ctx) {
     return ctx.files.writeNow(
         ctx.folder.path(QStringLiteral("Users/Options.txt")),
-        [store = ctx.options] { return textfile::linesBytes(optionsLines(store)); }, error);
+        [store = ctx.options] { return textfile::linesBytes(optionsLines(store)); });
 }
 
 } // namespace th

@@ -2,6 +2,7 @@
 
 #include "core/DamagedFile.h"
 #include "core/OptionStore.h"
+#include "core/Result.h"
 
 #include <QString>
 #include <QStringList>
@@ -31,18 +32,17 @@ FileFound peekOptions(const QString& path, OptionStore& store);
 // The sign-in's read: peekOptions, then the lines read are saved back (the protected Pillage
 // entries as "-"), a missing file created with the new-file content. A damaged file is first kept
 // aside (damagedfile::keepAside, named from `now`) and what the officer is told goes to `notice`;
-// one that cannot be kept aside is not written over. False when the save failed (the store is
-// filled regardless).
-[[nodiscard]] bool readOptions(const QString& path, OptionStore& store, const QDateTime& now = {},
-                               QString* notice = nullptr);
+// one that cannot be kept aside is not written over. Fails with the system's reason when the
+// save failed (the store is filled regardless).
+Result<> readOptions(const QString& path, OptionStore& store, const QDateTime& now = {},
+                     QString* notice = nullptr);
 
-// False when the file could not be written, with the system's reason in `error` when given.
-[[nodiscard]] bool writeOptions(const QString& path, const OptionStore& store,
-                                QString* error = nullptr);
+// Fails with the system's reason when the file could not be written.
+Result<> writeOptions(const QString& path, const OptionStore& store);
 
 // Users/Options.txt of the context's program folder, rewritten from its options through its file
-// writer, waiting for it. False when it failed, with the system's reason in `error` when given;
-// the writer reports the failure to the program's log as well.
-[[nodiscard]] bool saveOptions(Context& ctx, QString* error = nullptr);
+// writer, waiting for it. Fails with the system's reason; the writer reports the failure to the
+// program's log as well.
+Result<> saveOptions(Context& ctx);
 
 } // namespace th

@@ -65,7 +65,7 @@ QStringList newSettingsLines() {
 }
 
 FileFound peekSettings(const QString& path, WindowSettings& settings) {
-    const std::optional<QStringList> read = textfile::readLines(path);
+    const Result<QStringList> read = textfile::readLines(path);
     const auto isSwitch = [](const QString& line) {
         return line == QLatin1String("+") || line == QLatin1String("-");
     };
@@ -83,8 +83,8 @@ FileFound peekSettings(const QString& path, WindowSettings& settings) {
     return found;
 }
 
-bool readSettings(const QString& path, WindowSettings& settings, const QDateTime& now,
-                  QString* notice) {
+Result<> readSettings(const QString& path, WindowSettings& settings, const QDateTime& now,
+                      QString* notice) {
     const FileFound found = peekSettings(path, settings);
     if (found == FileFound::Damaged) {
         const QString kept =
@@ -93,15 +93,17 @@ bool readSettings(const QString& path, WindowSettings& settings, const QDateTime
             *notice = damagedfile::notice(path, kept, QStringLiteral("the default settings are"));
         }
         if (kept.isEmpty()) {
-            return true;
+            return {};
         }
     }
-    return found == FileFound::Read || textfile::writeLines(path, newSettingsLines());
+    if (found == FileFound::Read) {
+        return {};
+    }
+    return textfile::writeLines(path, newSettingsLines());
 }
 
-bool writeSettings(const QString& path, const WindowSettings& settings, bool saveGeometry,
-                   QString* error) {
-    return textfile::writeBytes(path, settingsContent(path, settings, saveGeometry)(), error);
+Result<> writeSettings(const QString& path, const WindowSettings& settings, bool saveGeometry) {
+    return textfile::writeBytes(path, settingsContent(path, settings, saveGeometry)());
 }
 
 void queueSettings(Context& ctx, bool saveGeometry) {
@@ -109,9 +111,9 @@ void queueSettings(Context& ctx, bool saveGeometry) {
     ctx.files.write(path, settingsContent(path, ctx.settings, saveGeometry));
 }
 
-bool saveSettings(Context& ctx, bool saveGeometry, QString* error) {
+Result<> saveSettings(Context& ctx, bool saveGeometry) {
     const QString path = settingsPath(ctx);
-    return ctx.files.writeNow(path, settingsContent(path, ctx.settings, saveGeometry), error);
+    return ctx.files.writeNow(path, settingsContent(path, ctx.settings, saveGeometry));
 }
 
 } // namespace th

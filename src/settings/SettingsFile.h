@@ -2,6 +2,7 @@
 
 #include "core/DamagedFile.h"
 #include "core/OptionStore.h"
+#include "core/Result.h"
 
 #include <QString>
 #include <QStringList>
@@ -22,22 +23,21 @@ FileFound peekSettings(const QString& path, WindowSettings& settings);
 
 // The sign-in's read: peekSettings, a missing file created with its defaults. A damaged file is
 // kept aside (damagedfile::keepAside, named from `now`) and replaced by the defaults, and what
-// the officer is told goes to `notice`; one that cannot be kept aside is not written over. False
-// when a file could not be created.
-[[nodiscard]] bool readSettings(const QString& path, WindowSettings& settings,
-                                const QDateTime& now = {}, QString* notice = nullptr);
+// the officer is told goes to `notice`; one that cannot be kept aside is not written over. Fails
+// with the system's reason when a file could not be created.
+Result<> readSettings(const QString& path, WindowSettings& settings, const QDateTime& now = {},
+                      QString* notice = nullptr);
 
 // Rewrites lines 1, 2, 3 and 5 from `settings`, and line 4 only when `saveGeometry` (the chat log
 // window existed in this run); every other line is kept. Lines a short or missing file lacks are
-// taken from the new-file content. False when the file could not be written, with the system's
-// reason in `error` when given.
-[[nodiscard]] bool writeSettings(const QString& path, const WindowSettings& settings,
-                                 bool saveGeometry, QString* error = nullptr);
+// taken from the new-file content. Fails with the system's reason when the file could not be
+// written.
+Result<> writeSettings(const QString& path, const WindowSettings& settings, bool saveGeometry);
 
 // Users/Settings.txt of the context's program folder, rewritten from its settings through its file
 // writer (which reports a failure to the program's log). queueSettings returns at once;
-// saveSettings waits and returns false, with the system's reason in `error`, when it failed.
+// saveSettings waits and fails with the system's reason.
 void queueSettings(Context& ctx, bool saveGeometry);
-[[nodiscard]] bool saveSettings(Context& ctx, bool saveGeometry, QString* error = nullptr);
+Result<> saveSettings(Context& ctx, bool saveGeometry);
 
 } // namespace th

@@ -34,7 +34,7 @@ void SignIn::recordInstallFolder() {
     ports_.preferences.setInstallFolder(ctx_.folder.root());
 }
 
-std::optional<QString> SignIn::prepare() {
+Result<> SignIn::prepare() {
     QString damaged;
     if (!readOptions(ctx_.folder.path(QStringLiteral("Users/Options.txt")), ctx_.options,
                      ctx_.clock.now(), &damaged)) {
@@ -54,10 +54,12 @@ std::optional<QString> SignIn::prepare() {
                            updateShown_();
                        }
                    });
-    if (auto error =
-            readReferenceData(ctx_.folder.path(QStringLiteral("Config.txt")), ctx_.reference)) {
-        return error;
+    Result<ReferenceData> reference =
+        readReferenceData(ctx_.folder.path(QStringLiteral("Config.txt")));
+    if (!reference) {
+        return Failed{reference.reason()};
     }
+    ctx_.reference = *std::move(reference);
     readLogLocations();
     const LastPirate last = readLastPirate(ctx_.folder.path(QStringLiteral("Users/all.txt")));
     lastPirate_ = last.pirate;
@@ -78,7 +80,7 @@ std::optional<QString> SignIn::prepare() {
     // Whether the game started matters to no one here: each tick looks for its window.
     launchGameIfAsked(ctx_.options.general[generaloption::openGameOnStartUp], ports_.windows,
                       ports_.shell, ctx_.logs.yohohoFolder, places_.systemJava);
-    return std::nullopt;
+    return {};
 }
 
 void SignIn::openDownload() {
@@ -188,14 +190,13 @@ void SignIn::stopMusic() {
 
 QStringList SignIn::close(bool chatWindowCreated) {
     QStringList problems;
-    QString reason;
-    if (!saveSettings(ctx_, chatWindowCreated, &reason)) {
+    if (const Result<> saved = saveSettings(ctx_, chatWindowCreated); !saved) {
         problems << textfile::writeFailure(ctx_.folder.path(QStringLiteral("Users/Settings.txt")),
-                                           reason);
+                                           saved.reason());
     }
-    if (!saveOptions(ctx_, &reason)) {
+    if (const Result<> saved = saveOptions(ctx_); !saved) {
         problems << textfile::writeFailure(ctx_.folder.path(QStringLiteral("Users/Options.txt")),
-                                           reason);
+                                           saved.reason());
     }
     QFile::remove(ctx_.folder.path(QStringLiteral("DCData.txt")));
     return problems;

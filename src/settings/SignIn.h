@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Context.h"
+#include "core/Result.h"
 #include "settings/LoginCheck.h"
 #include "settings/UpdateCheck.h"
 
@@ -9,7 +10,6 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 
 namespace th {
 
@@ -47,8 +47,8 @@ public:
 
     // The first-show steps in their order: options, theme music, update check, Config.txt, log
     // locations, last choice, pirate list, settings, today, the game window and its launch.
-    // Returns the error when Config.txt cannot be read; the steps after it do not run then.
-    std::optional<QString> prepare();
+    // Fails when Config.txt cannot be read; the steps after it do not run then.
+    Result<> prepare();
 
     // The update server's answer, empty until it has come; `shown` is called when it comes.
     const UpdateStatus& update() const { return update_; }

@@ -241,8 +241,8 @@ void Voyage::runMenuItem(MenuItem item, ListBox box, const QString& entry) {
         lists_.goldList(entry);
         break;
     case MenuItem::LoadStats:
-        if (const QString notice = requestStats(ctx_, ports_.table, entry); !notice.isEmpty()) {
-            panel_.show(panelprompts::notice(notice));
+        if (const Result<void, Refusal> asked = requestStats(ctx_, ports_.table, entry); !asked) {
+            panel_.show(panelprompts::notice(asked.reason().text));
         }
         break;
     case MenuItem::Who:

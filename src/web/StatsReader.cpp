@@ -158,7 +158,7 @@ void StatsReader::updateRoster(const QString& name, const QString& rank, const Q
     }
 }
 
-QString requestStats(Context& ctx, const PirateTable& table, const QString& name) {
+Result<void, Refusal> requestStats(Context& ctx, const PirateTable& table, const QString& name) {
     if (!ctx.statsQueue.accepts(name)) {
         return {};
     }
@@ -166,8 +166,8 @@ QString requestStats(Context& ctx, const PirateTable& table, const QString& name
     const QDate last = stampDate(record ? record->lastUpdate : QString());
     const qint64 days = last.daysTo(stampDate(ctx.todayStamp));
     if (days < coolDownDays && name.compare(ctx.identity.name, Qt::CaseInsensitive) != 0) {
-        return QStringLiteral("This pirate may not be updated again for another ") +
-               QString::number(coolDownDays - days) + QStringLiteral(" days.");
+        return refuse(QStringLiteral("This pirate may not be updated again for another ") +
+                      QString::number(coolDownDays - days) + QStringLiteral(" days."));
     }
     ctx.statsQueue.requestFirst(name, StatsQueue::Read::Reported);
     return {};

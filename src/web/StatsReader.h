@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Refusal.h"
+
 #include <QObject>
 #include <QString>
 
@@ -68,7 +70,7 @@ private:
 
 // The vessel list's Load Stats for `name`: queues "+" + name at the front, unless the queue is
 // full (21) or already holds the name. A pirate read fewer than seven days ago (other than the
-// signed-in pirate) is not queued; the answer is then the notice to show. Empty otherwise.
-QString requestStats(Context& ctx, const PirateTable& table, const QString& name);
+// signed-in pirate) is not queued but refused, with the notice to show.
+Result<void, Refusal> requestStats(Context& ctx, const PirateTable& table, const QString& name);
 
 } // namespace th

@@ -198,9 +198,8 @@ void HeartyAssistWindow::buildMenu() {
     connect(menu_->addAction(QStringLiteral("Remove (TH Only)")), &QAction::triggered, this,
             [this] { assist_.remove(selectedName()); });
     connect(menu_->addAction(QStringLiteral("Load Stats")), &QAction::triggered, this, [this] {
-        const QString notice = assist_.loadStats(selectedName());
-        if (!notice.isEmpty()) {
-            notice_->showMessage(notice);
+        if (const Result<void, Refusal> asked = assist_.loadStats(selectedName()); !asked) {
+            notice_->showMessage(asked.reason().text);
         }
     });
     connect(menu_->addAction(QStringLiteral("/who")), &QAction::triggered, this,

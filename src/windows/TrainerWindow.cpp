@@ -330,9 +330,8 @@ void TrainerWindow::install() {
         },
         [this](const course::InstallResult& result) {
             open();
-            message(result.ok
-                        ? QStringLiteral("The course \"%1\" has been installed.").arg(result.title)
-                        : result.error);
+            message(result ? QStringLiteral("The course \"%1\" has been installed.").arg(*result)
+                           : result.reason());
         });
 }
 

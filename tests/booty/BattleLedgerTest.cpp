@@ -154,7 +154,7 @@ TEST_F(BattleLedgerTest, EveryChangeIsToldToTheLedgersAndTheTablesWindows) {
         {"score", [&] { ledger.scoreSent(QStringLiteral("< Us > 1.0 : 2.0 < Them >")); }},
         {"won",
          [&] {
-             ledger.battleEnded(Result::Won, {"Me", "Bob"});
+             ledger.battleEnded(BattleRecord::Result::Won, {"Me", "Bob"});
          }},
         {"plunder", [&] { ledger.plundered(1000, 2); }},
         {"paid", [&] { ledger.markGreediesPaid(1); }},

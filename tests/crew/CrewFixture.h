@@ -22,7 +22,7 @@ protected:
     CrewFixture() : ctx(ProgramFolder(dir.path()), clock, pillageState) {
         ctx.identity = {QStringLiteral("Zegelstein"), QStringLiteral("Emerald")};
         auto created = PirateTable::create(pirateTablePath(ctx.folder));
-        table = std::move(created.table);
+        table = *std::move(created);
     }
 
     QStringList thLog() const { return ctx.channels.lines(QStringLiteral("THLog")); }

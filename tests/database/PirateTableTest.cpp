@@ -24,16 +24,16 @@ class PirateTableTest : public ::testing::Test {
 protected:
     void SetUp() override {
         auto created = PirateTable::create(path);
-        ASSERT_TRUE(created.table) << created.error.toStdString();
-        table = std::move(created.table);
+        ASSERT_TRUE(created) << created.reason().toStdString();
+        table = *std::move(created);
     }
 
     // Closes the table and opens the file again, as the next run would.
     void reopen(const QString& key = PirateTable::defaultKey()) {
         table.reset();
         auto opened = PirateTable::open(path, key);
-        ASSERT_TRUE(opened.table) << opened.error.toStdString();
-        table = std::move(opened.table);
+        ASSERT_TRUE(opened) << opened.reason().toStdString();
+        table = *std::move(opened);
     }
 
     // Every hold a second after the last, so each one stores its changes as it ends and never
@@ -260,7 +260,7 @@ TEST_F(PirateTableTest, HoldDisplayAnnouncesOnceAfterBulkWork) {
 TEST_F(PirateTableTest, HeldChangesAreStoredTogetherWhenTheOuterHoldEnds) {
     ASSERT_TRUE(table->create(PirateRecord::make("Emerald", "Ann")));
     auto other = PirateTable::open(path);
-    ASSERT_TRUE(other.table) << other.error.toStdString();
+    ASSERT_TRUE(other) << other.reason().toStdString();
 
     table->holdChanges(true);
     table->holdChanges(true);
@@ -272,14 +272,14 @@ TEST_F(PirateTableTest, HeldChangesAreStoredTogetherWhenTheOuterHoldEnds) {
     EXPECT_EQ(table->lookUp("Emerald", "Ann")->jobTotal, 7);
     EXPECT_TRUE(table->lookUp("Emerald", "Bob"));
     table->holdChanges(false);
-    EXPECT_FALSE(other.table->lookUp("Emerald", "Bob")) << "stored before the outer hold ended";
-    EXPECT_EQ(other.table->lookUp("Emerald", "Ann")->jobTotal, 0);
+    EXPECT_FALSE((*other)->lookUp("Emerald", "Bob")) << "stored before the outer hold ended";
+    EXPECT_EQ((*other)->lookUp("Emerald", "Ann")->jobTotal, 0);
     table->holdChanges(false);
-    EXPECT_TRUE(other.table->lookUp("Emerald", "Bob"));
-    EXPECT_EQ(other.table->lookUp("Emerald", "Ann")->jobTotal, 7);
+    EXPECT_TRUE((*other)->lookUp("Emerald", "Bob"));
+    EXPECT_EQ((*other)->lookUp("Emerald", "Ann")->jobTotal, 7);
 
     // A hold the table is closed in keeps its changes too; a release too many does no harm.
-    other.table.reset();
+    other->reset();
     table->holdChanges(false);
     table->holdChanges(true);
     ASSERT_TRUE(table->create(PirateRecord::make("Emerald", "Cy")));
@@ -294,7 +294,7 @@ TEST_F(PirateTableTest, BackToBackHoldsCarryOneTransactionUntilItIsOldEnough) {
     auto now = std::chrono::steady_clock::time_point{};
     table->setTimeSource([&now] { return now; });
     auto other = PirateTable::open(path);
-    ASSERT_TRUE(other.table) << other.error.toStdString();
+    ASSERT_TRUE(other) << other.reason().toStdString();
     const auto stretch = [&](const char* name, std::chrono::milliseconds gapBefore,
                              std::chrono::milliseconds length = 1ms) {
         now += gapBefore;
@@ -304,7 +304,7 @@ TEST_F(PirateTableTest, BackToBackHoldsCarryOneTransactionUntilItIsOldEnough) {
         table->holdChanges(false);
     };
     const auto storedFor = [&](const char* name) {
-        return other.table->lookUp("Emerald", name).has_value();
+        return (*other)->lookUp("Emerald", name).has_value();
     };
 
     stretch("Ann", 0ms); // the first stretch follows nothing
@@ -320,7 +320,7 @@ TEST_F(PirateTableTest, BackToBackHoldsCarryOneTransactionUntilItIsOldEnough) {
     EXPECT_TRUE(storedFor("Flo")) << "a carried transaction outlived the group window";
     stretch("Gus", 1ms);
     EXPECT_FALSE(storedFor("Gus"));
-    other.table.reset();
+    other->reset();
     reopen();
     EXPECT_TRUE(table->lookUp("Emerald", "Gus")) << "closing lost what was carried";
 }
@@ -357,25 +357,26 @@ TEST(PirateTableOpening, FailuresNameTheFileAndTheCause) {
     test::TempFolder dir;
     const QString path = dir.file("Data/NewTHData.db");
     const auto expectError = [&path](const PirateTable::Opening& opening, const char* cause) {
-        EXPECT_FALSE(opening.table);
-        EXPECT_TRUE(opening.error.contains(path)) << opening.error.toStdString();
-        EXPECT_TRUE(opening.error.contains(QLatin1String(cause))) << opening.error.toStdString();
+        EXPECT_FALSE(opening);
+        EXPECT_TRUE(opening.reason().contains(path)) << opening.reason().toStdString();
+        EXPECT_TRUE(opening.reason().contains(QLatin1String(cause)))
+            << opening.reason().toStdString();
     };
 
     expectError(PirateTable::open(path), "does not exist");
 
     {
         auto created = PirateTable::create(path, "tiller");
-        ASSERT_TRUE(created.table) << created.error.toStdString();
+        ASSERT_TRUE(created) << created.reason().toStdString();
         for (int i = 0; i < 300; ++i) {
             PirateRecord r = PirateRecord::make("Emerald", QStringLiteral("Pirate%1").arg(i));
             r.notes = QString(200, QLatin1Char('n'));
-            ASSERT_TRUE(created.table->create(r));
+            ASSERT_TRUE((*created)->create(r));
         }
     }
     expectError(PirateTable::create(path, "tiller"), "already exists");
     expectError(PirateTable::open(path), "key does not fit");
-    EXPECT_TRUE(PirateTable::open(path, "tiller").table);
+    EXPECT_TRUE(*PirateTable::open(path, "tiller"));
 
     // A page in the middle overwritten: the key fits but the file is damaged.
     QByteArray bytes = dir.read("Data/NewTHData.db");
@@ -402,8 +403,8 @@ TEST(PirateTableOpening, AFileWithoutTheTableIsRefused) {
         ASSERT_TRUE(db.exec("CREATE TABLE Other (x INTEGER)"));
     }
     const auto opened = PirateTable::open(path);
-    EXPECT_FALSE(opened.table);
-    EXPECT_TRUE(opened.error.contains("NewTHData")) << opened.error.toStdString();
+    EXPECT_FALSE(opened);
+    EXPECT_TRUE(opened.reason().contains("NewTHData")) << opened.reason().toStdString();
 }
 
 // The records kept in memory answer as the file does after each kind of change, whoever made it,
@@ -411,7 +412,7 @@ TEST(PirateTableOpening, AFileWithoutTheTableIsRefused) {
 TEST_F(PirateTableTest, RememberedRecordsAnswerAsTheFileDoes) {
     holdsApart();
     auto other = PirateTable::open(path);
-    ASSERT_TRUE(other.table) << other.error.toStdString();
+    ASSERT_TRUE(other) << other.reason().toStdString();
     const QStringList names = {"Ann", "Bob", "Bobby", "Cid", "Dot", "Eve"};
     for (const char* name : {"Ann", "Bob"}) {
         ASSERT_TRUE(table->create(PirateRecord::make("Emerald", name)));
@@ -476,11 +477,11 @@ TEST_F(PirateTableTest, RememberedRecordsAnswerAsTheFileDoes) {
          },
          true},
         {"an update by another connection between two holds",
-         [&] { change(*other.table, "Cid", [](PirateRecord& r) { r.rank = "Captain"; }); }, true},
+         [&] { change(**other, "Cid", [](PirateRecord& r) { r.rank = "Captain"; }); }, true},
         {"an update by another connection",
-         [&] { change(*other.table, "Ann", [](PirateRecord& r) { r.jobTotal = 99; }); }, false},
+         [&] { change(**other, "Ann", [](PirateRecord& r) { r.jobTotal = 99; }); }, false},
         {"a create by another connection",
-         [&] { ASSERT_TRUE(other.table->create(PirateRecord::make("Emerald", "Dot"))); }, false},
+         [&] { ASSERT_TRUE((*other)->create(PirateRecord::make("Emerald", "Dot"))); }, false},
         {"an update of a record another program removed, its row now another pirate's",
          [&] {
              ASSERT_TRUE(table->find("Emerald", "Dot"));
@@ -490,7 +491,7 @@ TEST_F(PirateTableTest, RememberedRecordsAnswerAsTheFileDoes) {
                  remove.bind(1, QStringLiteral("Emerald-Dot"));
                  ASSERT_EQ(remove.step(), SQLITE_DONE) << raw.errorMessage().toStdString();
              }
-             ASSERT_TRUE(other.table->create(PirateRecord::make("Emerald", "Eve")));
+             ASSERT_TRUE((*other)->create(PirateRecord::make("Emerald", "Eve")));
              PirateRecord dot = *table->current();
              dot.jobTotal = 5;
              EXPECT_FALSE(table->update(dot));

@@ -41,13 +41,14 @@ TEST(CrewRefreshFromTheGame, ReadsTheWhoAnswerIntoTheVesselList) {
     PillageState pillageState;
     Context ctx(ProgramFolder(folder.path()), clock, pillageState);
     ctx.identity = {QStringLiteral("Zegel"), QStringLiteral("Emerald")};
-    ASSERT_FALSE(
-        readReferenceData(QStringLiteral(TALLYHAND_SHARE_DIR "/Config.txt"), ctx.reference));
+    const auto read = readReferenceData(QStringLiteral(TALLYHAND_SHARE_DIR "/Config.txt"));
+    ASSERT_TRUE(read) << read.reason().toStdString();
+    ctx.reference = *read;
     auto opened = PirateTable::create(pirateTablePath(ctx.folder));
-    ASSERT_TRUE(opened.table) << opened.error.toStdString();
+    ASSERT_TRUE(opened) << opened.reason().toStdString();
     ctx.lists.vesselList = {QStringLiteral("Zegel"), QStringLiteral("Gone")};
     test::RecordingPrompter prompter;
-    CrewRefresh refresh(ctx, *opened.table, gameInput, prompter);
+    CrewRefresh refresh(ctx, **opened, gameInput, prompter);
 
     folder.write("voyage.txt", "0 @ship Mean Shad\n0 @board Bob\n0 @board Ann Gun deck\n");
     test::GameSimProcess game("Zegel", "Emerald", folder.path(),
@@ -66,7 +67,7 @@ TEST(CrewRefreshFromTheGame, ReadsTheWhoAnswerIntoTheVesselList) {
     EXPECT_EQ(ctx.lists.vesselList, QStringList({"Ann", "Bob", "Zegel"}));
     EXPECT_EQ(ctx.lists.iconCodeList.size(), 3);
     EXPECT_EQ(ctx.vessel.lastShipName, "Mean Shad");
-    EXPECT_EQ(opened.table->lookUp("Emerald", "Bob").value_or(PirateRecord{}).rank, "Jobber");
+    EXPECT_EQ((*opened)->lookUp("Emerald", "Bob").value_or(PirateRecord{}).rank, "Jobber");
     EXPECT_EQ(game.typed(), QStringList{"/who"});
     EXPECT_EQ(clipboard.text(), "the user's own text");
 }

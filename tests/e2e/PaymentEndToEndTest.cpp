@@ -68,8 +68,8 @@ protected:
         ctx.logs.chatLogFolder = home.path() + QLatin1Char('/');
         ctx.logs.chatLogSuffix = QStringLiteral("_chat.log");
         ctx.logs.yohohoFolder = QStringLiteral("not found");
-        const QString opened = session.openPirateTable(PirateTable::defaultKey(), true);
-        ASSERT_TRUE(opened.isEmpty()) << opened.toStdString();
+        const Result<> opened = session.openPirateTable(PirateTable::defaultKey(), true);
+        ASSERT_TRUE(opened) << opened.reason().toStdString();
         session.patterns.load(QStringLiteral(TALLYHAND_SHARE_DIR "/Languages/English.txt"),
                               ctx.identity.name, ctx.identity.ocean);
         main = std::make_unique<MainWindows>(

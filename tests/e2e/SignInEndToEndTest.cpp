@@ -87,8 +87,8 @@ protected:
                      QStringList{"--script", home.file("voyage.txt")});
         ASSERT_NE(game->waitForWindow(windows, title), 0u);
 
-        const QString opened = running.openPirateTable(PirateTable::defaultKey(), true);
-        ASSERT_TRUE(opened.isEmpty()) << opened.toStdString();
+        const Result<> opened = running.openPirateTable(PirateTable::defaultKey(), true);
+        ASSERT_TRUE(opened) << opened.reason().toStdString();
         running.readWeb(web);
         signInLogic.emplace(ctx, SignInPorts{preferences, web, shell, windows, sound},
                             SignInPlaces{QStringLiteral("http://127.0.0.1:1"),
@@ -97,8 +97,8 @@ protected:
         signInLogic->recordInstallFolder();
         signInWindow.emplace(ctx, *signInLogic, ctx.folder.path(QStringLiteral("Images")));
         signInWindow->show();
-        const auto error = signInWindow->prepare();
-        ASSERT_FALSE(error.has_value()) << error->toStdString();
+        const Result<> prepared = signInWindow->prepare();
+        ASSERT_TRUE(prepared) << prepared.reason().toStdString();
 
         main.emplace(MainWindowPorts{running, windows, shell},
                      MainWindowPlaces{QStringLiteral("https://wiki.test"), displayVersion()});

@@ -39,7 +39,7 @@ protected:
         ctx.logs.chatLogSuffix = QStringLiteral("_chat.log");
         ctx.logs.yohohoFolder = QStringLiteral("not found");
         ctx.settings.universalPirate = false;
-        EXPECT_EQ(session.openPirateTable(PirateTable::defaultKey(), true), QString());
+        EXPECT_TRUE(session.openPirateTable(PirateTable::defaultKey(), true));
         table = &session.table();
         patterns.load(QStringLiteral(TALLYHAND_SHARE_DIR "/Languages/English.txt"),
                       ctx.identity.name, ctx.identity.ocean);

@@ -27,7 +27,7 @@ class PirateDetailsWindowTest : public ::testing::Test {
 protected:
     PirateDetailsWindowTest() {
         ctx.identity = {QStringLiteral("Zegel"), QStringLiteral("Emerald")};
-        table = std::move(PirateTable::create(pirateTablePath(ctx.folder)).table);
+        table = std::move(*PirateTable::create(pirateTablePath(ctx.folder)));
         PirateRecord bob = PirateRecord::make(QStringLiteral("Emerald"), QStringLiteral("Bob"));
         bob.jobTotal = 4;
         bob.planks = 2;

@@ -129,7 +129,7 @@ TEST_F(SideWindowButtons, OpenOptionOpensKnownWindowsAndNotesTheMissingOnes) {
 }
 
 TEST_F(SideWindowButtons, OpenPaymentPaysTheOwedItemsThroughTheBootyManager) {
-    BootyManager(ctx).addPirate(QStringLiteral("Bob"));
+    EXPECT_TRUE(BootyManager(ctx).addPirate(QStringLiteral("Bob")));
     ctx.pillage.table.set(1, PillageRow{.name = "Bob", .fruit = 3});
     EXPECT_TRUE(openNamedWindows(*main->window(), parseOpenNames("payment")).isEmpty());
     auto* booty = qobject_cast<BootyManagerWindow*>(main->window()->sideWindow(SideWindow::Booty));

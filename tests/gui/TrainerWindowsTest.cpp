@@ -41,7 +41,7 @@ protected:
         QFile::link(share + "/Images", folder.file("Images"));
         copy(share + "/PirateTrainer", folder.file("PirateTrainer"));
         ctx.identity = {QStringLiteral("Zegel"), QStringLiteral("Emerald")};
-        table = std::move(PirateTable::create(folder.file("Data/NewTHData.db")).table);
+        table = std::move(*PirateTable::create(folder.file("Data/NewTHData.db")));
     }
 
     static void copy(const QString& from, const QString& to) {

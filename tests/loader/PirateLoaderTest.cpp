@@ -68,7 +68,7 @@ protected:
     PirateLoaderTest() {
         dir.write("Config.txt", shipped("Config.txt"));
         dir.write("Languages/English.txt", shipped("Languages/English.txt"));
-        readReferenceData(dir.file("Config.txt"), ctx.reference);
+        ctx.reference = *readReferenceData(dir.file("Config.txt"));
         ctx.settings.universalPirate = false;
         ctx.webAddress = "http://{ocean}.yoweb.test";
     }
@@ -90,7 +90,7 @@ protected:
     test::FakeClock clock{QDateTime(QDate(2024, 3, 10), QTime(19, 0, 0))};
     PillageState pillageState;
     Context ctx{ProgramFolder(dir.path()), clock, pillageState};
-    std::unique_ptr<PirateTable> table{PirateTable::create(pirateTablePath(ctx.folder)).table};
+    std::unique_ptr<PirateTable> table{*PirateTable::create(pirateTablePath(ctx.folder))};
     PatternTable patterns;
     test::RecordingPrompter prompts;
     ConversationEvents talk{ctx, patterns, *table, prompts, nullptr};

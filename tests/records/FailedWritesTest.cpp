@@ -36,9 +36,9 @@ std::vector<FileCase> fileCases() {
         {"Users/Options.txt",
          [](Context& ctx) {
              // The options window's Close waits, to keep its warning.
-             QString reason;
-             EXPECT_FALSE(saveOptions(ctx, &reason));
-             EXPECT_FALSE(reason.isEmpty());
+             const Result<> saved = saveOptions(ctx);
+             ASSERT_FALSE(saved);
+             EXPECT_FALSE(saved.reason().isEmpty());
          }},
         {"Users/Settings.txt", [](Context& ctx) { queueSettings(ctx, true); }},
         {"Users/Zegel_Emerald/CrewName.txt", [](Context& ctx) { writeCrewName(ctx, ctx.ownCrew); }},
@@ -135,7 +135,7 @@ TEST(FailedWrites, APirateTableOnAFullDiskSaysWhy) {
     test::FakeClock clock(QDateTime(QDate(2024, 1, 6), QTime(19, 0)));
     PillageState pillageState;
     Context ctx(ProgramFolder(folder.path()), clock, pillageState);
-    auto table = PirateTable::create(pirateTablePath(ctx.folder)).table;
+    auto table = *PirateTable::create(pirateTablePath(ctx.folder));
     ASSERT_TRUE(table);
     // As the program wires it.
     table->setFailureHandler([&ctx](const QString& path, const QString& reason) {

@@ -57,7 +57,7 @@ TEST_F(ReplayTest, StaleBlackListEntriesExpireAtSignIn) {
 
     // Options.txt exists now; switch expiry on for the next sign-in.
     auto options = textfile::readLines(folder.file("Users/Options.txt"));
-    ASSERT_TRUE(options.has_value());
+    ASSERT_TRUE(options);
     const qsizetype general = options->indexOf("==General==");
     ASSERT_GE(general, 0);
     (*options)[general + 7] = "+";

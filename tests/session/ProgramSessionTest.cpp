@@ -41,9 +41,12 @@ protected:
 // A program folder without a pirate table gets an empty one only where it is asked for (a first
 // start); otherwise the start-up stops with the reason, naming the file.
 TEST_F(ProgramSessionTest, ThePirateTableIsMadeOnlyWhenAskedFor) {
-    const QString refused = session.openPirateTable(PirateTable::defaultKey(), false);
-    EXPECT_TRUE(refused.contains(QLatin1String("NewTHData.db"))) << refused.toStdString();
-    ASSERT_EQ(session.openPirateTable(PirateTable::defaultKey(), true), QString());
+    const Result<> refused = session.openPirateTable(PirateTable::defaultKey(), false);
+    ASSERT_FALSE(refused);
+    EXPECT_TRUE(refused.reason().contains(QLatin1String("NewTHData.db")))
+        << refused.reason().toStdString();
+    const Result<> made = session.openPirateTable(PirateTable::defaultKey(), true);
+    ASSERT_TRUE(made) << made.reason().toStdString();
     EXPECT_EQ(session.table().count(), 0);
     // The handlers are made on it and pay through its booty desk.
     EXPECT_FALSE(session.talk().payment.windowOpen());
@@ -67,7 +70,7 @@ TEST_F(ProgramSessionTest, TheGameWindowIsLookedUpByThePiratesTitle) {
 // The handlers that outlive a voyage prompt on the voyage of the pirate signed in now: after a
 // pirate change, the new main window's panel, never the old one's.
 TEST_F(ProgramSessionTest, TheHandlersPromptOnTheVoyageRunningNow) {
-    ASSERT_EQ(session.openPirateTable(PirateTable::defaultKey(), true), QString());
+    ASSERT_TRUE(session.openPirateTable(PirateTable::defaultKey(), true));
     test::FakeGameWindow gameWindow;
     test::RecordingPrompter first;
     test::RecordingPrompter second;
@@ -91,7 +94,7 @@ TEST_F(ProgramSessionTest, TheHandlersPromptOnTheVoyageRunningNow) {
 // is reset, the lists are written and the voyage stops, once; the next sign-in loads the next
 // pirate, and his voyage opens on the lists kept.
 TEST_F(ProgramSessionTest, APirateChangeResetsWhatIsTickedAndTheNextPirateSailsOn) {
-    ASSERT_EQ(session.openPirateTable(PirateTable::defaultKey(), true), QString());
+    ASSERT_TRUE(session.openPirateTable(PirateTable::defaultKey(), true));
     Context& ctx = session.ctx;
     QStringList speech;
     ctx.channels.setPostObserver([&speech](const QString& log, const QString& text) {
@@ -111,7 +114,8 @@ TEST_F(ProgramSessionTest, APirateChangeResetsWhatIsTickedAndTheNextPirateSailsO
     EXPECT_EQ(ctx.lists.vesselList, QStringList({"Zegel"}));
     EXPECT_TRUE(ctx.lists.payCutList.isEmpty());
     ctx.files.waitUntilWritten();
-    EXPECT_EQ(textfile::readLines(QDir(listfiles::listFolder(ctx)).filePath("GoldList.txt")),
+    EXPECT_EQ(textfile::readLines(QDir(listfiles::listFolder(ctx)).filePath("GoldList.txt"))
+                  .value_or(QStringList()),
               QStringList({"Ann"}));
     session.changePirate({true, true, true, true});
     EXPECT_EQ(speech, QStringList({"- Data Reset ( Vessel. Pay Cuts. )"}));
@@ -127,7 +131,7 @@ TEST_F(ProgramSessionTest, APirateChangeResetsWhatIsTickedAndTheNextPirateSailsO
 
 // A relog, the answer to the missing game window, is the pirate change with every box ticked.
 TEST_F(ProgramSessionTest, ARelogChangesThePirateWithEveryBoxTicked) {
-    ASSERT_EQ(session.openPirateTable(PirateTable::defaultKey(), true), QString());
+    ASSERT_TRUE(session.openPirateTable(PirateTable::defaultKey(), true));
     test::FakeGameWindow gameWindow;
     gameWindow.present = false;
     test::RecordingPrompter panel;

@@ -27,8 +27,9 @@ QStringList numbered(const QString& stem, int count) {
 TEST(ConfigReader, ReadsEverySectionOfTheFile) {
     test::TempFolder dir;
     dir.write("Config.txt", fixture("Config.txt"));
-    ReferenceData data;
-    ASSERT_FALSE(readReferenceData(dir.file("Config.txt"), data).has_value());
+    const auto read = readReferenceData(dir.file("Config.txt"));
+    ASSERT_TRUE(read) << read.reason().toStdString();
+    const ReferenceData& data = *read;
     EXPECT_EQ(data.languages, (QStringList{"English", "Spanish"}));
     EXPECT_EQ(data.oceans, (QStringList{"Emerald", "Meridian", "Cerulean", "Obsidian"}));
     EXPECT_EQ(data.crewRanks, (QStringList{"Captain", "Senior Officer", "Fleet Officer", "Officer",
@@ -44,14 +45,11 @@ TEST(ConfigReader, ReadsEverySectionOfTheFile) {
     EXPECT_EQ(data.shipField(2, 1), "");
 }
 
-TEST(ConfigReader, MissingFileIsAnErrorNamingItAndKeepsTheData) {
+TEST(ConfigReader, MissingFileIsAnErrorNamingIt) {
     test::TempFolder dir;
-    ReferenceData data;
-    data.oceans = QStringList{"Emerald"};
-    const auto error = readReferenceData(dir.file("Config.txt"), data);
-    ASSERT_TRUE(error.has_value());
-    EXPECT_TRUE(error->contains(dir.file("Config.txt"))) << error->toStdString();
-    EXPECT_EQ(data.oceans, QStringList{"Emerald"});
+    const auto read = readReferenceData(dir.file("Config.txt"));
+    ASSERT_FALSE(read);
+    EXPECT_TRUE(read.reason().contains(dir.file("Config.txt"))) << read.reason().toStdString();
 }
 
 TEST(ConfigReader, ListSections) {

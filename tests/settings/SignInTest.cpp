@@ -56,7 +56,7 @@ TEST_F(SignInFixture, PrepareChoosesTheLastPirateAndOceanAndStartsTheTheme) {
     game.touch("logs/Bobby_emerald_chat.log");
     program.write("Users/all.txt", crlf({"Bobby", "Emerald"}));
     SignIn signIn = makeSignIn();
-    ASSERT_EQ(signIn.prepare(), std::nullopt);
+    ASSERT_TRUE(signIn.prepare());
 
     EXPECT_EQ(signIn.update().text, "Unable to Connect.");
     EXPECT_TRUE(signIn.discoveryMessage().isEmpty());
@@ -74,7 +74,7 @@ TEST_F(SignInFixture, WithoutALastChoiceThePiratesOwnChatLogGivesTheOcean) {
     game.touch("logs/Ann_cerulean_chat.log", QDateTime::currentDateTime().addSecs(60));
     program.write("Users/all.txt", crlf({"Bob", "Emerald"}));
     SignIn signIn = makeSignIn();
-    ASSERT_EQ(signIn.prepare(), std::nullopt);
+    ASSERT_TRUE(signIn.prepare());
     // "Bob" is three characters: no last pirate, and the ocean would be Midnight, where Ann has
     // no chat log; her newest is on Cerulean.
     EXPECT_EQ(signIn.chosenPirate(), "Ann");
@@ -85,15 +85,15 @@ TEST_F(SignInFixture, WithoutALastChoiceThePiratesOwnChatLogGivesTheOcean) {
 TEST_F(SignInFixture, MissingConfigStopsTheSetUpWithTheFileError) {
     QFile::remove(program.file("Config.txt"));
     SignIn signIn = makeSignIn();
-    const auto error = signIn.prepare();
-    ASSERT_TRUE(error.has_value());
-    EXPECT_TRUE(error->contains("Config.txt"));
+    const Result<> prepared = signIn.prepare();
+    ASSERT_FALSE(prepared);
+    EXPECT_TRUE(prepared.reason().contains("Config.txt"));
     EXPECT_TRUE(signIn.pirates().isEmpty());
 }
 
 TEST_F(SignInFixture, LoginSetsTheNormalisedIdentityOnlyWhenTheLogIsFresh) {
     SignIn signIn = makeSignIn();
-    ASSERT_EQ(signIn.prepare(), std::nullopt);
+    ASSERT_TRUE(signIn.prepare());
     game.touch("logs/Zed_emerald_chat.log", clock.now().addDays(-40));
 
     EXPECT_EQ(signIn.login("Zed", "Emerald"), LoginCheck::OldLog);
@@ -108,7 +108,7 @@ TEST_F(SignInFixture, LoginSetsTheNormalisedIdentityOnlyWhenTheLogIsFresh) {
 
 TEST_F(SignInFixture, ApplyTakesFolderAndSuffixFromAPickedChatLog) {
     SignIn signIn = makeSignIn();
-    ASSERT_EQ(signIn.prepare(), std::nullopt);
+    ASSERT_TRUE(signIn.prepare());
     game.touch("other/Cat_cerulean_talk_log.txt");
     game.touch("other/Dan_cerulean_talk_log.txt");
     game.touch("pp2/yohoho_17.log");
@@ -135,7 +135,7 @@ TEST_F(SignInFixture, ApplyTakesFolderAndSuffixFromAPickedChatLog) {
 // The Universal Pirate switch, flipped at the sign-in, is what the next run starts with.
 TEST_F(SignInFixture, TheUniversalPirateSwitchIsKeptForTheNextRun) {
     SignIn signIn = makeSignIn();
-    ASSERT_EQ(signIn.prepare(), std::nullopt);
+    ASSERT_TRUE(signIn.prepare());
     const bool before = ctx.settings.universalPirate;
     signIn.toggleUniversalPirate();
     ASSERT_NE(ctx.settings.universalPirate, before);
@@ -143,13 +143,13 @@ TEST_F(SignInFixture, TheUniversalPirateSwitchIsKeptForTheNextRun) {
 
     ctx.settings.universalPirate = before;
     SignIn next = makeSignIn();
-    ASSERT_EQ(next.prepare(), std::nullopt);
+    ASSERT_TRUE(next.prepare());
     EXPECT_NE(ctx.settings.universalPirate, before);
 }
 
 TEST_F(SignInFixture, MusicToggleFlipsNoMusicAndCloseSavesTheFiles) {
     SignIn signIn = makeSignIn();
-    ASSERT_EQ(signIn.prepare(), std::nullopt);
+    ASSERT_TRUE(signIn.prepare());
     sound.busy = true;
     signIn.toggleMusic();
     EXPECT_FALSE(signIn.musicOn());
@@ -167,14 +167,14 @@ TEST_F(SignInFixture, MusicToggleFlipsNoMusicAndCloseSavesTheFiles) {
 
     // The next run reads "No Music" back and stays quiet.
     SignIn next = makeSignIn();
-    ASSERT_EQ(next.prepare(), std::nullopt);
+    ASSERT_TRUE(next.prepare());
     EXPECT_FALSE(next.musicOn());
     EXPECT_EQ(sound.played.size(), 2);
 }
 
 TEST_F(SignInFixture, CloseNamesEveryFileItCouldNotWrite) {
     SignIn signIn = makeSignIn();
-    ASSERT_EQ(signIn.prepare(), std::nullopt);
+    ASSERT_TRUE(signIn.prepare());
     // A folder where the file should be cannot be replaced by the file.
     QFile::remove(program.file("Users/Options.txt"));
     ASSERT_TRUE(QDir().mkpath(program.file("Users/Options.txt/x")));

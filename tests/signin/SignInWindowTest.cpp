@@ -57,8 +57,8 @@ protected:
             startedIn = folder;
             return picked;
         });
-        const auto error = window->prepare();
-        EXPECT_FALSE(error.has_value());
+        const Result<> prepared = window->prepare();
+        EXPECT_TRUE(prepared);
         window->show();
         return *window;
     }

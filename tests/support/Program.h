@@ -33,7 +33,7 @@ struct Program {
         ctx.logs.yohohoFolder = QStringLiteral("not found");
         patterns.load(QStringLiteral(TALLYHAND_SHARE_DIR "/Languages/English.txt"),
                       ctx.identity.name, ctx.identity.ocean);
-        EXPECT_EQ(session.openPirateTable(PirateTable::defaultKey(), true), QString());
+        EXPECT_TRUE(session.openPirateTable(PirateTable::defaultKey(), true));
         table = &session.table();
         talk = &session.talk();
         voyage = &session.startVoyage({panel, gameWindow});

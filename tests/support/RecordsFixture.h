@@ -29,7 +29,7 @@ protected:
                                    "Officer", "Pirate",         "Cabin Person"};
         ctx.webAddress = yoweb.address();
         auto created = PirateTable::create(pirateTablePath(ctx.folder));
-        table = std::move(created.table);
+        table = *std::move(created);
     }
     ~RecordsFixture() override { web.dropConnections(); }
 

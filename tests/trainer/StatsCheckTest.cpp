@@ -24,7 +24,7 @@ class StatsCheckTest : public ::testing::Test {
 protected:
     StatsCheckTest() {
         ctx.identity = {QStringLiteral("Zegel"), QStringLiteral("Emerald")};
-        table = std::move(PirateTable::create(pirateTablePath(ctx.folder)).table);
+        table = std::move(*PirateTable::create(pirateTablePath(ctx.folder)));
         reader = std::make_unique<StatsReader>(ctx, *table, web, prompter);
         check = std::make_unique<course::StatsCheck>(ctx, *reader);
         QObject::connect(check.get(), &course::StatsCheck::finished, [this] { ++finished; });

@@ -81,7 +81,7 @@ protected:
         ctx.options.general.set(generaloption::easterEggs, true); // the yarns
         patterns.load(QStringLiteral(TALLYHAND_SHARE_DIR "/Languages/English.txt"),
                       ctx.identity.name, ctx.identity.ocean);
-        EXPECT_EQ(tableError, QString());
+        EXPECT_TRUE(tableOpened) << tableOpened.reason().toStdString();
         listfiles::load(ctx, *table);
     }
 
@@ -109,7 +109,7 @@ protected:
     ProgramSession session;
     Context& ctx = session.ctx;
     PatternTable& patterns = session.patterns;
-    const QString tableError = session.openPirateTable(PirateTable::defaultKey(), true);
+    const Result<> tableOpened = session.openPirateTable(PirateTable::defaultKey(), true);
     PirateTable* table = &session.table();
     test::FakeGameWindow gameWindow;
     test::RecordingPrompter panel;
@@ -378,8 +378,9 @@ TEST_F(VoyageTest, TheStatePictureStepsRoundAndAtlantisKeepsAGrapple) {
 }
 
 TEST_F(VoyageTest, TheDamageCounterSailsTheShipTypeChosen) {
-    ASSERT_FALSE(
-        readReferenceData(QStringLiteral(TALLYHAND_SHARE_DIR "/Config.txt"), ctx.reference));
+    const auto read = readReferenceData(QStringLiteral(TALLYHAND_SHARE_DIR "/Config.txt"));
+    ASSERT_TRUE(read) << read.reason().toStdString();
+    ctx.reference = *read;
     DamageCounter& counter = session.damageCounter();
     counter.chooseShipType(Side::Enemy, QStringLiteral("War Brig"));
     ASSERT_NE(counter.ship(Side::Enemy).slot, 0);

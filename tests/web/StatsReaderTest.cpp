@@ -2,6 +2,7 @@
 #include "RecordsFixture.h"
 #include "StatsQueueEntries.h"
 
+#include "RefusalText.h"
 #include "web/StatsReader.h"
 
 #include <QTimer>
@@ -355,24 +356,24 @@ TEST_F(StatsReaderTest, LoadStatsKeepsASevenDayCoolDown) {
     own.lastUpdate = "24/01/06";
     ASSERT_TRUE(table->create(own));
 
-    EXPECT_EQ(requestStats(ctx, *table, "Bob"),
+    EXPECT_EQ(test::refusalText(requestStats(ctx, *table, "Bob")),
               "This pirate may not be updated again for another 4 days.");
     EXPECT_TRUE(ctx.statsQueue.isEmpty());
-    EXPECT_EQ(requestStats(ctx, *table, "Zegelstein"), "");
-    EXPECT_EQ(requestStats(ctx, *table, "Ann"), ""); // never seen: read long ago
+    EXPECT_EQ(test::refusalText(requestStats(ctx, *table, "Zegelstein")), "");
+    EXPECT_EQ(test::refusalText(requestStats(ctx, *table, "Ann")), ""); // never seen: read long ago
     EXPECT_EQ(ctx.statsQueue.entries(), QStringList({"+Ann", "+Zegelstein"}));
 
     clock.advanceDays(4);
     ctx.todayStamp = todayStamp(clock.now().date());
-    EXPECT_EQ(requestStats(ctx, *table, "Bob"), "");
+    EXPECT_EQ(test::refusalText(requestStats(ctx, *table, "Bob")), "");
     EXPECT_EQ(ctx.statsQueue.entries().first(), "+Bob");
 
     // Already queued, silently or not, or a full queue: nothing happens.
     th::test::queueStats(ctx.statsQueue, {"-Ann"});
-    EXPECT_EQ(requestStats(ctx, *table, "Ann"), "");
+    EXPECT_EQ(test::refusalText(requestStats(ctx, *table, "Ann")), "");
     EXPECT_EQ(ctx.statsQueue.entries(), QStringList({"-Ann"}));
     th::test::fillStatsQueue(ctx.statsQueue);
-    EXPECT_EQ(requestStats(ctx, *table, "Bob"), "");
+    EXPECT_EQ(test::refusalText(requestStats(ctx, *table, "Bob")), "");
     EXPECT_EQ(ctx.statsQueue.size(), 21);
 }
 

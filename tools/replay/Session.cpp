@@ -45,16 +45,16 @@ QString listedOcean(Session& s) {
 }
 
 QString readStartFiles(Session& s) {
-    if (const QString error = s.program.readStartFiles(); !error.isEmpty()) {
-        warn(s, error);
+    if (const Result<> read = s.program.readStartFiles(); !read) {
+        warn(s, read.reason());
     }
     return listedOcean(s);
 }
 
 QString openPirateTable(Session& s) {
-    if (const QString error = s.program.openPirateTable(PirateTable::defaultKey(), true);
-        !error.isEmpty()) {
-        return error;
+    if (const Result<> opened = s.program.openPirateTable(PirateTable::defaultKey(), true);
+        !opened) {
+        return opened.reason();
     }
     s.startVoyage();
     return {};
