@@ -133,6 +133,23 @@ void ChannelLogs::addLink(const QString& speaker, const QString& address, const 
     emit linksChanged();
 }
 
+int ChannelLogs::openViewer(const QString& view) {
+    shownView_ = view;
+    return ++viewer_;
+}
+
+void ChannelLogs::showInViewer(int viewer, const QString& view) {
+    if (isOpenViewer(viewer)) {
+        shownView_ = view;
+    }
+}
+
+void ChannelLogs::closeViewer(int viewer) {
+    if (isOpenViewer(viewer)) {
+        shownView_.reset();
+    }
+}
+
 void ChannelLogs::setLinkColour(int slot, const QString& colour) {
     if (slot >= 0 && slot < linkSlotCount) {
         links_[std::size_t(slot)].colour = colour;

@@ -62,10 +62,17 @@ public:
     // A web address once opened is drawn "red".
     void setLinkColour(int slot, const QString& colour);
 
-    // The chat log viewer's view code (a log name, or "URL" for the address view) while it is
-    // open; nothing while it is closed. A channel shown there, or any while it is closed, rings
-    // "Chat-TH.wav"; the other channels their own sounds, but not for the user's own line.
-    void setShownView(std::optional<QString> view) { shownView_ = std::move(view); }
+    // The chat log viewer opened showing `view` (a log name, or "URL" for the address view); the
+    // number it is known by from now on. A viewer opened before it has no say any longer.
+    int openViewer(const QString& view);
+    // The viewer `viewer` shows another view; nothing unless it is the one opened last.
+    void showInViewer(int viewer, const QString& view);
+    // The viewer `viewer` closed; nothing unless it is the one opened last.
+    void closeViewer(int viewer);
+    bool isOpenViewer(int viewer) const { return shownView_ && viewer == viewer_; }
+    // The open viewer's view; nothing while none is open. A channel shown there, or any while
+    // none is open, rings "Chat-TH.wav"; the other channels their own sounds, but not for the
+    // user's own line.
     const std::optional<QString>& shownView() const { return shownView_; }
 
     // Ports set by the application; any may be null.
@@ -87,6 +94,8 @@ private:
     const Clock& clock_;
     SoundCue soundCue_;
     std::optional<QString> shownView_;
+    // The last viewer opened.
+    int viewer_ = 0;
     PostObserver observer_;
     std::array<QStringList, 8> logs_;
     std::array<LinkSlot, linkSlotCount> links_;

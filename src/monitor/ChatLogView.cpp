@@ -35,15 +35,24 @@ ChatLogView::ChatLogView(ChannelLogs& logs, ChatQueue& queue, const AutoChatTabl
                          std::function<QString()> lastTeller)
     : logs_(logs), queue_(queue), autoChat_(autoChat), lastTeller_(std::move(lastTeller)) {
     tabs_[0] = Tab::Selected;
-    logs_.setShownView(view_);
-    connect(&logs_, &ChannelLogs::unread, this, &ChatLogView::markUnread);
-    connect(&logs_, &ChannelLogs::shownAppended, this, &ChatLogView::lineAppended);
+    viewer_ = logs_.openViewer(view_);
+    // Only the viewer opened last hears what to draw.
+    connect(&logs_, &ChannelLogs::unread, this, [this](const QString& log) {
+        if (logs_.isOpenViewer(viewer_)) {
+            markUnread(log);
+        }
+    });
+    connect(&logs_, &ChannelLogs::shownAppended, this, [this](const QString& line) {
+        if (logs_.isOpenViewer(viewer_)) {
+            emit lineAppended(line);
+        }
+    });
     connect(&logs_, &ChannelLogs::linksChanged, this, &ChatLogView::linksChanged);
     connect(&logs_, &ChannelLogs::cleared, this, &ChatLogView::logsCleared);
 }
 
 ChatLogView::~ChatLogView() {
-    logs_.setShownView(std::nullopt);
+    logs_.closeViewer(viewer_);
 }
 
 const QStringList& ChatLogView::tabs() {
@@ -119,7 +128,7 @@ void ChatLogView::showAddresses() {
 
 void ChatLogView::show(const QString& view) {
     view_ = view;
-    logs_.setShownView(view_);
+    logs_.showInViewer(viewer_, view_);
     emit tabsChanged();
     emit viewChanged();
 }

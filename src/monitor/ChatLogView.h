@@ -89,6 +89,8 @@ private:
     const AutoChatTables* autoChat_;
     std::function<QString()> lastTeller_;
     QString view_ = QStringLiteral("THLog");
+    // What the channel logs know this viewer by.
+    int viewer_ = 0;
     std::array<Tab, 8> tabs_{};
 };
 

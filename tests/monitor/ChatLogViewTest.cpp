@@ -218,3 +218,23 @@ TEST(ChatWindowGeometryTest, KeptLineRoundTripsAndBadLinesLeaveTheDesign) {
         EXPECT_FALSE(ChatWindowGeometry::parse(bad)) << bad;
     }
 }
+
+// A viewer opened while an older one is still going (its window not deleted yet) is the one the
+// logs tell: the older one's end leaves the newer one's view, and only the newer one draws.
+TEST_F(ChatLogViewTest, TheViewerOpenedLastKeepsTheLogsWhenAnOlderOneGoes) {
+    auto older = std::make_unique<ChatLogView>(ctx.channels, ctx.chatQueue, nullptr,
+                                               [] { return QString(); });
+    ChatLogView newer(ctx.channels, ctx.chatQueue, nullptr, {});
+    newer.selectChannel("TellLog");
+    older->selectChannel("SpeakLog"); // no say any longer
+    QSignalSpy olderAppended(older.get(), &ChatLogView::lineAppended);
+    QSignalSpy newerAppended(&newer, &ChatLogView::lineAppended);
+    older.reset();
+    EXPECT_EQ(ctx.channels.shownView(), std::optional<QString>("TellLog"));
+    ctx.channels.post("TellLog", "Bob tells ye, \"hi\"");
+    EXPECT_EQ(newerAppended.size(), 1);
+    EXPECT_EQ(olderAppended.size(), 0);
+    ctx.channels.post("SpeakLog", "Ann says, \"hi\"");
+    EXPECT_EQ(newer.tab("SpeakLog"), ChatLogView::Tab::Marked);
+    EXPECT_TRUE(sound.played.last().endsWith("Sounds/Chat-Say.wav"));
+}

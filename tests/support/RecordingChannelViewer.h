@@ -13,15 +13,15 @@ namespace th::test {
 // with their tab pictures, and every line appended to the shown log.
 class RecordingChannelViewer final {
 public:
-    explicit RecordingChannelViewer(ChannelLogs& logs) : logs_(logs) {
-        logs_.setShownView(QStringLiteral("THLog"));
+    explicit RecordingChannelViewer(ChannelLogs& logs)
+        : logs_(logs), viewer_(logs.openViewer(QStringLiteral("THLog"))) {
         QObject::connect(
             &logs_, &ChannelLogs::unread, &context_,
             [this](const QString& log, int tabPicture) { marks << qMakePair(log, tabPicture); });
         QObject::connect(&logs_, &ChannelLogs::shownAppended, &context_,
                          [this](const QString& line) { shown << line; });
     }
-    ~RecordingChannelViewer() { logs_.setShownView(std::nullopt); }
+    ~RecordingChannelViewer() { logs_.closeViewer(viewer_); }
     RecordingChannelViewer(const RecordingChannelViewer&) = delete;
     RecordingChannelViewer& operator=(const RecordingChannelViewer&) = delete;
 
@@ -30,6 +30,7 @@ public:
 
 private:
     ChannelLogs& logs_;
+    int viewer_;
     // Ends the connections with the recorder.
     QObject context_;
 };

@@ -106,7 +106,7 @@ Session::Session(const QString& folder, const PirateIdentity& identity, const QD
     ctx.identity = {normaliseName(identity.name), identity.ocean};
     cueChannelSounds(ctx, &sound);
     // The chat log viewer as it opens: showing "THLog", so the other logs ring their own sounds.
-    ctx.channels.setShownView(QStringLiteral("THLog"));
+    ctx.channels.openViewer(QStringLiteral("THLog"));
     ctx.channels.setPostObserver([this](const QString& log, const QString& text) {
         printer.print({QStringLiteral("post"), log, text});
     });
