@@ -202,6 +202,7 @@ const IconStripLayout& Voyage::iconStrip() {
 }
 
 void Voyage::selectView(ListView view) {
+    const TellsChange told(*this);
     ctx_.lists.listView = view;
     emit viewSelected(view);
 }

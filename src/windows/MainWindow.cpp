@@ -553,7 +553,6 @@ void MainWindow::viewSelected(ListView view) {
     placeListBoxes();
     mainList_->setEntries({});
     upperList_->setEntries({});
-    render();
 }
 
 void MainWindow::placeListBoxes() {

@@ -134,10 +134,12 @@ TEST_F(VoyageTest, OpeningPutsThePirateAboardAndShowsTheLoadNotice) {
 TEST_F(VoyageTest, EveryCallOfTheWindowAndEveryTickTellTheRecordsChanged) {
     open();
     const auto records = [&] {
-        return QStringList{QString::number(ctx.lists.vesselList.size()), ctx.vessel.state,
+        return QStringList{QString::number(ctx.lists.vesselList.size()),
+                           ctx.vessel.state,
                            ctx.vessel.atlantis ? "atlantis" : "-",
                            ctx.chatQueue.paused() ? "paused" : "-",
-                           ctx.boarding.ptbOn ? "ptb" : "-"}
+                           ctx.boarding.ptbOn ? "ptb" : "-",
+                           QString::number(int(ctx.lists.listView))}
             .join(' ');
     };
     QStringList told;
@@ -158,6 +160,7 @@ TEST_F(VoyageTest, EveryCallOfTheWindowAndEveryTickTellTheRecordsChanged) {
         {"second", [&] { voyage->pressSecond(); }, false},
         {"tick", [&] { tick({"[19:00:01] Cid has come aboard."}); }, true},
         {"edited", [&] { session.pirateRecordsEdited(); }, false},
+        {"view", [&] { voyage->selectView(ListView::Goldlist); }, true},
     };
     for (const auto& c : calls) {
         SCOPED_TRACE(c.what);
