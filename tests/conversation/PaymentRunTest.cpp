@@ -5,6 +5,7 @@
 
 #include <QRegularExpression>
 
+#include <functional>
 #include <memory>
 
 using namespace th;
@@ -321,51 +322,39 @@ TEST_F(PaymentRunTest, TheButtonsFollowTheRunsOwnScreens) {
     using State = PaymentRun::State;
     p.ctx.pillage.table = rows({row("Ann", 2, 0), row("Bob", 1, 0)});
     ASSERT_EQ(run.start({true, false, false}, "10", "", ""), "");
-    enum class Do { Left, Middle, Right, Tick, Paid };
+    const std::function<void()> left = [&] { run.press(Button::Left); };
+    const std::function<void()> middle = [&] { run.press(Button::Middle); };
+    const std::function<void()> right = [&] { run.press(Button::Right); };
+    const std::function<void()> tick = [&] { p.run(); };
+    const std::function<void()> bobPaid = [&] { paid("Ye have paid 10 pieces of eight to Bob."); };
     const struct {
-        Do action;
+        const std::function<void()>& action;
         Screen screen;
         State state;
     } steps[] = {
-        {Do::Tick, Screen::Offer, State::Idle},   // nothing happens before "Begin"
-        {Do::Middle, Screen::Offer, State::Idle}, // no middle button
-        {Do::Left, Screen::Paying, State::Picking},
-        {Do::Middle, Screen::Paying, State::Picking}, // nothing to retry yet
-        {Do::Tick, Screen::Paying, State::Waiting},
-        {Do::Middle, Screen::Retried, State::Waiting},
-        {Do::Right, Screen::AbortAsked, State::Waiting},
-        {Do::Left, Screen::Retried, State::Waiting},
-        {Do::Tick, Screen::Paying, State::Waiting},
-        {Do::Left, Screen::SkipAsked, State::Waiting},
-        {Do::Middle, Screen::SkipAsked, State::Waiting},
-        {Do::Left, Screen::Paying, State::Waiting},
-        {Do::Left, Screen::SkipAsked, State::Waiting},
-        {Do::Right, Screen::Proceeding, State::Picking},
-        {Do::Left, Screen::Proceeding, State::Picking}, // no buttons between two payments
-        {Do::Tick, Screen::Paying, State::Waiting},
-        {Do::Paid, Screen::Proceeding, State::Picking},
-        {Do::Tick, Screen::Finished, State::Idle},
+        {tick, Screen::Offer, State::Idle},   // nothing happens before "Begin"
+        {middle, Screen::Offer, State::Idle}, // no middle button
+        {left, Screen::Paying, State::Picking},
+        {middle, Screen::Paying, State::Picking}, // nothing to retry yet
+        {tick, Screen::Paying, State::Waiting},
+        {middle, Screen::Retried, State::Waiting},
+        {right, Screen::AbortAsked, State::Waiting},
+        {left, Screen::Retried, State::Waiting},
+        {tick, Screen::Paying, State::Waiting},
+        {left, Screen::SkipAsked, State::Waiting},
+        {middle, Screen::SkipAsked, State::Waiting},
+        {left, Screen::Paying, State::Waiting},
+        {left, Screen::SkipAsked, State::Waiting},
+        {right, Screen::Proceeding, State::Picking},
+        {left, Screen::Proceeding, State::Picking}, // no buttons between two payments
+        {tick, Screen::Paying, State::Waiting},
+        {bobPaid, Screen::Proceeding, State::Picking},
+        {tick, Screen::Finished, State::Idle},
     };
     int n = 0;
     for (const auto& s : steps) {
         SCOPED_TRACE(n++);
-        switch (s.action) {
-        case Do::Left:
-            run.press(Button::Left);
-            break;
-        case Do::Middle:
-            run.press(Button::Middle);
-            break;
-        case Do::Right:
-            run.press(Button::Right);
-            break;
-        case Do::Tick:
-            p.run();
-            break;
-        case Do::Paid:
-            paid("Ye have paid 10 pieces of eight to Bob.");
-            break;
-        }
+        s.action();
         EXPECT_EQ(run.shown(), s.screen);
         EXPECT_EQ(run.state(), s.state);
     }
