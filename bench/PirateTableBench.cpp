@@ -71,13 +71,14 @@ void findAndUpdateAmong(benchmark::State& state, int asked, int perStretch = 0,
             table->holdChanges(true);
         }
         const th::PirateRecord wanted = pirate(pick(random));
-        if (!table->find(wanted.ocean, wanted.name)) {
+        const std::optional<th::PirateRecord> found = table->find(wanted.ocean, wanted.name);
+        if (!found) {
             state.SkipWithError("pirate not found");
             break;
         }
-        th::PirateRecord record = *table->current();
+        th::PirateRecord record = *found;
         ++record.jobTotal;
-        if (!table->update(record)) {
+        if (!table->update(found->oceanName, record)) {
             state.SkipWithError("update failed");
             break;
         }

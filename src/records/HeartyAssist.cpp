@@ -121,8 +121,12 @@ QString HeartyAssist::loadStats(const QString& name) {
     return name.isEmpty() ? QString() : requestStats(ctx_, table_, name);
 }
 
+QString HeartyAssist::editedPirate(const QString& name) {
+    return name.section(QLatin1Char(' '), 0, 0);
+}
+
 QString HeartyAssist::edit(const QString& name) {
-    const QString pirate = name.section(QLatin1Char(' '), 0, 0);
+    const QString pirate = editedPirate(name);
     if (pirate.isEmpty()) {
         return {};
     }

@@ -53,9 +53,10 @@ public:
     void who(const QString& name);
     // "Load Stats": the notice to show, empty when queued or already waiting.
     QString loadStats(const QString& name);
-    // "Edit": makes the pirate (up to the first blank) current; the notice when it is not in
-    // the pirate table, empty otherwise.
+    // "Edit": the notice when the pirate (up to the first blank, editedPirate) is not in the
+    // pirate table, empty when he is, to be shown in the pirate details window.
     QString edit(const QString& name);
+    static QString editedPirate(const QString& name);
 
 private:
     void giveSortKeys();

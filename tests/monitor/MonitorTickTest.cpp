@@ -250,7 +250,7 @@ protected:
     ~MonitorTickWebTest() override { web.dropConnections(); }
 
     PirateRecord record(const QString& name) const {
-        return table->lookUp(ctx.identity.ocean, name).value_or(PirateRecord{});
+        return table->find(ctx.identity.ocean, name).value_or(PirateRecord{});
     }
     // A tick, and the page read it started carried to its end.
     QStringList tickAndRead(const QStringList& lines) {

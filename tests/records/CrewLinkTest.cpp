@@ -78,7 +78,7 @@ TEST_F(CrewLinkTest, StartUpWritesMembersAndRanksAndLeavesJobbersAlone) {
     // Listed after the jobbing heading: not crew, the record keeps its rank.
     EXPECT_EQ(record("Dave").rank, "Pirate");
     EXPECT_EQ(record("Dave").crew, "Lone Gulls");
-    EXPECT_FALSE(table->lookUp("Emerald", "Quill"));
+    EXPECT_FALSE(table->find("Emerald", "Quill"));
     const PirateRecord oldHand = record("Old Hand");
     EXPECT_EQ(oldHand.rank, "Jobber");
     EXPECT_EQ(oldHand.crew, "Unknown");
@@ -133,7 +133,7 @@ TEST_F(CrewLinkTest, MembersNoPirateCanBeAreLeftOut) {
     linkTo("Bob's Raiders", "Salty Dogs", "5000123");
     loadAtStartUp();
     EXPECT_TRUE(roster(5).isEmpty());
-    EXPECT_FALSE(table->lookUp("Emerald", "T/im"));
+    EXPECT_FALSE(table->find("Emerald", "T/im"));
 }
 
 TEST_F(CrewLinkTest, OpeningUnlinkedAsksAndNoKeepsItUnlinked) {
@@ -184,9 +184,10 @@ TEST_F(CrewLinkTest, LinkingByIdLoadsTheRoster) {
     EXPECT_EQ(view().title, "Bob's Raiders");
     EXPECT_EQ(crewNameFile(), "Bob's Raiders\r\nSalty Dogs\r\n5000123\r\n");
     EXPECT_EQ(roster(0), QStringList({"Bob"}));
-    ASSERT_NE(table->current(), nullptr);
-    EXPECT_EQ(table->current()->name, "Zegelstein");
-    EXPECT_EQ(table->current()->rank, "Officer");
+    // The member panel shows the user's own record as the roster left it.
+    ASSERT_TRUE(dialogue->member());
+    EXPECT_EQ(dialogue->member()->name, "Zegelstein");
+    EXPECT_EQ(dialogue->member()->rank, "Officer");
 
     dialogue->pressRight(); // "OK"
     EXPECT_FALSE(view().dialogueShown);
