@@ -35,10 +35,6 @@ BenchVoyage::BenchVoyage(const QString& folder, Pace pace)
     }
     session.openPirateTable(PirateTable::defaultKey(), true);
     session.table().waitUntilCheckpointerOpen();
-    if (pace == Pace::Program) {
-        ctx.files.setTimeSource([this] { return steady; });
-        session.table().setTimeSource([this] { return steady; });
-    }
     session.load({QStringLiteral("bench")}, nullptr, {}, false);
     voyage = &session.startVoyage({prompter, gameWindow, view}, true);
     voyage->open(false);
@@ -48,9 +44,9 @@ void BenchVoyage::tick(QStringList next) {
     lines.next = std::move(next);
     voyage->tick();
     if (pace == Pace::Program) {
-        steady += FileWriter::gatherTime;
+        clock.step(FileWriter::gatherTime);
         ctx.files.handOver();
-        steady += std::chrono::seconds(1) - FileWriter::gatherTime;
+        clock.step(std::chrono::seconds(1) - FileWriter::gatherTime);
     }
     clock.advance();
 }

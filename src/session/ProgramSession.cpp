@@ -59,6 +59,7 @@ QString ProgramSession::openPirateTable(const QString& key, bool createMissing) 
         return opening.error;
     }
     table_ = std::move(opening.table);
+    table_->setClock(ctx.clock);
     table_->setFailureHandler([this](const QString& file, const QString& reason) {
         ctx.files.reportFailure(file, reason);
     });

@@ -286,8 +286,7 @@ FileFound peekOptions(const QString& path, OptionStore& store) {
 bool readOptions(const QString& path, OptionStore& store, const QDateTime& now, QString* notice) {
     QStringList lines;
     if (fill(path, store, lines) == FileFound::Damaged) {
-        const QString kept =
-            damagedfile::keepAside(path, now.isValid() ? now : QDateTime::currentDateTime());
+        const QString kept = damagedfile::keepAside(path, now);
         if (notice) {
             *notice = damagedfile::notice(path, kept, QStringLiteral("the default options are"));
         }

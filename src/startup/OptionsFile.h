@@ -33,7 +33,7 @@ FileFound peekOptions(const QString& path, OptionStore& store);
 // aside (damagedfile::keepAside, named from `now`) and what the officer is told goes to `notice`;
 // one that cannot be kept aside is not written over. False when the save failed (the store is
 // filled regardless).
-[[nodiscard]] bool readOptions(const QString& path, OptionStore& store, const QDateTime& now = {},
+[[nodiscard]] bool readOptions(const QString& path, OptionStore& store, const QDateTime& now,
                                QString* notice = nullptr);
 
 // False when the file could not be written, with the system's reason in `error` when given.

@@ -1,5 +1,7 @@
 #include "startup/PirateTable.h"
 
+#include "core/Clock.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -399,17 +401,21 @@ void PirateTable::waitUntilCheckpointerIdle() const {
     }
 }
 
+std::chrono::steady_clock::time_point PirateTable::elapsed() const {
+    return clock_ ? clock_->elapsed() : std::chrono::steady_clock::time_point{};
+}
+
 void PirateTable::holdChanges(bool hold) {
     if (hold) {
         if (changeHolds_++ == 0) {
-            backToBack_ = lastHoldEnded_ && now_() - *lastHoldEnded_ < burstGap;
+            backToBack_ = clock_ && lastHoldEnded_ && elapsed() - *lastHoldEnded_ < burstGap;
         }
         return;
     }
     if (changeHolds_ == 0 || --changeHolds_ > 0) {
         return;
     }
-    const auto now = now_();
+    const auto now = elapsed();
     lastHoldEnded_ = now;
     if (!inTransaction_) {
         holdJoined_ = false;
@@ -437,7 +443,7 @@ void PirateTable::joinHold() const {
     if (changeHolds_ > 0 && !holdJoined_) {
         holdJoined_ = true;
         inTransaction_ = run(begin_);
-        transactionBegan_ = now_();
+        transactionBegan_ = elapsed();
         versionSettled_ = false;
     }
 }

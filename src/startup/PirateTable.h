@@ -18,6 +18,8 @@
 
 namespace th {
 
+class Clock;
+
 // The pirate table NewTHData in an encrypted SQLite file, open for the whole run. A caller finds a
 // record, changes its copy and updates the record it names; every change is stored at once,
 // unless held (see holdChanges).
@@ -95,9 +97,9 @@ public:
     void holdChanges(bool hold);
     static constexpr std::chrono::milliseconds groupWindow{100};
     static constexpr std::chrono::milliseconds burstGap{20};
-    // Where the holds read the time; the steady clock unless a test sets its own.
-    using TimeSource = std::function<std::chrono::steady_clock::time_point()>;
-    void setTimeSource(TimeSource now) { now_ = std::move(now); }
+    // Where the holds read the elapsed time. Without a clock no stretch follows another at once:
+    // each stores its changes as it ends.
+    void setClock(const Clock& clock) { clock_ = &clock; }
 
     // Returns once the checkpointer has opened its own connection or failed to: it derives the
     // key on its thread, work that a measurement of the table's own work leaves out.
@@ -140,6 +142,8 @@ private:
     // Forgets every record kept when another connection changed the file since the last look.
     void forgetOthersChanges() const;
     void announce();
+    // The clock's elapsed time; a fixed time without one.
+    std::chrono::steady_clock::time_point elapsed() const;
     // Begins the transaction of a hold that has none yet.
     void joinHold() const;
     bool fail(const char* what) const;
@@ -170,7 +174,7 @@ private:
     bool backToBack_ = false;
     std::optional<std::chrono::steady_clock::time_point> lastHoldEnded_;
     mutable std::chrono::steady_clock::time_point transactionBegan_;
-    TimeSource now_ = [] { return std::chrono::steady_clock::now(); };
+    const Clock* clock_ = nullptr;
     mutable QHash<QString, Remembered> remembered_;
     // The file's change count as of the last look; fixed inside a transaction that was looked at
     // once, since it holds the write lock.

@@ -24,8 +24,8 @@ FileFound peekSettings(const QString& path, WindowSettings& settings);
 // kept aside (damagedfile::keepAside, named from `now`) and replaced by the defaults, and what
 // the officer is told goes to `notice`; one that cannot be kept aside is not written over. False
 // when a file could not be created.
-[[nodiscard]] bool readSettings(const QString& path, WindowSettings& settings,
-                                const QDateTime& now = {}, QString* notice = nullptr);
+[[nodiscard]] bool readSettings(const QString& path, WindowSettings& settings, const QDateTime& now,
+                                QString* notice = nullptr);
 
 // Rewrites lines 1, 2, 3 and 5 from `settings`, and line 4 only when `saveGeometry` (the chat log
 // window existed in this run); every other line is kept. Lines a short or missing file lacks are

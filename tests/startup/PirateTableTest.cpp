@@ -1,5 +1,6 @@
 #include "startup/PirateTable.h"
 
+#include "FakeClock.h"
 #include "TempFolder.h"
 
 #include <QFile>
@@ -36,10 +37,11 @@ protected:
         table = std::move(opened.table);
     }
 
-    // Every hold a second after the last, so each one stores its changes as it ends and never
-    // keeps the file locked against another connection.
-    void holdsApart() {
-        table->setTimeSource([this] { return now += 1s; });
+    // Every hold and release a second after the last, so each hold stores its changes as it ends
+    // and never keeps the file locked against another connection.
+    void holdChangesApart(bool hold) {
+        clock.wait(1000);
+        table->holdChanges(hold);
     }
 
     // What the file holds under `key`, as this connection reads it past what it keeps in memory.
@@ -55,7 +57,7 @@ protected:
     test::TempFolder dir;
     QString path = pirateTablePath(ProgramFolder(dir.path()));
     std::unique_ptr<PirateTable> table;
-    std::chrono::steady_clock::time_point now;
+    test::FakeClock clock;
 };
 
 // Writes that would make any file of the process larger than `bytes` fail while it lives, as on
@@ -299,17 +301,15 @@ TEST_F(PirateTableTest, HeldChangesAreStoredTogetherWhenTheOuterHoldEnds) {
 // Stretches run back to back (a replayed log) share one transaction until it is old enough;
 // stretches apart (ticks a second apart) each store their own at once.
 TEST_F(PirateTableTest, BackToBackHoldsCarryOneTransactionUntilItIsOldEnough) {
-    using namespace std::chrono_literals;
-    auto now = std::chrono::steady_clock::time_point{};
-    table->setTimeSource([&now] { return now; });
+    table->setClock(clock);
     auto other = PirateTable::open(path);
     ASSERT_TRUE(other.table) << other.error.toStdString();
     const auto stretch = [&](const char* name, std::chrono::milliseconds gapBefore,
                              std::chrono::milliseconds length = 1ms) {
-        now += gapBefore;
+        clock.wait(int(gapBefore.count()));
         table->holdChanges(true);
         ASSERT_TRUE(table->create(PirateRecord::make("Emerald", name)));
-        now += length;
+        clock.wait(int(length.count()));
         table->holdChanges(false);
     };
     const auto storedFor = [&](const char* name) {
@@ -419,7 +419,7 @@ TEST(PirateTableOpening, AFileWithoutTheTableIsRefused) {
 // The records kept in memory answer as the file does after each kind of change, whoever made it,
 // whether the answers are asked inside a held transaction or on their own.
 TEST_F(PirateTableTest, RememberedRecordsAnswerAsTheFileDoes) {
-    holdsApart();
+    table->setClock(clock);
     auto other = PirateTable::open(path);
     ASSERT_TRUE(other.table) << other.error.toStdString();
     const QStringList names = {"Ann", "Bob", "Bobby", "Cid", "Dot", "Eve"};
@@ -512,14 +512,14 @@ TEST_F(PirateTableTest, RememberedRecordsAnswerAsTheFileDoes) {
         {"the table closed and opened again",
          [&] {
              reopen();
-             holdsApart();
+             table->setClock(clock);
          },
          false},
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.what);
         step.act();
-        table->holdChanges(step.heldAnswers);
+        holdChangesApart(step.heldAnswers);
         for (const QString& name : names) {
             SCOPED_TRACE(name.toStdString());
             const std::optional<PirateRecord> stored = inFile(pirateKey("Emerald", name));
@@ -528,7 +528,7 @@ TEST_F(PirateTableTest, RememberedRecordsAnswerAsTheFileDoes) {
             }
         }
         if (step.heldAnswers) {
-            table->holdChanges(false);
+            holdChangesApart(false);
         }
     }
 }
@@ -537,7 +537,7 @@ TEST_F(PirateTableTest, RememberedRecordsAnswerAsTheFileDoes) {
 // is answered afterwards, the record last touched included, whoever shows a record is told to
 // read it again, and the table goes on working.
 TEST_F(PirateTableTest, AHeldTransactionThatCannotBeStoredLeavesNothingBehind) {
-    holdsApart();
+    table->setClock(clock);
     QStringList reported;
     table->setFailureHandler([&](const QString&, const QString& reason) { reported << reason; });
     ASSERT_TRUE(table->create(PirateRecord::make("Emerald", "Ann")));
@@ -551,7 +551,7 @@ TEST_F(PirateTableTest, AHeldTransactionThatCannotBeStoredLeavesNothingBehind) {
         SCOPED_TRACE(c.lastTouched);
         reported.clear();
         EXPECT_EQ(table->find("Emerald", "Ann")->jobTotal, 0);
-        table->holdChanges(true);
+        holdChangesApart(true);
         const std::optional<PirateRecord> found = table->find("Emerald", "Ann");
         ASSERT_TRUE(found);
         PirateRecord ann = *found;
@@ -566,7 +566,7 @@ TEST_F(PirateTableTest, AHeldTransactionThatCannotBeStoredLeavesNothingBehind) {
         {
             const FileSizeLimit full(
                 std::max(QFileInfo(path).size(), QFileInfo(path + "-wal").size()));
-            table->holdChanges(false);
+            holdChangesApart(false);
         }
         EXPECT_EQ(reported.size(), 1) << "the failed store went unreported";
         EXPECT_GT(announced, 0) << "nobody was told to read the records again";
