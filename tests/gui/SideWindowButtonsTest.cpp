@@ -102,6 +102,30 @@ TEST_F(SideWindowButtons, EditShowsTheListedPirateInTheDetailsWindow) {
     EXPECT_EQ(details->findChild<QLineEdit*>("lookUpName")->text(), "Ann");
 }
 
+// The details window keeps the pirate it shows while other pirates are found and changed, and
+// opens on him again once closed.
+TEST_F(SideWindowButtons, TheDetailsWindowKeepsItsPirateAndReopensOnHim) {
+    ASSERT_TRUE(table->create(PirateRecord::make("Emerald", "Bob")));
+    PirateRecord ann = PirateRecord::make("Emerald", "Ann");
+    ASSERT_TRUE(table->create(ann));
+    runEdit("Bob");
+    QWidget* details = main->window()->sideWindow(SideWindow::Pirates);
+    ASSERT_NE(details, nullptr);
+
+    ASSERT_TRUE(table->find("Emerald", "Ann"));
+    ann.jobTotal = 3;
+    ASSERT_TRUE(table->update(ann.oceanName, ann));
+    EXPECT_EQ(details->findChild<QLabel*>("pirateName")->text(), "Bob");
+
+    details->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(main->window()->sideWindow(SideWindow::Pirates), nullptr);
+    QTest::mouseClick(button("PiratesButton"), Qt::LeftButton);
+    details = main->window()->sideWindow(SideWindow::Pirates);
+    ASSERT_NE(details, nullptr);
+    EXPECT_EQ(details->findChild<QLabel*>("pirateName")->text(), "Bob");
+}
+
 TEST_F(SideWindowButtons, OpenOptionOpensKnownWindowsAndNotesTheMissingOnes) {
     const struct {
         const char* list;
