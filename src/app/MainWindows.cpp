@@ -88,7 +88,7 @@ void MainWindows::create() {
     if (!details_) {
         details_ = std::make_unique<PirateDetails>(ctx_, session_.table(), picks_);
     }
-    details_->showPirate(ctx_.identity.ocean, ctx_.identity.name);
+    details_->setPirate(ctx_.identity.ocean, ctx_.identity.name);
     if (auto* shown =
             qobject_cast<PirateDetailsWindow*>(window_->sideWindow(SideWindow::Pirates))) {
         shown->showPirate(ctx_.identity.name, ctx_.identity.ocean);

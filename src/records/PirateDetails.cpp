@@ -89,9 +89,13 @@ bool PirateDetails::showPirate(const QString& ocean, const QString& name) {
     if (!table_.find(ocean, name)) {
         return false;
     }
+    setPirate(ocean, name);
+    return true;
+}
+
+void PirateDetails::setPirate(const QString& ocean, const QString& name) {
     ocean_ = ocean;
     name_ = name;
-    return true;
 }
 
 std::optional<PirateRecord> PirateDetails::record() const {
@@ -270,8 +274,7 @@ QString PirateDetails::newPirate(QString& name, const QString& ocean) {
     }
     // A failed store is reported by the table itself; the pirate shown then stays.
     if (table_.create(PirateRecord::make(ocean, name))) {
-        ocean_ = ocean;
-        name_ = name;
+        setPirate(ocean, name);
     }
     return {};
 }

@@ -44,6 +44,9 @@ public:
     // The pirate of `ocean` and `name` is shown from now on, when he has a record; false (and
     // the pirate shown kept) when he has none.
     bool showPirate(const QString& ocean, const QString& name);
+    // The pirate of `ocean` and `name` is shown from now on, his record as soon as he has one
+    // (the user's own pirate at the sign-in).
+    void setPirate(const QString& ocean, const QString& name);
     // The record of the pirate shown as the table holds it now; nothing before the first pirate
     // or once his record is gone.
     std::optional<PirateRecord> record() const;

@@ -314,9 +314,8 @@ void PirateDetailsWindow::findPirate(const QString& name, const QString& ocean) 
 }
 
 void PirateDetailsWindow::showPirate(const QString& name, const QString& ocean) {
-    if (details_.showPirate(ocean, name)) {
-        render();
-    }
+    details_.setPirate(ocean, name);
+    render();
 }
 
 void PirateDetailsWindow::find() {

@@ -217,6 +217,22 @@ TEST_F(SideWindowButtons, ASideWindowLeftOpenThroughAPirateChangeIsNotOpenedTwic
     EXPECT_EQ(shown("TForm5"), 1);
 }
 
+// After a pirate change the details window shows the new pirate, his record as soon as there is
+// one.
+TEST_F(SideWindowButtons, ThePirateChangeShowsTheNewPirateInTheOpenDetailsWindow) {
+    ASSERT_TRUE(table->create(PirateRecord::make("Emerald", "Bob")));
+    runEdit("Bob");
+    QWidget* details = main->window()->sideWindow(SideWindow::Pirates);
+    ASSERT_NE(details, nullptr);
+    ctx.identity = {QStringLiteral("Dorothea"), QStringLiteral("Emerald")};
+    main->create();
+    main->show();
+    if (!table->find("Emerald", "Dorothea")) {
+        ASSERT_TRUE(table->create(PirateRecord::make("Emerald", "Dorothea")));
+    }
+    EXPECT_EQ(details->findChild<QLabel*>("pirateName")->text(), "Dorothea");
+}
+
 // Every side window, opened by its button, shows each caption whole at the program's font.
 TEST_F(SideWindowButtons, EverySideWindowShowsItsTextsWhole) {
     for (QWidget* window : openEverySideWindow()) {
