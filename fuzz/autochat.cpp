@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     th::SystemClock clock;
     th::FileWriter files(clock);
     bool saved = true;
-    files.setFailureHandler([&saved](const th::FileWriter::Failure&) { saved = false; });
+    files.addFailureHandler([&saved](const th::FileWriter::Failure&) { saved = false; });
     tables.save(files, folder);
     files.waitUntilWritten();
     if (!saved) {

@@ -5,7 +5,7 @@
 #include "crew/JobRecords.h"
 #include "crew/ListEntries.h"
 #include "crew/SortedLists.h"
-#include "startup/PirateTable.h"
+#include "database/PirateTable.h"
 
 #include <algorithm>
 #include <array>

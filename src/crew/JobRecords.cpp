@@ -1,7 +1,7 @@
 #include "crew/JobRecords.h"
 
 #include "core/Context.h"
-#include "startup/PirateTable.h"
+#include "database/PirateTable.h"
 
 #include <limits>
 

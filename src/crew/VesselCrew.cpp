@@ -4,7 +4,7 @@
 #include "crew/IconCodes.h"
 #include "crew/JobRecords.h"
 #include "crew/ListEntries.h"
-#include "startup/PirateTable.h"
+#include "database/PirateTable.h"
 
 namespace th {
 

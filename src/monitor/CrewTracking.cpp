@@ -6,11 +6,11 @@
 #include "crew/JobRecords.h"
 #include "crew/ListEntries.h"
 #include "crew/VesselCrew.h"
+#include "database/PirateTable.h"
 #include "monitor/BattleEvents.h"
 #include "monitor/BoardingControl.h"
 #include "monitor/ChatLine.h"
 #include "monitor/PatternTable.h"
-#include "startup/PirateTable.h"
 
 namespace th {
 

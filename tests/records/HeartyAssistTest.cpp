@@ -1,5 +1,6 @@
 #include "RecordsFixture.h"
 
+#include "RefusalText.h"
 #include "records/HeartyAssist.h"
 
 #include <QFile>
@@ -107,7 +108,7 @@ TEST_F(HeartyAssistTest, CommandsActOnTheChosenHearty) {
     EXPECT_EQ(HeartyAssist::editedPirate("Ann"), "Ann");
     EXPECT_EQ(HeartyAssist::editedPirate("Ann the Bold"), "Ann");
 
-    EXPECT_EQ(assist.loadStats("Ann"), "");
+    EXPECT_EQ(test::refusalText(assist.loadStats("Ann")), "");
     EXPECT_EQ(ctx.statsQueue.entries(), QStringList{"+Ann"});
 }
 
