@@ -312,12 +312,7 @@ bool PirateTable::update(const QString& key, const PirateRecord& values) {
     bool failed = false;
     const std::optional<Remembered> known = stored(key, "update", failed);
     if (!known) {
-        if (!failed) {
-            lastError_ = QStringLiteral("Pirate table update (%1): the record %2 is no longer in "
-                                        "the table.")
-                             .arg(path_, key);
-        }
-        return storeFailed();
+        return failed ? storeFailed() : goneFromTable(key);
     }
     const PirateRecord& before = known->record;
     const bool sameKeyAndCrew = values.oceanName == before.oceanName &&
@@ -336,10 +331,7 @@ bool PirateTable::update(const QString& key, const PirateRecord& values) {
     }
     if (sqlite3_changes(db_->handle()) == 0) {
         remembered_.clear();
-        lastError_ =
-            QStringLiteral("Pirate table update (%1): the record %2 is no longer in the table.")
-                .arg(path_, key);
-        return storeFailed();
+        return goneFromTable(key);
     }
     if (values.oceanName != key) {
         remembered_.remove(key);
@@ -507,6 +499,13 @@ bool PirateTable::fail(const char* what) const {
     lastError_ = QStringLiteral("Pirate table %1 (%2): %3")
                      .arg(QLatin1String(what), path_, db_->errorMessage());
     return false;
+}
+
+bool PirateTable::goneFromTable(const QString& key) const {
+    lastError_ =
+        QStringLiteral("Pirate table update (%1): the record %2 is no longer in the table.")
+            .arg(path_, key);
+    return storeFailed();
 }
 
 bool PirateTable::storeFailed() const {

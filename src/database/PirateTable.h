@@ -149,6 +149,8 @@ private:
     bool run(sql::Statement& statement) const;
     // Reports lastError() to the failure handler; false.
     bool storeFailed() const;
+    // An update of `key`, which the table no longer holds, reported as failed; false.
+    bool goneFromTable(const QString& key) const;
 
     QString path_;
     std::unique_ptr<sql::Database> db_;
