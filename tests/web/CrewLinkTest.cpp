@@ -340,3 +340,29 @@ TEST_F(CrewLinkTest, AnAbortedDetectionLeavesUpdateWorking) {
 }
 
 } // namespace
+
+// The member panel edits the member it shows, whichever pirates other handlers find meanwhile; a
+// name without a record leaves the member shown.
+TEST_F(CrewLinkTest, TheMemberPanelEditsTheMemberItShows) {
+    makeRecord("Ann", "Officer", "Bob's Raiders");
+    makeRecord("Bob", "Pirate", "Bob's Raiders");
+    const std::optional<PirateRecord> bobBefore = table->find("Emerald", "Bob");
+    int changes = 0;
+    QObject::connect(dialogue.get(), &CrewDialogue::memberChanged, [&changes] { ++changes; });
+    EXPECT_FALSE(dialogue->member());
+    dialogue->selectMember("Ann");
+    dialogue->selectMember("Nobody");
+    EXPECT_EQ(changes, 1);
+    ASSERT_TRUE(dialogue->member());
+    EXPECT_EQ(dialogue->member()->name, "Ann");
+
+    ASSERT_TRUE(table->find("Emerald", "Bob"));
+    dialogue->setRating(1, 5);
+    dialogue->setShips("Sloop");
+    dialogue->setNotes("Steady gunner");
+    const PirateRecord ann = table->find("Emerald", "Ann").value();
+    EXPECT_EQ(CrewDialogue::pickerRating(ann, 1), 5);
+    EXPECT_EQ(ann.ships, "Sloop");
+    EXPECT_EQ(ann.notes, "Steady gunner");
+    EXPECT_EQ(table->find("Emerald", "Bob"), bobBefore) << "another pirate was edited";
+}
