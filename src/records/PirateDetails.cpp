@@ -96,6 +96,7 @@ bool PirateDetails::showPirate(const QString& ocean, const QString& name) {
 void PirateDetails::setPirate(const QString& ocean, const QString& name) {
     ocean_ = ocean;
     name_ = name;
+    emit pirateChanged();
 }
 
 std::optional<PirateRecord> PirateDetails::record() const {

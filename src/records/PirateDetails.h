@@ -2,6 +2,7 @@
 
 #include "database/PirateRecord.h"
 
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
@@ -25,7 +26,10 @@ struct CrewFlagPicks {
 // not explain is the "unknown" count), the crew and flag pick lists, Find Pirate and New Pirate.
 // It keeps its pirate by ocean and name and reads his record afresh whenever it shows or changes
 // it, so what others store meanwhile is kept. Every change is stored into his record at once.
-class PirateDetails {
+// The window draws the pirate again on pirateChanged().
+class PirateDetails : public QObject {
+    Q_OBJECT
+
 public:
     static const QStringList& ranks();
     // "BNav :" ... "Rmble :", in the order of puzzles().
@@ -84,6 +88,10 @@ public:
     // empty when the pirate is shown from now on.
     QString findPirate(QString& name, const QString& ocean);
     QString newPirate(QString& name, const QString& ocean);
+
+signals:
+    // Another pirate (or the same one again) is shown from now on.
+    void pirateChanged();
 
 private:
     // Edits the pirate's record and stores it; false when there is none.

@@ -79,6 +79,7 @@ PirateDetailsWindow::PirateDetailsWindow(Context& ctx, PirateTable& table, Pirat
             render();
         }
     });
+    connect(&details_, &PirateDetails::pirateChanged, this, [this] { render(); });
     resize(266, 523);
     render(true);
 }
@@ -315,21 +316,24 @@ void PirateDetailsWindow::findPirate(const QString& name, const QString& ocean) 
 
 void PirateDetailsWindow::showPirate(const QString& name, const QString& ocean) {
     details_.setPirate(ocean, name);
-    render();
 }
 
 void PirateDetailsWindow::find() {
     QString name = lookUpName_->text();
     const QString message = details_.findPirate(name, lookUpOcean_->currentText());
     lookUpName_->setText(name);
-    message.isEmpty() ? render() : messagePanel_->showMessage(message);
+    if (!message.isEmpty()) {
+        messagePanel_->showMessage(message);
+    }
 }
 
 void PirateDetailsWindow::create() {
     QString name = lookUpName_->text();
     const QString message = details_.newPirate(name, lookUpOcean_->currentText());
     lookUpName_->setText(name);
-    message.isEmpty() ? render() : messagePanel_->showMessage(message);
+    if (!message.isEmpty()) {
+        messagePanel_->showMessage(message);
+    }
 }
 
 bool PirateDetailsWindow::eventFilter(QObject* watched, QEvent* event) {

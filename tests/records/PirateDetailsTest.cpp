@@ -153,6 +153,24 @@ TEST_F(PirateDetailsTest, FindAndNewPirateCheckTheName) {
 
 // The monitor creates, finds and changes other pirates while the window shows one: only a change
 // of the pirate shown asks for drawing again, so nothing being typed is lost.
+// The window draws the pirate again from the details' notice: each pirate set, found or made is
+// told once; a look-up that finds nobody and an edit of the pirate shown tell nothing.
+TEST_F(PirateDetailsTest, EveryPirateShownIsTold) {
+    ASSERT_TRUE(table->create(bob()));
+    QStringList told;
+    QObject::connect(&details, &PirateDetails::pirateChanged,
+                     [&] { told << details.record().value_or(PirateRecord{}).name; });
+    details.setPirate("Emerald", "Zegelstein"); // no record yet: shown once he has one
+    QString typed = "bob";
+    EXPECT_EQ(details.findPirate(typed, "Emerald"), "");
+    typed = "Nobody";
+    EXPECT_NE(details.findPirate(typed, "Emerald"), "");
+    details.setNotes("Fine gunner");
+    typed = "Cid";
+    EXPECT_EQ(details.newPirate(typed, "Emerald"), "");
+    EXPECT_EQ(told, (QStringList{"", "Bob", "Cid"}));
+}
+
 TEST_F(PirateDetailsTest, OnlyAChangeOfTheRecordShownNeedsDrawing) {
     EXPECT_TRUE(details.showsLatest()); // nothing shown
     makeCurrent(bob());
