@@ -167,20 +167,20 @@ QByteArray csv(const QList<BattleRecord>& battles) {
     return bytes;
 }
 
-KeptCsv::Row::Row(const BattleRecord& battle) : battle(battle), line(csvLine(battle)) {}
-
 QByteArray KeptCsv::bytes(const QList<BattleRecord>& battles) {
-    rows_.resize(std::min(rows_.size(), std::size_t(battles.size())));
-    QByteArray bytes = csvHeader();
-    for (qsizetype i = 0; i < battles.size(); ++i) {
-        if (std::size_t(i) == rows_.size()) {
-            rows_.emplace_back(battles[i]);
-        } else if (!(rows_[std::size_t(i)].battle == battles[i])) {
-            rows_[std::size_t(i)] = Row(battles[i]);
-        }
-        bytes += rows_[std::size_t(i)].line;
+    const qsizetype kept = std::min({unchanged_, battles.size(), qsizetype(lineEnds_.size())});
+    lineEnds_.resize(std::size_t(kept));
+    if (kept == 0) {
+        bytes_ = csvHeader();
+    } else {
+        bytes_.truncate(lineEnds_.back());
     }
-    return bytes;
+    for (qsizetype i = kept; i < battles.size(); ++i) {
+        bytes_ += csvLine(battles[i]);
+        lineEnds_.push_back(bytes_.size());
+    }
+    unchanged_ = battles.size();
+    return bytes_;
 }
 
 QList<BattleRecord> read(const QByteArray& bytes, int* skipped) {
