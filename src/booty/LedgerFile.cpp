@@ -167,20 +167,27 @@ QByteArray csv(const QList<BattleRecord>& battles) {
     return bytes;
 }
 
-QByteArray KeptCsv::bytes(const QList<BattleRecord>& battles) {
-    const qsizetype kept = std::min({unchanged_, battles.size(), qsizetype(lineEnds_.size())});
-    lineEnds_.resize(std::size_t(kept));
-    if (kept == 0) {
-        bytes_ = csvHeader();
-    } else {
-        bytes_.truncate(lineEnds_.back());
+textfile::Pieces KeptCsv::bytes(const QList<BattleRecord>& battles) {
+    const qsizetype count = battles.size();
+    const qsizetype kept = std::min({unchanged_, count, qsizetype(lines_.size())});
+    lines_.resize(std::size_t(kept));
+    for (qsizetype i = kept; i < count; ++i) {
+        lines_.push_back(csvLine(battles[i]));
     }
-    for (qsizetype i = kept; i < battles.size(); ++i) {
-        bytes_ += csvLine(battles[i]);
-        lineEnds_.push_back(bytes_.size());
+    const qsizetype firstPiece = kept / pieceSize;
+    if (pieces_.isEmpty()) {
+        pieces_.append(csvHeader());
     }
-    unchanged_ = battles.size();
-    return bytes_;
+    pieces_.resize(std::min(pieces_.size(), 1 + firstPiece));
+    for (qsizetype from = firstPiece * pieceSize; from < count; from += pieceSize) {
+        QByteArray piece;
+        for (qsizetype i = from; i < std::min(count, from + pieceSize); ++i) {
+            piece += lines_[std::size_t(i)];
+        }
+        pieces_.append(piece);
+    }
+    unchanged_ = count;
+    return pieces_;
 }
 
 QList<BattleRecord> read(const QByteArray& bytes, int* skipped) {

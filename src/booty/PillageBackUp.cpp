@@ -84,10 +84,10 @@ std::optional<PillageRows> readBackUp(const QString& path, QString* damage) {
 
 QByteArray backUpBytes(const PillageRows& table) {
     PillageLines lines;
-    return backUpBytes(table, lines);
+    return backUpBytes(table, lines).joined();
 }
 
-QByteArray backUpBytes(const PillageRows& table, PillageLines& lines) {
+textfile::Pieces backUpBytes(const PillageRows& table, PillageLines& lines) {
     return lines.bytes(table, PillageState::header().toLatin1() + "\r\n");
 }
 

@@ -19,21 +19,21 @@ QByteArray formatted(const PillageRows::Chunk& chunk) {
 
 } // namespace
 
-QByteArray PillageLines::bytes(const PillageRows& rows, QByteArrayView head) {
+textfile::Pieces PillageLines::bytes(const PillageRows& rows, const QByteArray& head) {
     const QList<PillageRows::Chunk>& chunks = rows.chunks();
     kept_.resize(std::size_t(chunks.size()));
-    QByteArray all;
-    all.reserve(head.size() + rows.count() * lineWidth);
-    all.append(head);
+    QList<QByteArray> pieces;
+    pieces.reserve(chunks.size() + 1);
+    pieces.append(head);
     for (qsizetype i = 0; i < chunks.size(); ++i) {
         const PillageRows::Chunk& chunk = chunks[i];
         Formatted& kept = kept_[std::size_t(i)];
         if (kept.chunk.constData() != chunk.constData() || kept.chunk.size() != chunk.size()) {
             kept = {chunk, formatted(chunk)};
         }
-        all += kept.lines;
+        pieces.append(kept.lines);
     }
-    return all;
+    return pieces;
 }
 
 } // namespace th

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/PillageRows.h"
+#include "core/TextFile.h"
 
 #include <QByteArray>
-#include <QByteArrayView>
 
 #include <vector>
 
@@ -17,8 +17,8 @@ namespace th {
 // time (the file writer's).
 class PillageLines {
 public:
-    // `head`, then the rows' lines.
-    QByteArray bytes(const PillageRows& rows, QByteArrayView head = {});
+    // `head`, then the rows' lines, a piece for each chunk of rows: nothing is copied whole.
+    textfile::Pieces bytes(const PillageRows& rows, const QByteArray& head = {});
 
 private:
     struct Formatted {

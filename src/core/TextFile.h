@@ -1,11 +1,27 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <optional>
+#include <utility>
 
 namespace th::textfile {
+
+// What a file is to hold, in pieces written one after another. The whole file converts to one
+// piece; a long file kept in pieces (the pillage back-up, the voyage ledger) is written without
+// first being copied into one.
+struct Pieces {
+    Pieces() = default;
+    Pieces(QByteArray whole) { list.append(std::move(whole)); } // NOLINT: the whole file
+    Pieces(QList<QByteArray> pieces) : list(std::move(pieces)) {}
+
+    QByteArray joined() const;
+
+    QList<QByteArray> list;
+};
 
 // Plain 8-bit text files as the program and the game keep them. Bytes are read as Latin-1 so any
 // byte survives a read and a write unchanged; lines may end in LF or CR LF, a last line without a
@@ -24,9 +40,8 @@ QByteArray linesBytes(const QStringList& lines);
 [[nodiscard]] bool writeLines(const QString& path, const QStringList& lines,
                               QString* error = nullptr);
 
-// Same atomic replacement with exact bytes.
-[[nodiscard]] bool writeBytes(const QString& path, const QByteArray& bytes,
-                              QString* error = nullptr);
+// Same atomic replacement with exact bytes, the pieces one after another.
+[[nodiscard]] bool writeBytes(const QString& path, const Pieces& bytes, QString* error = nullptr);
 
 // What the user is told when a file could not be written: the file and the system's reason.
 QString writeFailure(const QString& path, const QString& reason);
