@@ -144,8 +144,8 @@ TEST(TextFile, KeptLinesMakeTheBytesOfTheWholeList) {
             list.clear();
         }
         if (step % 3 == 0) {
-            ASSERT_EQ(kept.bytes(list), th::textfile::linesBytes(list)) << "step " << step;
+            ASSERT_EQ(kept.bytes(list).joined(), th::textfile::linesBytes(list)) << "step " << step;
         }
     }
-    EXPECT_EQ(kept.bytes(list), th::textfile::linesBytes(list));
+    EXPECT_EQ(kept.bytes(list).joined(), th::textfile::linesBytes(list));
 }
