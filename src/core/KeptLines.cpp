@@ -13,13 +13,23 @@ bool sameString(const QString& a, const QString& b) {
 
 } // namespace
 
+void KeptLines::add(std::vector<Piece>& pieces, Piece next) {
+    if (!pieces.empty() && pieces.back().count + next.count <= pieceLines) {
+        pieces.back().count += next.count;
+        pieces.back().bytes += next.bytes;
+        return;
+    }
+    pieces.push_back(std::move(next));
+}
+
 void KeptLines::encode(const QStringList& lines, qsizetype from, qsizetype to,
                        std::vector<Piece>& into) {
     while (from < to) {
-        // A long run is split evenly, so no piece ends up a line or two long.
+        // A long run is cut into pieces of pieceLines lines, the last taking what is left (up to
+        // twice as many), so that none ends up a line or two long.
         const qsizetype left = to - from;
         const qsizetype count = left <= 2 * pieceLines ? left : pieceLines;
-        into.push_back({from, count, textfile::linesBytes(lines.mid(from, count))});
+        add(into, {from, count, textfile::linesBytes(lines.mid(from, count))});
         from += count;
     }
 }
@@ -55,7 +65,7 @@ textfile::Pieces KeptLines::bytes(const QStringList& lines) {
         if (start != starts.cend() && standsAt(pieces_[std::size_t(*start)], i)) {
             encode(lines, unencoded, i, made);
             const Piece& kept = pieces_[std::size_t(*start)];
-            made.push_back({i, kept.count, kept.bytes});
+            add(made, {i, kept.count, kept.bytes});
             i += kept.count;
             unencoded = i;
         } else {

@@ -20,7 +20,8 @@ public:
     textfile::Pieces bytes(const QStringList& lines);
 
 private:
-    // Lines newly encoded go into pieces of at most twice this many.
+    // Lines newly encoded go into pieces of at most twice this many, and neighbours shorter
+    // together than this are joined.
     static constexpr qsizetype pieceLines = 32;
 
     struct Piece {
@@ -28,6 +29,10 @@ private:
         qsizetype count = 0;
         QByteArray bytes;
     };
+    // Puts the next piece after the others, joined to the one before when both are short: a
+    // list grows an entry at a time, and pieces kept as they first came would be a line or two
+    // long each.
+    static void add(std::vector<Piece>& pieces, Piece next);
     // Encodes lines [from, to) as pieces of the new version.
     void encode(const QStringList& lines, qsizetype from, qsizetype to, std::vector<Piece>& into);
 
