@@ -1,11 +1,13 @@
 #include "BenchVoyage.h"
 
-#include "startup/ConfigReader.h"
-#include "startup/PirateTable.h"
+#include "database/PirateTable.h"
+#include "settings/ConfigReader.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <tuple>
 
 namespace th::bench {
 
@@ -24,7 +26,8 @@ BenchVoyage::BenchVoyage(const QString& folder, Pace pace)
       ctx(session.ctx) {
     copyShipped(folder, "Config.txt");
     copyShipped(folder, "Languages/English.txt");
-    readReferenceData(ctx.folder.path(QStringLiteral("Config.txt")), ctx.reference);
+    // The shipped Config.txt, copied just above, always reads.
+    ctx.reference = *readReferenceData(ctx.folder.path(QStringLiteral("Config.txt")));
     ctx.identity = {QStringLiteral("Me"), QStringLiteral("Emerald")};
     ctx.logs.yohohoFolder = QStringLiteral("not found");
     for (int i = 1; i <= ctx.options.pillage.size; ++i) {
@@ -33,14 +36,15 @@ BenchVoyage::BenchVoyage(const QString& folder, Pace pace)
     for (int i = 1; i <= ctx.options.general.size; ++i) {
         ctx.options.general.set(i, true);
     }
-    session.openPirateTable(PirateTable::defaultKey(), true);
+    // A new table in a fresh temporary folder always opens.
+    std::ignore = session.openPirateTable(PirateTable::defaultKey(), true);
     session.table().waitUntilCheckpointerOpen();
     if (pace == Pace::Program) {
         ctx.files.setTimeSource([this] { return steady; });
         session.table().setTimeSource([this] { return steady; });
     }
     session.load({QStringLiteral("bench")}, nullptr, {}, false);
-    voyage = &session.startVoyage({prompter, gameWindow, view}, true);
+    voyage = &session.startVoyage({prompter, gameWindow, view});
     voyage->open(false);
 }
 

@@ -1,6 +1,6 @@
 // The pirate table at the sizes a long-serving officer's table reaches (every pirate met on every
 // ocean): records keyed "<Ocean>-Pirate<n>".
-#include "startup/PirateTable.h"
+#include "database/PirateTable.h"
 
 #include <QTemporaryDir>
 
@@ -21,7 +21,7 @@ th::PirateRecord pirate(int i) {
 }
 
 std::unique_ptr<th::PirateTable> newTable(const QTemporaryDir& dir) {
-    return th::PirateTable::create(dir.filePath("NewTHData.db")).table;
+    return *th::PirateTable::create(dir.filePath("NewTHData.db"));
 }
 
 void fill(th::PirateTable& table, int tableSize) {
@@ -108,7 +108,7 @@ void openTable(benchmark::State& state) {
     fill(*newTable(dir), int(state.range(0)));
     for (auto _ : state) {
         auto opened = th::PirateTable::open(dir.filePath("NewTHData.db"));
-        benchmark::DoNotOptimize(opened.table.get());
+        benchmark::DoNotOptimize(opened->get());
     }
 }
 

@@ -1,8 +1,8 @@
 // The page readers on pages larger than the game usually serves: a pirate page padded to 100 KB
 // and the crew page of a crew of 500.
-#include "records/CrewPage.h"
-#include "records/PageLines.h"
-#include "records/StatsPage.h"
+#include "web/CrewPage.h"
+#include "web/PageLines.h"
+#include "web/StatsPage.h"
 
 #include <QFile>
 

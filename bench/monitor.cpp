@@ -1,14 +1,11 @@
-// The chat monitor's hot path: a short mix of lines through the tick (no vessel or conversation
-// handlers, small lists; TickBench.cpp runs whole voyages), and our mask matcher against
+// The chat monitor's hot path: a short mix of lines through the tick of the whole program
+// (small lists; TickBench.cpp runs whole voyages), and our mask matcher against
 // QRegularExpression built from the same masks.
-#include "BenchPorts.h"
+#include "BenchVoyage.h"
 
-#include "bridge/ChatSender.h"
-#include "core/Context.h"
-#include "monitor/LineSource.h"
-#include "monitor/MonitorTick.h"
 #include "monitor/PatternTable.h"
 
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -57,34 +54,16 @@ QStringList realisticMix() {
     return mix;
 }
 
-class SameLines final : public LineSource {
-public:
-    explicit SameLines(QStringList lines) : lines_(std::move(lines)) {}
-    QStringList readNewLines() override { return lines_; }
-
-private:
-    QStringList lines_;
-};
-
 void BM_TickLines(benchmark::State& state) {
-    QTemporaryDir dir;
-    SystemClock clock;
-    Context ctx(ProgramFolder(dir.path()), clock);
-    ctx.identity = {QStringLiteral("Me"), QStringLiteral("Emerald")};
-    PatternTable patterns;
-    if (!patterns.load(englishFile, "Me", "Emerald")) {
+    if (!QFileInfo::exists(englishFile)) {
         state.SkipWithError("no shipped English patterns");
         return;
     }
+    QTemporaryDir dir;
+    BenchVoyage voyage(dir.path(), Pace::Burst);
     const QStringList mix = realisticMix();
-    SameLines source(mix);
-    NoTyping typer;
-    ChatSender sender(ctx.chatQueue, typer);
-    StillGameWindow gameWindow;
-    NoPrompts prompter;
-    MonitorTick tick(ctx, patterns, source, sender, gameWindow, prompter);
     for (auto _ : state) {
-        tick.run();
+        voyage.tick(mix);
     }
     state.SetItemsProcessed(state.iterations() * mix.size());
     state.SetLabel("lines");

@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     tables.runCommand(QString::fromLatin1(bytes.left(3)), queue);
     th::FileWriter files;
     bool saved = true;
-    files.setFailureHandler([&saved](const th::FileWriter::Failure&) { saved = false; });
+    files.addFailureHandler([&saved](const th::FileWriter::Failure&) { saved = false; });
     tables.save(files, folder);
     files.waitUntilWritten();
     if (!saved) {

@@ -2,23 +2,18 @@
 // write, only names a pirate can have reach the vessel list and the commands typed into the game.
 #include "FuzzInput.h"
 
-#include "booty/BootyRecords.h"
-#include "bridge/ChatSender.h"
 #include "bridge/MessageTyper.h"
 #include "core/Context.h"
 #include "core/Names.h"
 #include "core/Prompter.h"
 #include "core/TextFile.h"
-#include "monitor/ConversationEvents.h"
+#include "database/PirateTable.h"
 #include "monitor/GameWindowPort.h"
 #include "monitor/LineSource.h"
-#include "monitor/MonitorTick.h"
-#include "monitor/PatternTable.h"
-#include "monitor/VesselEvents.h"
-#include "startup/PirateTable.h"
+#include "session/ProgramSession.h"
+#include "voyage/Voyage.h"
 
 #include <cstdlib>
-#include <memory>
 #include <utility>
 
 namespace {
@@ -48,41 +43,40 @@ public:
     void show(const th::Prompt&) override {}
 };
 
+// The signed-in program without its windows, its voyage open.
 struct Program {
-    Program() : ctx(th::ProgramFolder(th::fuzz::scratch()), clock) {
+    Program()
+        : session(th::fuzz::scratch(), clock, {&typer, nullptr, nullptr, nullptr, &lines}),
+          ctx(session.ctx) {
         ctx.identity = {QStringLiteral("Tally"), QStringLiteral("Emerald")};
+        ctx.logs.yohohoFolder = QStringLiteral("not found");
         ctx.options.pillage.set(1, true);  // Enable Auto Jobbing
         ctx.options.pillage.set(3, true);  // Auto-Plank
         ctx.options.pillage.set(14, true); // Allow 3rd party requests
         ctx.options.general.set(6, true);  // Auto Responses
         ctx.ownCrew.name = QStringLiteral("Blades");
-        patterns.load(QStringLiteral(TALLYHAND_SHARE_DIR "/Languages/English.txt"),
-                      ctx.identity.name, ctx.identity.ocean);
-        table = std::move(th::PirateTable::create(th::pirateTablePath(ctx.folder)).table);
+        session.patterns.load(QStringLiteral(TALLYHAND_SHARE_DIR "/Languages/English.txt"),
+                              ctx.identity.name, ctx.identity.ocean);
+        if (!session.openPirateTable(th::PirateTable::defaultKey(), true)) {
+            std::abort();
+        }
         th::fuzz::asFile(QStringLiteral("Users/AutoResponses.txt"),
                          "<<BEGIN>>\r\n<<NEW RECORD>>\r\nrates\r\nPARTIAL MATCH=ON\r\n"
                          "/tell <PIRATENAME> see the board\r\n<<END>>\r\n");
-        vessel = std::make_unique<th::VesselEvents>(ctx, patterns, *table, booty, prompts, nullptr);
-        talk = std::make_unique<th::ConversationEvents>(ctx, patterns, *table, prompts, nullptr);
-        talk->jobs.loadAutoResponses();
-        tick.attachVessel(*vessel);
-        tick.attachConversations(*talk);
-        tick.prepareFirstTick();
+        session.talk().jobs.loadAutoResponses();
+        voyage = &session.startVoyage({prompts, gameWindow, view});
+        voyage->open(false);
     }
 
     th::SystemClock clock;
-    th::Context ctx;
-    th::PatternTable patterns;
-    std::unique_ptr<th::PirateTable> table;
-    th::BootyRecords booty{ctx};
-    NoPrompts prompts;
-    std::unique_ptr<th::VesselEvents> vessel;
-    std::unique_ptr<th::ConversationEvents> talk;
     Lines lines;
     NoTyping typer;
-    th::ChatSender sender{ctx.chatQueue, typer};
+    NoPrompts prompts;
     GameWindow gameWindow;
-    th::MonitorTick tick{ctx, patterns, lines, sender, gameWindow, prompts};
+    th::VoyageView view;
+    th::ProgramSession session;
+    th::Context& ctx;
+    th::Voyage* voyage = nullptr;
 };
 
 // "/plank X", "/job X" and "/tell X ..." name a pirate the game could have named.
@@ -105,7 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static Program program;
     th::Context& ctx = program.ctx;
     program.lines.next = th::textfile::splitLines(th::fuzz::bytes(data, size)).mid(0, 64);
-    program.tick.run();
+    program.voyage->tick();
     for (int slot = 1; slot <= th::ChatQueue::slotCount; ++slot) {
         if (!namesAPirate(ctx.chatQueue.slot(slot))) {
             std::abort();

@@ -2,7 +2,7 @@
 #include "FuzzInput.h"
 
 #include "core/TextFile.h"
-#include "startup/ConfigReader.h"
+#include "settings/ConfigReader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QStringList lines = th::textfile::splitLines(th::fuzz::bytes(data, size));

@@ -1,14 +1,16 @@
 // CrewName.txt of the pirate's profile folder: read, written back, and read again the same.
 #include "FuzzInput.h"
 
+#include "booty/PillageState.h"
 #include "core/Context.h"
-#include "records/CrewNameFile.h"
+#include "web/CrewNameFile.h"
 
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     th::SystemClock clock;
-    th::Context ctx(th::ProgramFolder(th::fuzz::scratch()), clock);
+    th::PillageState pillageState;
+    th::Context ctx(th::ProgramFolder(th::fuzz::scratch()), clock, pillageState);
     ctx.identity = {QStringLiteral("Zegel"), QStringLiteral("Emerald")};
     th::fuzz::asFile(QStringLiteral("Users/Zegel_Emerald/CrewName.txt"),
                      th::fuzz::bytes(data, size));

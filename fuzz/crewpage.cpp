@@ -1,8 +1,8 @@
 // A crew's page as the web host might answer: split and read for the pirate Bob.
 #include "FuzzInput.h"
 
-#include "records/CrewPage.h"
-#include "records/PageLines.h"
+#include "web/CrewPage.h"
+#include "web/PageLines.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QString body = QString::fromLatin1(th::fuzz::bytes(data, size));

@@ -2,6 +2,7 @@
 // is queued once, and the file is gone after.
 #include "FuzzInput.h"
 
+#include "booty/PillageState.h"
 #include "core/Context.h"
 #include "core/TextFile.h"
 #include "monitor/DropFile.h"
@@ -12,7 +13,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     th::SystemClock clock;
-    th::Context ctx(th::ProgramFolder(th::fuzz::scratch()), clock);
+    th::PillageState pillageState;
+    th::Context ctx(th::ProgramFolder(th::fuzz::scratch()), clock, pillageState);
     const QByteArray bytes = th::fuzz::bytes(data, size);
     th::fuzz::asFile(QStringLiteral("DCMsg.txt"), bytes);
     th::dropfile::take(ctx);

@@ -4,9 +4,13 @@
 #include "core/TextFile.h"
 #include "monitor/PatternTable.h"
 
+#include <tuple>
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray bytes = th::fuzz::bytes(data, size);
-    th::PatternTable::fileProblem(th::fuzz::asFile(QStringLiteral("English.txt"), bytes));
+    // Only that the check comes through any file matters here, not what it found.
+    std::ignore =
+        th::PatternTable::checkFile(th::fuzz::asFile(QStringLiteral("English.txt"), bytes));
     th::PatternTable table;
     table.loadLines(th::textfile::splitLines(bytes), QStringLiteral("Bob"),
                     QStringLiteral("Emerald"));

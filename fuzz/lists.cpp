@@ -2,22 +2,24 @@
 // expired) for a signed-in pirate.
 #include "FuzzInput.h"
 
+#include "booty/PillageState.h"
 #include "core/Context.h"
 #include "crew/ListFiles.h"
-#include "startup/PirateTable.h"
+#include "database/PirateTable.h"
 
 #include <memory>
 
 namespace {
 
 struct Program {
-    Program() : ctx(th::ProgramFolder(th::fuzz::scratch()), clock) {
+    Program() : ctx(th::ProgramFolder(th::fuzz::scratch()), clock, pillageState) {
         ctx.identity = {QStringLiteral("Bob"), QStringLiteral("Emerald")};
         ctx.settings.universalPirate = false;
         ctx.options.general.set(7, true); // expire old black list entries
-        table = std::move(th::PirateTable::create(th::pirateTablePath(ctx.folder)).table);
+        table = std::move(*th::PirateTable::create(th::pirateTablePath(ctx.folder)));
     }
     th::SystemClock clock;
+    th::PillageState pillageState;
     th::Context ctx;
     std::unique_ptr<th::PirateTable> table;
 };

@@ -43,12 +43,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
         }
     }
-    if (!result.ok && after != before) {
+    if (!result && after != before) {
         std::abort();
     }
-    if (result.ok && !th::textfile::readLines(folder + QStringLiteral("/PirateTrainer/Courses.txt"))
-                          .value_or(QStringList())
-                          .contains(QStringLiteral("<<1>>") + result.title)) {
+    if (result && !th::textfile::readLines(folder + QStringLiteral("/PirateTrainer/Courses.txt"))
+                       .value_or(QStringList())
+                       .contains(QStringLiteral("<<1>>") + *result)) {
         std::abort();
     }
     return 0;

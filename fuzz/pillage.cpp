@@ -2,7 +2,7 @@
 #include "FuzzInput.h"
 
 #include "booty/PillageBackUp.h"
-#include "core/PillageRow.h"
+#include "booty/PillageRow.h"
 
 #include <cstdlib>
 

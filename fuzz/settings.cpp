@@ -4,11 +4,11 @@
 
 #include "core/Context.h"
 #include "core/TextFile.h"
-#include "startup/BackUpNoFile.h"
-#include "startup/LastPirateFile.h"
-#include "startup/LogLocFile.h"
-#include "startup/OptionsFile.h"
-#include "startup/SettingsFile.h"
+#include "settings/BackUpNoFile.h"
+#include "settings/LastPirateFile.h"
+#include "settings/LogLocFile.h"
+#include "settings/OptionsFile.h"
+#include "settings/SettingsFile.h"
 
 #include <cstdlib>
 

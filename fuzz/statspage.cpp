@@ -2,8 +2,8 @@
 // pirate's page and as the pirate's own.
 #include "FuzzInput.h"
 
-#include "records/PageLines.h"
-#include "records/StatsPage.h"
+#include "web/PageLines.h"
+#include "web/StatsPage.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QString body = QString::fromLatin1(th::fuzz::bytes(data, size));

@@ -3,8 +3,8 @@
 #include "FuzzInput.h"
 
 #include "platform/Web.h"
-#include "startup/UpdateCheck.h"
-#include "startup/Versions.h"
+#include "settings/UpdateCheck.h"
+#include "settings/Versions.h"
 
 #include <cstdlib>
 #include <optional>

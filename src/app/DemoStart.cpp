@@ -1,6 +1,6 @@
 #include "DemoStart.h"
 
-#include "startup/CommandLine.h"
+#include "settings/CommandLine.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -4,10 +4,10 @@
 #include "crew/ListFiles.h"
 #include "monitor/ConversationEvents.h"
 #include "platform/WindowSystem.h"
-#include "records/CrewDialogue.h"
 #include "session/ProgramSession.h"
-#include "startup/HelpLinks.h"
-#include "startup/LogDiscovery.h"
+#include "settings/HelpLinks.h"
+#include "settings/LogDiscovery.h"
+#include "web/CrewDialogue.h"
 #include "windows/BootyManagerWindow.h"
 #include "windows/ChatLogWindow.h"
 #include "windows/CourseEditorWindow.h"
@@ -77,7 +77,6 @@ void MainWindows::create() {
     MainWindow* before = window_.release();
     if (before) {
         before->deleteLater();
-        places_.firstInRun = false;
     }
     window_ = std::make_unique<MainWindow>(ctx_, ports_, places_);
     // A side window left open through the pirate change stays the only one of its kind.

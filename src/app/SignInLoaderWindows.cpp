@@ -2,7 +2,7 @@
 
 #include "MainWindowOpener.h"
 
-#include "startup/SignIn.h"
+#include "settings/SignIn.h"
 #include "windows/SignInWindow.h"
 
 namespace th {

@@ -25,14 +25,14 @@
 #include "platform/x11/X11WindowSystem.h"
 #include "platform/x11/XSession.h"
 #include "session/ProgramSession.h"
-#include "startup/CommandLine.h"
-#include "startup/LogDiscovery.h"
-#include "startup/OptionSwitches.h"
-#include "startup/ProgramSettings.h"
-#include "startup/ShippedFolder.h"
-#include "startup/SignIn.h"
-#include "startup/SoundCue.h"
-#include "startup/Versions.h"
+#include "settings/CommandLine.h"
+#include "settings/LogDiscovery.h"
+#include "settings/OptionSwitches.h"
+#include "settings/ProgramSettings.h"
+#include "settings/ShippedFolder.h"
+#include "settings/SignIn.h"
+#include "settings/SoundCue.h"
+#include "settings/Versions.h"
 #include "windows/HelpWindow.h"
 #include "windows/ScaledDesktop.h"
 #include "windows/SideWindowKeeper.h"
@@ -153,15 +153,15 @@ int main(int argc, char** argv) {
     th::Context& ctx = program.ctx;
     ctx.webAddress = settings.webHost;
     // A damaged reference data or pattern file stops the program before anything is written.
-    if (const auto problem = th::damagedStartupFile(ctx.folder)) {
-        return fail(*problem + QStringLiteral("\n\nTallyhand cannot start."));
+    if (const th::Result<> usable = th::checkStartupFiles(ctx.folder); !usable) {
+        return fail(usable.reason() + QStringLiteral("\n\nTallyhand cannot start."));
     }
 
     // A first start in a program folder has no pirate table yet: an empty one is made.
-    if (const QString error = program.openPirateTable(
+    if (const th::Result<> opened = program.openPirateTable(
             settings.tableKey, QFileInfo::exists(ctx.folder.path(QStringLiteral("Config.txt"))));
-        !error.isEmpty()) {
-        return fail(error);
+        !opened) {
+        return fail(opened.reason());
     }
 
     th::QtShell shell(folder);
@@ -184,8 +184,8 @@ int main(int argc, char** argv) {
     window.show();
     th::nameControls(window);
     QApplication::processEvents();
-    if (const auto error = window.prepare()) {
-        return fail(*error);
+    if (const th::Result<> prepared = window.prepare(); !prepared) {
+        return fail(prepared.reason());
     }
     if (parser.isSet(switchOnOption)) {
         const QStringList unknown =
@@ -197,7 +197,7 @@ int main(int argc, char** argv) {
     }
 
     th::MainWindows mainWindow({program, windows, shell},
-                               {settings.wikiAddress, th::displayVersion(), true, settingsFile});
+                               {settings.wikiAddress, th::displayVersion(), settingsFile});
     th::SignInLoaderWindows loaderWindows(window, signIn, mainWindow);
     th::HelpDesk help(folder, shell);
     mainWindow.setHelp(help);
@@ -206,7 +206,9 @@ int main(int argc, char** argv) {
             return;
         }
         const bool first = program.loads() == 0;
-        program.load({th::displayVersion(), window.disableClientLog(), first, signIn.signedInAs()},
+        program.load({.displayVersion = th::displayVersion(),
+                      .disableClientLog = window.disableClientLog(),
+                      .pickedPirate = signIn.signedInAs()},
                      &loaderWindows, [&, first] {
                          if (first && mainWindow.window()) {
                              for (const QString& note :

@@ -1,6 +1,7 @@
 #include "booty/BattleLedger.h"
 
 #include "booty/LedgerFile.h"
+#include "booty/PillageState.h"
 #include "core/Context.h"
 
 #include <QFile>

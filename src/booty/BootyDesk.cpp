@@ -2,8 +2,11 @@
 
 #include "booty/BattleLedger.h"
 #include "booty/PillageBackUp.h"
+#include "booty/PillageState.h"
 #include "core/Context.h"
-#include "core/PillageRow.h"
+
+#include "booty/PillageRow.h"
+#include <QFileInfo>
 
 namespace th {
 
@@ -13,7 +16,22 @@ const QString no = QStringLiteral("No");
 const QString close = QStringLiteral("Close");
 } // namespace
 
-BootyDesk::BootyDesk(Context& ctx, PaymentRun* run) : ctx_(ctx), run_(run), manager_(ctx) {}
+BootyDesk::BootyDesk(Context& ctx, PaymentRun* run) : ctx_(ctx), run_(run), manager_(ctx) {
+    // The shares live only in memory until their back-up is written: the officer must hear of it
+    // here too, not only in the log.
+    PillageState& pillage = ctx.pillage;
+    ctx.files.addFailureHandler([&pillage](const FileWriter::Failure& failure) {
+        const QString name = QFileInfo(failure.path).fileName();
+        if (!name.startsWith(QLatin1String("PillageBU"))) {
+            return;
+        }
+        pillage.backUpProblem =
+            failure.reason.isEmpty() ? name : name + QStringLiteral(": ") + failure.reason;
+        if (pillage.view) {
+            pillage.view->redraw();
+        }
+    });
+}
 
 void BootyDesk::notice(const QString& message) {
     question_ = Question::None;
@@ -73,17 +91,16 @@ QString BootyDesk::addPirate(const QString& typed) {
     if (typed.isEmpty()) {
         return typed;
     }
-    const QString refused = manager_.addPirate(typed);
-    if (!refused.isEmpty()) {
-        notice(refused);
+    if (const Result<void, Refusal> added = manager_.addPirate(typed); !added) {
+        notice(added.reason().text);
         return BootyManager::normaliseTypedName(typed);
     }
     return {};
 }
 
 void BootyDesk::addKrakenBlood() {
-    if (const QString refused = manager_.addKrakenBlood(); !refused.isEmpty()) {
-        notice(refused);
+    if (const Result<void, Refusal> added = manager_.addKrakenBlood(); !added) {
+        notice(added.reason().text);
     }
 }
 
@@ -98,9 +115,8 @@ void BootyDesk::runMenu(PillageMenuEntry entry, int row, int column) {
     } else if (entry == PillageMenuEntry::ClearAllShares) {
         ask(Question::ClearAllShares,
             QStringLiteral("Are you sure you wish to clear all shares from the table?"), false);
-    } else if (const QString refused = runPillageMenu(ctx_, entry, row, column);
-               !refused.isEmpty()) {
-        notice(refused);
+    } else if (const Result<void, Refusal> ran = runPillageMenu(ctx_, entry, row, column); !ran) {
+        notice(ran.reason().text);
     }
 }
 

@@ -3,7 +3,7 @@
 #include "booty/BootyManager.h"
 #include "booty/PaymentRun.h"
 #include "booty/PillageMenu.h"
-#include "core/PillageState.h"
+#include "booty/PillageState.h"
 
 #include <QString>
 

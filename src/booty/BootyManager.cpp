@@ -1,6 +1,7 @@
 #include "booty/BootyManager.h"
 
 #include "booty/PillageBackUp.h"
+#include "booty/PillageState.h"
 #include "booty/PillageTable.h"
 #include "core/Context.h"
 #include "core/Names.h"
@@ -53,17 +54,17 @@ QString BootyManager::normaliseTypedName(const QString& typed) {
     return name;
 }
 
-QString BootyManager::addPirate(const QString& typed) {
+Result<void, Refusal> BootyManager::addPirate(const QString& typed) {
     const QString name = normaliseTypedName(typed);
     if (name.isEmpty()) {
         return {};
     }
     PillageState& state = ctx_.pillage;
     if (pillage::findRowIgnoringCase(state.table, name) >= 0) {
-        return QStringLiteral("That Pirate is already on the list Captain!");
+        return refuse(QStringLiteral("That Pirate is already on the list Captain!"));
     }
     if (const RowNameProblem problem = rowNameProblem(name); problem != RowNameProblem::None) {
-        return nameNotice(problem);
+        return refuse(nameNotice(problem));
     }
     state.table.append(PillageRow{.name = name});
     pillage::sortRows(state.table);
@@ -71,12 +72,12 @@ QString BootyManager::addPirate(const QString& typed) {
     return {};
 }
 
-QString BootyManager::addKrakenBlood() {
+Result<void, Refusal> BootyManager::addKrakenBlood() {
     PillageState& state = ctx_.pillage;
     const int slot = pillage::lastMarkedSlot(state.table) + 1;
     if (slot > PillageRow::kbSlots) {
-        return QStringLiteral("All ten Kraken Blood columns hold shares Captain! Pay them out or "
-                              "delete a KB before adding another.");
+        return refuse(QStringLiteral("All ten Kraken Blood columns hold shares Captain! Pay them "
+                                     "out or delete a KB before adding another."));
     }
     state.kbColumns = std::max(state.kbColumns, slot);
     const auto mark = [&](int index) {
@@ -125,12 +126,11 @@ QString BootyManager::restore() {
     // The previous back-up may still be on its way to the disk (a pirate change just now).
     ctx_.files.waitUntilWritten();
     const QString path = pillage::backUpPath(ctx_.folder, pillage::previousSlot(state.backUpNo));
-    QString damage;
-    const auto table = pillage::readBackUp(path, &damage);
-    if (!damage.isEmpty()) {
+    const auto table = pillage::readBackUp(path);
+    if (!table && table.reason().kind == pillage::BackUpFault::Kind::Damaged) {
         return QStringLiteral("Tallyhand did not restore the Pillage back-up: %1 %2. The table "
                               "was left as it was.")
-            .arg(QFileInfo(path).fileName(), damage);
+            .arg(QFileInfo(path).fileName(), table.reason().why);
     }
     if (!table) {
         return QStringLiteral("Tallyhand was not able to load the Pillage back-up. The file may "

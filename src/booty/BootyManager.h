@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Refusal.h"
+
 #include <QString>
 
 namespace th {
@@ -8,8 +10,7 @@ struct Context;
 
 // The booty manager's own operations on the pillage table and the voyage totals, as the window
 // and the confirmation panel call them. Each change saves the table and redraws an open window.
-// Operations that can be refused return the notice for the window's message panel; an empty
-// text means the change was made.
+// Operations that can be refused say why, for the window's message panel.
 class BootyManager {
 public:
     explicit BootyManager(Context& ctx) : ctx_(ctx) {}
@@ -28,12 +29,12 @@ public:
     // Adds a zero row for the typed name (normalised) and re-sorts. Empty text does nothing. A name
     // already on the table ignoring case, or one that does not fit the 20-character name field,
     // is refused.
-    QString addPirate(const QString& typed);
+    Result<void, Refusal> addPirate(const QString& typed);
 
     // "Add": a new Kraken Blood in the slot after the last marked one, shared by every row
     // (Everyone) or by the last-battle roster (Last Win; a roster name without a row gets one
     // with one battle, at the end). A table whose tenth slot is taken refuses it.
-    QString addKrakenBlood();
+    Result<void, Refusal> addKrakenBlood();
 
     // Every row after the header removed; two KB columns.
     void removeAll();

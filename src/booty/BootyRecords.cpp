@@ -1,6 +1,7 @@
 #include "booty/BootyRecords.h"
 
 #include "booty/PillageBackUp.h"
+#include "booty/PillageState.h"
 #include "booty/PillageTable.h"
 #include "core/Context.h"
 

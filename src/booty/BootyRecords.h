@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/PillageRow.h"
+#include "booty/PillageRow.h"
 
 #include <QString>
 #include <QStringList>

@@ -2,10 +2,11 @@
 
 #include "booty/BattleLedger.h"
 #include "booty/PillageBackUp.h"
+#include "booty/PillageRow.h"
+#include "booty/PillageState.h"
 #include "booty/PillageTable.h"
 #include "core/Context.h"
 #include "core/Names.h"
-#include "core/PillageRow.h"
 
 #include <algorithm>
 #include <numeric>

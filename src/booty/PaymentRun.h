@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/PillageRows.h"
+#include "booty/PillageRows.h"
 
 #include <QMap>
 #include <QString>

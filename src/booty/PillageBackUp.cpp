@@ -1,8 +1,9 @@
 #include "booty/PillageBackUp.h"
 
+#include "booty/PillageLines.h"
+#include "booty/PillageRow.h"
+#include "booty/PillageState.h"
 #include "core/Context.h"
-#include "core/PillageLines.h"
-#include "core/PillageRow.h"
 #include "core/TextFile.h"
 
 namespace th::pillage {
@@ -51,16 +52,13 @@ int previousSlot(int slot) {
     return slot <= 1 ? slotCount : slot - 1;
 }
 
-std::optional<PillageRows> readBackUp(const QString& path, QString* damage) {
+Result<PillageRows, BackUpFault> readBackUp(const QString& path) {
     const auto lines = textfile::readLines(path);
     if (!lines) {
-        return std::nullopt;
+        return Failed{BackUpFault{BackUpFault::Kind::Unreadable, lines.reason()}};
     }
-    const auto damaged = [damage](const QString& why) -> std::optional<PillageRows> {
-        if (damage) {
-            *damage = why;
-        }
-        return std::nullopt;
+    const auto damaged = [](const QString& why) -> Result<PillageRows, BackUpFault> {
+        return Failed{BackUpFault{BackUpFault::Kind::Damaged, why}};
     };
     if (lines->value(0) != PillageState::header()) {
         return damaged(QStringLiteral("has no back-up header"));

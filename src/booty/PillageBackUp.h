@@ -1,12 +1,11 @@
 #pragma once
 
-#include "core/PillageRows.h"
+#include "booty/PillageRows.h"
+#include "core/Result.h"
 #include "core/TextFile.h"
 
 #include <QByteArray>
 #include <QString>
-
-#include <optional>
 
 namespace th {
 
@@ -21,11 +20,18 @@ QString backUpPath(const ProgramFolder& folder, int slot);
 // The slot of the sign-in before: n - 1, and 5 before 1.
 int previousSlot(int slot);
 
+// Why a back-up file gave no table.
+struct BackUpFault {
+    enum class Kind { Unreadable, Damaged };
+    Kind kind = Kind::Unreadable;
+    QString why; // the system's reason, or what is damaged ("holds no pirate")
+};
+
 // A back-up file as a table: line 0 is the header, every further line a row in its fixed layout
-// (PillageRow::parse), blank lines left out. Nothing when it cannot be read, or, with the reason
-// in `damage`, when it is damaged: no header, a row torn or of another shape, or no row at all
-// (a back-up that would empty the table is no back-up).
-std::optional<PillageRows> readBackUp(const QString& path, QString* damage = nullptr);
+// (PillageRow::parse), blank lines left out. Fails when it cannot be read, or when it is damaged:
+// no header, a row torn or of another shape, or no row at all (a back-up that would empty the
+// table is no back-up).
+Result<PillageRows, BackUpFault> readBackUp(const QString& path);
 // The file's bytes: the header, then each row in its fixed layout, every line ended by CR LF.
 QByteArray backUpBytes(const PillageRows& table);
 // The same in pieces, formatting again only the rows that changed since `lines` last made them.

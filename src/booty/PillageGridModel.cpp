@@ -1,8 +1,8 @@
 #include "booty/PillageGridModel.h"
 
 #include "booty/BattleLedger.h"
+#include "booty/PillageState.h"
 #include "booty/PillageTable.h"
-#include "core/PillageState.h"
 #include "core/VoyageLedger.h"
 
 #include <algorithm>

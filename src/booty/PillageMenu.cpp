@@ -2,6 +2,7 @@
 
 #include "booty/BootyManager.h"
 #include "booty/PillageBackUp.h"
+#include "booty/PillageState.h"
 #include "booty/PillageTable.h"
 #include "core/Context.h"
 
@@ -117,7 +118,7 @@ QList<PillageMenuItem> pillageMenu(const PillageState& state, int row, int colum
     return items;
 }
 
-QString runPillageMenu(Context& ctx, Entry entry, int row, int column) {
+Result<void, Refusal> runPillageMenu(Context& ctx, Entry entry, int row, int column) {
     PillageState& state = ctx.pillage;
     const Kind kind = kindOf(state, row, column);
     if (!enabled(kind, entry)) {
@@ -171,7 +172,7 @@ QString runPillageMenu(Context& ctx, Entry entry, int row, int column) {
     }
     pillage::saveAndShow(ctx);
     if (capped) {
-        return QStringLiteral("A count on the table cannot go past 99 Captain!");
+        return refuse(QStringLiteral("A count on the table cannot go past 99 Captain!"));
     }
     return {};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Refusal.h"
+
 #include <QList>
 #include <QString>
 
@@ -34,8 +36,8 @@ struct PillageMenuItem {
 QList<PillageMenuItem> pillageMenu(const PillageState& state, int row, int column);
 
 // Runs an entry on the cell; an entry that is off there does nothing. Counts stay within 0 to 99:
-// a change that would pass 99 stops there and returns the notice to show (empty otherwise).
-// "Clear All Shares" and "Remove All" act at once: their questions are the window's.
-QString runPillageMenu(Context& ctx, PillageMenuEntry entry, int row, int column);
+// a change that would pass 99 stops there and is refused with the notice to show. "Clear All
+// Shares" and "Remove All" act at once: their questions are the window's.
+Result<void, Refusal> runPillageMenu(Context& ctx, PillageMenuEntry entry, int row, int column);
 
 } // namespace th

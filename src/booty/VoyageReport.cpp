@@ -328,26 +328,24 @@ QByteArray html(const VoyageLedger& ledger, const QString& title) {
     return page.toUtf8();
 }
 
-QString writeHtml(const VoyageLedger& ledger, const QString& path, const QString& title) {
-    QString error;
-    return textfile::writeBytes(path, html(ledger, title), &error) ? QString() : error;
+Result<> writeHtml(const VoyageLedger& ledger, const QString& path, const QString& title) {
+    return textfile::writeBytes(path, html(ledger, title));
 }
 
-QString writeCsv(const VoyageLedger& ledger, const QString& path) {
-    QString error;
-    return textfile::writeBytes(path, ledgerfile::csv(ledger.battles), &error) ? QString() : error;
+Result<> writeCsv(const VoyageLedger& ledger, const QString& path) {
+    return textfile::writeBytes(path, ledgerfile::csv(ledger.battles));
 }
 
-QString write(const VoyageLedger& ledger, const QString& folder, const QString& title) {
+Result<> write(const VoyageLedger& ledger, const QString& folder, const QString& title) {
     if (!QDir().mkpath(folder)) {
-        return QStringLiteral("cannot make the folder ") + folder;
+        return Failed{QStringLiteral("cannot make the folder ") + folder};
     }
     const QDir dir(folder);
-    QString error = writeHtml(ledger, dir.filePath(QStringLiteral("voyage.html")), title);
-    if (error.isEmpty()) {
-        error = writeCsv(ledger, dir.filePath(QStringLiteral("voyage.csv")));
+    if (Result<> html = writeHtml(ledger, dir.filePath(QStringLiteral("voyage.html")), title);
+        !html) {
+        return html;
     }
-    return error;
+    return writeCsv(ledger, dir.filePath(QStringLiteral("voyage.csv")));
 }
 
 } // namespace th::voyagereport

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Result.h"
 #include "core/VoyageLedger.h"
 
 #include <QByteArray>
@@ -58,11 +59,11 @@ QString greedyChart(const VoyageLedger& ledger);
 QString aboardChart(const VoyageLedger& ledger);
 
 // "Export HTML" and "Export CSV" (the ledger file's form): the file written whole, atomically.
-// Each returns the error, empty when the file was written.
-QString writeHtml(const VoyageLedger& ledger, const QString& path, const QString& title);
-QString writeCsv(const VoyageLedger& ledger, const QString& path);
+// Each fails with the system's reason.
+Result<> writeHtml(const VoyageLedger& ledger, const QString& path, const QString& title);
+Result<> writeCsv(const VoyageLedger& ledger, const QString& path);
 // Both into `folder`, made when missing, as "voyage.html" and "voyage.csv".
-QString write(const VoyageLedger& ledger, const QString& folder, const QString& title);
+Result<> write(const VoyageLedger& ledger, const QString& folder, const QString& title);
 
 } // namespace voyagereport
 } // namespace th

@@ -10,7 +10,6 @@
 #include "core/HeartyTable.h"
 #include "core/OptionStore.h"
 #include "core/OwnCrew.h"
-#include "core/PillageState.h"
 #include "core/PirateLists.h"
 #include "core/ProgramFolder.h"
 #include "core/ReferenceData.h"
@@ -18,10 +17,11 @@
 #include "core/VesselStatus.h"
 #include "core/VoyageLedger.h"
 
-#include <QFileInfo>
 #include <QString>
 
 namespace th {
+
+struct PillageState;
 
 // The signed-in pirate: name normalised (first letter upper case), ocean as the reference data
 // lists it.
@@ -41,24 +41,17 @@ struct LogLocations {
 // The program-wide records, one per run, passed by reference to every part that needs them.
 // Tests make a fresh one on a temporary program folder.
 struct Context {
-    Context(ProgramFolder folder, Clock& clock) : folder(std::move(folder)), clock(clock) {
+    // `pillage` is the booty's own record (src/booty/PillageState.h), kept by whoever makes the
+    // Context and outliving it.
+    Context(ProgramFolder folder, Clock& clock, PillageState& pillage)
+        : folder(std::move(folder)), clock(clock), pillage(pillage) {
         options.resetToDefaults();
         todayStamp = th::todayStamp(clock.now().date());
-        files.setFailureHandler([this](const FileWriter::Failure& failure) {
+        files.addFailureHandler([this](const FileWriter::Failure& failure) {
             const QString text = failure.reason.isEmpty()
                                      ? failure.note
                                      : failure.note + QStringLiteral(": ") + failure.reason;
             channels.post(QStringLiteral("THLog"), text);
-            // The shares live only in memory until their back-up is written: the officer must
-            // hear of it in the booty manager too.
-            const QString name = QFileInfo(failure.path).fileName();
-            if (name.startsWith(QLatin1String("PillageBU"))) {
-                pillage.backUpProblem =
-                    failure.reason.isEmpty() ? name : name + QStringLiteral(": ") + failure.reason;
-                if (pillage.view) {
-                    pillage.view->redraw();
-                }
-            }
         });
     }
 
@@ -89,7 +82,7 @@ struct Context {
     // The hearty list: each entry a three-character prefix, then the hearty's name.
     QStringList heartyList;
     // The pillage table and the voyage totals (src/booty).
-    PillageState pillage;
+    PillageState& pillage;
     // Every battle of the voyage with its greedy hits (src/booty/BattleLedger.h).
     VoyageLedger ledger;
     // The hearties' names, online marks and ratings, filled from the own stats page.

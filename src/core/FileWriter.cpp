@@ -134,15 +134,12 @@ void FileWriter::handOverNow() {
     wake_.notify_one();
 }
 
-bool FileWriter::writeNow(const QString& path, Content content, QString* error) {
+Result<> FileWriter::writeNow(const QString& path, Content content) {
     write(path, std::move(content));
-    bool written = true;
+    Result<> written;
     for (const Failure& failure : waitAndTakeFailures()) {
         if (failure.path == path) {
-            written = false;
-            if (error) {
-                *error = failure.reason;
-            }
+            written = Failed{failure.reason};
         }
         report(failure);
     }
@@ -180,8 +177,8 @@ void FileWriter::reportFailure(const QString& path, const QString& reason) {
 }
 
 void FileWriter::report(const Failure& failure) {
-    if (onFailure_) {
-        onFailure_(failure);
+    for (const FailureHandler& handler : onFailure_) {
+        handler(failure);
     }
 }
 
@@ -204,9 +201,9 @@ void FileWriter::run() {
         lock.unlock();
         std::vector<Failure> failed;
         for (Pending& next : round) {
-            Failure failure{next.path, next.note, {}};
-            if (!textfile::writeBytes(next.path, next.content(), &failure.reason)) {
-                failed.push_back(std::move(failure));
+            if (const Result<> written = textfile::writeBytes(next.path, next.content());
+                !written) {
+                failed.push_back({next.path, next.note, written.reason()});
             }
             next = {}; // the snapshot is released here, on this thread
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Result.h"
 #include "core/TextFile.h"
 
 #include <QByteArray>
@@ -64,9 +65,9 @@ public:
     FileWriter(const FileWriter&) = delete;
     FileWriter& operator=(const FileWriter&) = delete;
 
-    // Called on the owner's thread, from write(), waitUntilWritten() or reportFailures(), for each
-    // write that failed since.
-    void setFailureHandler(FailureHandler handler) { onFailure_ = std::move(handler); }
+    // Adds a handler called on the owner's thread, from write(), waitUntilWritten() or
+    // reportFailures(), for each write that failed since. Handlers are called in the order added.
+    void addFailureHandler(FailureHandler handler) { onFailure_.push_back(std::move(handler)); }
     // For tests: the clock that says when a round is due.
     void setTimeSource(TimeSource now) { now_ = std::move(now); }
 
@@ -84,9 +85,9 @@ public:
     void updateLines(const QString& path, std::function<QStringList()> lines,
                      const QString& failureNote = {});
     // Queues the file like write() and returns once it, and every file before it, is written:
-    // false when it failed, with the system's reason in `error` when given. The failure is
-    // reported to the failure handler as well. For a caller that must tell its user at once.
-    [[nodiscard]] bool writeNow(const QString& path, Content content, QString* error = nullptr);
+    // it fails with the system's reason. The failure is reported to the failure handler as well.
+    // For a caller that must tell its user at once.
+    Result<> writeNow(const QString& path, Content content);
     // Reports a write of the file made elsewhere that failed (a file that had to be written at
     // once, the pirate table) through the same failure handler, with unsavedNote(path).
     void reportFailure(const QString& path, const QString& reason = {});
@@ -119,7 +120,7 @@ private:
     std::vector<Failure> waitAndTakeFailures();
     void report(const Failure& failure);
 
-    FailureHandler onFailure_;
+    std::vector<FailureHandler> onFailure_;
     // What updateLines() made of each file last, used on the writer's thread.
     std::map<QString, std::shared_ptr<KeptLines>> keptLines_;
     TimeSource now_ = [] { return std::chrono::steady_clock::now(); };

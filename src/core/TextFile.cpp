@@ -99,15 +99,15 @@ QStringList splitLines(const QByteArray& bytes) {
     return lines;
 }
 
-std::optional<QStringList> readLines(const QString& path) {
+Result<QStringList> readLines(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        return std::nullopt;
+        return Failed{file.errorString()};
     }
     return splitLines(file.readAll());
 }
 
-bool writeBytes(const QString& path, const Pieces& bytes, QString* error) {
+Result<> writeBytes(const QString& path, const Pieces& bytes) {
     const QString folder = QFileInfo(path).absolutePath();
     const QString temporary = QStringLiteral("%1.%2").arg(path).arg(
         QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
@@ -115,11 +115,8 @@ bool writeBytes(const QString& path, const Pieces& bytes, QString* error) {
     // Every step reports its failure: a write that runs out of room, a sync or a close that
     // meets a late write error all keep the old file, where a buffered writer would rename an
     // empty or short file over it.
-    const auto failed = [error](int reason) {
-        if (error) {
-            *error = QString::fromLocal8Bit(std::strerror(reason));
-        }
-        return false;
+    const auto failed = [](int reason) -> Result<> {
+        return Failed{QString::fromLocal8Bit(std::strerror(reason))};
     };
     // The folder's owner gets the file as he would a new one (the mode follows the umask), or
     // with the mode of the file it replaces.
@@ -166,7 +163,7 @@ bool writeBytes(const QString& path, const Pieces& bytes, QString* error) {
     if (!syncFolder(folder)) {
         return failed(errno);
     }
-    return true;
+    return {};
 }
 
 QByteArray linesBytes(const QStringList& lines) {
@@ -178,8 +175,8 @@ QByteArray linesBytes(const QStringList& lines) {
     return bytes;
 }
 
-bool writeLines(const QString& path, const QStringList& lines, QString* error) {
-    return writeBytes(path, linesBytes(lines), error);
+Result<> writeLines(const QString& path, const QStringList& lines) {
+    return writeBytes(path, linesBytes(lines));
 }
 
 QString writeFailure(const QString& path, const QString& reason) {

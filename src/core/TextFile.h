@@ -1,11 +1,12 @@
 #pragma once
 
+#include "core/Result.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
-#include <optional>
 #include <utility>
 
 namespace th::textfile {
@@ -25,8 +26,9 @@ struct Pieces {
 
 // Plain 8-bit text files as the program and the game keep them. Bytes are read as Latin-1 so any
 // byte survives a read and a write unchanged; lines may end in LF or CR LF, a last line without a
-// line break still counts and a final line break adds no empty line.
-std::optional<QStringList> readLines(const QString& path);
+// line break still counts and a final line break adds no empty line. Fails with the system's
+// reason when the file cannot be opened.
+Result<QStringList> readLines(const QString& path);
 QStringList splitLines(const QByteArray& bytes);
 
 // Every line followed by CR LF, in Latin-1.
@@ -36,12 +38,11 @@ QByteArray linesBytes(const QStringList& lines);
 // so a crash never leaves half a list, and durably (file and folder synced to the disk), so a
 // power cut never brings the old list back. An error of any write, of the sync or of the close
 // (a full disk, a read-only or failing device) keeps the old file as it was. Creates missing
-// parent folders. False when it failed, with the system's reason in `error` when given.
-[[nodiscard]] bool writeLines(const QString& path, const QStringList& lines,
-                              QString* error = nullptr);
+// parent folders. Fails with the system's reason.
+Result<> writeLines(const QString& path, const QStringList& lines);
 
 // Same atomic replacement with exact bytes, the pieces one after another.
-[[nodiscard]] bool writeBytes(const QString& path, const Pieces& bytes, QString* error = nullptr);
+Result<> writeBytes(const QString& path, const Pieces& bytes);
 
 // What the user is told when a file could not be written: the file and the system's reason.
 QString writeFailure(const QString& path, const QString& reason);

@@ -6,7 +6,7 @@
 #include "crew/ListEntries.h"
 #include "crew/ListFiles.h"
 #include "crew/SortedLists.h"
-#include "startup/PirateTable.h"
+#include "database/PirateTable.h"
 
 #include <limits>
 

@@ -1,7 +1,7 @@
 #include "crew/CrewmateStats.h"
 
 #include "core/Context.h"
-#include "startup/PirateTable.h"
+#include "database/PirateTable.h"
 
 #include <algorithm>
 

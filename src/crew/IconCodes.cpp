@@ -5,7 +5,7 @@
 #include "crew/ListEntries.h"
 #include "crew/RecordCursor.h"
 #include "crew/SortedLists.h"
-#include "startup/PirateTable.h"
+#include "database/PirateTable.h"
 
 #include <algorithm>
 #include <array>

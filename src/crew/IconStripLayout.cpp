@@ -1,7 +1,7 @@
 #include "crew/IconStripLayout.h"
 
 #include "core/Context.h"
-#include "startup/PirateTable.h"
+#include "database/PirateTable.h"
 
 namespace th {
 

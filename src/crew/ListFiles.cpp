@@ -4,7 +4,7 @@
 #include "core/OptionEntries.h"
 #include "core/TextFile.h"
 #include "crew/ListEntries.h"
-#include "startup/PirateTable.h"
+#include "database/PirateTable.h"
 
 #include <QDir>
 

@@ -1,5 +1,6 @@
 #include "crew/PanelActions.h"
 
+#include "booty/PillageState.h"
 #include "core/Context.h"
 #include "core/Prompter.h"
 #include "crew/IconCodes.h"
@@ -7,7 +8,7 @@
 #include "crew/ListFiles.h"
 #include "crew/ListOperations.h"
 #include "crew/Permissions.h"
-#include "startup/Versions.h"
+#include "settings/Versions.h"
 
 namespace th {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "startup/PirateRecord.h"
+#include "database/PirateRecord.h"
 
 #include <QString>
 

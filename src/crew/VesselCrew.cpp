@@ -4,7 +4,7 @@
 #include "crew/IconCodes.h"
 #include "crew/ListEntries.h"
 #include "crew/RecordCursor.h"
-#include "startup/PirateTable.h"
+#include "database/PirateTable.h"
 
 namespace th {
 

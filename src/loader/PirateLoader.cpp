@@ -1,19 +1,20 @@
 #include "loader/PirateLoader.h"
 
+#include "booty/PillageState.h"
 #include "core/Context.h"
 #include "core/OptionEntries.h"
 #include "crew/ListFiles.h"
+#include "database/PirateTable.h"
 #include "monitor/ConversationEvents.h"
 #include "monitor/PatternTable.h"
 #include "platform/GameWindowLookup.h"
-#include "records/CrewNameFile.h"
-#include "records/CrewRoster.h"
-#include "records/StatsReader.h"
-#include "startup/BackUpNoFile.h"
-#include "startup/ConfigReader.h"
-#include "startup/LastPirateFile.h"
-#include "startup/LogDiscovery.h"
-#include "startup/PirateTable.h"
+#include "settings/BackUpNoFile.h"
+#include "settings/ConfigReader.h"
+#include "settings/LastPirateFile.h"
+#include "settings/LogDiscovery.h"
+#include "web/CrewNameFile.h"
+#include "web/CrewRoster.h"
+#include "web/StatsReader.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -35,7 +35,8 @@ struct LoadOptions {
     QString displayVersion; // for the welcome line
     // "Disable Yohoho.log Parsing" on the sign-in window: no client log watch this run.
     bool disableClientLog = false;
-    // The first load of the run: the channel logs start with the welcome lines.
+    // The first load of the run: the channel logs start with the welcome lines. The running
+    // program's session sets it.
     bool firstLoad = true;
     // The pirate as the sign-in window's picker listed him, remembered for the next start so
     // that it chooses him again; empty: the pirate's name.

@@ -1,21 +1,21 @@
 #include "loader/StartupFiles.h"
 
 #include "monitor/PatternTable.h"
-#include "startup/ConfigReader.h"
+#include "settings/ConfigReader.h"
 
 namespace th {
 
-std::optional<QString> damagedStartupFile(const ProgramFolder& folder) {
-    ReferenceData reference;
+Result<> checkStartupFiles(const ProgramFolder& folder) {
     const QString config = folder.path(QStringLiteral("Config.txt"));
-    if (auto problem = readReferenceData(config, reference)) {
-        return problem;
+    const Result<ReferenceData> reference = readReferenceData(config);
+    if (!reference) {
+        return Failed{reference.reason()};
     }
-    if (auto problem = referenceDataCutShort(config)) {
-        return problem;
+    if (Result<> whole = referenceDataWhole(config); !whole) {
+        return whole;
     }
     QStringList checked;
-    for (const QString& ocean : std::as_const(reference.oceans)) {
+    for (const QString& ocean : reference->oceans) {
         const QString language = oceanLanguage(folder, ocean);
         if (checked.contains(language)) {
             continue;
@@ -23,11 +23,11 @@ std::optional<QString> damagedStartupFile(const ProgramFolder& folder) {
         checked << language;
         const QString path =
             folder.path(QStringLiteral("Languages/") + language + QStringLiteral(".txt"));
-        if (auto problem = PatternTable::fileProblem(path)) {
-            return problem;
+        if (Result<> usable = PatternTable::checkFile(path); !usable) {
+            return usable;
         }
     }
-    return std::nullopt;
+    return {};
 }
 
 } // namespace th

@@ -2,6 +2,7 @@
 
 #include "booty/BattleLedger.h"
 #include "booty/BootyRecords.h"
+#include "booty/PillageState.h"
 #include "core/Context.h"
 #include "core/Names.h"
 #include "core/OptionEntries.h"
@@ -12,10 +13,10 @@
 #include "crew/NewShipPrompt.h"
 #include "crew/RecordCursor.h"
 #include "crew/VesselCrew.h"
+#include "database/PirateTable.h"
 #include "monitor/ChatLine.h"
 #include "monitor/PatternTable.h"
-#include "startup/PirateTable.h"
-#include "startup/SoundCue.h"
+#include "settings/SoundCue.h"
 
 namespace th {
 

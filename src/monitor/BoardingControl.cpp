@@ -9,10 +9,10 @@
 #include "crew/Permissions.h"
 #include "crew/RecordCursor.h"
 #include "crew/SortedLists.h"
+#include "database/PirateTable.h"
 #include "monitor/ChatLine.h"
 #include "monitor/PatternTable.h"
-#include "startup/PirateTable.h"
-#include "startup/SoundCue.h"
+#include "settings/SoundCue.h"
 
 #include <algorithm>
 #include <limits>

@@ -5,10 +5,10 @@
 #include "core/Prompter.h"
 #include "crew/IconCodes.h"
 #include "crew/RecordCursor.h"
+#include "database/PirateTable.h"
 #include "monitor/ChatLine.h"
 #include "monitor/PatternTable.h"
-#include "records/CrewNameFile.h"
-#include "startup/PirateTable.h"
+#include "web/CrewNameFile.h"
 
 #include <algorithm>
 

@@ -6,11 +6,11 @@
 #include "crew/ListEntries.h"
 #include "crew/RecordCursor.h"
 #include "crew/VesselCrew.h"
+#include "database/PirateTable.h"
 #include "monitor/BattleEvents.h"
 #include "monitor/BoardingControl.h"
 #include "monitor/ChatLine.h"
 #include "monitor/PatternTable.h"
-#include "startup/PirateTable.h"
 
 namespace th {
 

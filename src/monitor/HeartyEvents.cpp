@@ -3,10 +3,10 @@
 #include "core/Context.h"
 #include "core/Names.h"
 #include "core/OptionEntries.h"
+#include "database/PirateTable.h"
 #include "monitor/ChatLine.h"
 #include "monitor/PatternTable.h"
-#include "startup/PirateTable.h"
-#include "startup/SoundCue.h"
+#include "settings/SoundCue.h"
 
 #include <algorithm>
 

@@ -150,7 +150,7 @@ void JobRequests::thirdPartyRequest(const QString& speaker, const QString& lower
         }
         target += c;
     }
-    if (target.size() < 2 || addressesNoPirate(target)) {
+    if (target.size() < 2 || target.size() > maxPlayerNameLength || addressesNoPirate(target)) {
         return;
     }
     target[0] = target[0].toUpper();

@@ -3,7 +3,7 @@
 #include "core/Context.h"
 #include "core/OptionEntries.h"
 #include "monitor/ChatLine.h"
-#include "startup/SoundCue.h"
+#include "settings/SoundCue.h"
 
 namespace th {
 

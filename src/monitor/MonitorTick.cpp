@@ -5,24 +5,22 @@
 #include "core/OptionEntries.h"
 #include "core/Prompter.h"
 #include "crew/ClientLogWatch.h"
+#include "database/PirateTable.h"
 #include "monitor/ConversationEvents.h"
 #include "monitor/DropFile.h"
 #include "monitor/GameWindowPort.h"
 #include "monitor/LineSource.h"
 #include "monitor/PatternTable.h"
 #include "monitor/VesselEvents.h"
-#include "records/CrewRoster.h"
-#include "records/StatsReader.h"
-#include "startup/PirateTable.h"
+#include "web/CrewRoster.h"
+#include "web/StatsReader.h"
 
 #include <QScopedValueRollback>
 
 namespace th {
 
-MonitorTick::MonitorTick(Context& ctx, const PatternTable& patterns, LineSource& lines,
-                         ChatSender& sender, GameWindowPort& gameWindow, Prompter& prompter)
-    : ctx_(ctx), patterns_(patterns), lines_(lines), sender_(sender), gameWindow_(gameWindow),
-      prompter_(prompter), router_(ctx, patterns), linkCatcher_(ctx) {}
+MonitorTick::MonitorTick(Context& ctx, const PatternTable& patterns, MonitorParts parts)
+    : ctx_(ctx), patterns_(patterns), parts_(parts), router_(ctx, patterns), linkCatcher_(ctx) {}
 
 void MonitorTick::prepareFirstTick() {
     // Only the first opening of a run starts the queue running; later ones keep the pause.
@@ -46,27 +44,28 @@ void MonitorTick::run() {
     readClock();
     readNewLines();
     handleNewLines();
-    takeDropFile();
-    watchClientLog();
-    countDownAlerts();
-    sendOneMessage();
+    dropfile::take(ctx_);
+    parts_.clientLog.watch();
+    parts_.vessel.boarding.countDownAlerts();
+    parts_.sender.step(); // one message typed
     countDownMemories();
     paceStatsReader();
     finishTick();
 }
 
 void MonitorTick::findGameWindow() {
-    gameWindowFound_ = gameWindow_.locate(patterns_.gameWindowTitle());
+    gameWindowFound_ = parts_.gameWindow.locate(patterns_.gameWindowTitle());
     if (gameWindowFound_ || ctx_.ignoreMissingClient) {
         return;
     }
-    prompter_.show({QStringLiteral("Relog"),
-                    QStringLiteral("Unable to locate the game client for this pirate. Please "
-                                   "ensure your Tallyhand pirate is the same as your current game "
-                                   "pirate."),
-                    QStringLiteral("Relog"),
-                    QStringLiteral("Ignore"),
-                    {}});
+    parts_.prompter.show(
+        {QStringLiteral("Relog"),
+         QStringLiteral("Unable to locate the game client for this pirate. Please "
+                        "ensure your Tallyhand pirate is the same as your current game "
+                        "pirate."),
+         QStringLiteral("Relog"),
+         QStringLiteral("Ignore"),
+         {}});
     ctx_.loadNotice.clear();
 }
 
@@ -77,14 +76,14 @@ void MonitorTick::dockBesideGameWindow() {
         !gameWindowFound_) {
         return;
     }
-    const auto frame = gameWindow_.frame();
+    const auto frame = parts_.gameWindow.frame();
     // A minimised window reports a far negative top; leave the docked windows where they are.
     constexpr int minimisedTop = -9999;
     if (!frame || frame->top < minimisedTop ||
         lastDocked_ == std::make_pair(frame->top, frame->left)) {
         return;
     }
-    gameWindow_.dockBeside(*frame);
+    parts_.gameWindow.dockBeside(*frame);
     lastDocked_ = std::make_pair(frame->top, frame->left);
 }
 
@@ -105,13 +104,13 @@ void MonitorTick::readClock() {
 
 void MonitorTick::readNewLines() {
     ctx_.channels.ownLine = false;
-    newLines_ = lines_.readNewLines();
+    newLines_ = parts_.lines.readNewLines();
 }
 
 void MonitorTick::handleNewLines() {
-    const bool holdTable = table_ != nullptr && !newLines_.isEmpty();
+    const bool holdTable = !newLines_.isEmpty();
     if (holdTable) {
-        table_->holdChanges(true);
+        parts_.table.holdChanges(true);
     }
     // One pass even without a line, so the per-line pacing still moves on.
     qsizetype index = 0;
@@ -120,40 +119,45 @@ void MonitorTick::handleNewLines() {
         ++index;
     } while (index < newLines_.size());
     if (holdTable) {
-        table_->holdChanges(false);
+        parts_.table.holdChanges(false);
     }
 }
 
 void MonitorTick::handleLine(const QString& raw) {
-    paceSingAlongAndYarns();
+    VesselEvents& vessel = parts_.vessel;
+    ConversationEvents& talk = parts_.talk;
+    talk.pace(currentTime_, previousTickTime_); // sing-along and yarns
     // A stampless line is no game event and no command; the payment run still takes its step, as
     // for a tick without lines.
     if (!chatlinefilter::hasStamp(raw)) {
-        ChatLine none;
-        confirmPayments(none);
+        talk.confirmPayments(ChatLine());
         return;
     }
     ChatLine line = ChatLine::fromRaw(raw);
     line.candidates = patterns_.candidates(line.body);
-    alertOnSighting(line);                 // pirateSighted
-    trackBoarding(line);                   // cameAboard
-    watchSinkingAndShipName(line);         // vesselSunk, boardingVessel, noLongerYourHearty
-    trackDeparture(line);                  // leftVessel
-    witnessPlanking(line);                 // forcedToWalkPlank
-    trackBattleRosterAndVesselState(line); // duty station, pursuit, battle and Atlantis lines
-    trackHeartiesAndCrewmates(line);       // hearties and crewmates coming and going
-    trackBattleResultAndBootyChest(line);  // battle end and winners, booty chest lines
-    noteDoNotDisturb(line);                // doNotDisturb
-    confirmPayments(line);                 // paymentMade, paymentRefused
-    trackJobAcceptance(line);              // acceptedJob
-    trackCrewMembership(line);             // joining and leaving crews
-    alertOnCrewListsAndVesselCrew(line);   // acceptedJobbingPosition, aboardCrewVessel
-    recordBootyShare(line);                // the user's booty share lines
-    answerAutochatCommands(line);          // unknownCommand
-    recordForage(line);                    // foundSome
-    routeQuotedChat(line);                 // the chat channels
-    postUnhandled(line);
-    alertOnKeywords(line);
+    vessel.boarding.sighting(line);       // pirateSighted
+    vessel.crew.boarding(line);           // cameAboard
+    vessel.battle.sinking(line);          // vesselSunk, boardingVessel, noLongerYourHearty
+    vessel.battle.shipAnnouncement(line); // the ship's name
+    vessel.crew.departure(line);          // leftVessel
+    vessel.boarding.plankWitness(line);   // forcedToWalkPlank
+    vessel.battle.stateLines(line);       // duty station, pursuit, battle and Atlantis lines
+    vessel.battle.greedyHit(line);
+    talk.trackHearties(line);            // hearties and crewmates coming and going
+    vessel.battle.battleEnd(line);       // battle end and winners
+    vessel.battle.bootyChest(line);      // booty chest lines
+    talk.noteDoNotDisturb(line);         // doNotDisturb
+    talk.confirmPayments(line);          // paymentMade, paymentRefused
+    vessel.boarding.jobTaken(line);      // acceptedJob
+    talk.trackCrewMembership(line);      // joining and leaving crews
+    vessel.boarding.crewListAlert(line); // acceptedJobbingPosition
+    vessel.battle.vesselCrew(line);      // aboardCrewVessel
+    vessel.battle.bootyShare(line);      // the user's booty share lines
+    talk.answerAutochatCommand(line);    // unknownCommand
+    vessel.battle.forage(line);          // foundSome
+    routeQuotedChat(line);               // the chat channels
+    router_.postUnhandled(line);
+    talk.alertOnKeywords(line);
 }
 
 void MonitorTick::routeQuotedChat(ChatLine& line) {
@@ -162,25 +166,13 @@ void MonitorTick::routeQuotedChat(ChatLine& line) {
     }
     router_.identifySpeaker(line);
     router_.postSpoken(line);
-    answerSpokenRequests(line);
+    parts_.talk.answerSpoken(line); // jobs, auto responses, sing-along and permission requests
     router_.postOfficers(line);
     router_.postTells(line);
-    answerTellRequests(line);
+    parts_.talk.answerTell(line);
     router_.postRoyaltyAndGreeters(line);
     linkCatcher_.catchLink(line);
-    noteRecentSpeakers(line);
-}
-
-void MonitorTick::postUnhandled(ChatLine& line) {
-    router_.postUnhandled(line);
-}
-
-void MonitorTick::takeDropFile() {
-    dropfile::take(ctx_);
-}
-
-void MonitorTick::sendOneMessage() {
-    sender_.step();
+    parts_.vessel.boarding.quotedLine(line); // the recent speakers
 }
 
 void MonitorTick::finishTick() {
@@ -189,158 +181,11 @@ void MonitorTick::finishTick() {
     previousTickTime_ = currentTime_;
 }
 
-// What happens aboard: crew tracking, boarding control, battle events.
-void MonitorTick::alertOnSighting(ChatLine& line) {
-    if (vessel_) {
-        vessel_->boarding.sighting(line);
-    }
-}
-
-void MonitorTick::trackBoarding(ChatLine& line) {
-    if (vessel_) {
-        vessel_->crew.boarding(line);
-    }
-}
-
-void MonitorTick::watchSinkingAndShipName(ChatLine& line) {
-    if (vessel_) {
-        vessel_->battle.sinking(line);
-        vessel_->battle.shipAnnouncement(line);
-    }
-}
-
-void MonitorTick::trackDeparture(ChatLine& line) {
-    if (vessel_) {
-        vessel_->crew.departure(line);
-    }
-}
-
-void MonitorTick::witnessPlanking(ChatLine& line) {
-    if (vessel_) {
-        vessel_->boarding.plankWitness(line);
-    }
-}
-
-void MonitorTick::trackBattleRosterAndVesselState(ChatLine& line) {
-    if (vessel_) {
-        vessel_->battle.stateLines(line);
-        vessel_->battle.greedyHit(line);
-    }
-}
-
-void MonitorTick::trackBattleResultAndBootyChest(ChatLine& line) {
-    if (vessel_) {
-        vessel_->battle.battleEnd(line);
-        vessel_->battle.bootyChest(line);
-    }
-}
-
-void MonitorTick::trackJobAcceptance(ChatLine& line) {
-    if (vessel_) {
-        vessel_->boarding.jobTaken(line);
-    }
-}
-
-void MonitorTick::alertOnCrewListsAndVesselCrew(ChatLine& line) {
-    if (vessel_) {
-        vessel_->boarding.crewListAlert(line);
-        vessel_->battle.vesselCrew(line);
-    }
-}
-
-void MonitorTick::recordBootyShare(ChatLine& line) {
-    if (vessel_) {
-        vessel_->battle.bootyShare(line);
-    }
-}
-
-void MonitorTick::recordForage(ChatLine& line) {
-    if (vessel_) {
-        vessel_->battle.forage(line);
-    }
-}
-
-void MonitorTick::noteRecentSpeakers(ChatLine& line) {
-    if (vessel_) {
-        vessel_->boarding.quotedLine(line);
-    }
-}
-
-void MonitorTick::countDownAlerts() {
-    if (vessel_) {
-        vessel_->boarding.countDownAlerts();
-    }
-}
-
 void MonitorTick::countDownMemories() {
-    if (vessel_) {
-        vessel_->boarding.countDownMemories();
-    }
+    parts_.vessel.boarding.countDownMemories();
     if (stats_) {
         crewRoster_->countDown();
         stats_->countDown();
-    }
-}
-
-// What is said to and around the user.
-void MonitorTick::paceSingAlongAndYarns() {
-    if (talk_) {
-        talk_->pace(currentTime_, previousTickTime_);
-    }
-}
-
-void MonitorTick::trackHeartiesAndCrewmates(ChatLine& line) {
-    if (talk_) {
-        talk_->trackHearties(line);
-    }
-}
-
-void MonitorTick::noteDoNotDisturb(ChatLine& line) {
-    if (talk_) {
-        talk_->noteDoNotDisturb(line);
-    }
-}
-
-void MonitorTick::confirmPayments(ChatLine& line) {
-    if (talk_) {
-        talk_->confirmPayments(line);
-    }
-}
-
-void MonitorTick::trackCrewMembership(ChatLine& line) {
-    if (talk_) {
-        talk_->trackCrewMembership(line);
-    }
-}
-
-void MonitorTick::answerAutochatCommands(ChatLine& line) {
-    if (talk_) {
-        talk_->answerAutochatCommand(line);
-    }
-}
-
-void MonitorTick::alertOnKeywords(ChatLine& line) {
-    if (talk_) {
-        talk_->alertOnKeywords(line);
-    }
-}
-
-void MonitorTick::answerSpokenRequests(ChatLine& line) {
-    if (talk_) {
-        talk_->answerSpoken(line);
-    }
-}
-
-void MonitorTick::answerTellRequests(ChatLine& line) {
-    if (talk_) {
-        talk_->answerTell(line);
-    }
-}
-
-// The watch over the game client's own log.
-void MonitorTick::watchClientLog() {
-    if (clientLog_) {
-        clientLog_->watch();
     }
 }
 

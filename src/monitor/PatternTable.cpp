@@ -18,24 +18,24 @@ constexpr int numberingWidth = 4;
 
 } // namespace
 
-std::optional<QString> PatternTable::fileProblem(const QString& path) {
+Result<> PatternTable::checkFile(const QString& path) {
     QFile read(path);
     const QString file = QStringLiteral("The chat pattern file ") + path;
     if (!read.open(QIODevice::ReadOnly)) {
-        return file + QStringLiteral(" is missing or cannot be read.");
+        return Failed{file + QStringLiteral(" is missing or cannot be read.")};
     }
     const QByteArray bytes = read.readAll();
     const QStringList lines = textfile::splitLines(bytes);
     if (lines.isEmpty() || (lines.size() == 1 && lines.first().isEmpty())) {
-        return file + QStringLiteral(" is empty.");
+        return Failed{file + QStringLiteral(" is empty.")};
     }
     const qsizetype markerAt = lines.indexOf(marker);
     if (markerAt < 0) {
-        return file + QStringLiteral(" has no line \"") + marker + QStringLiteral("\".");
+        return Failed{file + QStringLiteral(" has no line \"") + marker + QStringLiteral("\".")};
     }
     if (markerAt + 1 >= lines.size() || lines.at(markerAt + 1).isEmpty()) {
-        return file + QStringLiteral(" holds no pattern after its line \"") + marker +
-               QStringLiteral("\".");
+        return Failed{file + QStringLiteral(" holds no pattern after its line \"") + marker +
+                      QStringLiteral("\".")};
     }
     // The whole file: every pattern numbered as its slot, up to the last slot the program reads,
     // and its last line finished.
@@ -43,24 +43,26 @@ std::optional<QString> PatternTable::fileProblem(const QString& path) {
     for (qsizetype i = markerAt + 1; i < lines.size() && !lines.at(i).isEmpty(); ++i) {
         bool numbered = false;
         if (lines.at(i).left(numberingWidth - 1).toInt(&numbered) != ++patterns || !numbered) {
-            return file + QStringLiteral(" is damaged at line %1: it should hold pattern %2.")
+            return Failed{file +
+                          QStringLiteral(" is damaged at line %1: it should hold pattern %2.")
                               .arg(i + 1)
-                              .arg(patterns);
+                              .arg(patterns)};
         }
     }
     if (patterns < chatpattern::lastUsedSlot || !bytes.endsWith('\n')) {
-        return file + QStringLiteral(" is cut short: it ends at pattern %1 of the %2 the program "
+        return Failed{file +
+                      QStringLiteral(" is cut short: it ends at pattern %1 of the %2 the program "
                                      "reads.")
                           .arg(patterns)
-                          .arg(chatpattern::lastUsedSlot);
+                          .arg(chatpattern::lastUsedSlot)};
     }
-    return std::nullopt;
+    return {};
 }
 
 bool PatternTable::load(const QString& path, const QString& pirate, const QString& ocean) {
     const auto lines = textfile::readLines(path);
     loadLines(lines.value_or(QStringList()), pirate, ocean);
-    return lines.has_value();
+    return bool(lines);
 }
 
 void PatternTable::loadLines(const QStringList& lines, const QString& pirate,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Result.h"
 #include "monitor/ChatLine.h"
 #include "monitor/Mask.h"
 #include "monitor/PatternPrefilter.h"
@@ -25,10 +26,10 @@ class PatternTable {
 public:
     static constexpr int slotCount = 500;
 
-    // What makes the file at `path` unusable, naming it: missing, empty, without the marker line
-    // or a pattern after it, a pattern line not numbered as its slot, or a file cut short (ending
-    // before the last slot a handler tests, or in the middle of a line). Nothing when it is fine.
-    static std::optional<QString> fileProblem(const QString& path);
+    // Fails, naming the file at `path`, with what makes it unusable: missing, empty, without the
+    // marker line or a pattern after it, a pattern line not numbered as its slot, or a file cut
+    // short (ending before the last slot a handler tests, or in the middle of a line).
+    static Result<> checkFile(const QString& path);
 
     // Clears every slot, then reads the file. False when the file cannot be read.
     bool load(const QString& path, const QString& pirate, const QString& ocean);

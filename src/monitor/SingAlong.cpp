@@ -5,7 +5,7 @@
 #include "core/Prompter.h"
 #include "monitor/ChatLine.h"
 #include "monitor/SongBook.h"
-#include "startup/SoundCue.h"
+#include "settings/SoundCue.h"
 
 #include <utility>
 

@@ -1,8 +1,8 @@
 #include "records/HeartyAssist.h"
 
 #include "core/Context.h"
-#include "records/StatsReader.h"
-#include "startup/PirateTable.h"
+#include "database/PirateTable.h"
+#include "web/StatsReader.h"
 
 namespace th {
 
@@ -117,8 +117,11 @@ void HeartyAssist::who(const QString& name) {
     }
 }
 
-QString HeartyAssist::loadStats(const QString& name) {
-    return name.isEmpty() ? QString() : requestStats(ctx_, table_, name);
+Result<void, Refusal> HeartyAssist::loadStats(const QString& name) {
+    if (name.isEmpty()) {
+        return {};
+    }
+    return requestStats(ctx_, table_, name);
 }
 
 QString HeartyAssist::edit(const QString& name) {

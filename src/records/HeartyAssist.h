@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Refusal.h"
 #include "records/HeartyNotes.h"
 
 #include <QList>
@@ -51,8 +52,8 @@ public:
     // "/tell name text" and "/who name" onto the chat queue; an empty text says nothing.
     bool tell(const QString& name, const QString& text);
     void who(const QString& name);
-    // "Load Stats": the notice to show, empty when queued or already waiting.
-    QString loadStats(const QString& name);
+    // "Load Stats": queued, already waiting, or refused with the notice to show.
+    Result<void, Refusal> loadStats(const QString& name);
     // "Edit": makes the pirate (up to the first blank) current; the notice when it is not in
     // the pirate table, empty otherwise.
     QString edit(const QString& name);

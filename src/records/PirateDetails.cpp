@@ -2,8 +2,8 @@
 
 #include "core/Context.h"
 #include "core/Names.h"
-#include "records/Puzzles.h"
-#include "startup/PirateTable.h"
+#include "database/PirateTable.h"
+#include "web/Puzzles.h"
 
 namespace th {
 

@@ -3,19 +3,19 @@
 #include "bridge/GameInput.h"
 #include "bridge/GameTyper.h"
 #include "crew/IconCodes.h"
-#include "records/CrewRoster.h"
-#include "records/StatsReader.h"
-#include "startup/ConfigReader.h"
-#include "startup/OptionsFile.h"
-#include "startup/PirateTable.h"
-#include "startup/SettingsFile.h"
+#include "database/PirateTable.h"
+#include "settings/ConfigReader.h"
+#include "settings/OptionsFile.h"
+#include "settings/SettingsFile.h"
+#include "web/CrewRoster.h"
+#include "web/StatsReader.h"
 
 #include <QFileInfo>
 
 namespace th {
 
 ProgramSession::ProgramSession(const QString& folder, Clock& clock, SessionPorts ports)
-    : ctx(ProgramFolder(folder), clock), ports_(ports),
+    : ctx(ProgramFolder(folder), clock, pillage_), ports_(ports),
       gameTyper_(
           ports.typer || !ports.gameInput
               ? nullptr
@@ -29,7 +29,7 @@ ProgramSession::~ProgramSession() {
     loader_.reset();
 }
 
-QString ProgramSession::readStartFiles() {
+Result<> ProgramSession::readStartFiles() {
     // A damaged file is kept aside and read as far as it goes; the THLog says so.
     QString damaged;
     const auto tellDamaged = [this, &damaged] {
@@ -47,18 +47,23 @@ QString ProgramSession::readStartFiles() {
         ctx.files.reportFailure(settings);
     }
     tellDamaged();
-    return readReferenceData(ctx.folder.path(QStringLiteral("Config.txt")), ctx.reference)
-        .value_or(QString());
+    Result<ReferenceData> reference =
+        readReferenceData(ctx.folder.path(QStringLiteral("Config.txt")));
+    if (!reference) {
+        return Failed{reference.reason()};
+    }
+    ctx.reference = *std::move(reference);
+    return {};
 }
 
-QString ProgramSession::openPirateTable(const QString& key, bool createMissing) {
+Result<> ProgramSession::openPirateTable(const QString& key, bool createMissing) {
     const QString path = pirateTablePath(ctx.folder);
     auto opening = createMissing && !QFileInfo::exists(path) ? PirateTable::create(path, key)
                                                              : PirateTable::open(path, key);
-    if (!opening.table) {
-        return opening.error;
+    if (!opening) {
+        return Failed{opening.reason()};
     }
-    table_ = std::move(opening.table);
+    table_ = *std::move(opening);
     table_->setFailureHandler([this](const QString& file, const QString& reason) {
         ctx.files.reportFailure(file, reason);
     });
@@ -107,15 +112,18 @@ void ProgramSession::load(const LoadOptions& options, LoaderWindows* windows,
     if (loading()) {
         return;
     }
+    LoadOptions run = options;
+    run.firstLoad = loads_ == 0;
     ++loads_;
     loader_ = std::make_unique<PirateLoader>(
         ctx, *table_, patterns,
         LoaderPorts{windows, readOwnPages ? stats_.get() : nullptr,
                     readOwnPages ? crew_.get() : nullptr, talk_.get(), ports_.desktop, this});
-    loader_->load(options, std::move(done));
+    loader_->load(run, std::move(done));
 }
 
-Voyage& ProgramSession::startVoyage(const VoyageDesk& desk, bool firstInRun) {
+Voyage& ProgramSession::startVoyage(const VoyageDesk& desk) {
+    const bool firstInRun = !voyage_;
     panel_.setVoyage(nullptr);
     voyage_.reset();
     // The title the game window has for the pirate just loaded.
@@ -129,6 +137,12 @@ Voyage& ProgramSession::startVoyage(const VoyageDesk& desk, bool firstInRun) {
         voyage_->attachWebReaders(*stats_, *crew_);
     }
     return *voyage_;
+}
+
+void ProgramSession::changePirate(const PirateChangeChoice& choice) {
+    if (voyage_ && !voyage_->ended()) {
+        voyage_->proceed(choice);
+    }
 }
 
 BootyDesk& ProgramSession::bootyDesk() {

@@ -2,7 +2,9 @@
 
 #include "battle/DamageCounter.h"
 #include "booty/BootyDesk.h"
+#include "booty/PillageState.h"
 #include "core/Context.h"
+#include "core/Result.h"
 #include "loader/PirateLoader.h"
 #include "monitor/ConversationEvents.h"
 #include "monitor/PatternTable.h"
@@ -57,6 +59,10 @@ struct VoyageDesk {
 // pirate change as its calls. The program's windows, tallyhand-replay, the test fixtures and the
 // benchmarks all build this one object.
 class ProgramSession final : public GameWindowLookup {
+    // The pillage table and the voyage totals, made before the Context that refers to them and
+    // gone after it.
+    PillageState pillage_;
+
 public:
     ProgramSession(const QString& folder, Clock& clock, SessionPorts ports);
     ~ProgramSession() override;
@@ -67,11 +73,12 @@ public:
     PatternTable patterns;
 
     // Start-up: the options, settings and reference data files; each damaged or unreadable one
-    // is reported on the context's file writer, a reference data problem is returned.
-    QString readStartFiles();
+    // is reported on the context's file writer; it fails with a reference data problem.
+    Result<> readStartFiles();
     // Opens the pirate table with `key`, making an empty one when the file is missing and
-    // `createMissing`; the error, or empty. The conversation handlers are made on it.
-    QString openPirateTable(const QString& key, bool createMissing);
+    // `createMissing`; fails with the reason there is none. The conversation handlers are made
+    // on it.
+    Result<> openPirateTable(const QString& key, bool createMissing);
     PirateTable& table() { return *table_; }
     ConversationEvents& talk() { return *talk_; }
 
@@ -99,16 +106,23 @@ public:
 
     // The sign-in's loading of ctx.identity, then `done`; with `readOwnPages` the own stats and
     // crew pages are read through the web readers (waited for without holding the event loop).
+    // The session knows the first load of the run, the one after start-up rather than after a
+    // pirate change: it sets `firstLoad` itself.
     void load(const LoadOptions& options, LoaderWindows* windows, std::function<void()> done = {},
               bool readOwnPages = true);
     bool loading() const { return loader_ && loader_->loading(); }
     // Loadings begun so far in this run.
     int loads() const { return loads_; }
 
-    // A new voyage for the signed-in pirate on `desk`, replacing the one before; the first of
-    // the run also starts the voyage-wide records.
-    Voyage& startVoyage(const VoyageDesk& desk, bool firstInRun);
+    // A new voyage for the signed-in pirate on `desk`, replacing the one before (the pirate
+    // change's); the first of the run also starts the voyage-wide records.
+    Voyage& startVoyage(const VoyageDesk& desk);
     Voyage* voyage() { return voyage_.get(); }
+    // The pirate change, the pirate change panel's "Proceed" with its four ticks (a relog
+    // answers the missing game window with all four): the chosen data reset, the five list files
+    // written, the voyage stopped and the sign-in window shown again, where load() and
+    // startVoyage() take the next pirate. Nothing once the voyage has stopped.
+    void changePirate(const PirateChangeChoice& choice);
     // The voyage stopped: the pirate change returned to the sign-in window.
     bool stopped() const { return voyage_ && voyage_->ended(); }
 

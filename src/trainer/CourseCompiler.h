@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Result.h"
 #include "trainer/TrainerFolders.h"
 
 #include <QString>
@@ -9,11 +10,8 @@
 
 namespace th::course {
 
-struct CompileResult {
-    bool ok = false;
-    QString error;       // the error text when not ok
-    QString packagePath; // PirateTrainer/Packages/<file name>.zip
-};
+// The package made, PirateTrainer/Packages/<file name>.zip, or the error text.
+using CompileResult = Result<QString>;
 
 // Compiles an editable course document (media lines are full paths) and packs it: the compiled
 // course file is written to SavedFiles, added to a new package in Packages with every media file
@@ -24,8 +22,8 @@ CompileResult compileCourse(const TrainerFolders& folders, const QStringList& do
                             const std::function<void(const QString&)>& log,
                             const std::function<bool()>& aborted = {});
 
-// Why a document cannot be compiled or saved (main info incomplete, a bad file name or title, not
-// a course document); empty when it can.
-QString mainInfoProblem(const QStringList& document);
+// Fails with why a document cannot be compiled or saved (main info incomplete, a bad file name or
+// title, not a course document).
+Result<> checkMainInfo(const QStringList& document);
 
 } // namespace th::course

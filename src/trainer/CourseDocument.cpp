@@ -41,15 +41,15 @@ bool isValid(const QStringList& lines) {
     return lines.size() > FirstStepLine && lines[FirstStepLine] == stepTag(1);
 }
 
-std::optional<QStringList> read(const QString& path) {
-    std::optional<QStringList> lines = textfile::readLines(path);
-    if (!lines || !isValid(*lines)) {
-        return std::nullopt;
+Result<QStringList> read(const QString& path) {
+    Result<QStringList> lines = textfile::readLines(path);
+    if (lines && !isValid(*lines)) {
+        return Failed{QStringLiteral("%1 is not a training course document.").arg(path)};
     }
     return lines;
 }
 
-bool write(const QString& path, const QStringList& lines) {
+Result<> write(const QString& path, const QStringList& lines) {
     return textfile::writeLines(path, lines);
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "core/Result.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <array>
-#include <optional>
 
 namespace th::course {
 
@@ -55,9 +56,11 @@ bool isStepNumberLine(const QString& line);
 
 // Accepted only when line 10 exists and is "<<001>>".
 bool isValid(const QStringList& lines);
-// Reads a document from disk; nothing when the file is unreadable or not a valid document.
-std::optional<QStringList> read(const QString& path);
-bool write(const QString& path, const QStringList& lines);
+// Reads a document from disk; fails, with the system's reason, when the file is unreadable, or
+// when it is not a valid document.
+Result<QStringList> read(const QString& path);
+// Fails with the system's reason.
+Result<> write(const QString& path, const QStringList& lines);
 
 // Line `index` or empty when the document is shorter.
 QString line(const QStringList& lines, int index);

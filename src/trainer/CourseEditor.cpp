@@ -81,18 +81,19 @@ bool CourseEditor::mainInfoComplete() const {
     return true;
 }
 
-QString CourseEditor::setFileName(const QString& name) {
+Result<void, Refusal> CourseEditor::setFileName(const QString& name) {
     if (!name.isEmpty() && !isValidFileName(name)) {
-        return QStringLiteral("Please only use letters and numbers in the file name for your "
-                              "course.");
+        return refuse(QStringLiteral("Please only use letters and numbers in the file name for "
+                                     "your course."));
     }
     document_[FileNameLine] = name;
     return {};
 }
 
-QString CourseEditor::setTitle(const QString& title) {
-    if (!title.isEmpty() && !titleProblem(title).isEmpty()) {
-        return QStringLiteral("Please only use letters and numbers in the title of your course.");
+Result<void, Refusal> CourseEditor::setTitle(const QString& title) {
+    if (!title.isEmpty() && !checkTitle(title)) {
+        return refuse(
+            QStringLiteral("Please only use letters and numbers in the title of your course."));
     }
     document_[TitleLine] = title;
     return {};
@@ -307,7 +308,7 @@ QString CourseEditor::save() const {
 }
 
 bool CourseEditor::load(const QString& path) {
-    const std::optional<QStringList> lines = read(path);
+    const auto lines = read(path);
     if (!lines) {
         return false;
     }

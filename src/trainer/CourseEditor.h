@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Refusal.h"
 #include "trainer/CourseDocument.h"
 #include "trainer/TrainerFolders.h"
 
@@ -62,10 +63,10 @@ public:
 
     // Lines 0 to 5 hold something other than nothing or a single blank.
     bool mainInfoComplete() const;
-    // The setters of the main info answer the message to show when the text is refused (the
-    // line keeps its value then), or nothing.
-    QString setFileName(const QString& name);
-    QString setTitle(const QString& title);
+    // The setters of the main info refuse a text they cannot take, with the message to show
+    // (the line keeps its value then).
+    Result<void, Refusal> setFileName(const QString& name);
+    Result<void, Refusal> setTitle(const QString& title);
     void setAuthor(const QString& author);
     // The box's lines joined with a blank where neither side has one; at most 200 characters.
     void setDescription(const QStringList& lines);

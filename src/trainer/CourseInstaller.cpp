@@ -30,9 +30,7 @@ bool isPlainName(const QString& name) {
 }
 
 InstallResult refused(const QString& error) {
-    InstallResult r;
-    r.error = error;
-    return r;
+    return Failed{error};
 }
 
 // Index of the entry called `name`, exactly or else ignoring case; -1 when none is.
@@ -49,38 +47,39 @@ int entryIndex(const QList<ZipReader::Entry>& entries, const QString& name) {
     return caseBlind;
 }
 
-QString checkEntries(const QList<ZipReader::Entry>& entries, const InstallLimits& limits,
-                     const QString& root, qint64 packageSize) {
+Result<> checkEntries(const QList<ZipReader::Entry>& entries, const InstallLimits& limits,
+                      const QString& root, qint64 packageSize) {
     QSet<QString> seen;
     qint64 total = 0;
     for (const ZipReader::Entry& e : entries) {
         if (!isPlainName(e.name)) {
-            return QStringLiteral("The package holds \"%1\", a name with a folder part; a course "
-                                  "package holds plain file names only.")
-                .arg(e.name);
+            return Failed{
+                QStringLiteral("The package holds \"%1\", a name with a folder part; a course "
+                               "package holds plain file names only.")
+                    .arg(e.name)};
         }
         if (seen.contains(e.name.toLower())) {
-            return QStringLiteral("The package holds \"%1\" twice.").arg(e.name);
+            return Failed{QStringLiteral("The package holds \"%1\" twice.").arg(e.name)};
         }
         seen.insert(e.name.toLower());
         if (e.size > limits.maxEntrySize) {
-            return QStringLiteral("The package's file \"%1\" is too large (%2 bytes).")
-                .arg(e.name)
-                .arg(e.size);
+            return Failed{QStringLiteral("The package's file \"%1\" is too large (%2 bytes).")
+                              .arg(e.name)
+                              .arg(e.size)};
         }
         total += e.size;
     }
     if (total > limits.maxTotalSize || total > limits.maxExpansion * packageSize) {
-        return QStringLiteral("The package would unpack to %1 bytes, far more than a course "
-                              "holds; it was not installed.")
-            .arg(total);
+        return Failed{QStringLiteral("The package would unpack to %1 bytes, far more than a course "
+                                     "holds; it was not installed.")
+                          .arg(total)};
     }
     const qint64 free =
         limits.freeSpace >= 0 ? limits.freeSpace : QStorageInfo(root).bytesAvailable();
     if (total > free) {
-        return QStringLiteral("The package needs %1 bytes but only %2 are free.")
-            .arg(total)
-            .arg(free);
+        return Failed{QStringLiteral("The package needs %1 bytes but only %2 are free.")
+                          .arg(total)
+                          .arg(free)};
     }
     return {};
 }
@@ -104,26 +103,27 @@ bool swapIn(const QString& staged, const QString& target, const std::function<bo
     return false;
 }
 
-// Why the course titled `title` has no place beside the installed ones: another course, titled
-// otherwise, has its folder (blanks become "-"), or a new course would pass the most the trainer
-// holds. Installing it would replace that course, or it would never be listed.
-QString placeProblem(const TrainerFolders& folders, const QList<CourseEntry>& installed,
-                     const QString& title) {
+// Fails with why the course titled `title` has no place beside the installed ones: another course,
+// titled otherwise, has its folder (blanks become "-"), or a new course would pass the most the
+// trainer holds. Installing it would replace that course, or it would never be listed.
+Result<> checkPlace(const TrainerFolders& folders, const QList<CourseEntry>& installed,
+                    const QString& title) {
     bool replaces = false;
     for (const CourseEntry& c : installed) {
         if (c.title == title) {
             replaces = true;
         } else if (folders.courseFolder(c.title) == folders.courseFolder(title)) {
-            return QStringLiteral("The course \"%1\" would take the folder of the installed course "
-                                  "\"%2\". Remove that course first, or rename this one.")
-                .arg(title, c.title);
+            return Failed{
+                QStringLiteral("The course \"%1\" would take the folder of the installed course "
+                               "\"%2\". Remove that course first, or rename this one.")
+                    .arg(title, c.title)};
         }
     }
     if (!replaces && installed.size() >= maxCourses) {
-        return QStringLiteral("The trainer holds at most %1 courses. Remove a course before "
-                              "installing \"%2\".")
-            .arg(maxCourses)
-            .arg(title);
+        return Failed{QStringLiteral("The trainer holds at most %1 courses. Remove a course before "
+                                     "installing \"%2\".")
+                          .arg(maxCourses)
+                          .arg(title)};
     }
     return {};
 }
@@ -134,15 +134,15 @@ InstallResult installPackage(const TrainerFolders& folders, const QString& packa
                              const InstallLimits& limits, const InstallProgress& progress) {
     const QString packageName = QFileInfo(packagePath).fileName();
     ZipReader zip;
-    if (!zip.open(packagePath)) {
-        return refused(
-            QStringLiteral("The package \"%1\" cannot be read: %2").arg(packageName, zip.error()));
+    if (const Result<> opened = zip.open(packagePath); !opened) {
+        return refused(QStringLiteral("The package \"%1\" cannot be read: %2")
+                           .arg(packageName, opened.reason()));
     }
     QDir().mkpath(folders.root());
-    if (const QString problem =
+    if (const Result<> fits =
             checkEntries(zip.entries(), limits, folders.root(), QFileInfo(packagePath).size());
-        !problem.isEmpty()) {
-        return refused(problem);
+        !fits) {
+        return refused(fits.reason());
     }
     qint64 total = 0;
     for (const ZipReader::Entry& e : zip.entries()) {
@@ -163,22 +163,24 @@ InstallResult installPackage(const TrainerFolders& folders, const QString& packa
 
     QTemporaryDir stage(folders.root() + QStringLiteral("/.install-XXXXXX"));
     const QString courseFile = stage.filePath(courseName);
-    if (!stage.isValid() || !zip.extract(courseIndex, courseFile, unpacked)) {
-        return refused(QStringLiteral("The course file could not be unpacked: ") + zip.error());
+    const Result<> extracted = stage.isValid() ? zip.extract(courseIndex, courseFile, unpacked)
+                                               : Result<>(Failed{stage.errorString()});
+    if (!extracted) {
+        return refused(QStringLiteral("The course file could not be unpacked: ") +
+                       extracted.reason());
     }
-    const std::optional<QStringList> document = read(courseFile);
+    const auto document = read(courseFile);
     if (!document) {
         return refused(QStringLiteral("\"%1\" is not a valid training course.").arg(courseName));
     }
     const QString title = line(*document, TitleLine);
-    if (const QString problem = titleProblem(title); !problem.isEmpty()) {
-        return refused(problem);
+    if (const Result<> accepted = checkTitle(title); !accepted) {
+        return refused(accepted.reason());
     }
     const QStringList listed = textfile::readLines(folders.coursesFile())
                                    .value_or(QStringList{QStringLiteral("<<END-FILE>>")});
-    if (const QString problem = placeProblem(folders, parseCourses(listed), title);
-        !problem.isEmpty()) {
-        return refused(problem);
+    if (const Result<> placed = checkPlace(folders, parseCourses(listed), title); !placed) {
+        return refused(placed.reason());
     }
     for (const QString& media : mediaLines(*document)) {
         if (!isPlainName(media) || entryIndex(zip.entries(), media) < 0) {
@@ -191,9 +193,14 @@ InstallResult installPackage(const TrainerFolders& folders, const QString& packa
     const QString mediaFolder = stage.filePath(QStringLiteral("Media"));
     QDir().mkpath(mediaFolder);
     for (int i = 0; i < zip.entries().size(); ++i) {
-        if (i != courseIndex &&
-            !zip.extract(i, mediaFolder + QLatin1Char('/') + zip.entries()[i].name, unpacked)) {
-            return refused(QStringLiteral("The package could not be unpacked: ") + zip.error());
+        if (i == courseIndex) {
+            continue;
+        }
+        if (const Result<> extracted =
+                zip.extract(i, mediaFolder + QLatin1Char('/') + zip.entries()[i].name, unpacked);
+            !extracted) {
+            return refused(QStringLiteral("The package could not be unpacked: ") +
+                           extracted.reason());
         }
     }
 
@@ -201,7 +208,7 @@ InstallResult installPackage(const TrainerFolders& folders, const QString& packa
                             line(*document, DescriptionLine)};
     const bool installed =
         swapIn(stage.path(), folders.courseFolder(title), [&folders, &listed, &entry] {
-            return textfile::writeLines(folders.coursesFile(), withCourse(listed, entry));
+            return bool(textfile::writeLines(folders.coursesFile(), withCourse(listed, entry)));
         });
     if (!installed) {
         return refused(QStringLiteral("The course \"%1\" could not be installed; nothing was "
@@ -209,10 +216,7 @@ InstallResult installPackage(const TrainerFolders& folders, const QString& packa
                            .arg(title));
     }
     stage.setAutoRemove(false);
-    InstallResult result;
-    result.ok = true;
-    result.title = title;
-    return result;
+    return title;
 }
 
 bool removeCourse(const TrainerFolders& folders, const QString& title) {
@@ -220,8 +224,9 @@ bool removeCourse(const TrainerFolders& folders, const QString& title) {
     if (!folder.isEmpty()) {
         QDir(folder).removeRecursively();
     }
-    const std::optional<QStringList> listed = textfile::readLines(folders.coursesFile());
-    return !listed || textfile::writeLines(folders.coursesFile(), withoutCourse(*listed, title));
+    const auto listed = textfile::readLines(folders.coursesFile());
+    return !listed ||
+           bool(textfile::writeLines(folders.coursesFile(), withoutCourse(*listed, title)));
 }
 
 } // namespace th::course

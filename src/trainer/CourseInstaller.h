@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Result.h"
 #include "trainer/TrainerFolders.h"
 
 #include <QString>
@@ -24,11 +25,8 @@ struct InstallLimits {
 // Told, on the installing thread, how many bytes of how many are unpacked so far.
 using InstallProgress = std::function<void(qint64 unpacked, qint64 total)>;
 
-struct InstallResult {
-    bool ok = false;
-    QString title; // the installed course's title
-    QString error; // why the package was refused or the install failed
-};
+// The installed course's title, or why the package was refused or the install failed.
+using InstallResult = Result<QString>;
 
 // Installs a course package: the course file named like the package (".tht" for ".zip") goes to
 // the course folder made from its title, every other entry to its Media folder, and Courses.txt

@@ -1,8 +1,8 @@
 #include "trainer/OwnStats.h"
 
 #include "core/Context.h"
-#include "records/StatsReader.h"
-#include "startup/PirateTable.h"
+#include "database/PirateTable.h"
+#include "web/StatsReader.h"
 
 namespace th::course {
 

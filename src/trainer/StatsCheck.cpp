@@ -1,8 +1,8 @@
 #include "trainer/StatsCheck.h"
 
 #include "core/Context.h"
-#include "records/StatsReader.h"
 #include "trainer/OwnStats.h"
+#include "web/StatsReader.h"
 
 namespace th::course {
 

@@ -35,7 +35,7 @@ QString TrainerFolders::characterSet(const QString& name) const {
 }
 
 QString TrainerFolders::courseFolder(const QString& title) const {
-    if (!titleProblem(title).isEmpty()) {
+    if (!checkTitle(title)) {
         return {};
     }
     return root_ + QLatin1Char('/') + QString(title).replace(QLatin1Char(' '), QLatin1Char('-'));
@@ -45,30 +45,32 @@ QString progressFile(const QString& profileFolder) {
     return QDir(profileFolder).filePath(QStringLiteral("PTCourses.txt"));
 }
 
-QString titleProblem(const QString& title) {
+Result<> checkTitle(const QString& title) {
     if (title.isEmpty()) {
-        return QStringLiteral("The course has no title.");
+        return Failed{QStringLiteral("The course has no title.")};
     }
     if (title.size() > 30) {
-        return QStringLiteral("The course title is longer than 30 characters.");
+        return Failed{QStringLiteral("The course title is longer than 30 characters.")};
     }
     if (title.front() == QLatin1Char(' ') || title.back() == QLatin1Char(' ')) {
-        return QStringLiteral("The course title begins or ends with a blank.");
+        return Failed{QStringLiteral("The course title begins or ends with a blank.")};
     }
     const QString folder = QString(title).replace(QLatin1Char(' '), QLatin1Char('-'));
     for (const char* own : {"Characters", "SavedFiles", "Packages"}) {
         if (folder.compare(QLatin1String(own), Qt::CaseInsensitive) == 0) {
-            return QStringLiteral("The course title would take the place of the trainer's own "
-                                  "folder \"%1\".")
-                .arg(QLatin1String(own));
+            return Failed{
+                QStringLiteral("The course title would take the place of the trainer's own "
+                               "folder \"%1\".")
+                    .arg(QLatin1String(own))};
         }
     }
     for (const QChar c : title) {
         if (!c.isLetterOrNumber() && c != QLatin1Char(' ') && c != QLatin1Char('-') &&
             c != QLatin1Char('\'')) {
-            return QStringLiteral("The course title holds \"%1\": only letters, numbers, blanks, "
-                                  "\"-\" and \"'\" may be used.")
-                .arg(c);
+            return Failed{
+                QStringLiteral("The course title holds \"%1\": only letters, numbers, blanks, "
+                               "\"-\" and \"'\" may be used.")
+                    .arg(c)};
         }
     }
     return {};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Result.h"
+
 #include <QString>
 
 namespace th::course {
@@ -28,9 +30,8 @@ QString progressFile(const QString& profileFolder);
 
 // Titles become folder names, so only letters, digits, blanks, "-" and "'" are let through; at
 // most 30 characters, not empty, no blank at either end, and not the name of one of the trainer's
-// own folders. Empty when the title is accepted,
-// otherwise why not.
-QString titleProblem(const QString& title);
+// own folders. Fails with why a title is not accepted.
+Result<> checkTitle(const QString& title);
 // File names: 1 to 12 letters A-Z, a-z or digits.
 bool isValidFileName(const QString& name);
 

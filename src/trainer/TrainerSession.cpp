@@ -25,7 +25,7 @@ void TrainerSession::open() {
         courses_.append({entry, 1});
     }
     files_.waitUntilWritten(); // a step's progress may still be on its way
-    if (const std::optional<QStringList> lines = textfile::readLines(progressPath_)) {
+    if (const auto lines = textfile::readLines(progressPath_)) {
         progress_ = Progress::parse(*lines);
     } else {
         progress_ = {};
@@ -79,7 +79,7 @@ bool TrainerSession::start(const QString& title) {
     if (files.isEmpty()) {
         return false;
     }
-    const std::optional<QStringList> document = read(folder + QLatin1Char('/') + files.first());
+    const auto document = read(folder + QLatin1Char('/') + files.first());
     if (!document) {
         return false;
     }
@@ -205,7 +205,7 @@ bool TrainerSession::saveProgress(Save when) {
         files_.writeLines(progressPath_, lines);
         return true;
     }
-    return files_.writeNow(progressPath_, [lines] { return textfile::linesBytes(lines); });
+    return bool(files_.writeNow(progressPath_, [lines] { return textfile::linesBytes(lines); }));
 }
 
 bool TrainerSession::reset(const QString& title) {

@@ -8,18 +8,19 @@ namespace th::course {
 
 namespace {
 
-QString archiveError(zip* archive) {
-    return QString::fromLocal8Bit(zip_strerror(archive));
+Failed<QString> archiveError(zip* archive) {
+    return {QString::fromLocal8Bit(zip_strerror(archive))};
 }
 
-zip* openArchive(const QString& path, int flags, QString& error) {
+Result<zip*> openArchive(const QString& path, int flags) {
     int code = 0;
     zip* archive = zip_open(QFile::encodeName(path).constData(), flags, &code);
     if (!archive) {
         zip_error_t e;
         zip_error_init_with_code(&e, code);
-        error = QString::fromLocal8Bit(zip_error_strerror(&e));
+        QString reason = QString::fromLocal8Bit(zip_error_strerror(&e));
         zip_error_fini(&e);
+        return Failed{reason};
     }
     return archive;
 }
@@ -32,40 +33,40 @@ ZipWriter::~ZipWriter() {
     discard();
 }
 
-bool ZipWriter::open(const QString& path) {
+Result<> ZipWriter::open(const QString& path) {
     discard();
-    archive_ = openArchive(path, ZIP_CREATE | ZIP_TRUNCATE, error_);
-    if (!archive_) {
-        return false;
+    const Result<zip*> opened = openArchive(path, ZIP_CREATE | ZIP_TRUNCATE);
+    if (!opened) {
+        return Failed{opened.reason()};
     }
-    return true;
+    archive_ = *opened;
+    return {};
 }
 
-bool ZipWriter::add(const QString& filePath, const QString& entryName) {
+Result<> ZipWriter::add(const QString& filePath, const QString& entryName) {
     // Offset 0, length -1: the whole file.
     zip_source_t* source =
         zip_source_file(archive_, QFile::encodeName(filePath).constData(), 0, -1);
     if (!source) {
-        error_ = archiveError(archive_);
-        return false;
+        return archiveError(archive_);
     }
     if (zip_file_add(archive_, entryName.toUtf8().constData(), source,
                      ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) < 0) {
-        error_ = archiveError(archive_);
+        Failed<QString> failed = archiveError(archive_);
         zip_source_free(source);
-        return false;
+        return failed;
     }
-    return true;
+    return {};
 }
 
-bool ZipWriter::commit() {
+Result<> ZipWriter::commit() {
     if (zip_close(archive_) < 0) {
-        error_ = archiveError(archive_);
+        Failed<QString> failed = archiveError(archive_);
         discard();
-        return false;
+        return failed;
     }
     archive_ = nullptr;
-    return true;
+    return {};
 }
 
 void ZipWriter::discard() {
@@ -83,37 +84,37 @@ ZipReader::~ZipReader() {
     }
 }
 
-bool ZipReader::open(const QString& path) {
-    archive_ = openArchive(path, ZIP_RDONLY | ZIP_CHECKCONS, error_);
-    if (!archive_) {
-        return false;
+Result<> ZipReader::open(const QString& path) {
+    const Result<zip*> opened = openArchive(path, ZIP_RDONLY | ZIP_CHECKCONS);
+    if (!opened) {
+        return Failed{opened.reason()};
     }
+    archive_ = *opened;
     const zip_int64_t count = zip_get_num_entries(archive_, 0);
     for (zip_int64_t i = 0; i < count; ++i) {
         zip_stat_t st;
         if (zip_stat_index(archive_, zip_uint64_t(i), 0, &st) < 0) {
-            error_ = archiveError(archive_);
-            return false;
+            return archiveError(archive_);
         }
         entries_.append({QString::fromUtf8(st.name), qint64(st.size)});
     }
-    return true;
+    return {};
 }
 
-bool ZipReader::extract(int index, const QString& destination, const Unpacked& unpacked) {
+Result<> ZipReader::extract(int index, const QString& destination, const Unpacked& unpacked) {
     zip_file_t* entry = zip_fopen_index(archive_, zip_uint64_t(index), 0);
     if (!entry) {
-        error_ = archiveError(archive_);
-        return false;
+        return archiveError(archive_);
     }
     QFile out(destination);
     bool ok = out.open(QIODevice::WriteOnly);
+    QString reason;
     qint64 total = 0;
     char buffer[16384];
     while (ok) {
         const zip_int64_t n = zip_fread(entry, buffer, sizeof buffer);
         if (n < 0) {
-            error_ = QString::fromLocal8Bit(zip_file_strerror(entry));
+            reason = QString::fromLocal8Bit(zip_file_strerror(entry));
             ok = false;
         } else if (n == 0) {
             break;
@@ -131,12 +132,11 @@ bool ZipReader::extract(int index, const QString& destination, const Unpacked& u
     ok = ok && out.flush();
     out.close();
     if (!ok) {
-        if (error_.isEmpty()) {
-            error_ = QStringLiteral("could not write %1").arg(destination);
-        }
         QFile::remove(destination);
+        return Failed{reason.isEmpty() ? QStringLiteral("could not write %1").arg(destination)
+                                       : reason};
     }
-    return ok;
+    return {};
 }
 
 } // namespace th::course

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Result.h"
+
 #include <QList>
 #include <QString>
 
@@ -20,15 +22,14 @@ public:
     ZipWriter& operator=(const ZipWriter&) = delete;
 
     // Creates a new archive at `path`, replacing an older one there on commit.
-    bool open(const QString& path);
-    bool add(const QString& filePath, const QString& entryName);
-    bool commit();
+    // Each fails with the library's reason.
+    Result<> open(const QString& path);
+    Result<> add(const QString& filePath, const QString& entryName);
+    Result<> commit();
     void discard();
-    const QString& error() const { return error_; }
 
 private:
     zip* archive_ = nullptr;
-    QString error_;
 };
 
 // A zip archive being read.
@@ -47,18 +48,17 @@ public:
     // Told how many more bytes were unpacked, as they are.
     using Unpacked = std::function<void(qint64 bytes)>;
 
-    bool open(const QString& path);
+    // Fails with the library's reason.
+    Result<> open(const QString& path);
     const QList<Entry>& entries() const { return entries_; }
-    // Writes entry `index` to `destination`; false when the entry cannot be read whole (a damaged
-    // archive), holds more than it claimed, or the file cannot be written. A partly written file
-    // is removed.
-    bool extract(int index, const QString& destination, const Unpacked& unpacked = {});
-    const QString& error() const { return error_; }
+    // Writes entry `index` to `destination`; fails when the entry cannot be read whole (a
+    // damaged archive), holds more than it claimed, or the file cannot be written. A partly
+    // written file is removed.
+    Result<> extract(int index, const QString& destination, const Unpacked& unpacked = {});
 
 private:
     zip* archive_ = nullptr;
     QList<Entry> entries_;
-    QString error_;
 };
 
 } // namespace th::course

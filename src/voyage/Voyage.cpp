@@ -4,6 +4,7 @@
 #include "booty/BattleLedger.h"
 #include "booty/BootyManager.h"
 #include "booty/PillageBackUp.h"
+#include "booty/PillageState.h"
 #include "bridge/GameInput.h"
 #include "bridge/MenuCommands.h"
 #include "core/Context.h"
@@ -12,13 +13,13 @@
 #include "crew/ListFiles.h"
 #include "crew/PanelPrompts.h"
 #include "crew/Permissions.h"
+#include "database/PirateTable.h"
 #include "monitor/ConversationEvents.h"
 #include "monitor/DropFile.h"
 #include "monitor/PatternTable.h"
 #include "platform/GameWindowLookup.h"
-#include "records/StatsReader.h"
-#include "startup/LogDiscovery.h"
-#include "startup/PirateTable.h"
+#include "settings/LogDiscovery.h"
+#include "web/StatsReader.h"
 
 #include <algorithm>
 #include <iterator>
@@ -36,13 +37,10 @@ Voyage::Voyage(Context& ctx, VoyagePorts ports, VoyageView& view, bool firstInRu
       lists_(ctx, ports.table, panel_), actions_(ctx, ports.table, panel_, *this), booty_(ctx),
       vessel_(ctx, ports.patterns, ports.table, booty_, panel_, ports.sound),
       sender_(ctx.chatQueue, ports.typer, [this] { view_.raiseChatLogWindow(); }),
-      monitor_(ctx, ports.patterns, ports.lines ? *ports.lines : tail_, sender_, ports.gameWindow,
-               panel_),
-      clientLog_(ctx, *this, panel_) {
-    monitor_.attachVessel(vessel_);
-    monitor_.attachTable(ports.table);
-    monitor_.attachClientLog(clientLog_);
-    monitor_.attachConversations(ports.talk);
+      clientLog_(ctx, *this, panel_),
+      monitor_(ctx, ports.patterns,
+               {ports.lines ? *ports.lines : tail_, sender_, ports.gameWindow, panel_, ports.table,
+                vessel_, ports.talk, clientLog_}) {
     connect(&ports.damage, &DamageCounter::closed, this, [this] { monitor_.dockAgain(); });
     timer_.setInterval(1000);
     connect(&timer_, &QTimer::timeout, this, &Voyage::tick);
@@ -226,8 +224,8 @@ void Voyage::runMenuItem(MenuItem item, ListBox box, const QString& entry) {
         lists_.goldList(entry);
         break;
     case MenuItem::LoadStats:
-        if (const QString notice = requestStats(ctx_, ports_.table, entry); !notice.isEmpty()) {
-            panel_.show(panelprompts::notice(notice));
+        if (const Result<void, Refusal> asked = requestStats(ctx_, ports_.table, entry); !asked) {
+            panel_.show(panelprompts::notice(asked.reason().text));
         }
         break;
     case MenuItem::Who:
@@ -351,6 +349,15 @@ void Voyage::pressSecond() {
         return;
     }
     actions_.second(code);
+}
+
+void Voyage::pressChatButton(const QPoint& mainCorner, bool chatLogOpen) {
+    if (!chatLogOpen) {
+        view_.openChatLogWindow();
+        return;
+    }
+    view_.moveChatLogWindow(mainCorner + QPoint(20, 500));
+    view_.raiseChatLogWindow();
 }
 
 void Voyage::proceed(const PirateChangeChoice& choice) {

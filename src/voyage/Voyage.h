@@ -13,6 +13,7 @@
 #include "voyage/PanelRecord.h"
 
 #include <QObject>
+#include <QPoint>
 #include <QTimer>
 
 #include <memory>
@@ -79,8 +80,13 @@ public:
     virtual void returnedToSignIn() {}
     // The voyage's view of the lists changed to this one (the entry boxes follow).
     virtual void viewSelected(ListView /*view*/) {}
-    // A line typed in the chat log viewer went to the game: the viewer comes back to the front.
+    // A line typed in the chat log viewer went to the game, or the chat button found the viewer
+    // open: the viewer comes back to the front.
     virtual void raiseChatLogWindow() {}
+    // The chat button found the chat log viewer closed: it opens.
+    virtual void openChatLogWindow() {}
+    // The chat button moves the open chat log viewer, the corner of its frame to `corner`.
+    virtual void moveChatLogWindow(const QPoint& /*corner*/) {}
 };
 
 // Everything that runs between a sign-in and the close or the next pirate: the chat log tail and
@@ -113,6 +119,8 @@ public:
     void open(bool startTimer = true);
     // One monitor tick.
     void tick();
+    // The tick's own readings: the time of day of the last tick and of the one before.
+    const MonitorTick& monitor() const { return monitor_; }
     bool ticking() const { return timer_.isActive(); }
     // The pirate change or the close ended this voyage.
     bool ended() const { return ended_; }
@@ -151,7 +159,12 @@ public:
     // The confirmation panel's buttons, with the ticks of its check boxes in order.
     void pressFirst(const QList<bool>& ticks);
     void pressSecond();
-    // The pirate change panel's "Proceed".
+    // The button bar's chat button, the main window's frame with its corner at `mainCorner`: an
+    // open chat log viewer moves 20 right of and 500 below that corner and comes to the front; a
+    // closed one opens.
+    void pressChatButton(const QPoint& mainCorner, bool chatLogOpen);
+
+    // The pirate change panel's "Proceed", as the session's changePirate() makes it.
     void proceed(const PirateChangeChoice& choice);
 
 private:
@@ -182,8 +195,8 @@ private:
     VesselEvents vessel_;
     LogTail tail_;
     ChatSender sender_;
-    MonitorTick monitor_;
     ClientLogWatch clientLog_;
+    MonitorTick monitor_;
     StatsReader* stats_ = nullptr;
     // The crew refresh under way or last run; the tick stays stopped while it runs.
     std::unique_ptr<CrewRefresh> refresh_;

@@ -2,7 +2,7 @@
 
 #include "booty/BootyDesk.h"
 #include "booty/PillageGridModel.h"
-#include "core/PillageState.h"
+#include "booty/PillageState.h"
 #include "windows/PaymentWindow.h"
 
 #include <QPointer>

@@ -2,7 +2,7 @@
 
 #include "core/Context.h"
 #include "platform/Shell.h"
-#include "startup/SettingsFile.h"
+#include "settings/SettingsFile.h"
 #include "windows/StripButton.h"
 
 #include <QEvent>

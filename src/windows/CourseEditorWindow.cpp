@@ -198,9 +198,9 @@ QWidget* CourseEditorWindow::buildMainInfoPage() {
     column->addStretch();
 
     connect(title_, &QLineEdit::editingFinished, this, [this] {
-        if (const QString refused = editor_.setTitle(title_->text()); !refused.isEmpty()) {
+        if (const Result<void, Refusal> taken = editor_.setTitle(title_->text()); !taken) {
             title_->setText(editor_.document()[course::TitleLine]);
-            message(refused);
+            message(taken.reason().text);
         }
         mainInfoChanged();
     });
@@ -209,9 +209,9 @@ QWidget* CourseEditorWindow::buildMainInfoPage() {
         mainInfoChanged();
     });
     connect(fileName_, &QLineEdit::editingFinished, this, [this] {
-        if (const QString refused = editor_.setFileName(fileName_->text()); !refused.isEmpty()) {
+        if (const Result<void, Refusal> taken = editor_.setFileName(fileName_->text()); !taken) {
             fileName_->setText(editor_.document()[course::FileNameLine]);
-            message(refused);
+            message(taken.reason().text);
         }
         mainInfoChanged();
     });
@@ -651,7 +651,8 @@ void CourseEditorWindow::beginCompile() {
     abortRequested_ = false;
     begin_->setEnabled(false);
     compileClose_->setText(QStringLiteral("Abort"));
-    course::compileCourse(
+    // The compile panel's log has told every step and the outcome already.
+    std::ignore = course::compileCourse(
         editor_.folders(), editor_.document(),
         [this](const QString& line) { compileLog_->appendPlainText(line); },
         [this] {

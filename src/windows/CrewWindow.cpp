@@ -1,9 +1,9 @@
 #include "windows/CrewWindow.h"
 
 #include "core/Context.h"
-#include "records/CrewDialogue.h"
-#include "records/Puzzles.h"
-#include "startup/PirateTable.h"
+#include "database/PirateTable.h"
+#include "web/CrewDialogue.h"
+#include "web/Puzzles.h"
 #include "windows/BoldLabel.h"
 
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #include "windows/HeartyAssistWindow.h"
 
 #include "core/Context.h"
-#include "records/Puzzles.h"
+#include "web/Puzzles.h"
 #include "windows/NoticePanel.h"
 #include "windows/PictureButton.h"
 
@@ -205,9 +205,8 @@ void HeartyAssistWindow::buildMenu() {
                 fill();
             });
     connect(menu_->addAction(QStringLiteral("Load Stats")), &QAction::triggered, this, [this] {
-        const QString notice = assist_.loadStats(selectedName());
-        if (!notice.isEmpty()) {
-            notice_->showMessage(notice);
+        if (const Result<void, Refusal> asked = assist_.loadStats(selectedName()); !asked) {
+            notice_->showMessage(asked.reason().text);
         }
         fill();
     });

@@ -1,7 +1,7 @@
 #include "windows/HelpWindow.h"
 
 #include "platform/Shell.h"
-#include "startup/HelpLinks.h"
+#include "settings/HelpLinks.h"
 
 #include <QComboBox>
 #include <QFileInfo>

@@ -8,9 +8,9 @@
 #include "monitor/PatternTable.h"
 #include "platform/Shell.h"
 #include "platform/WindowSystem.h"
-#include "records/WebAddress.h"
 #include "session/ProgramSession.h"
 #include "voyage/DockPlaces.h"
+#include "web/WebAddress.h"
 #include "windows/AutoChatButtons.h"
 #include "windows/AutoChatPanel.h"
 #include "windows/ChatQueueList.h"
@@ -88,7 +88,7 @@ MainWindow::MainWindow(Context& ctx, MainWindowPorts ports, MainWindowPlaces pla
     : QWidget(parent), ctx_(ctx), ports_(ports), places_(std::move(places)),
       images_(ctx.folder.path(QStringLiteral("Images"))),
       confirm_(new ConfirmationPanel(images_, this)), reset_(new PirateChangePanel(this)),
-      voyage_(ports.session.startVoyage({*confirm_, *this, *this}, places_.firstInRun)) {
+      voyage_(ports.session.startVoyage({*confirm_, *this, *this})) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tallyhand V") + places_.displayVersion);
     setFixedHeight(baseHeight);
@@ -118,7 +118,7 @@ MainWindow::MainWindow(Context& ctx, MainWindowPorts ports, MainWindowPlaces pla
     connect(reset_, &PirateChangePanel::closed, this, [this] { setPanelUp(false); });
     connect(reset_, &PirateChangePanel::proceedPressed, this,
             [this](const PirateChangeChoice& choice) {
-                voyage_.proceed(choice);
+                ports_.session.changePirate(choice);
                 render();
             });
 }
@@ -422,15 +422,8 @@ void MainWindow::buildButtonBar() {
     };
     PictureButton* chatButton = barButton("ChatButton", "Open or locate the TH chat window.", 1);
     addSideButton(SideWindow::ChatLog, chatButton);
-    connect(chatButton, &PictureButton::clicked, this, [this] {
-        if (QWidget* chat = sideWindow(SideWindow::ChatLog)) {
-            chat->move(x() + 20, y() + 500);
-            chat->raise();
-            chat->activateWindow();
-        } else {
-            openSideWindow(SideWindow::ChatLog);
-        }
-    });
+    connect(chatButton, &PictureButton::clicked, this,
+            [this] { voyage_.pressChatButton(pos(), sideWindow(SideWindow::ChatLog) != nullptr); });
     connect(barButton("ChangePirateButton",
                       "Log in to a different pirate or change your online status.", 24),
             &PictureButton::clicked, this,
@@ -515,6 +508,12 @@ void MainWindow::raiseChatLogWindow() {
     if (QWidget* chat = sideWindow(SideWindow::ChatLog)) {
         chat->raise();
         chat->activateWindow();
+    }
+}
+
+void MainWindow::moveChatLogWindow(const QPoint& corner) {
+    if (QWidget* chat = sideWindow(SideWindow::ChatLog)) {
+        chat->move(corner);
     }
 }
 
@@ -836,12 +835,7 @@ void MainWindow::dockBeside(const Frame& game) {
     }
 }
 
-void MainWindow::confirmFirst(const QString& code) {
-    if (code == QLatin1String("Relog")) {
-        // The pirate change runs at once with every box ticked.
-        reset_->setTitle(QStringLiteral("Pirate Change"));
-        reset_->tickAll();
-    }
+void MainWindow::confirmFirst() {
     voyage_.pressFirst(confirm_->ticks());
     render();
 }

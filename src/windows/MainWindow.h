@@ -74,8 +74,6 @@ struct MainWindowPlaces {
     // The game wiki; searches go to its "/Special:Search?search=" page.
     QString wikiAddress = QStringLiteral("https://yppedia.puzzlepirates.com");
     QString displayVersion;
-    // The first main window of the run also starts the voyage-wide records.
-    bool firstInRun = true;
     // The program's own settings file, where the side windows' places are remembered; empty:
     // none is remembered.
     QString windowPlacesFile = {};
@@ -142,6 +140,8 @@ private:
     // VoyageView
     void ticked() override { render(); }
     void raiseChatLogWindow() override;
+    void openChatLogWindow() override { openSideWindow(SideWindow::ChatLog); }
+    void moveChatLogWindow(const QPoint& corner) override;
     void shipSelected(const QString& shipType) override;
     void vesselCrewNamed(const QString& crew) override;
     void vesselStateRead() override { renderVesselState(); }
@@ -179,7 +179,7 @@ private:
     void runMenuItem(MenuItem item);
     // The list menu's Edit: the pirate details window on the entry's pirate.
     void editPirate(const QString& entry);
-    void confirmFirst(const QString& code);
+    void confirmFirst();
     void confirmSecond();
     QString selectedEntry(ListBox box) const;
 

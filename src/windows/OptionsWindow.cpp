@@ -6,7 +6,7 @@
 #include "core/OptionEntries.h"
 #include "core/TextFile.h"
 #include "monitor/JobRequests.h"
-#include "startup/OptionsFile.h"
+#include "settings/OptionsFile.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -472,12 +472,12 @@ void OptionsWindow::restoreDefaults() {
 
 void OptionsWindow::closeAndSave() {
     storeTexts();
-    QString reason;
-    if (!saveOptions(ctx_, &reason)) {
+    if (const Result<> saved = saveOptions(ctx_); !saved) {
         // The options stay in use; the end of the program tries the file again.
         QMessageBox::warning(
             this, windowTitle(),
-            textfile::writeFailure(ctx_.folder.path(QStringLiteral("Users/Options.txt")), reason));
+            textfile::writeFailure(ctx_.folder.path(QStringLiteral("Users/Options.txt")),
+                                   saved.reason()));
         return;
     }
     close();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/OptionEntries.h"
-#include "startup/OptionPages.h"
+#include "settings/OptionPages.h"
 
 #include <QMap>
 #include <QWidget>

@@ -77,12 +77,6 @@ PirateChangeChoice PirateChangePanel::choice() const {
             boxes_[3]->isChecked()};
 }
 
-void PirateChangePanel::tickAll() {
-    for (QCheckBox* box : boxes_) {
-        box->setChecked(true);
-    }
-}
-
 QString PirateChangePanel::title() const {
     return title_->text();
 }

@@ -23,8 +23,6 @@ public:
     void setTitle(const QString& title);
     void dismiss();
     PirateChangeChoice choice() const;
-    // Ticks every box (the "Relog" answer resets everything).
-    void tickAll();
     QString title() const;
 
 signals:

@@ -1,8 +1,8 @@
 #include "windows/PirateDetailsWindow.h"
 
 #include "core/Context.h"
-#include "records/Puzzles.h"
-#include "startup/PirateTable.h"
+#include "database/PirateTable.h"
+#include "web/Puzzles.h"
 #include "windows/BoldLabel.h"
 #include "windows/NoticePanel.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "startup/WindowPlaces.h"
+#include "settings/WindowPlaces.h"
 
 #include <QHash>
 #include <QList>

@@ -1,9 +1,9 @@
 #include "windows/SignInWindow.h"
 
 #include "core/Context.h"
-#include "startup/LogDiscovery.h"
-#include "startup/SignIn.h"
-#include "startup/Versions.h"
+#include "settings/LogDiscovery.h"
+#include "settings/SignIn.h"
+#include "settings/Versions.h"
 #include "windows/PictureButton.h"
 #include "windows/ToolTipStyle.h"
 
@@ -286,10 +286,10 @@ void SignInWindow::buildUpdatePanel() {
     updatePanel_->hide();
 }
 
-std::optional<QString> SignInWindow::prepare() {
+Result<> SignInWindow::prepare() {
     signIn_.setUpdateListener([this] { showUpdateStatus(); });
-    if (auto error = signIn_.prepare()) {
-        return error;
+    if (Result<> prepared = signIn_.prepare(); !prepared) {
+        return prepared;
     }
     showMusic();
     oceans_->clear();
@@ -302,7 +302,7 @@ std::optional<QString> SignInWindow::prepare() {
                      QStringLiteral("Apply"), QStringLiteral("Close"), true);
     }
     showUniversal();
-    return std::nullopt;
+    return {};
 }
 
 void SignInWindow::fillPirates() {

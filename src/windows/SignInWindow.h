@@ -1,9 +1,10 @@
 #pragma once
 
+#include "core/Result.h"
+
 #include <QWidget>
 
 #include <functional>
-#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -33,9 +34,9 @@ public:
     SignInWindow(Context& ctx, SignIn& signIn, const QString& imagesFolder,
                  QWidget* parent = nullptr);
 
-    // The first show's set-up. Returns the error when Config.txt cannot be read: the rest of the
-    // window is then left unset.
-    std::optional<QString> prepare();
+    // The first show's set-up. Fails when Config.txt cannot be read: the rest of the window is
+    // then left unset.
+    Result<> prepare();
 
     void setFileChooser(FileChooser chooser) { chooseFile_ = std::move(chooser); }
     // The chat log window exists: its geometry is saved at close.

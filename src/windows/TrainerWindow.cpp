@@ -4,8 +4,8 @@
 #include "platform/Shell.h"
 #include "platform/SoundPlayer.h"
 #include "platform/VideoPlayer.h"
-#include "records/StatsReader.h"
 #include "trainer/OwnStats.h"
+#include "web/StatsReader.h"
 #include "windows/MessagePanel.h"
 #include "windows/VideoSurface.h"
 
@@ -340,9 +340,8 @@ void TrainerWindow::install() {
         },
         [this](const course::InstallResult& result) {
             open();
-            message(result.ok
-                        ? QStringLiteral("The course \"%1\" has been installed.").arg(result.title)
-                        : result.error);
+            message(result ? QStringLiteral("The course \"%1\" has been installed.").arg(*result)
+                           : result.reason());
         });
 }
 

@@ -303,18 +303,18 @@ void VoyageReportWindow::drawAboard() {
 }
 
 bool VoyageReportWindow::exportHtml(const QString& path) {
-    const QString error = voyagereport::writeHtml(
+    const Result<> written = voyagereport::writeHtml(
         ctx_.ledger, path, voyagereport::title(ctx_.identity.name, ctx_.identity.ocean));
-    say(error.isEmpty() ? QStringLiteral("Saved ") + QDir::toNativeSeparators(path)
-                        : textfile::writeFailure(path, error));
-    return error.isEmpty();
+    say(written ? QStringLiteral("Saved ") + QDir::toNativeSeparators(path)
+                : textfile::writeFailure(path, written.reason()));
+    return bool(written);
 }
 
 bool VoyageReportWindow::exportCsv(const QString& path) {
-    const QString error = voyagereport::writeCsv(ctx_.ledger, path);
-    say(error.isEmpty() ? QStringLiteral("Saved ") + QDir::toNativeSeparators(path)
-                        : textfile::writeFailure(path, error));
-    return error.isEmpty();
+    const Result<> written = voyagereport::writeCsv(ctx_.ledger, path);
+    say(written ? QStringLiteral("Saved ") + QDir::toNativeSeparators(path)
+                : textfile::writeFailure(path, written.reason()));
+    return bool(written);
 }
 
 void VoyageReportWindow::copyToChat() {

@@ -225,7 +225,7 @@ TEST_F(BootyDeskTest, TheGridShowsTheTableAsItIsNow) {
     EXPECT_EQ(cell(grid, 2, 0), "");
 
     // A KB shared by Bob alone in slot 3 shows three KB columns after a refresh.
-    runPillageMenu(ctx, PillageMenuEntry::Add, 2, kbColumn1 + 2);
+    EXPECT_TRUE(runPillageMenu(ctx, PillageMenuEntry::Add, 2, kbColumn1 + 2));
     grid.refresh();
     EXPECT_EQ(grid.columnCount(), 8);
     EXPECT_EQ(cell(grid, 1, PillageGridModel::firstKbColumn + 2), " X");

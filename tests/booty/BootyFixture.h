@@ -1,11 +1,12 @@
 #pragma once
 
+#include "booty/PillageRow.h"
 #include "booty/PillageTable.h"
 #include "core/Context.h"
-#include "core/PillageRow.h"
 
 #include "FakeClock.h"
 #include "TempFolder.h"
+#include "booty/PillageState.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,8 @@ class BootyFixture : public ::testing::Test {
 protected:
     TempFolder dir;
     FakeClock clock;
-    Context ctx{ProgramFolder(dir.path()), clock};
+    PillageState pillageState;
+    Context ctx{ProgramFolder(dir.path()), clock, pillageState};
 
     PillageRows& table() { return ctx.pillage.table; }
     QStringList names() const {

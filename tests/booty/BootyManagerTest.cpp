@@ -5,6 +5,7 @@
 
 #include "BootyFixture.h"
 #include "FullDisk.h"
+#include "RefusalText.h"
 
 #include <QFile>
 
@@ -42,24 +43,24 @@ protected:
 TEST_F(BootyManagerTest, AKrakenBloodIsSharedEquallyAndReSharedWhenASharerLeaves) {
     addRows({"Ann", "Bob", "Cid"});
     everyone();
-    EXPECT_EQ(manager.addKrakenBlood(), QString());
+    EXPECT_EQ(test::refusalText(manager.addKrakenBlood()), QString());
     EXPECT_EQ(shares(1, {"Ann", "Bob", "Cid"}), QList<int>({33333, 33333, 33333}));
     EXPECT_TRUE(table().at(1).format().contains("^0033333^0000000^"));
 
-    runPillageMenu(ctx, PillageMenuEntry::Minus, rowOf("Bob"), kbColumn1);
+    EXPECT_TRUE(runPillageMenu(ctx, PillageMenuEntry::Minus, rowOf("Bob"), kbColumn1));
     EXPECT_EQ(shares(1, {"Ann", "Bob", "Cid"}), QList<int>({50000, 0, 50000}));
 
-    runPillageMenu(ctx, PillageMenuEntry::Add, rowOf("Bob"), kbColumn1);
-    runPillageMenu(ctx, PillageMenuEntry::RemovePirate, rowOf("Ann"), 0);
+    EXPECT_TRUE(runPillageMenu(ctx, PillageMenuEntry::Add, rowOf("Bob"), kbColumn1));
+    EXPECT_TRUE(runPillageMenu(ctx, PillageMenuEntry::RemovePirate, rowOf("Ann"), 0));
     EXPECT_EQ(shares(1, {"Bob", "Cid"}), QList<int>({50000, 50000}));
 }
 
 TEST_F(BootyManagerTest, MinusOnTheOnlySharerEmptiesTheSlot) {
     addRows({"Ann", "Bob"});
     ctx.pillage.lastBattleRoster = {"Ann"};
-    manager.addKrakenBlood();
+    EXPECT_TRUE(manager.addKrakenBlood());
     EXPECT_EQ(shares(1, {"Ann", "Bob"}), QList<int>({100000, 0}));
-    runPillageMenu(ctx, PillageMenuEntry::Minus, rowOf("Ann"), kbColumn1);
+    EXPECT_TRUE(runPillageMenu(ctx, PillageMenuEntry::Minus, rowOf("Ann"), kbColumn1));
     EXPECT_EQ(shares(1, {"Ann", "Bob"}), QList<int>({0, 0}));
     EXPECT_EQ(pillage::lastMarkedSlot(table()), 0);
 }
@@ -68,15 +69,15 @@ TEST_F(BootyManagerTest, EachKrakenBloodTakesTheSlotAfterTheLastMarkedOne) {
     addRows({"Ann", "Bob"});
     everyone();
     for (int i = 0; i < 3; ++i) {
-        manager.addKrakenBlood();
+        EXPECT_TRUE(manager.addKrakenBlood());
     }
     // The last KB loses its sharers: the next one reuses its slot; the shown column stays.
-    runPillageMenu(ctx, PillageMenuEntry::ColumnClear, 1, kbColumn1 + 2);
+    EXPECT_TRUE(runPillageMenu(ctx, PillageMenuEntry::ColumnClear, 1, kbColumn1 + 2));
     EXPECT_EQ(ctx.pillage.kbColumns, 3);
-    manager.addKrakenBlood();
+    EXPECT_TRUE(manager.addKrakenBlood());
     EXPECT_EQ(pillage::lastMarkedSlot(table()), 3);
 
-    manager.addKrakenBlood();
+    EXPECT_TRUE(manager.addKrakenBlood());
     EXPECT_EQ(pillage::lastMarkedSlot(table()), 4);
     EXPECT_EQ(ctx.pillage.kbColumns, 4);
 }
@@ -84,7 +85,7 @@ TEST_F(BootyManagerTest, EachKrakenBloodTakesTheSlotAfterTheLastMarkedOne) {
 TEST_F(BootyManagerTest, LastWinSharesWithTheRosterAndAppendsMissingPirates) {
     addRows({"Bob", "Cid"});
     ctx.pillage.lastBattleRoster = {"Zed", "Bob", "Feisty Agatha"};
-    manager.addKrakenBlood();
+    EXPECT_TRUE(manager.addKrakenBlood());
     EXPECT_EQ(names(), QStringList({"Bob", "Cid", "Zed"}));
     EXPECT_EQ(shares(1, {"Bob", "Cid", "Zed"}), QList<int>({50000, 0, 50000}));
     EXPECT_EQ(row("Zed").battles, 1);
@@ -94,17 +95,18 @@ TEST_F(BootyManagerTest, AnEleventhKrakenBloodIsRefused) {
     addRows({"Ann"});
     everyone();
     for (int i = 0; i < 10; ++i) {
-        ASSERT_EQ(manager.addKrakenBlood(), QString());
+        ASSERT_EQ(test::refusalText(manager.addKrakenBlood()), QString());
     }
     const PillageRow before = table().at(1);
-    EXPECT_EQ(manager.addKrakenBlood(), "All ten Kraken Blood columns hold shares Captain! Pay "
-                                        "them out or delete a KB before adding another.");
+    EXPECT_EQ(test::refusalText(manager.addKrakenBlood()),
+              "All ten Kraken Blood columns hold shares Captain! Pay "
+              "them out or delete a KB before adding another.");
     EXPECT_EQ(table().at(1), before);
 
     // Deleting a KB frees the last slot again.
-    runPillageMenu(ctx, PillageMenuEntry::ColumnDelete, 1, kbColumn1);
+    EXPECT_TRUE(runPillageMenu(ctx, PillageMenuEntry::ColumnDelete, 1, kbColumn1));
     EXPECT_EQ(ctx.pillage.kbColumns, 9);
-    EXPECT_EQ(manager.addKrakenBlood(), QString());
+    EXPECT_EQ(test::refusalText(manager.addKrakenBlood()), QString());
 }
 
 TEST_F(BootyManagerTest, AddingByNameNormalisesAndRefusesDuplicatesAndLongNames) {
@@ -122,7 +124,7 @@ TEST_F(BootyManagerTest, AddingByNameNormalisesAndRefusesDuplicatesAndLongNames)
         {"Bo^b", "That name cannot go on the table Captain!"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(manager.addPirate(c.typed), QString(c.notice)) << c.typed;
+        EXPECT_EQ(test::refusalText(manager.addPirate(c.typed)), QString(c.notice)) << c.typed;
     }
     EXPECT_EQ(names(), QStringList({"Bob", "smithjr"}));
 }
@@ -189,9 +191,9 @@ TEST_F(BootyManagerTest, EveryChangeRewritesTheBackUpAndRedrawsAnOpenWindow) {
     ctx.pillage.view = &view;
     ctx.files.waitUntilWritten();
     EXPECT_EQ(dir.read("Users/PillageBU3.txt"), " +Pillage List BackUp Data+ \r\n");
-    manager.addPirate("bob");
+    EXPECT_TRUE(manager.addPirate("bob"));
     everyone();
-    manager.addKrakenBlood();
+    EXPECT_TRUE(manager.addKrakenBlood());
     BootyRecords(ctx).recordVictory({"Ann", "Bob"});
     ctx.files.waitUntilWritten();
     EXPECT_EQ(dir.read("Users/PillageBU3.txt"), fixture("after-kb-and-victory.txt"));
@@ -205,29 +207,29 @@ TEST_F(BootyManagerTest, EveryChangeRewritesTheBackUpAndRedrawsAnOpenWindow) {
 }
 
 TEST_F(BootyManagerTest, AFullDiskKeepsTheLastBackUpAndSaysSo) {
-    manager.addPirate("bob");
+    EXPECT_TRUE(manager.addPirate("bob"));
     ctx.files.waitUntilWritten();
     const QByteArray before = dir.read("Users/PillageBU3.txt");
     ASSERT_TRUE(before.contains("Bob~"));
     {
         test::FullDisk full;
-        manager.addPirate("cid");
+        EXPECT_TRUE(manager.addPirate("cid"));
         ctx.files.waitUntilWritten();
     }
     EXPECT_EQ(dir.read("Users/PillageBU3.txt"), before);
     EXPECT_EQ(thLog().last(), QStringLiteral("- Could not save the pillage back-up ") +
                                   dir.file("Users/PillageBU3.txt") + ": " + std::strerror(EFBIG));
     // Room again: the next change writes the whole table.
-    manager.addPirate("dan");
+    EXPECT_TRUE(manager.addPirate("dan"));
     ctx.files.waitUntilWritten();
     EXPECT_TRUE(dir.read("Users/PillageBU3.txt").contains("Cid~"));
 }
 
 TEST_F(BootyManagerTest, ANewBackUpLeavesTheSlotBeforeWithItsLastTable) {
     // Changes made just now are still gathering for the writer when the next slot begins.
-    manager.addPirate("bob");
+    EXPECT_TRUE(manager.addPirate("bob"));
     manager.startNewBackUp(4);
-    manager.addPirate("cid");
+    EXPECT_TRUE(manager.addPirate("cid"));
     ctx.files.waitUntilWritten();
     EXPECT_TRUE(dir.read("Users/PillageBU3.txt").contains("Bob~"));
     EXPECT_FALSE(dir.read("Users/PillageBU3.txt").contains("Cid~"));

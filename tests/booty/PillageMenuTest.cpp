@@ -1,6 +1,7 @@
 #include "booty/PillageMenu.h"
 
 #include "BootyFixture.h"
+#include "RefusalText.h"
 
 using namespace th;
 using Entry = PillageMenuEntry;
@@ -15,8 +16,9 @@ protected:
         addRows({"Ann", "Bob"});
         ctx.pillage.victories = 7;
     }
+    // What the entry was refused with; empty when it was done in full.
     QString run(Entry entry, int row, int column) {
-        return runPillageMenu(ctx, entry, row, column);
+        return test::refusalText(runPillageMenu(ctx, entry, row, column));
     }
     // "caption" for an entry that is on, "(caption)" for one that is off.
     QStringList menu(int row, int column) const {

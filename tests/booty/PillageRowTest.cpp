@@ -1,7 +1,7 @@
-#include "core/PillageRow.h"
+#include "booty/PillageRow.h"
+#include "booty/PillageLines.h"
+#include "booty/PillageState.h"
 #include "booty/PillageTable.h"
-#include "core/PillageLines.h"
-#include "core/PillageState.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,7 @@
 #include "monitor/KeywordAlert.h"
 
 #include "Program.h"
+#include "booty/PillageState.h"
 
 #include <QDir>
 #include <QFile>
@@ -76,14 +77,16 @@ TEST_F(JobRequestsTest, AFriendIsJobbedOnceOnRequest) {
     EXPECT_TRUE(p.talk->jobs.invitedList().isEmpty());
 }
 
-// Praise and words for people in general name no pirate, and a "job" inside the speaker's name is
-// no request; a request in the same chat still is.
+// Praise and words for people in general name no pirate, nor does a word longer than a pirate's
+// name may be, and a "job" inside the speaker's name is no request; a request in the same chat
+// still is.
 TEST_F(JobRequestsTest, OnlyAPirateNamedAfterJobIsJobbed) {
     p.ctx.options.pillage.set(pillageoption::thirdPartyRequests, true);
     p.run({"[19:00:01] Bob says, \"good job everyone\"", "[19:00:02] Ann says, \"great job all\"",
            "[19:00:03] Cid says, \"nice job guys, job me\"", "[19:00:04] Dan says, \"JOB ME\"",
            "[19:00:05] Bigjob says, \"hi there\"", "[19:00:06] Bigjob says, \"good job Friend\"",
-           "[19:00:07] Eve tells ye, \"good job, now job me\""});
+           "[19:00:07] Eve tells ye, \"good job, now job me\"",
+           "[19:00:08] Fay says, \"job mbbbbbbbbbbbbbbbbbbbbbbbbbbbbbe\""});
     for (int i = 0; i < 4; ++i) {
         p.run();
     }
@@ -129,7 +132,8 @@ TEST_F(JobRequestsTest, TellsAreAnsweredByEveryMatchingRecordInFileOrder) {
 TEST(KeywordAlert, FindsKeywordsInOtherPiratesLines) {
     test::TempFolder dir;
     test::FakeClock clock;
-    Context ctx(ProgramFolder(dir.path()), clock);
+    PillageState pillageState;
+    Context ctx(ProgramFolder(dir.path()), clock, pillageState);
     ctx.identity = {"Tally", "Emerald"};
     ctx.options.alertKeywords = {"kraken", " bob ", " "};
     const struct {

@@ -1,5 +1,5 @@
 #include "booty/PaymentRun.h"
-#include "core/PillageRow.h"
+#include "booty/PillageRow.h"
 
 #include "Program.h"
 
@@ -270,7 +270,7 @@ TEST(PaymentRefusal, CountsWhenItNamesThePayeeOrNobody) {
     };
     const auto shipped =
         textfile::readLines(QStringLiteral(TALLYHAND_SHARE_DIR "/Languages/English.txt"));
-    ASSERT_TRUE(shipped.has_value());
+    ASSERT_TRUE(shipped);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
         test::FakeClock clock{QDateTime(QDate(2024, 3, 10), QTime(19, 0, 0))};

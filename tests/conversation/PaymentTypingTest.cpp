@@ -2,8 +2,8 @@
 // the payment window can land at any wait of a "/pay" being typed, and no pirate is paid twice
 // nor any queued message lost.
 #include "booty/PaymentRun.h"
+#include "booty/PillageRow.h"
 #include "bridge/GameTyper.h"
-#include "core/PillageRow.h"
 #include "platform/WindowByTitle.h"
 
 #include "FakeClipboard.h"

@@ -70,7 +70,7 @@ TEST(FileWriter, FailuresAreReportedOnTheOwnersThreadWithTheirNotes) {
     ASSERT_TRUE(QDir(dir.path()).mkpath("taken.txt"));
     std::vector<std::pair<QString, std::thread::id>> reported;
     FileWriter writer;
-    writer.setFailureHandler([&](const FileWriter::Failure& failure) {
+    writer.addFailureHandler([&](const FileWriter::Failure& failure) {
         reported.emplace_back(failure.note, std::this_thread::get_id());
     });
     writer.write(
@@ -88,17 +88,17 @@ TEST(FileWriter, WritingNowWaitsForTheFileAndTellsTheCallerToo) {
     HeldWriter held;
     ASSERT_TRUE(QDir(held.dir.path()).mkpath("taken.txt"));
     QStringList reported;
-    held.writer.setFailureHandler(
+    held.writer.addFailureHandler(
         [&](const FileWriter::Failure& failure) { reported << failure.note; });
     held.writer.write(held.dir.file("a.txt"), held.content("a"));
     std::thread releaser([&] { held.release.set_value(); });
-    QString reason;
-    EXPECT_FALSE(held.writer.writeNow(held.dir.file("taken.txt"), held.content("x"), &reason));
+    const Result<> written = held.writer.writeNow(held.dir.file("taken.txt"), held.content("x"));
+    EXPECT_FALSE(written);
     releaser.join();
     // Everything queued before it is written first, in order.
     EXPECT_EQ(held.order, QList<QByteArray>({"first", "a", "x"}));
     EXPECT_EQ(held.dir.read("a.txt"), "a");
-    EXPECT_FALSE(reason.isEmpty());
+    EXPECT_FALSE(written.reason().isEmpty());
     EXPECT_EQ(reported, QStringList{"- Unable to save taken.txt"});
 
     EXPECT_TRUE(held.writer.writeNow(held.dir.file("a.txt"), held.content("b")));

@@ -44,7 +44,7 @@ TEST(TextFile, EveryByteSurvivesAReadAndAWrite) {
     }
     dir.write("in.txt", bytes + "\r\n");
     const auto lines = textfile::readLines(dir.file("in.txt"));
-    ASSERT_TRUE(lines.has_value());
+    ASSERT_TRUE(lines);
     ASSERT_TRUE(textfile::writeLines(dir.file("out.txt"), *lines));
     EXPECT_EQ(dir.read("out.txt"), bytes + "\r\n");
 }
@@ -81,7 +81,7 @@ TEST(TextFile, PiecesAreWrittenInOrderOrNotAtAll) {
 
 TEST(TextFile, MissingFileIsNoLines) {
     test::TempFolder dir;
-    EXPECT_FALSE(textfile::readLines(dir.file("nothing.txt")).has_value());
+    EXPECT_FALSE(textfile::readLines(dir.file("nothing.txt")));
 }
 
 TEST(TextFile, AFailedWriteLeavesTheOldFileWhole) {
@@ -96,14 +96,13 @@ TEST(TextFile, AFailedWriteLeavesTheOldFileWhole) {
 TEST(TextFile, AWriteThatRunsOutOfRoomKeepsTheOldFileAndSaysWhy) {
     test::TempFolder dir;
     dir.write("Users/list.txt", "Bob\r\nAnn\r\n");
-    QString reason;
-    {
+    const Result<> written = [&] {
         test::FullDisk full;
-        EXPECT_FALSE(
-            textfile::writeLines(dir.file("Users/list.txt"), {"Cid", "Dan", "Zed"}, &reason));
-    }
+        return textfile::writeLines(dir.file("Users/list.txt"), {"Cid", "Dan", "Zed"});
+    }();
+    ASSERT_FALSE(written);
     EXPECT_EQ(dir.read("Users/list.txt"), QByteArray("Bob\r\nAnn\r\n"));
-    EXPECT_EQ(reason, QString::fromLocal8Bit(std::strerror(EFBIG)));
+    EXPECT_EQ(written.reason(), QString::fromLocal8Bit(std::strerror(EFBIG)));
     EXPECT_EQ(QDir(dir.file("Users")).entryList(QDir::Files), QStringList{"list.txt"});
 }
 

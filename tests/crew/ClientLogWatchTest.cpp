@@ -3,6 +3,7 @@
 
 #include "FakeClock.h"
 #include "RecordingPrompter.h"
+#include "booty/PillageState.h"
 #include "core/Context.h"
 #include "core/TextFile.h"
 #include "crew/ClientLogRules.h"
@@ -75,7 +76,8 @@ protected:
     test::TempFolder program;
     test::TempFolder game;
     test::FakeClock clock;
-    Context ctx{ProgramFolder(program.path()), clock};
+    PillageState pillageState;
+    Context ctx{ProgramFolder(program.path()), clock, pillageState};
     test::RecordingPrompter prompter;
     RecordingView view{prompter};
     ClientLogWatch watch{ctx, view, prompter};

@@ -2,11 +2,12 @@
 
 #include "core/Context.h"
 #include "core/Prompter.h"
-#include "startup/PirateTable.h"
+#include "database/PirateTable.h"
 
 #include "FakeClock.h"
 #include "RecordingPrompter.h"
 #include "TempFolder.h"
+#include "booty/PillageState.h"
 
 #include <gtest/gtest.h>
 
@@ -18,10 +19,10 @@ namespace th::test {
 // encrypted pirate table; lists live in Users/UniversalPirate_All.
 class CrewFixture : public ::testing::Test {
 protected:
-    CrewFixture() : ctx(ProgramFolder(dir.path()), clock) {
+    CrewFixture() : ctx(ProgramFolder(dir.path()), clock, pillageState) {
         ctx.identity = {QStringLiteral("Zegelstein"), QStringLiteral("Emerald")};
         auto created = PirateTable::create(pirateTablePath(ctx.folder));
-        table = std::move(created.table);
+        table = *std::move(created);
     }
 
     QStringList thLog() const { return ctx.channels.lines(QStringLiteral("THLog")); }
@@ -44,6 +45,7 @@ protected:
 
     TempFolder dir;
     FakeClock clock{QDateTime(QDate(2024, 3, 10), QTime(19, 0, 0))};
+    PillageState pillageState;
     Context ctx;
     std::unique_ptr<PirateTable> table;
     RecordingPrompter prompts;

@@ -3,6 +3,7 @@
 #include "crew/ListFiles.h"
 
 #include "CrewFixture.h"
+#include "booty/PillageState.h"
 
 using namespace th;
 

@@ -1,4 +1,4 @@
-#include "startup/ShippedFolder.h"
+#include "settings/ShippedFolder.h"
 
 #include "TempFolder.h"
 

@@ -1,4 +1,4 @@
-#include "startup/Versions.h"
+#include "settings/Versions.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>

@@ -5,15 +5,16 @@
 #include "core/Prompter.h"
 #include "core/TextFile.h"
 #include "crew/CrewRefresh.h"
+#include "database/PirateTable.h"
 #include "platform/qt/QtClipboard.h"
 #include "platform/x11/X11Input.h"
 #include "platform/x11/X11WindowSystem.h"
 #include "platform/x11/XSession.h"
-#include "startup/ConfigReader.h"
-#include "startup/PirateTable.h"
+#include "settings/ConfigReader.h"
 
 #include "RecordingPrompter.h"
 #include "TempFolder.h"
+#include "booty/PillageState.h"
 
 #include <gtest/gtest.h>
 
@@ -37,15 +38,17 @@ TEST(CrewRefreshFromTheGame, ReadsTheWhoAnswerIntoTheVesselList) {
     GameInput gameInput{windows, input, clipboard, clock};
 
     test::TempFolder folder;
-    Context ctx(ProgramFolder(folder.path()), clock);
+    PillageState pillageState;
+    Context ctx(ProgramFolder(folder.path()), clock, pillageState);
     ctx.identity = {QStringLiteral("Zegel"), QStringLiteral("Emerald")};
-    ASSERT_FALSE(
-        readReferenceData(QStringLiteral(TALLYHAND_SHARE_DIR "/Config.txt"), ctx.reference));
+    const auto read = readReferenceData(QStringLiteral(TALLYHAND_SHARE_DIR "/Config.txt"));
+    ASSERT_TRUE(read) << read.reason().toStdString();
+    ctx.reference = *read;
     auto opened = PirateTable::create(pirateTablePath(ctx.folder));
-    ASSERT_TRUE(opened.table) << opened.error.toStdString();
+    ASSERT_TRUE(opened) << opened.reason().toStdString();
     ctx.lists.vesselList = {QStringLiteral("Zegel"), QStringLiteral("Gone")};
     test::RecordingPrompter prompter;
-    CrewRefresh refresh(ctx, *opened.table, gameInput, prompter);
+    CrewRefresh refresh(ctx, **opened, gameInput, prompter);
 
     folder.write("voyage.txt", "0 @ship Mean Shad\n0 @board Bob\n0 @board Ann Gun deck\n");
     test::GameSimProcess game("Zegel", "Emerald", folder.path(),
@@ -64,7 +67,7 @@ TEST(CrewRefreshFromTheGame, ReadsTheWhoAnswerIntoTheVesselList) {
     EXPECT_EQ(ctx.lists.vesselList, QStringList({"Ann", "Bob", "Zegel"}));
     EXPECT_EQ(ctx.lists.iconCodeList.size(), 3);
     EXPECT_EQ(ctx.vessel.lastShipName, "Mean Shad");
-    EXPECT_EQ(opened.table->lookUp("Emerald", "Bob").value_or(PirateRecord{}).rank, "Jobber");
+    EXPECT_EQ((*opened)->lookUp("Emerald", "Bob").value_or(PirateRecord{}).rank, "Jobber");
     EXPECT_EQ(game.typed(), QStringList{"/who"});
     EXPECT_EQ(clipboard.text(), "the user's own text");
 }

@@ -7,8 +7,8 @@
 #include "bridge/GameInput.h"
 #include "core/Context.h"
 #include "core/TextFile.h"
+#include "database/PirateTable.h"
 #include "session/ProgramSession.h"
-#include "startup/PirateTable.h"
 #include "windows/BootyManagerWindow.h"
 #include "windows/PaymentWindow.h"
 #include "windows/PictureButton.h"
@@ -68,13 +68,13 @@ protected:
         ctx.logs.chatLogFolder = home.path() + QLatin1Char('/');
         ctx.logs.chatLogSuffix = QStringLiteral("_chat.log");
         ctx.logs.yohohoFolder = QStringLiteral("not found");
-        const QString opened = session.openPirateTable(PirateTable::defaultKey(), true);
-        ASSERT_TRUE(opened.isEmpty()) << opened.toStdString();
+        const Result<> opened = session.openPirateTable(PirateTable::defaultKey(), true);
+        ASSERT_TRUE(opened) << opened.reason().toStdString();
         session.patterns.load(QStringLiteral(TALLYHAND_SHARE_DIR "/Languages/English.txt"),
                               ctx.identity.name, ctx.identity.ocean);
         main = std::make_unique<MainWindows>(
             MainWindowPorts{session, desktop.windows, shell},
-            MainWindowPlaces{QStringLiteral("https://wiki.test"), "2.4", true});
+            MainWindowPlaces{QStringLiteral("https://wiki.test"), "2.4"});
         main->create();
         main->show();
 

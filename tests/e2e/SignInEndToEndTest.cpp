@@ -5,16 +5,16 @@
 #include "app/SignInLoaderWindows.h"
 #include "bridge/GameInput.h"
 #include "core/Context.h"
+#include "database/PirateTable.h"
 #include "platform/qt/QtClipboard.h"
 #include "platform/qt/QtPreferences.h"
 #include "platform/x11/X11Input.h"
 #include "platform/x11/X11WindowSystem.h"
 #include "platform/x11/XSession.h"
 #include "session/ProgramSession.h"
-#include "startup/LogDiscovery.h"
-#include "startup/PirateTable.h"
-#include "startup/SignIn.h"
-#include "startup/Versions.h"
+#include "settings/LogDiscovery.h"
+#include "settings/SignIn.h"
+#include "settings/Versions.h"
 #include "windows/ChatLogWindow.h"
 #include "windows/SignInWindow.h"
 
@@ -87,8 +87,8 @@ protected:
                      QStringList{"--script", home.file("voyage.txt")});
         ASSERT_NE(game->waitForWindow(windows, title), 0u);
 
-        const QString opened = running.openPirateTable(PirateTable::defaultKey(), true);
-        ASSERT_TRUE(opened.isEmpty()) << opened.toStdString();
+        const Result<> opened = running.openPirateTable(PirateTable::defaultKey(), true);
+        ASSERT_TRUE(opened) << opened.reason().toStdString();
         running.readWeb(web);
         signInLogic.emplace(ctx, SignInPorts{preferences, web, shell, windows, sound},
                             SignInPlaces{QStringLiteral("http://127.0.0.1:1"),
@@ -97,18 +97,17 @@ protected:
         signInLogic->recordInstallFolder();
         signInWindow.emplace(ctx, *signInLogic, ctx.folder.path(QStringLiteral("Images")));
         signInWindow->show();
-        const auto error = signInWindow->prepare();
-        ASSERT_FALSE(error.has_value()) << error->toStdString();
+        const Result<> prepared = signInWindow->prepare();
+        ASSERT_TRUE(prepared) << prepared.reason().toStdString();
 
         main.emplace(MainWindowPorts{running, windows, shell},
-                     MainWindowPlaces{QStringLiteral("https://wiki.test"), displayVersion(), true});
+                     MainWindowPlaces{QStringLiteral("https://wiki.test"), displayVersion()});
         loaderWindows.emplace(*signInWindow, *signInLogic, *main);
         const OpenRequest request = parseOpenNames(open);
         ASSERT_TRUE(request.error.isEmpty()) << request.error.toStdString();
         QObject::connect(
             &*signInWindow, &SignInWindow::signInAccepted, &*signInWindow, [&, request] {
-                running.load({displayVersion(), signInWindow->disableClientLog(), true},
-                             &*loaderWindows);
+                running.load({displayVersion(), signInWindow->disableClientLog()}, &*loaderWindows);
                 if (main->window()) {
                     openNamedWindows(*main->window(), request);
                 }

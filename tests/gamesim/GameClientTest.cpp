@@ -5,10 +5,10 @@
 #include "core/TextFile.h"
 #include "monitor/PatternTable.h"
 #include "platform/qt/QtWeb.h"
-#include "records/CrewPage.h"
-#include "records/PageLines.h"
-#include "records/StatsPage.h"
-#include "startup/ConfigReader.h"
+#include "settings/ConfigReader.h"
+#include "web/CrewPage.h"
+#include "web/PageLines.h"
+#include "web/StatsPage.h"
 
 #include "TempFolder.h"
 
@@ -82,7 +82,7 @@ TEST_F(Simulator, ReactionsAreWordedAsTheMonitorRecognisesThem) {
         ASSERT_EQ(bodies().last(), c.body);
         EXPECT_TRUE(c.slot == 0 || patterns.matches(bodies().last(), c.slot));
     }
-    EXPECT_EQ(textfile::readLines(folder.file("typed")), typed);
+    EXPECT_EQ(textfile::readLines(folder.file("typed")).value_or(QStringList()), typed);
     EXPECT_EQ(patterns.gameWindowTitle(),
               GameSentences::load(languageFile)->windowTitle("Zegel", "Emerald"));
 }
@@ -124,9 +124,9 @@ TEST_F(Simulator, WhoAnswersDeckByDeckFromTheScenario) {
 }
 
 TEST_F(Simulator, DecksAreTheReferenceDatasShipDecks) {
-    ReferenceData reference;
-    ASSERT_FALSE(readReferenceData(QStringLiteral(TALLYHAND_SHARE_DIR "/Config.txt"), reference));
-    EXPECT_TRUE(reference.shipDecks.contains(Vessel::firstDeck()));
+    const auto read = readReferenceData(QStringLiteral(TALLYHAND_SHARE_DIR "/Config.txt"));
+    ASSERT_TRUE(read) << read.reason().toStdString();
+    EXPECT_TRUE(read->shipDecks.contains(Vessel::firstDeck()));
 }
 
 // The simulator's pages, fetched over HTTP, read as the program reads the game's: its own page

@@ -5,6 +5,7 @@
 #include "battle/DamageCounter.h"
 #include "battle/VoyagePlanner.h"
 #include "booty/BattleLedger.h"
+#include "booty/PillageState.h"
 #include "core/Context.h"
 #include "windows/DamageCounterWindow.h"
 #include "windows/ShipFiguresPanel.h"
@@ -52,7 +53,8 @@ protected:
     BattleWindowsTest() { ctx.reference = test::battleShipTable(); }
 
     test::FakeClock clock;
-    Context ctx{ProgramFolder(QStringLiteral(TALLYHAND_SHARE_DIR)), clock};
+    PillageState pillageState;
+    Context ctx{ProgramFolder(QStringLiteral(TALLYHAND_SHARE_DIR)), clock, pillageState};
 };
 
 TEST_F(BattleWindowsTest, DamageCounterButtonsChangeTheFigures) {

@@ -6,7 +6,7 @@
 #include "booty/BootyManager.h"
 #include "booty/BootyRecords.h"
 #include "booty/LedgerFile.h"
-#include "startup/ConfigReader.h"
+#include "settings/ConfigReader.h"
 #include "windows/BootyManagerWindow.h"
 #include "windows/PaymentWindow.h"
 #include "windows/PictureButton.h"
@@ -36,7 +36,7 @@ protected:
         window.reset();
         main = std::make_unique<MainWindows>(
             MainWindowPorts{session, windows, shell},
-            MainWindowPlaces{QStringLiteral("https://wiki.test"), QStringLiteral("2.4"), true});
+            MainWindowPlaces{QStringLiteral("https://wiki.test"), QStringLiteral("2.4")});
         main->create();
         main->window()->show();
     }
@@ -206,7 +206,9 @@ TEST_F(BootyWindowTest, TheVoyageReportOpensFromBothWindowsAndFollowsTheLedger) 
 // replay: a Kraken Blood valued "10,000" pays the same shares through both.
 TEST_F(BootyWindowTest, TheWindowAndTheReplayPayTheSameForTheSameTyping) {
     const QString config = QStringLiteral(TALLYHAND_SHARE_DIR "/Config.txt");
-    ASSERT_FALSE(readReferenceData(config, ctx.reference));
+    const auto read = readReferenceData(config);
+    ASSERT_TRUE(read) << read.reason().toStdString();
+    ctx.reference = *read;
     clickBooty();
     ASSERT_EQ(bootyWindows().size(), 1);
     BootyManagerWindow* booty = bootyWindows().first();
@@ -263,7 +265,7 @@ TEST_F(BootyWindowTest, AFailedBackUpIsToldInTheOpenManager) {
     BootyManagerWindow* booty = bootyWindows().first();
     {
         test::FullDisk full;
-        BootyManager(ctx).addPirate(QStringLiteral("cid"));
+        EXPECT_TRUE(BootyManager(ctx).addPirate(QStringLiteral("cid")));
         ctx.files.waitUntilWritten();
     }
     auto* message = booty->findChild<QLabel*>(QStringLiteral("message"));

@@ -2,8 +2,9 @@
 #include "RecordingShell.h"
 #include "TempFolder.h"
 
+#include "booty/PillageState.h"
 #include "core/Context.h"
-#include "startup/SettingsFile.h"
+#include "settings/SettingsFile.h"
 #include "windows/ChatLogWindow.h"
 #include "windows/StripButton.h"
 
@@ -50,7 +51,8 @@ protected:
 
     test::TempFolder folder;
     test::FakeClock clock;
-    Context ctx{ProgramFolder(folder.path()), clock};
+    PillageState pillageState;
+    Context ctx{ProgramFolder(folder.path()), clock, pillageState};
     test::RecordingShell shell;
     int raised = 0;
     QPointer<ChatLogWindow> window;

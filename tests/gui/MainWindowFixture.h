@@ -11,9 +11,9 @@
 
 #include "bridge/GameInput.h"
 #include "core/Context.h"
+#include "database/PirateTable.h"
 #include "monitor/PatternTable.h"
 #include "session/ProgramSession.h"
-#include "startup/PirateTable.h"
 #include "windows/MainWindow.h"
 
 #include <QDir>
@@ -39,7 +39,7 @@ protected:
         ctx.logs.chatLogSuffix = QStringLiteral("_chat.log");
         ctx.logs.yohohoFolder = QStringLiteral("not found");
         ctx.settings.universalPirate = false;
-        EXPECT_EQ(session.openPirateTable(PirateTable::defaultKey(), true), QString());
+        EXPECT_TRUE(session.openPirateTable(PirateTable::defaultKey(), true));
         table = &session.table();
         patterns.load(QStringLiteral(TALLYHAND_SHARE_DIR "/Languages/English.txt"),
                       ctx.identity.name, ctx.identity.ocean);
@@ -67,7 +67,7 @@ protected:
         ctx.ownCrew.name = QStringLiteral("Scurvy Dogs");
         window = std::make_unique<MainWindow>(
             ctx, MainWindowPorts{session, windows, shell},
-            MainWindowPlaces{QStringLiteral("https://wiki.test"), QStringLiteral("2.4"), true});
+            MainWindowPlaces{QStringLiteral("https://wiki.test"), QStringLiteral("2.4")});
         window->show();
     }
 

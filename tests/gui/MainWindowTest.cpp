@@ -323,6 +323,25 @@ TEST_F(VesselControls, TheChatGaugeListsTheQueueAndRemovesAMessage) {
     EXPECT_EQ(list->topLevelItem(0)->text(1), "AutoChat button");
 }
 
+// The change pirate button opens the reset panel; its Proceed hands the ticks to the session's
+// pirate change, and the window goes back to the sign-in.
+TEST_F(VesselControls, ThePirateChangePanelProceedsThroughTheSession) {
+    int signIns = 0;
+    QObject::connect(window.get(), &MainWindow::pirateChangeRequested, [&] { ++signIns; });
+    ctx.lists.payCutList = QStringList({QStringLiteral("Bob")});
+    QTest::mouseClick(find<QWidget>("ChangePirateButton"), Qt::LeftButton);
+    auto* panel = find<QWidget>("ResetPanel");
+    ASSERT_TRUE(panel->isVisible());
+    const QList<QCheckBox*> boxes = panel->findChildren<QCheckBox*>();
+    ASSERT_EQ(boxes.size(), 4);
+    boxes[1]->setChecked(false); // keep the pay cut list
+    QTest::mouseClick(find<QPushButton>("ResetProceed"), Qt::LeftButton);
+    EXPECT_TRUE(session.stopped());
+    EXPECT_EQ(ctx.lists.payCutList, QStringList({"Bob"}));
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(signIns, 1);
+}
+
 TEST_F(VesselControls, PauseFlipsTheQueue) {
     QTest::mouseClick(find<QWidget>("QueuePause"), Qt::LeftButton);
     EXPECT_TRUE(ctx.chatQueue.paused());

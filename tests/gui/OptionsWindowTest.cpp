@@ -4,10 +4,11 @@
 #include "core/OptionEntries.h"
 
 #include "battle/DamageCounter.h"
+#include "booty/PillageState.h"
 #include "core/Context.h"
 #include "monitor/JobRequests.h"
 #include "monitor/PatternTable.h"
-#include "startup/OptionsFile.h"
+#include "settings/OptionsFile.h"
 #include "windows/OptionsWindow.h"
 
 #include <QAbstractButton>
@@ -77,7 +78,8 @@ protected:
 
     test::TempFolder folder;
     test::FakeClock clock;
-    Context ctx{ProgramFolder(folder.path()), clock};
+    PillageState pillageState;
+    Context ctx{ProgramFolder(folder.path()), clock, pillageState};
     PatternTable patterns;
     JobRequests jobs{ctx, patterns};
     DamageCounter counter{ctx.reference};

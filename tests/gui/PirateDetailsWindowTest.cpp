@@ -3,9 +3,10 @@
 #include "FakeClock.h"
 #include "TempFolder.h"
 
+#include "booty/PillageState.h"
 #include "core/Context.h"
+#include "database/PirateTable.h"
 #include "records/PirateDetails.h"
-#include "startup/PirateTable.h"
 #include "windows/PirateDetailsWindow.h"
 
 #include <QApplication>
@@ -26,7 +27,7 @@ class PirateDetailsWindowTest : public ::testing::Test {
 protected:
     PirateDetailsWindowTest() {
         ctx.identity = {QStringLiteral("Zegel"), QStringLiteral("Emerald")};
-        table = std::move(PirateTable::create(pirateTablePath(ctx.folder)).table);
+        table = std::move(*PirateTable::create(pirateTablePath(ctx.folder)));
         PirateRecord bob = PirateRecord::make(QStringLiteral("Emerald"), QStringLiteral("Bob"));
         bob.jobTotal = 4;
         bob.planks = 2;
@@ -55,7 +56,8 @@ protected:
 
     test::TempFolder folder;
     test::FakeClock clock;
-    Context ctx{ProgramFolder(folder.path()), clock};
+    PillageState pillageState;
+    Context ctx{ProgramFolder(folder.path()), clock, pillageState};
     std::unique_ptr<PirateTable> table;
     CrewFlagPicks picks;
     std::unique_ptr<PirateDetailsWindow> window;

@@ -10,9 +10,9 @@
 #include "bridge/GameInput.h"
 #include "core/Context.h"
 #include "crew/IconCodes.h"
+#include "database/PirateTable.h"
 #include "monitor/ConversationEvents.h"
 #include "monitor/PatternTable.h"
-#include "startup/PirateTable.h"
 #include "windows/BootyManagerWindow.h"
 #include "windows/ConfirmationPanel.h"
 #include "windows/ScrollListBox.h"
@@ -129,7 +129,7 @@ TEST_F(SideWindowButtons, OpenOptionOpensKnownWindowsAndNotesTheMissingOnes) {
 }
 
 TEST_F(SideWindowButtons, OpenPaymentPaysTheOwedItemsThroughTheBootyManager) {
-    BootyManager(ctx).addPirate(QStringLiteral("Bob"));
+    EXPECT_TRUE(BootyManager(ctx).addPirate(QStringLiteral("Bob")));
     ctx.pillage.table.set(1, PillageRow{.name = "Bob", .fruit = 3});
     EXPECT_TRUE(openNamedWindows(*main->window(), parseOpenNames("payment")).isEmpty());
     auto* booty = qobject_cast<BootyManagerWindow*>(main->window()->sideWindow(SideWindow::Booty));

@@ -26,7 +26,7 @@ protected:
         ctx.reference.oceans = {"Emerald", "Meridian"};
         session.readWeb(web);
         main.emplace(MainWindowPorts{session, windows, shell},
-                     MainWindowPlaces{{}, QStringLiteral("2.4"), true});
+                     MainWindowPlaces{{}, QStringLiteral("2.4")});
         main->create();
         main->show();
     }

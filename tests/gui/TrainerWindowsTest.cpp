@@ -8,9 +8,10 @@
 #include "TempFolder.h"
 #include "WidgetChecks.h"
 
+#include "booty/PillageState.h"
 #include "core/Context.h"
-#include "records/StatsReader.h"
-#include "startup/PirateTable.h"
+#include "database/PirateTable.h"
+#include "web/StatsReader.h"
 #include "windows/CourseEditorWindow.h"
 #include "windows/TrainerWindow.h"
 
@@ -40,7 +41,7 @@ protected:
         QFile::link(share + "/Images", folder.file("Images"));
         copy(share + "/PirateTrainer", folder.file("PirateTrainer"));
         ctx.identity = {QStringLiteral("Zegel"), QStringLiteral("Emerald")};
-        table = std::move(PirateTable::create(folder.file("Data/NewTHData.db")).table);
+        table = std::move(*PirateTable::create(folder.file("Data/NewTHData.db")));
     }
 
     static void copy(const QString& from, const QString& to) {
@@ -77,7 +78,8 @@ protected:
 
     test::TempFolder folder;
     test::FakeClock clock;
-    Context ctx{ProgramFolder(folder.path()), clock};
+    PillageState pillageState;
+    Context ctx{ProgramFolder(folder.path()), clock, pillageState};
     std::unique_ptr<PirateTable> table;
     test::RecordingShell shell;
     test::RecordingSoundPlayer sound;

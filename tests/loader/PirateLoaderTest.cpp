@@ -1,17 +1,17 @@
 #include "loader/PirateLoader.h"
 #include "core/OptionEntries.h"
+#include "database/PirateTable.h"
 #include "monitor/ConversationEvents.h"
 #include "monitor/LogTail.h"
 #include "monitor/PatternTable.h"
 #include "platform/WindowByTitle.h"
 #include "platform/qt/QtWeb.h"
-#include "records/CrewRoster.h"
-#include "records/StatsReader.h"
-#include "records/WebAddress.h"
-#include "startup/ConfigReader.h"
-#include "startup/LogDiscovery.h"
-#include "startup/LoginCheck.h"
-#include "startup/PirateTable.h"
+#include "settings/ConfigReader.h"
+#include "settings/LogDiscovery.h"
+#include "settings/LoginCheck.h"
+#include "web/CrewRoster.h"
+#include "web/StatsReader.h"
+#include "web/WebAddress.h"
 
 #include "ActionLog.h"
 #include "FakeClock.h"
@@ -21,6 +21,7 @@
 #include "RecordingPrompter.h"
 #include "TempFolder.h"
 #include "YowebServer.h"
+#include "booty/PillageState.h"
 
 #include <QFile>
 
@@ -67,7 +68,7 @@ protected:
     PirateLoaderTest() {
         dir.write("Config.txt", shipped("Config.txt"));
         dir.write("Languages/English.txt", shipped("Languages/English.txt"));
-        readReferenceData(dir.file("Config.txt"), ctx.reference);
+        ctx.reference = *readReferenceData(dir.file("Config.txt"));
         ctx.settings.universalPirate = false;
         ctx.webAddress = "http://{ocean}.yoweb.test";
     }
@@ -87,8 +88,9 @@ protected:
 
     test::TempFolder dir;
     test::FakeClock clock{QDateTime(QDate(2024, 3, 10), QTime(19, 0, 0))};
-    Context ctx{ProgramFolder(dir.path()), clock};
-    std::unique_ptr<PirateTable> table{PirateTable::create(pirateTablePath(ctx.folder)).table};
+    PillageState pillageState;
+    Context ctx{ProgramFolder(dir.path()), clock, pillageState};
+    std::unique_ptr<PirateTable> table{*PirateTable::create(pirateTablePath(ctx.folder))};
     PatternTable patterns;
     test::RecordingPrompter prompts;
     ConversationEvents talk{ctx, patterns, *table, prompts, nullptr};

@@ -91,11 +91,11 @@ TEST(StartupFiles, EachDamagedFileIsNamedWithWhatIsWrong) {
         QDir().mkpath(dir.file("Users"));
         const QStringList before = filesIn(dir.path());
 
-        const auto problem = damagedStartupFile(ProgramFolder(dir.path()));
-        ASSERT_TRUE(problem.has_value());
-        EXPECT_TRUE(problem->contains(dir.path() + QLatin1String(c.file)))
-            << problem->toStdString();
-        EXPECT_TRUE(problem->contains(QLatin1String(c.problem))) << problem->toStdString();
+        const Result<> checked = checkStartupFiles(ProgramFolder(dir.path()));
+        ASSERT_FALSE(checked);
+        const QString& problem = checked.reason();
+        EXPECT_TRUE(problem.contains(dir.path() + QLatin1String(c.file))) << problem.toStdString();
+        EXPECT_TRUE(problem.contains(QLatin1String(c.problem))) << problem.toStdString();
         EXPECT_EQ(filesIn(dir.path()), before);
     }
 }
@@ -104,5 +104,6 @@ TEST(StartupFiles, TheShippedFilesPass) {
     test::TempFolder dir;
     dir.write("Config.txt", shipped("Config.txt"));
     dir.write("Languages/English.txt", shipped("Languages/English.txt"));
-    EXPECT_EQ(damagedStartupFile(ProgramFolder(dir.path())), std::nullopt);
+    const Result<> checked = checkStartupFiles(ProgramFolder(dir.path()));
+    EXPECT_TRUE(checked) << checked.reason().toStdString();
 }

@@ -1,11 +1,12 @@
 #include "core/Context.h"
 #include "core/OptionEntries.h"
-#include "startup/SoundCue.h"
+#include "settings/SoundCue.h"
 
 #include "FakeClock.h"
 #include "RecordingChannelViewer.h"
 #include "RecordingSoundPlayer.h"
 #include "TempFolder.h"
+#include "booty/PillageState.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,7 @@ namespace {
 
 class ChannelLogsTest : public ::testing::Test {
 protected:
-    ChannelLogsTest() : ctx(ProgramFolder(dir.path()), clock) {
+    ChannelLogsTest() : ctx(ProgramFolder(dir.path()), clock, pillageState) {
         cueChannelSounds(ctx, &sound);
         for (int i = 1; i <= 8; ++i) {
             ctx.options.sounds.set(i, true);
@@ -33,6 +34,7 @@ protected:
 
     test::TempFolder dir;
     test::FakeClock clock{QDateTime(QDate(2024, 1, 6), QTime(7, 5, 9))};
+    PillageState pillageState;
     Context ctx;
     test::RecordingSoundPlayer sound;
 };

@@ -3,11 +3,12 @@
 
 #include "core/Context.h"
 #include "crew/AutoChatTables.h"
-#include "startup/SoundCue.h"
+#include "settings/SoundCue.h"
 
 #include "FakeClock.h"
 #include "RecordingSoundPlayer.h"
 #include "TempFolder.h"
+#include "booty/PillageState.h"
 
 #include <QSignalSpy>
 
@@ -37,7 +38,8 @@ protected:
 
     test::TempFolder dir;
     test::FakeClock clock;
-    Context ctx{ProgramFolder(dir.path()), clock};
+    PillageState pillageState;
+    Context ctx{ProgramFolder(dir.path()), clock, pillageState};
     test::RecordingSoundPlayer sound;
     AutoChatTables autoChat;
     QString teller = QStringLiteral("Bob");

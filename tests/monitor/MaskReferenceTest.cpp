@@ -179,7 +179,7 @@ TEST(MaskAgainstReference, ShippedPatternsOnGameLinesAndLookAlikes) {
     }
     const auto samples =
         textfile::readLines(QStringLiteral(TALLYHAND_TEST_DATA "/chat/english-samples.txt"));
-    ASSERT_TRUE(samples.has_value());
+    ASSERT_TRUE(samples);
     QStringList texts{QString(), QStringLiteral(" "), QStringLiteral("\"")};
     for (const QString& sample : *samples) {
         const QString body = sample.section(u'\t', 1).mid(11);

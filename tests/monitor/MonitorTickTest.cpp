@@ -1,31 +1,19 @@
 #include "monitor/MonitorTick.h"
+
 #include "core/OptionEntries.h"
-
-#include "bridge/ChatSender.h"
-#include "core/Context.h"
-#include "core/Prompter.h"
-#include "monitor/GameWindowPort.h"
-#include "monitor/LineSource.h"
 #include "monitor/LinkCatcher.h"
-#include "monitor/PatternTable.h"
 #include "platform/qt/QtWeb.h"
-#include "records/CrewRoster.h"
-#include "records/StatsReader.h"
-#include "startup/PirateTable.h"
-#include "startup/SoundCue.h"
+#include "settings/SoundCue.h"
+#include "web/CrewRoster.h"
+#include "web/StatsReader.h"
 
-#include "FakeClock.h"
-#include "FakeGameWindow.h"
-#include "FedLines.h"
+#include "Program.h"
 #include "RecordingChannelViewer.h"
-#include "RecordingPrompter.h"
-#include "RecordingSoundPlayer.h"
-#include "RecordingTyper.h"
 #include "StatsQueueEntries.h"
-#include "TempFolder.h"
 #include "YowebServer.h"
 
 #include "FetchPage.h"
+#include "booty/PillageState.h"
 
 #include <gtest/gtest.h>
 
@@ -35,35 +23,23 @@ using namespace th;
 
 namespace {
 
+// The tick of a signed-in program for Me of Emerald, nobody aboard.
 class MonitorTickTest : public ::testing::Test {
 protected:
-    MonitorTickTest() : ctx(ProgramFolder(dir.path()), clock) {
-        ctx.identity = {QStringLiteral("Me"), QStringLiteral("Emerald")};
-        patterns.load(QStringLiteral(TALLYHAND_SHARE_DIR "/Languages/English.txt"), "Me",
-                      "Emerald");
-        ctx.channels.setPostObserver([this](const QString& log, const QString& text) {
-            posts << log + QLatin1Char('\t') + text;
-        });
-        tick.prepareFirstTick();
-    }
     QStringList tickWith(const QStringList& lines) {
-        posts.clear();
-        source.next = lines;
-        tick.run();
-        return posts;
+        program.posts.clear();
+        program.run(lines);
+        return program.posts;
     }
 
-    test::TempFolder dir;
     test::FakeClock clock{QDateTime(QDate(2024, 1, 6), QTime(19, 0, 0))};
-    Context ctx;
-    PatternTable patterns;
-    test::FedLines source;
-    test::RecordingTyper typer;
-    ChatSender sender{ctx.chatQueue, typer};
-    test::FakeGameWindow gameWindow;
-    test::RecordingPrompter prompter;
-    MonitorTick tick{ctx, patterns, source, sender, gameWindow, prompter};
-    QStringList posts;
+    test::Program program{QStringLiteral("Me"), clock};
+    Context& ctx = program.ctx;
+    test::TempFolder& dir = program.dir;
+    test::FedLines& source = program.source;
+    test::RecordingTyper& typer = program.typer;
+    test::FakeGameWindow& gameWindow = program.gameWindow;
+    test::RecordingPrompter& prompter = program.panel;
 };
 
 } // namespace
@@ -85,7 +61,9 @@ TEST_F(MonitorTickTest, RoutesEachLineToItsChannels) {
         {"[19:00:01] Feisty Agatha tells ye, \"x\"", {"OtherLog\tFeisty Agatha tells ye, \"x\""}},
         {"[19:00:01] Ann flag royalty chats, \"x\"", {"RoyaltyLog\tAnn flag royalty chats, \"x\""}},
         {"[19:00:01] Ann greeter chats, \"x\"", {"GreeterLog\tAnn greeter chats, \"x\""}},
-        {"[19:00:01] Bob has come aboard.", {"OtherLog\tBob has come aboard."}},
+        // The crew tracking reports the boarding; the line itself is no speech.
+        {"[19:00:01] Bob has come aboard.",
+         {"THLog\t- Crew Add: Bob", "OtherLog\tBob has come aboard."}},
         {"[19:00:01] Bob global chats, \"x\"", {"SpeakLog\tBob global chats, \"x\""}},
         {"===== 2024/01/06 =====", {}},
         {"====== 2024/1/6 ======", {}},
@@ -172,7 +150,7 @@ TEST_F(MonitorTickTest, MissingClientIsAskedAboutEveryTickUntilIgnored) {
     ctx.ignoreMissingClient = true;
     tickWith({});
     EXPECT_EQ(prompter.shown.size(), 2);
-    tick.prepareFirstTick();
+    program.openNextVoyage();
     tickWith({});
     EXPECT_EQ(prompter.shown.size(), 3);
 }
@@ -201,8 +179,8 @@ TEST_F(MonitorTickTest, TodayStampIsRenewedOnlyAroundMidnightAndNoon) {
     clock.set(QDateTime(QDate(2024, 1, 7), QTime(0, 0, 30)));
     tickWith({});
     EXPECT_EQ(ctx.todayStamp, "24/01/07");
-    EXPECT_EQ(tick.currentTime(), "00:00:30");
-    EXPECT_EQ(tick.previousTickTime(), "00:00:30");
+    EXPECT_EQ(program.voyage->monitor().currentTime(), "00:00:30");
+    EXPECT_EQ(program.voyage->monitor().previousTickTime(), "00:00:30");
 }
 
 TEST_F(MonitorTickTest, EveryTickSendsOneMessageEvenWithoutLines) {
@@ -240,22 +218,22 @@ TEST_F(MonitorTickTest, DropFileLeftBetweenTicksIsTakenByTheNext) {
 
 namespace {
 
-// The tick with the web page readers attached, the game's web host on 127.0.0.1.
+// The tick with the web page readers, the game's web host on 127.0.0.1.
 class MonitorTickWebTest : public MonitorTickTest {
 protected:
     MonitorTickWebTest() {
         ctx.webAddress = yoweb.address();
-        tick.attachWebReaders(stats, crew);
+        program.session.readWeb(web);
     }
     ~MonitorTickWebTest() override { web.dropConnections(); }
 
     PirateRecord record(const QString& name) const {
-        return table->lookUp(ctx.identity.ocean, name).value_or(PirateRecord{});
+        return program.table->lookUp(ctx.identity.ocean, name).value_or(PirateRecord{});
     }
     // A tick, and the page read it started carried to its end.
     QStringList tickAndRead(const QStringList& lines) {
         const QStringList posted = tickWith(lines);
-        EXPECT_TRUE(test::spinUntil([this] { return !stats.busy(); }));
+        EXPECT_TRUE(test::spinUntil([this] { return !stats().busy(); }));
         return posted;
     }
     void ticks(int n) {
@@ -264,11 +242,10 @@ protected:
         }
     }
 
-    std::unique_ptr<PirateTable> table = PirateTable::create(pirateTablePath(ctx.folder)).table;
     test::YowebServer yoweb;
     QtWeb web{webUserAgent(QStringLiteral("2.5")), 10000};
-    StatsReader stats{ctx, *table, web, prompter};
-    CrewRoster crew{ctx, *table, web};
+    StatsReader& stats() { return *program.session.stats(); }
+    CrewRoster& crew() { return *program.session.crewRoster(); }
 };
 
 } // namespace
@@ -311,13 +288,13 @@ TEST_F(MonitorTickWebTest, PausedChatQueueHoldsReadsAndAFailureWaitsTwoTicks) {
 
 TEST_F(MonitorTickWebTest, CrewUpdateCoolDownCountsDownOncePerTick) {
     int ended = 0;
-    QObject::connect(&crew, &CrewRoster::coolDownEnded, [&] { ++ended; });
-    crew.startCoolDown();
+    QObject::connect(&crew(), &CrewRoster::coolDownEnded, [&] { ++ended; });
+    crew().startCoolDown();
     ticks(CrewRoster::updateCoolDownTicks - 1);
-    EXPECT_EQ(crew.coolDown(), 1);
+    EXPECT_EQ(crew().coolDown(), 1);
     EXPECT_EQ(ended, 0);
     ticks(2);
-    EXPECT_EQ(crew.coolDown(), 0);
+    EXPECT_EQ(crew().coolDown(), 0);
     EXPECT_EQ(ended, 1);
 }
 
@@ -331,15 +308,15 @@ TEST_F(MonitorTickWebTest, ATickWhileAPageIsAwaitedRunsWholeAndStartsNoSecondRea
     // The timer fires again while the page is on its way.
     QTimer::singleShot(50, [&] {
         source.next = {later};
-        stats.setPacing(0);
-        tick.run();
+        stats().setPacing(0);
+        program.voyage->tick();
         laterTickRan = true;
     });
     // The tick that starts the read returns at once, its lines handled.
     const QStringList first = tickWith({"[19:00:01] Bob says, \"read me\""});
     EXPECT_EQ(first, QStringList{"SpeakLog\tBob says, \"read me\""});
-    EXPECT_TRUE(stats.busy());
-    ASSERT_TRUE(test::spinUntil([&] { return laterTickRan && !stats.busy(); }));
+    EXPECT_TRUE(stats().busy());
+    ASSERT_TRUE(test::spinUntil([&] { return laterTickRan && !stats().busy(); }));
     EXPECT_TRUE(source.next.isEmpty());
     EXPECT_EQ(record("Bob").rank, "Captain");
     EXPECT_EQ(yoweb.requests(), std::vector<std::string>{"Bob"});

@@ -75,7 +75,7 @@ TEST(PatternTable, ShippedEnglishMatchesEverySampleLineAtItsSlot) {
     EXPECT_TRUE(table.invalidSlots().isEmpty());
     const auto samples =
         textfile::readLines(QStringLiteral(TALLYHAND_TEST_DATA "/chat/english-samples.txt"));
-    ASSERT_TRUE(samples.has_value());
+    ASSERT_TRUE(samples);
     for (const QString& sample : *samples) {
         const int slot = sample.section(QLatin1Char('\t'), 0, 0).toInt();
         const QString raw = sample.section(QLatin1Char('\t'), 1);

@@ -1,25 +1,9 @@
-#include "booty/BootyRecords.h"
-#include "bridge/ChatSender.h"
-#include "core/Context.h"
 #include "core/OptionEntries.h"
-#include "core/Prompter.h"
 #include "core/TextFile.h"
 #include "crew/ListFiles.h"
 #include "crew/Permissions.h"
-#include "monitor/GameWindowPort.h"
-#include "monitor/LineSource.h"
-#include "monitor/MonitorTick.h"
-#include "monitor/PatternTable.h"
-#include "monitor/VesselEvents.h"
-#include "startup/PirateTable.h"
 
-#include "FakeClock.h"
-#include "FakeGameWindow.h"
-#include "FedLines.h"
-#include "RecordingPrompter.h"
-#include "RecordingSoundPlayer.h"
-#include "RecordingTyper.h"
-#include "TempFolder.h"
+#include "Program.h"
 
 #include <gtest/gtest.h>
 
@@ -27,19 +11,11 @@ using namespace th;
 
 namespace {
 
-// The monitor with the handlers of what happens aboard, for Zegelstein of Emerald, fed chat
-// logs one line a tick.
+// The tick of a signed-in program for Zegelstein of Emerald, fed chat logs one line a tick.
 class VesselScenarioTest : public ::testing::Test {
 protected:
-    VesselScenarioTest() : ctx(ProgramFolder(dir.path()), clock) {
-        ctx.identity = {QStringLiteral("Zegelstein"), QStringLiteral("Emerald")};
+    VesselScenarioTest() {
         ctx.reference.bootySplit = 1.0;
-        patterns.load(QStringLiteral(TALLYHAND_SHARE_DIR "/Languages/English.txt"),
-                      ctx.identity.name, ctx.identity.ocean);
-        table = std::move(PirateTable::create(pirateTablePath(ctx.folder)).table);
-        vessel = std::make_unique<VesselEvents>(ctx, patterns, *table, booty, prompts, &sound);
-        tick.attachVessel(*vessel);
-        tick.prepareFirstTick();
         listfiles::load(ctx, *table);
         ctx.channels.setPostObserver([this](const QString& log, const QString& text) {
             if (log == QLatin1String("THLog")) {
@@ -48,23 +24,24 @@ protected:
         });
     }
 
+    void tick() { program.voyage->tick(); }
     void replay(const QString& fixture, int quietTicks = 4) {
         const auto lines =
             textfile::readLines(QStringLiteral(TALLYHAND_TEST_DATA "/vessel/") + fixture);
         ASSERT_TRUE(lines) << fixture.toStdString();
         for (const QString& line : *lines) {
             source.next = {line};
-            tick.run();
+            tick();
         }
         for (int i = 0; i < quietTicks; ++i) {
-            tick.run();
+            tick();
         }
     }
     void aboard(const QStringList& names) {
         for (const QString& name : names) {
             source.next = {QStringLiteral("[19:00:00] ") + name +
                            QStringLiteral(" has come aboard.")};
-            tick.run();
+            tick();
         }
         thLog.clear();
     }
@@ -77,27 +54,22 @@ protected:
         return dir.read(QStringLiteral("Users/UniversalPirate_All/") + name);
     }
 
-    test::TempFolder dir;
     test::FakeClock clock{QDateTime(QDate(2024, 3, 10), QTime(19, 0, 0))};
-    Context ctx;
-    PatternTable patterns;
-    std::unique_ptr<PirateTable> table;
-    BootyRecords booty{ctx};
-    test::RecordingPrompter prompts;
-    test::RecordingSoundPlayer sound;
-    std::unique_ptr<VesselEvents> vessel;
-    test::FedLines source;
-    test::RecordingTyper typer;
-    ChatSender sender{ctx.chatQueue, typer};
-    test::FakeGameWindow gameWindow;
-    MonitorTick tick{ctx, patterns, source, sender, gameWindow, prompts};
+    test::Program program{QStringLiteral("Zegelstein"), clock};
+    Context& ctx = program.ctx;
+    test::TempFolder& dir = program.dir;
+    PirateTable* table = program.table;
+    test::RecordingPrompter& prompts = program.panel;
+    test::RecordingSoundPlayer& sound = program.sound;
+    test::FedLines& source = program.source;
+    test::RecordingTyper& typer = program.typer;
     QStringList thLog;
 };
 
 TEST_F(VesselScenarioTest, AStrangerBoardingGetsARecordOnce) {
     source.next = {"[19:00:01] Bob has come aboard.", "[19:00:01] Bob has come aboard.",
                    "[19:00:02] Feisty Agatha has come aboard."};
-    tick.run();
+    tick();
     EXPECT_EQ(ctx.lists.vesselList, QStringList({"Bob", "Feisty Agatha"}));
     EXPECT_EQ(ctx.lists.iconCodeList,
               QStringList({"Bob" + QString(40, 'X'), "Feisty Agatha" + QString(40, 'X')}));
@@ -129,13 +101,13 @@ TEST_F(VesselScenarioTest, BoardingWithoutPermissionIsPlankedAndTold) {
 TEST_F(VesselScenarioTest, AGrantedPirateIsNotPlanked) {
     permissions::setPtb(ctx, prompts, true);
     source.next = {"[19:00:01] Bob tells ye, \"ptb please\""};
-    tick.run();
+    tick();
     EXPECT_EQ(ctx.boarding.chosenSpeaker, "Bob");
     EXPECT_EQ(ctx.boarding.highlight, 14);
     permissions::grant(ctx);
     source.next = {"[19:00:03] Bob has come aboard."};
     for (int i = 0; i < 4; ++i) {
-        tick.run();
+        tick();
     }
     EXPECT_EQ(typer.typed, QStringList({"/tell Bob Permission granted. Come aboard mate!"}));
     EXPECT_EQ(ctx.lists.vesselList, QStringList({"Bob"}));
@@ -151,7 +123,7 @@ TEST_F(VesselScenarioTest, AutoPlankWithoutPermissionUsesThePlankMessageAndSpare
     ctx.ownCrew.rankRosters[3] = {"Offi"};
     aboard({"Cap", "Zararore", "Offi", "Feisty Agatha"});
     for (int i = 0; i < 4; ++i) {
-        tick.run();
+        tick();
     }
     EXPECT_EQ(typer.typed, QStringList({"/plank Offi", "/tell Offi No jobbers today."}));
 }
@@ -174,7 +146,7 @@ TEST_F(VesselScenarioTest, AutoPlankHoldsBackWhileTheCrewRosterIsUnknown) {
         source.next << QStringLiteral("[19:00:00] %1 has come aboard.").arg(QLatin1String(name));
     }
     for (int i = 0; i < 4; ++i) {
-        tick.run();
+        tick();
     }
     EXPECT_EQ(typer.typed, QStringList({"/plank Bad", "/plank Outsider"}));
     EXPECT_EQ(thLog.filter("- Auto Plank is holding back").size(), 1);
@@ -185,7 +157,7 @@ TEST_F(VesselScenarioTest, AutoPlankHoldsBackWhileTheCrewRosterIsUnknown) {
     ctx.ownCrew.rankRosters[0] = {"Cap"};
     aboard({"Later"});
     for (int i = 0; i < 2; ++i) {
-        tick.run();
+        tick();
     }
     EXPECT_EQ(typer.typed.last(), "/plank Later");
 }
@@ -219,9 +191,9 @@ TEST_F(VesselScenarioTest, AGoldListedOrCrewmateDeserterIsSpared) {
     ASSERT_TRUE(table->create(ann));
     aboard({"Ann", "Bob"});
     source.next = {"[19:10:00] You intercepted the Cheap Mako!"};
-    tick.run();
+    tick();
     source.next = {"[19:10:01] Bob has left the vessel.", "[19:10:01] Ann has left the vessel."};
-    tick.run();
+    tick();
     EXPECT_EQ(ctx.lists.payCutList, QStringList({"Bob (Deserter)"}));
     EXPECT_TRUE(ctx.lists.blackList.isEmpty());
 }
@@ -252,10 +224,10 @@ TEST_F(VesselScenarioTest, ThePlankMemoryForgetsAfterSixTicks) {
     aboard({"Bob"});
     source.next = {"[19:10:01] Zegelstein has forced Bob to walk the plank!"};
     for (int i = 0; i < 6; ++i) {
-        tick.run();
+        tick();
     }
     source.next = {"[19:10:07] Bob has left the vessel."};
-    tick.run();
+    tick();
     EXPECT_TRUE(ctx.lists.payCutList.isEmpty());
 }
 
@@ -266,7 +238,7 @@ TEST_F(VesselScenarioTest, WithoutRecordedOffencesAPlankeeLeavesTheBlackList) {
     ctx.lists.blackList = {"Bob (Unknown)"};
     listfiles::save(ctx, StoredList::Black);
     source.next = {"[19:10:01] Zegelstein has forced Bob to walk the plank!"};
-    tick.run();
+    tick();
     EXPECT_TRUE(ctx.lists.blackList.isEmpty());
     EXPECT_EQ(listFile("BlackList.txt"), "");
 }
@@ -290,7 +262,7 @@ TEST_F(VesselScenarioTest, AWonBattleKeepsTheWinnersWhoStayed) {
 TEST_F(VesselScenarioTest, AnAtlantisWinAddsToTheVesselList) {
     aboard({"Bob", "Zegelstein"});
     source.next = {"[19:09:00] The Triketos has engaged the Cheap Mako!"};
-    tick.run();
+    tick();
     EXPECT_TRUE(ctx.vessel.atlantis);
     replay("won-battle.log");
     EXPECT_EQ(ctx.lists.vesselList, QStringList({"Ann", "Bob", "Feisty Agatha", "Zegelstein"}));
@@ -311,7 +283,7 @@ TEST_F(VesselScenarioTest, ALostBattleKeepsThoseAtStationsWhoDidNotWin) {
 TEST_F(VesselScenarioTest, ABattleResultOutOfBattleIsIgnored) {
     aboard({"Bob"});
     source.next = {"[19:10:05] Game over.  Winners: Zegelstein, Ann."};
-    tick.run();
+    tick();
     EXPECT_EQ(ctx.lists.vesselList, QStringList({"Bob"}));
     EXPECT_EQ(ctx.pillage.battles, 0);
 }
@@ -337,7 +309,7 @@ TEST_F(VesselScenarioTest, BootySharesAndTheEmptiedChest) {
     source.next = {"[19:02:07] You received 1,250 pieces of eight as your cut of the booty!",
                    "[19:03:09] Ye received 387 pieces of eight as your initial cut of the booty!",
                    "[19:04:05] The booty chest has been emptied."};
-    tick.run();
+    tick();
     EXPECT_EQ(ctx.pillage.myPay, 1637);
     ASSERT_EQ(prompts.codes(), QStringList({"BootyClear"}));
     EXPECT_EQ(prompts.shown[0].message, "The booty chest has been emptied. You have made 1637 PoE "
@@ -348,15 +320,15 @@ TEST_F(VesselScenarioTest, TheOutOfBattleNoticeIsSentOnce) {
     permissions::setPtb(ctx, prompts, true);
     ctx.vessel.lastShipName = "Cheap Mako";
     source.next = {"[19:00:01] Bob tells ye, \"can i come\""};
-    tick.run();
+    tick();
     source.next = {"[19:10:00] You intercepted the Cheap Mako!"};
-    tick.run();
+    tick();
     permissions::inBattle(ctx);
     source.next = {"[19:10:20] Cheap Mako disengaged from the battle."};
-    tick.run();
+    tick();
     source.next = {"[19:10:21] Cheap Mako disengaged from the battle."};
     for (int i = 0; i < 4; ++i) {
-        tick.run();
+        tick();
     }
     EXPECT_EQ(typer.typed, QStringList({"/tell Bob We are in battle at the moment. I will send a "
                                         "message over crew chat when we are out.",
@@ -372,16 +344,16 @@ TEST_F(VesselScenarioTest, AlertsForListedPiratesAndCrews) {
     ctx.lists.blackList = {"Bobby (Plank)", "zed (Unknown)"};
     ctx.lists.crewBlackList = {"<<<Crew Black List>>>", "Salty Dogs"};
     source.next = {"[19:00:01] Bob has joined the table.", "[19:00:02] Zed has come aboard."};
-    tick.run();
+    tick();
     EXPECT_EQ(ctx.boarding.previousAlert.text, "Bob");
     EXPECT_EQ(ctx.boarding.currentAlert.text, "Zed");
     EXPECT_EQ(ctx.boarding.currentAlert.colour, "red");
     EXPECT_EQ(ctx.boarding.currentAlert.countdown, 19);
     source.next = {"[19:00:03] Carl has accepted a jobbing position with 'salty dogs'."};
-    tick.run();
+    tick();
     EXPECT_EQ(ctx.boarding.currentAlert.text, "BlackList Crew");
     for (int i = 0; i < 20; ++i) {
-        tick.run();
+        tick();
     }
     EXPECT_EQ(ctx.boarding.currentAlert.text, "");
     EXPECT_EQ(ctx.boarding.previousAlert.text, "");
@@ -389,10 +361,10 @@ TEST_F(VesselScenarioTest, AlertsForListedPiratesAndCrews) {
     // Every alert also goes to the desktop, as does a request to board while PTB is on; a
     // "PTB" while it is off asks nothing of the officer.
     source.next = {"[19:00:30] Cid tells ye, \"PTB? I can carpenter.\""};
-    tick.run();
+    tick();
     ctx.boarding.ptbOn = true;
     source.next = {"[19:00:31] Cid tells ye, \"PTB? I can carpenter.\""};
-    tick.run();
+    tick();
     EXPECT_EQ(desktop,
               QStringList({"Gold list: Bob | Bob is on your gold list.",
                            "Black list: Zed | Zed is on your black list.",

@@ -2,14 +2,15 @@
 #include "FullDisk.h"
 #include "TempFolder.h"
 
+#include "booty/PillageState.h"
 #include "core/Context.h"
 #include "crew/AutoChatTables.h"
 #include "crew/ListFiles.h"
-#include "records/CrewNameFile.h"
+#include "database/PirateTable.h"
 #include "records/HeartyNotes.h"
-#include "startup/OptionsFile.h"
-#include "startup/PirateTable.h"
-#include "startup/SettingsFile.h"
+#include "settings/OptionsFile.h"
+#include "settings/SettingsFile.h"
+#include "web/CrewNameFile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -35,9 +36,9 @@ std::vector<FileCase> fileCases() {
         {"Users/Options.txt",
          [](Context& ctx) {
              // The options window's Close waits, to keep its warning.
-             QString reason;
-             EXPECT_FALSE(saveOptions(ctx, &reason));
-             EXPECT_FALSE(reason.isEmpty());
+             const Result<> saved = saveOptions(ctx);
+             ASSERT_FALSE(saved);
+             EXPECT_FALSE(saved.reason().isEmpty());
          }},
         {"Users/Settings.txt", [](Context& ctx) { queueSettings(ctx, true); }},
         {"Users/Zegel_Emerald/CrewName.txt", [](Context& ctx) { writeCrewName(ctx, ctx.ownCrew); }},
@@ -79,7 +80,8 @@ struct SignedIn {
     }
     test::TempFolder folder;
     test::FakeClock clock{QDateTime(QDate(2024, 1, 6), QTime(19, 0))};
-    Context ctx{ProgramFolder(folder.path()), clock};
+    PillageState pillageState;
+    Context ctx{ProgramFolder(folder.path()), clock, pillageState};
 };
 
 // Each file written while a folder stands in its place so the rewrite fails: the failure reaches
@@ -131,8 +133,9 @@ TEST(FailedWrites, AFullDiskKeepsEveryOldFileWhole) {
 TEST(FailedWrites, APirateTableOnAFullDiskSaysWhy) {
     test::TempFolder folder;
     test::FakeClock clock(QDateTime(QDate(2024, 1, 6), QTime(19, 0)));
-    Context ctx(ProgramFolder(folder.path()), clock);
-    auto table = PirateTable::create(pirateTablePath(ctx.folder)).table;
+    PillageState pillageState;
+    Context ctx(ProgramFolder(folder.path()), clock, pillageState);
+    auto table = *PirateTable::create(pirateTablePath(ctx.folder));
     ASSERT_TRUE(table);
     // As the program wires it.
     table->setFailureHandler([&ctx](const QString& path, const QString& reason) {

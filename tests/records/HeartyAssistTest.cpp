@@ -1,5 +1,6 @@
 #include "RecordsFixture.h"
 
+#include "RefusalText.h"
 #include "records/HeartyAssist.h"
 
 #include <QFile>
@@ -106,7 +107,7 @@ TEST_F(HeartyAssistTest, CommandsActOnTheChosenHearty) {
     EXPECT_EQ(assist.edit("Ann"), "");
     EXPECT_EQ(table->current()->name, "Ann");
 
-    EXPECT_EQ(assist.loadStats("Ann"), "");
+    EXPECT_EQ(test::refusalText(assist.loadStats("Ann")), "");
     EXPECT_EQ(ctx.statsQueue.entries(), QStringList{"+Ann"});
 }
 

@@ -57,7 +57,7 @@ TEST_F(ReplayTest, StaleBlackListEntriesExpireAtSignIn) {
 
     // Options.txt exists now; switch expiry on for the next sign-in.
     auto options = textfile::readLines(folder.file("Users/Options.txt"));
-    ASSERT_TRUE(options.has_value());
+    ASSERT_TRUE(options);
     const qsizetype general = options->indexOf("==General==");
     ASSERT_GE(general, 0);
     (*options)[general + 7] = "+";
@@ -169,6 +169,18 @@ TEST_F(ReplayTest, TheTickDocksTheWindowsBesideTheGame) {
     const QStringList docking = linesOf(output, "dock\t");
     // The game window stands at 218,0-1018,600; the chat strip is wider than the screen leaves.
     EXPECT_EQ(docking, QStringList({"dock\tnone", "dock\tmain\t7\t0", "dock\tchat\t904\t0"}));
+}
+
+// The chat button puts the open chat log viewer under the main window, wherever the docking
+// left that.
+TEST_F(ReplayTest, TheChatButtonPutsTheViewerUnderTheMainWindow) {
+    folder.write("voyage.log", "#! chatbutton\n"
+                               "#! option General 1 on\n"
+                               "[19:00:00] Ann says, \"ahoy\"\n"
+                               "#! chatbutton\n");
+    const auto [status, output] = replay(standardArguments(folder.file("voyage.log")));
+    ASSERT_EQ(status, 0);
+    EXPECT_EQ(linesOf(output, "chat\t"), QStringList({"chat\t20\t500", "chat\t27\t500"}));
 }
 
 // The wiki search box's words go to the game wiki's search page, through the same rule as the

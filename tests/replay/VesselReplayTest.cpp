@@ -190,6 +190,24 @@ TEST_F(VesselReplayTest, SigningInAgainKeepsWhatThePirateChangeKept) {
     EXPECT_EQ(run(folder.file("early.log")).first, 2); // no pirate change before it
 }
 
+// "Relog", the first answer to the missing game window, is the pirate change with every box
+// ticked: Bob and the pay cut are gone, the chat logs start again; the next sign-in sails on.
+TEST_F(VesselReplayTest, ARelogIsThePirateChangeWithEveryBoxTicked) {
+    const QStringList lines = replay("relog.log");
+    EXPECT_EQ(only(lines, {"prompt"}),
+              "prompt\tRelog\tUnable to locate the game client for this pirate. Please ensure "
+              "your Tallyhand pirate is the same as your current game pirate.\n");
+    EXPECT_EQ(only(lines, {"post\tSpeakLog\t- Data Reset", "post\tTHLog\t- Crew"}),
+              "post\tTHLog\t- Crew Add: Me\n"
+              "post\tTHLog\t- Crew Add: Bob\n"
+              "post\tTHLog\t- Crew List Cleared\n"
+              "post\tTHLog\t- Crew Add: Me\n"
+              "post\tSpeakLog\t- Data Reset ( Vessel. Pay Cuts. Pillage Shares. Chat Logs. )\n"
+              "post\tTHLog\t- Crew Add: Cid\n");
+    EXPECT_EQ(only(lines, {"list\tVesselList", "list\tPayCutList"}),
+              "list\tVesselList\tCid\nlist\tVesselList\tMe\n");
+}
+
 TEST_F(VesselReplayTest, MenuAndEntryBoxesWriteTheListFiles) {
     replay("list-menu.log");
     EXPECT_EQ(listFile("GoldList.txt"), "Ann\r\nBob\r\n");

@@ -1,6 +1,6 @@
 #include "windows/SignInWindow.h"
-#include "startup/LogDiscovery.h"
-#include "startup/SignIn.h"
+#include "settings/LogDiscovery.h"
+#include "settings/SignIn.h"
 
 #include "ActionLog.h"
 #include "FakeClock.h"
@@ -10,6 +10,7 @@
 #include "RecordingSoundPlayer.h"
 #include "TempFolder.h"
 
+#include "booty/PillageState.h"
 #include "platform/qt/QtPreferences.h"
 
 #include <QCheckBox>
@@ -56,8 +57,8 @@ protected:
             startedIn = folder;
             return picked;
         });
-        const auto error = window->prepare();
-        EXPECT_FALSE(error.has_value());
+        const Result<> prepared = window->prepare();
+        EXPECT_TRUE(prepared);
         window->show();
         return *window;
     }
@@ -71,7 +72,8 @@ protected:
     test::TempFolder program;
     test::TempFolder home;
     test::FakeClock clock{QDateTime(QDate(2024, 3, 10), QTime(15, 30))};
-    Context ctx{ProgramFolder(program.path()), clock};
+    PillageState pillageState;
+    Context ctx{ProgramFolder(program.path()), clock, pillageState};
     QtPreferences prefs{home.path(), home.file("tallyhand.ini")};
     test::FakeWeb web;
     test::RecordingShell shell;

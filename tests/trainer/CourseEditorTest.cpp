@@ -1,5 +1,6 @@
 #include "trainer/CourseEditor.h"
 
+#include "RefusalText.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -21,8 +22,8 @@ protected:
         dir.write("PirateTrainer/Characters/Navy/Salute.bmp", "n");
     }
     void fillMainInfo(CourseEditor& e) {
-        EXPECT_TRUE(e.setFileName("Basics").isEmpty());
-        EXPECT_TRUE(e.setTitle("Sailing Basics").isEmpty());
+        EXPECT_TRUE(e.setFileName("Basics"));
+        EXPECT_TRUE(e.setTitle("Sailing Basics"));
         e.setDescription({"Learn", "to sail."});
     }
 
@@ -48,10 +49,10 @@ TEST_F(CourseEditorTest, ANewCourseHasOneTemplateStepAndIncompleteMainInfo) {
 TEST_F(CourseEditorTest, RefusedMainInfoKeepsTheStoredLine) {
     CourseEditor e(dir.path(), "Ann of Emerald");
     fillMainInfo(e);
-    EXPECT_EQ(e.setFileName("My Ropes"),
+    EXPECT_EQ(test::refusalText(e.setFileName("My Ropes")),
               "Please only use letters and numbers in the file name for your course.");
     EXPECT_EQ(e.document()[FileNameLine], "Basics");
-    EXPECT_EQ(e.setTitle("../Users"),
+    EXPECT_EQ(test::refusalText(e.setTitle("../Users")),
               "Please only use letters and numbers in the title of your course.");
     EXPECT_EQ(e.document()[TitleLine], "Sailing Basics");
 }

@@ -87,7 +87,7 @@ TEST(TrainerFolders, TitlesBecomeFolderNamesOnlyWhenSafe) {
         {"Saved Files", true},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(titleProblem(QString::fromLatin1(c.title)).isEmpty(), c.accepted) << c.title;
+        EXPECT_EQ(bool(checkTitle(QString::fromLatin1(c.title))), c.accepted) << c.title;
         EXPECT_EQ(folders.courseFolder(QString::fromLatin1(c.title)).isEmpty(), !c.accepted)
             << c.title;
     }

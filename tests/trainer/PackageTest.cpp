@@ -115,30 +115,28 @@ protected:
 TEST_F(PackageTest, ACompiledPackageInstallsOnAnotherProgramFolder) {
     QStringList log;
     const CompileResult made = compile(&log);
-    ASSERT_TRUE(made.ok) << made.error.toStdString();
-    EXPECT_EQ(made.packagePath, author.file("PirateTrainer/Packages/Ropes.zip"));
+    ASSERT_TRUE(made) << made.reason().toStdString();
+    EXPECT_EQ(*made, author.file("PirateTrainer/Packages/Ropes.zip"));
     const QString courseFile = author.file("PirateTrainer/SavedFiles/Ropes.tht");
-    EXPECT_EQ(
-        log,
-        (QStringList{
-            "Compiling Ropes...", "Configuring Course File...", "Saving course file: " + courseFile,
-            "Creating Course Package: " + made.packagePath, "Adding Course File: Ropes.tht",
-            "Adding File: " + author.file("pics/Deck.bmp"),
-            "Adding File: " + author.file("sounds/Bell.wav"), "Delete from Disk: " + courseFile,
-            "Successful Completion!", "",
-            "Ropes.zip has been successfuly compiled and saved to " + made.packagePath}));
+    EXPECT_EQ(log,
+              (QStringList{"Compiling Ropes...", "Configuring Course File...",
+                           "Saving course file: " + courseFile, "Creating Course Package: " + *made,
+                           "Adding Course File: Ropes.tht",
+                           "Adding File: " + author.file("pics/Deck.bmp"),
+                           "Adding File: " + author.file("sounds/Bell.wav"),
+                           "Delete from Disk: " + courseFile, "Successful Completion!", "",
+                           "Ropes.zip has been successfuly compiled and saved to " + *made}));
     EXPECT_FALSE(QFile::exists(courseFile));
 
     target.write("PirateTrainer/Courses.txt", "<<1>>Gunnery\r\n<<2>>Bob\r\n<<3>>2\r\n"
                                               "<<4>>Boom.\r\n<<END-FILE>>\r\n");
-    const InstallResult installed = installPackage(TrainerFolders(target.path()), made.packagePath);
-    ASSERT_TRUE(installed.ok) << installed.error.toStdString();
-    EXPECT_EQ(installed.title, "Sailing Basics");
+    const InstallResult installed = installPackage(TrainerFolders(target.path()), *made);
+    ASSERT_TRUE(installed) << installed.reason().toStdString();
+    EXPECT_EQ(*installed, "Sailing Basics");
     EXPECT_EQ(target.read("PirateTrainer/Sailing-Basics/Media/Deck.bmp"), "BM-deck");
     EXPECT_EQ(target.read("PirateTrainer/Sailing-Basics/Media/Bell.wav"), "RIFF-bell");
     EXPECT_FALSE(target.exists("PirateTrainer/Sailing-Basics/Media/Ropes.tht"));
-    const std::optional<QStringList> course =
-        read(target.file("PirateTrainer/Sailing-Basics/Ropes.tht"));
+    const auto course = read(target.file("PirateTrainer/Sailing-Basics/Ropes.tht"));
     ASSERT_TRUE(course);
     EXPECT_TRUE(course->contains("Deck.bmp"));
     EXPECT_EQ(target.read("PirateTrainer/Courses.txt"),
@@ -157,7 +155,7 @@ TEST_F(PackageTest, AnInstallRunsOffTheCallersThreadAndReportsItsProgress) {
     QRandomGenerator(7).fillRange(reinterpret_cast<quint32*>(picture.data()),
                                   picture.size() / qsizetype(sizeof(quint32)));
     author.write("pics/Deck.bmp", picture);
-    ASSERT_TRUE(compile().ok);
+    ASSERT_TRUE(compile());
     QList<int> percents;
     std::optional<InstallResult> result;
     PackageInstall install(
@@ -172,7 +170,7 @@ TEST_F(PackageTest, AnInstallRunsOffTheCallersThreadAndReportsItsProgress) {
     }
     ASSERT_TRUE(result);
     EXPECT_FALSE(install.running());
-    EXPECT_TRUE(result->ok) << result->error.toStdString();
+    EXPECT_TRUE(*result) << result->reason().toStdString();
     ASSERT_FALSE(percents.isEmpty());
     EXPECT_TRUE(std::is_sorted(percents.begin(), percents.end()));
     EXPECT_EQ(percents.last(), 100);
@@ -180,13 +178,13 @@ TEST_F(PackageTest, AnInstallRunsOffTheCallersThreadAndReportsItsProgress) {
 }
 
 TEST_F(PackageTest, ReinstallingReplacesTheCourseAndItsListEntryInPlace) {
-    ASSERT_TRUE(compile().ok);
+    ASSERT_TRUE(compile());
     const TrainerFolders folders(target.path());
-    ASSERT_TRUE(installPackage(folders, author.file("PirateTrainer/Packages/Ropes.zip")).ok);
+    ASSERT_TRUE(installPackage(folders, author.file("PirateTrainer/Packages/Ropes.zip")));
     target.write("PirateTrainer/Sailing-Basics/Media/Old.bmp", "stale");
     document[DescriptionLine] = "Learn to sail better.";
-    ASSERT_TRUE(compile().ok);
-    ASSERT_TRUE(installPackage(folders, author.file("PirateTrainer/Packages/Ropes.zip")).ok);
+    ASSERT_TRUE(compile());
+    ASSERT_TRUE(installPackage(folders, author.file("PirateTrainer/Packages/Ropes.zip")));
 
     const QList<CourseEntry> listed = loadCourses(folders.coursesFile());
     ASSERT_EQ(listed.size(), 1);
@@ -196,15 +194,15 @@ TEST_F(PackageTest, ReinstallingReplacesTheCourseAndItsListEntryInPlace) {
 }
 
 TEST_F(PackageTest, AMissingMediaFileStopsTheCompileAndLeavesNoPackage) {
-    ASSERT_TRUE(compile().ok);
+    ASSERT_TRUE(compile());
     QFile::remove(author.file("sounds/Bell.wav"));
     QStringList log;
     const CompileResult made = compile(&log);
     const QString error = "ERROR : Could not find file \"" + author.file("sounds/Bell.wav") + "\".";
-    EXPECT_FALSE(made.ok);
-    EXPECT_EQ(made.error, error);
+    EXPECT_FALSE(made);
+    EXPECT_EQ(made.reason(), error);
     EXPECT_EQ(log.mid(log.size() - 3), (QStringList{"Terminated Before Completion!", "", error}));
-    EXPECT_FALSE(QFile::exists(made.packagePath));
+    EXPECT_FALSE(author.exists("PirateTrainer/Packages/Ropes.zip"));
     EXPECT_FALSE(author.exists("PirateTrainer/SavedFiles/Ropes.tht"));
 }
 
@@ -213,19 +211,19 @@ TEST_F(PackageTest, AMissingMediaFileStopsTheCompileAndLeavesNoPackage) {
 TEST_F(PackageTest, TwoMediaFilesOfOneNameStopTheCompile) {
     author.write("old/Deck.bmp", "BM-old-deck");
     setMedia("<<PICTURE3>>", author.file("pics/Deck.bmp"));
-    ASSERT_TRUE(compile().ok);
+    ASSERT_TRUE(compile());
     ZipReader packed;
     ASSERT_TRUE(packed.open(author.file("PirateTrainer/Packages/Ropes.zip")));
     EXPECT_EQ(packed.entries().size(), 3);
 
     setMedia("<<PICTURE2>>", author.file("old/Deck.bmp"));
     const CompileResult made = compile();
-    EXPECT_FALSE(made.ok);
-    EXPECT_EQ(made.error, "ERROR : \"" + author.file("pics/Deck.bmp") + "\" and \"" +
-                              author.file("old/Deck.bmp") +
-                              "\" have the same file name, and a package holds one file of each "
-                              "name. Rename one of them.");
-    EXPECT_FALSE(QFile::exists(made.packagePath));
+    EXPECT_FALSE(made);
+    EXPECT_EQ(made.reason(), "ERROR : \"" + author.file("pics/Deck.bmp") + "\" and \"" +
+                                 author.file("old/Deck.bmp") +
+                                 "\" have the same file name, and a package holds one file of each "
+                                 "name. Rename one of them.");
+    EXPECT_FALSE(author.exists("PirateTrainer/Packages/Ropes.zip"));
 }
 
 // "Sea Dogs" and "Sea-Dogs" would share the folder Sea-Dogs: the second is refused and the first
@@ -238,10 +236,10 @@ TEST_F(PackageTest, ACourseTakingAnotherCoursesFolderIsRefused) {
     const InstallResult installed = installPackage(
         TrainerFolders(target.path()),
         package({{"Ropes.tht", compiledCourse("Sea-Dogs")}, {"Deck.bmp", "x"}, {"Bell.wav", "x"}}));
-    EXPECT_FALSE(installed.ok);
-    EXPECT_EQ(installed.error, "The course \"Sea-Dogs\" would take the folder of the installed "
-                               "course \"Sea Dogs\". Remove that course first, or rename this "
-                               "one.");
+    EXPECT_FALSE(installed);
+    EXPECT_EQ(installed.reason(), "The course \"Sea-Dogs\" would take the folder of the installed "
+                                  "course \"Sea Dogs\". Remove that course first, or rename this "
+                                  "one.");
     EXPECT_EQ(target.read("PirateTrainer/Sea-Dogs/Dogs.tht"), "the first course");
     EXPECT_EQ(target.read("PirateTrainer/Courses.txt"), listed);
 }
@@ -261,11 +259,11 @@ TEST_F(PackageTest, AFiftyFirstCourseIsRefused) {
         return QList<std::pair<QString, QByteArray>>{
             {"Ropes.tht", compiledCourse(title)}, {"Deck.bmp", "x"}, {"Bell.wav", "x"}};
     };
-    EXPECT_TRUE(installPackage(folders, package(entries("Sailing Basics"))).ok);
+    EXPECT_TRUE(installPackage(folders, package(entries("Sailing Basics"))));
     const InstallResult refused = installPackage(folders, package(entries("Gunnery")));
-    EXPECT_FALSE(refused.ok);
-    EXPECT_EQ(refused.error, "The trainer holds at most 50 courses. Remove a course before "
-                             "installing \"Gunnery\".");
+    EXPECT_FALSE(refused);
+    EXPECT_EQ(refused.reason(), "The trainer holds at most 50 courses. Remove a course before "
+                                "installing \"Gunnery\".");
     EXPECT_EQ(loadCourses(folders.coursesFile()).size(), maxCourses);
     EXPECT_FALSE(target.exists("PirateTrainer/Gunnery"));
 }
@@ -273,14 +271,14 @@ TEST_F(PackageTest, AFiftyFirstCourseIsRefused) {
 TEST_F(PackageTest, AbortingBetweenFilesLeavesNoPackage) {
     const CompileResult made = compileCourse(
         TrainerFolders(author.path()), document, [](const QString&) {}, [] { return true; });
-    EXPECT_FALSE(made.ok);
-    EXPECT_EQ(made.error, "Proccess Aborted by User.");
+    EXPECT_FALSE(made);
+    EXPECT_EQ(made.reason(), "Proccess Aborted by User.");
     EXPECT_FALSE(QFile::exists(author.file("PirateTrainer/Packages/Ropes.zip")));
 }
 
 TEST_F(PackageTest, IncompleteMainInfoIsNotCompiled) {
     document[AuthorLine] = " ";
-    EXPECT_FALSE(compile().ok);
+    EXPECT_FALSE(compile());
     EXPECT_FALSE(author.exists("PirateTrainer/Packages/Ropes.zip"));
 }
 
@@ -339,8 +337,8 @@ TEST_F(PackageTest, UnsafePackagesAreRefusedWithNothingWritten) {
         fresh.write("a/b/PirateTrainer/Courses.txt", "<<END-FILE>>\r\n");
         const InstallResult r =
             installPackage(TrainerFolders(fresh.file("a/b")), package(c.entries), c.limits);
-        EXPECT_FALSE(r.ok) << c.what;
-        EXPECT_FALSE(r.error.isEmpty()) << c.what;
+        EXPECT_FALSE(r) << c.what;
+        EXPECT_FALSE(r.reason().isEmpty()) << c.what;
         EXPECT_EQ(allFiles(fresh.path()), QStringList{"a/b/PirateTrainer/Courses.txt"}) << c.what;
         EXPECT_EQ(fresh.read("a/b/PirateTrainer/Courses.txt"), "<<END-FILE>>\r\n") << c.what;
     }
@@ -349,8 +347,8 @@ TEST_F(PackageTest, UnsafePackagesAreRefusedWithNothingWritten) {
 
 TEST_F(PackageTest, AnInstallFailingPartWayLeavesTheInstalledCourseAsItWas) {
     const TrainerFolders folders(target.path());
-    ASSERT_TRUE(compile().ok);
-    ASSERT_TRUE(installPackage(folders, author.file("PirateTrainer/Packages/Ropes.zip")).ok);
+    ASSERT_TRUE(compile());
+    ASSERT_TRUE(installPackage(folders, author.file("PirateTrainer/Packages/Ropes.zip")));
     const QByteArray listBefore = target.read("PirateTrainer/Courses.txt");
     const QByteArray courseBefore = target.read("PirateTrainer/Sailing-Basics/Ropes.tht");
 
@@ -379,7 +377,7 @@ TEST_F(PackageTest, AnInstallFailingPartWayLeavesTheInstalledCourseAsItWas) {
     f.close();
 
     const InstallResult r = installPackage(folders, broken);
-    EXPECT_FALSE(r.ok);
+    EXPECT_FALSE(r);
     EXPECT_EQ(target.read("PirateTrainer/Courses.txt"), listBefore);
     EXPECT_EQ(target.read("PirateTrainer/Sailing-Basics/Ropes.tht"), courseBefore);
     EXPECT_EQ(target.read("PirateTrainer/Sailing-Basics/Media/Deck.bmp"), "BM-deck");
@@ -389,25 +387,25 @@ TEST_F(PackageTest, AnInstallFailingPartWayLeavesTheInstalledCourseAsItWas) {
 
 TEST_F(PackageTest, ACourseListThatCannotBeWrittenUndoesTheSwap) {
     const TrainerFolders folders(target.path());
-    ASSERT_TRUE(compile().ok);
-    ASSERT_TRUE(installPackage(folders, author.file("PirateTrainer/Packages/Ropes.zip")).ok);
+    ASSERT_TRUE(compile());
+    ASSERT_TRUE(installPackage(folders, author.file("PirateTrainer/Packages/Ropes.zip")));
     const QByteArray courseBefore = target.read("PirateTrainer/Sailing-Basics/Ropes.tht");
     document[StepsLine] = "1";
     document = document.mid(0, findStep(document, 2)) << "<<END-ALL>>";
-    ASSERT_TRUE(compile().ok);
+    ASSERT_TRUE(compile());
     // Courses.txt replaced by a folder: the list cannot be rewritten.
     QFile::remove(folders.coursesFile());
     QDir().mkpath(folders.coursesFile() + "/blocked");
 
-    EXPECT_FALSE(installPackage(folders, author.file("PirateTrainer/Packages/Ropes.zip")).ok);
+    EXPECT_FALSE(installPackage(folders, author.file("PirateTrainer/Packages/Ropes.zip")));
     EXPECT_EQ(target.read("PirateTrainer/Sailing-Basics/Ropes.tht"), courseBefore);
     EXPECT_EQ(installedFiles(), (QStringList{"Courses.txt", "Sailing-Basics"}));
 }
 
 TEST_F(PackageTest, RemovingACourseDeletesItsFoldersAndListEntry) {
     const TrainerFolders folders(target.path());
-    ASSERT_TRUE(compile().ok);
-    ASSERT_TRUE(installPackage(folders, author.file("PirateTrainer/Packages/Ropes.zip")).ok);
+    ASSERT_TRUE(compile());
+    ASSERT_TRUE(installPackage(folders, author.file("PirateTrainer/Packages/Ropes.zip")));
     EXPECT_TRUE(removeCourse(folders, "Sailing Basics"));
     EXPECT_EQ(target.read("PirateTrainer/Courses.txt"), "<<END-FILE>>\r\n");
     EXPECT_EQ(installedFiles(), QStringList{"Courses.txt"});

@@ -20,7 +20,7 @@ const QString share = QStringLiteral(TALLYHAND_SHARE_DIR);
 // The shipped "Learning the Ropes": its editable document packs, the shipped package installs on
 // a fresh program folder, and what it installs is the course the program folder ships installed.
 TEST(ShippedCourse, PacksInstallsAndRunsWithItsPictures) {
-    const std::optional<QStringList> editable = read(share + "/PirateTrainer/SavedFiles/Ropes.pts");
+    const auto editable = read(share + "/PirateTrainer/SavedFiles/Ropes.pts");
     ASSERT_TRUE(editable);
     EXPECT_TRUE(problems(*editable).isEmpty()) << problems(*editable).join("; ").toStdString();
 
@@ -28,16 +28,16 @@ TEST(ShippedCourse, PacksInstallsAndRunsWithItsPictures) {
     const CompileResult made = compileCourse(
         TrainerFolders(author.path()),
         withMediaFrom(*editable, share + "/PirateTrainer/SavedFiles"), [](const QString&) {});
-    ASSERT_TRUE(made.ok) << made.error.toStdString();
+    ASSERT_TRUE(made) << made.reason().toStdString();
 
-    for (const QString& package : {made.packagePath, share + "/PirateTrainer/Packages/Ropes.zip"}) {
+    for (const QString& package : {*made, share + "/PirateTrainer/Packages/Ropes.zip"}) {
         test::TempFolder pirate;
         QDir().mkpath(pirate.file("PirateTrainer/Characters"));
         QFile::link(share + "/PirateTrainer/Characters/Default",
                     pirate.file("PirateTrainer/Characters/Default"));
         const InstallResult installed = installPackage(TrainerFolders(pirate.path()), package);
-        ASSERT_TRUE(installed.ok) << installed.error.toStdString();
-        EXPECT_EQ(installed.title, "Learning the Ropes");
+        ASSERT_TRUE(installed) << installed.reason().toStdString();
+        EXPECT_EQ(*installed, "Learning the Ropes");
         QFile shipped(share + "/PirateTrainer/Learning-the-Ropes/Ropes.tht");
         ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
         EXPECT_EQ(pirate.read("PirateTrainer/Learning-the-Ropes/Ropes.tht"), shipped.readAll());

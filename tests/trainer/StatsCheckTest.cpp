@@ -5,9 +5,10 @@
 #include "RecordingPrompter.h"
 #include "TempFolder.h"
 
+#include "booty/PillageState.h"
 #include "core/Context.h"
-#include "records/StatsReader.h"
-#include "startup/PirateTable.h"
+#include "database/PirateTable.h"
+#include "web/StatsReader.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,7 @@ class StatsCheckTest : public ::testing::Test {
 protected:
     StatsCheckTest() {
         ctx.identity = {QStringLiteral("Zegel"), QStringLiteral("Emerald")};
-        table = std::move(PirateTable::create(pirateTablePath(ctx.folder)).table);
+        table = std::move(*PirateTable::create(pirateTablePath(ctx.folder)));
         reader = std::make_unique<StatsReader>(ctx, *table, web, prompter);
         check = std::make_unique<course::StatsCheck>(ctx, *reader);
         QObject::connect(check.get(), &course::StatsCheck::finished, [this] { ++finished; });
@@ -31,7 +32,8 @@ protected:
 
     test::TempFolder folder;
     test::FakeClock clock;
-    Context ctx{ProgramFolder(folder.path()), clock};
+    PillageState pillageState;
+    Context ctx{ProgramFolder(folder.path()), clock, pillageState};
     std::unique_ptr<PirateTable> table;
     test::FakeWeb web;
     test::RecordingPrompter prompter;

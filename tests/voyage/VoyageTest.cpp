@@ -19,11 +19,11 @@
 #include "core/Names.h"
 #include "core/TextFile.h"
 #include "crew/ListFiles.h"
+#include "database/PirateTable.h"
 #include "monitor/ConversationEvents.h"
 #include "monitor/PatternTable.h"
 #include "session/ProgramSession.h"
-#include "startup/ConfigReader.h"
-#include "startup/PirateTable.h"
+#include "settings/ConfigReader.h"
 #include "voyage/Voyage.h"
 
 #include <gtest/gtest.h>
@@ -40,8 +40,15 @@ public:
     void openCrewRoster() override { ++rosters; }
     void returnedToSignIn() override { ++signIns; }
     void viewSelected(ListView view) override { views << view; }
+    void openChatLogWindow() override { chatLog << QStringLiteral("open"); }
+    void moveChatLogWindow(const QPoint& corner) override {
+        chatLog << QStringLiteral("move %1,%2").arg(corner.x()).arg(corner.y());
+    }
+    void raiseChatLogWindow() override { chatLog << QStringLiteral("raise"); }
 
     QList<ListView> views;
+    // What was done to the chat log viewer, in order.
+    QStringList chatLog;
     QStringList ships;
     int rosters = 0;
     int signIns = 0;
@@ -62,13 +69,14 @@ protected:
         ctx.options.general.set(generaloption::easterEggs, true); // the yarns
         patterns.load(QStringLiteral(TALLYHAND_SHARE_DIR "/Languages/English.txt"),
                       ctx.identity.name, ctx.identity.ocean);
-        EXPECT_EQ(tableError, QString());
+        EXPECT_TRUE(tableOpened) << tableOpened.reason().toStdString();
         listfiles::load(ctx, *table);
     }
 
-    // A new voyage opened as the main window's first showing does.
-    Voyage& open(bool firstInRun = true) {
-        voyage = &session.startVoyage({panel, gameWindow, view}, firstInRun);
+    // A new voyage opened as the main window's first showing does; the first of the test is the
+    // first of the run.
+    Voyage& open() {
+        voyage = &session.startVoyage({panel, gameWindow, view});
         voyage->open(false);
         return *voyage;
     }
@@ -88,7 +96,7 @@ protected:
     ProgramSession session;
     Context& ctx = session.ctx;
     PatternTable& patterns = session.patterns;
-    const QString tableError = session.openPirateTable(PirateTable::defaultKey(), true);
+    const Result<> tableOpened = session.openPirateTable(PirateTable::defaultKey(), true);
     PirateTable* table = &session.table();
     test::FakeGameWindow gameWindow;
     test::RecordingPrompter panel;
@@ -136,12 +144,12 @@ TEST_F(VoyageTest, ALaterOpeningKeepsTheListsAndThePause) {
     voyage->addByName(QStringLiteral("bob"));
     ASSERT_EQ(ctx.lists.vesselList, QStringList({"Bob", "Zegel"}));
     voyage->togglePause();
-    voyage->proceed({false, true, true, true});
+    session.changePirate({false, true, true, true});
     ASSERT_EQ(view.signIns, 1);
     ASSERT_TRUE(voyage->ended());
     th::test::queueStats(ctx.statsQueue, {QStringLiteral("+Ann")});
 
-    open(false);
+    open();
     EXPECT_EQ(ctx.lists.vesselList, QStringList({"Bob", "Zegel"}));
     EXPECT_EQ(ctx.lists.iconCodeList.size(), 2);
     EXPECT_TRUE(ctx.chatQueue.paused());
@@ -154,7 +162,7 @@ TEST_F(VoyageTest, OpeningForgetsWhoWasInvitedToAJob) {
     open();
     tick({"[19:00:01] Ann says, \"job Bob please\""});
     ASSERT_EQ(talk.jobs.invitedList(), QStringList({"Bob"}));
-    open(false);
+    open();
     EXPECT_TRUE(talk.jobs.invitedList().isEmpty());
 }
 
@@ -255,7 +263,7 @@ TEST_F(VoyageTest, TheCrewRefreshClosesThePanelWhenItSucceeds) {
             clipboard.content = answer;
         }
     };
-    open(true);
+    open();
 
     voyage->askToReloadCrew();
     voyage->pressFirst({});
@@ -317,13 +325,14 @@ TEST_F(VoyageTest, TheStatePictureStepsRoundAndAtlantisKeepsAGrapple) {
 }
 
 TEST_F(VoyageTest, TheDamageCounterSailsTheShipTypeChosen) {
-    ASSERT_FALSE(
-        readReferenceData(QStringLiteral(TALLYHAND_SHARE_DIR "/Config.txt"), ctx.reference));
+    const auto read = readReferenceData(QStringLiteral(TALLYHAND_SHARE_DIR "/Config.txt"));
+    ASSERT_TRUE(read) << read.reason().toStdString();
+    ctx.reference = *read;
     DamageCounter& counter = session.damageCounter();
     counter.chooseShipType(Side::Enemy, QStringLiteral("War Brig"));
     ASSERT_NE(counter.ship(Side::Enemy).slot, 0);
 
-    open(true);
+    open();
     EXPECT_EQ(counter.ship(Side::Home).slot, ctx.reference.shipSlot(QStringLiteral("Sloop")));
     EXPECT_EQ(counter.ship(Side::Enemy).slot, 0);
     voyage->pickShipType(QStringLiteral("War Brig"));
@@ -352,7 +361,7 @@ TEST_F(VoyageTest, ClosingTheDamageCounterDocksTheWindowsOnceMore) {
         gameWindow.present = c.gameFound;
         gameWindow.docked.clear();
         DamageCounter& counter = session.damageCounter();
-        open(true);
+        open();
         tick();
         tick(); // the game window has not moved: nothing is docked again
         const qsizetype before = gameWindow.docked.size();
@@ -392,6 +401,17 @@ TEST_F(VoyageTest, RelogChangesThePirateWithEveryBoxTicked) {
 }
 
 } // namespace
+
+// The chat button opens a closed chat log viewer; an open one comes under the main window's
+// corner, to the front.
+TEST_F(VoyageTest, TheChatButtonOpensTheViewerOrPutsItUnderTheMainWindow) {
+    open();
+    voyage->pressChatButton(QPoint(300, 40), false);
+    EXPECT_EQ(view.chatLog, QStringList({"open"}));
+    view.chatLog.clear();
+    voyage->pressChatButton(QPoint(300, 40), true);
+    EXPECT_EQ(view.chatLog, QStringList({"move 320,540", "raise"}));
+}
 
 // The list menu's Edit names the pirate to show only when the table knows him; otherwise the panel
 // says so.
@@ -455,7 +475,7 @@ TEST_F(VoyageTest, ACrewRefreshRunsWithoutTheTickAndHidesThePanelWhenDone) {
             clipboard.content = "Cheap Mako: 2 pirates aboard\r\nTop deck: Zegel, Bob";
         }
     };
-    voyage = &session.startVoyage({panel, gameWindow, view}, true);
+    voyage = &session.startVoyage({panel, gameWindow, view});
     voyage->open(true);
     ASSERT_TRUE(voyage->ticking());
 

@@ -4,7 +4,7 @@
 #include "monitor/LanguageCheck.h"
 #include "monitor/LogTail.h"
 #include "monitor/PatternTable.h"
-#include "startup/ConfigReader.h"
+#include "settings/ConfigReader.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -45,17 +45,17 @@ std::optional<QString> readLine(QFile& file) {
 
 } // namespace
 
-std::optional<QString> checkChatLog(const QString& chatLog, const QString& folderPath) {
+Result<> checkChatLog(const QString& chatLog, const QString& folderPath) {
     QFile log(chatLog);
     if (!log.open(QIODevice::ReadOnly)) {
-        return QStringLiteral("Cannot read the chat log %1.").arg(chatLog);
+        return Failed{QStringLiteral("Cannot read the chat log %1.").arg(chatLog)};
     }
     const ProgramFolder folder(QFileInfo(folderPath).absoluteFilePath());
     const QString languageFile =
         QStringLiteral("Languages/%1.txt").arg(oceanLanguage(folder, oceanOfLog(chatLog)));
     const QString patternsPath = folder.path(languageFile);
-    if (const auto problem = PatternTable::fileProblem(patternsPath)) {
-        return problem;
+    if (Result<> usable = PatternTable::checkFile(patternsPath); !usable) {
+        return usable;
     }
     PatternTable patterns;
     patterns.load(patternsPath, QString(), QString());
@@ -82,7 +82,7 @@ std::optional<QString> checkChatLog(const QString& chatLog, const QString& folde
     for (const QString& line : check.report(languageFile)) {
         out << line << '\n';
     }
-    return std::nullopt;
+    return {};
 }
 
 } // namespace th

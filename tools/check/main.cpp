@@ -9,12 +9,12 @@
 #include "core/OptionStore.h"
 #include "core/ProgramFolder.h"
 #include "core/ReferenceData.h"
-#include "startup/CommandLine.h"
-#include "startup/ConfigReader.h"
-#include "startup/OptionsFile.h"
-#include "startup/PirateTable.h"
-#include "startup/SettingsFile.h"
-#include "startup/Versions.h"
+#include "database/PirateTable.h"
+#include "settings/CommandLine.h"
+#include "settings/ConfigReader.h"
+#include "settings/OptionsFile.h"
+#include "settings/SettingsFile.h"
+#include "settings/Versions.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -70,8 +70,8 @@ int main(int argc, char** argv) {
     if (parser.isSet(chatLogOption)) {
         const QString folder =
             parser.isSet(folderOption) ? parser.value(folderOption) : QDir::currentPath();
-        const auto problem = th::checkChatLog(parser.value(chatLogOption), folder);
-        return problem ? fail(*problem) : 0;
+        const th::Result<> checked = th::checkChatLog(parser.value(chatLogOption), folder);
+        return checked ? 0 : fail(checked.reason());
     }
 
     if (!parser.isSet(folderOption)) {
@@ -84,11 +84,12 @@ int main(int argc, char** argv) {
     const th::ProgramFolder folder(root.absoluteFilePath());
     QTextStream out(stdout);
 
-    th::ReferenceData reference;
-    if (const auto error =
-            th::readReferenceData(folder.path(QStringLiteral("Config.txt")), reference)) {
-        return fail(*error);
+    const th::Result<th::ReferenceData> read =
+        th::readReferenceData(folder.path(QStringLiteral("Config.txt")));
+    if (!read) {
+        return fail(read.reason());
     }
+    const th::ReferenceData& reference = *read;
 
     // Read only: the check writes nothing but the table it is asked to create.
     const auto found = [](th::FileFound f) {
@@ -113,14 +114,14 @@ int main(int argc, char** argv) {
     const QString key = parser.value(keyOption);
     if (parser.isSet(createOption) && !QFileInfo::exists(tablePath)) {
         const auto created = th::PirateTable::create(tablePath, key);
-        if (!created.table) {
-            return fail(created.error);
+        if (!created) {
+            return fail(created.reason());
         }
         out << "Created an empty pirate table at " << tablePath << '\n';
     }
     const auto opened = th::PirateTable::open(tablePath, key);
-    if (!opened.table) {
-        return fail(opened.error);
+    if (!opened) {
+        return fail(opened.reason());
     }
 
     out << "Program folder: " << folder.root() << '\n'
@@ -130,6 +131,6 @@ int main(int argc, char** argv) {
         << "Ships: " << reference.shipTypes().size() << '\n'
         << "Options.txt: " << found(optionsFound) << '\n'
         << "Settings.txt: " << found(settingsFound) << '\n'
-        << "Pirates: " << opened.table->count() << '\n';
+        << "Pirates: " << (*opened)->count() << '\n';
     return 0;
 }

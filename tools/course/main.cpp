@@ -6,8 +6,8 @@
 //   list --folder DIR                lists DIR's installed courses
 // Exit status 0 on success, 1 when refused or failed, 2 on a usage error.
 #include "core/TextFile.h"
-#include "startup/CommandLine.h"
-#include "startup/Versions.h"
+#include "settings/CommandLine.h"
+#include "settings/Versions.h"
 #include "trainer/CourseCompiler.h"
 #include "trainer/CourseDocument.h"
 #include "trainer/CourseInstaller.h"
@@ -41,7 +41,7 @@ QString orDash(const QString& text) {
 }
 
 int check(const QString& path) {
-    const std::optional<QStringList> lines = th::textfile::readLines(path);
+    const auto lines = th::textfile::readLines(path);
     if (!lines) {
         return fail(QStringLiteral("%1 cannot be read.").arg(path));
     }
@@ -76,7 +76,7 @@ int check(const QString& path) {
 }
 
 int pack(const QString& path, const QString& folder) {
-    const std::optional<QStringList> lines = read(path);
+    const auto lines = read(path);
     if (!lines) {
         return fail(QStringLiteral("%1 is not a training course document.").arg(path));
     }
@@ -86,15 +86,15 @@ int pack(const QString& path, const QString& folder) {
     const CompileResult result = compileCourse(TrainerFolders(folder), document,
                                                [](const QString& line) { out() << line << '\n'; });
     out().flush();
-    return result.ok ? 0 : refused;
+    return result ? 0 : refused;
 }
 
 int install(const QString& package, const QString& folder) {
     const InstallResult result = installPackage(TrainerFolders(folder), package);
-    if (!result.ok) {
-        return fail(result.error);
+    if (!result) {
+        return fail(result.reason());
     }
-    out() << "The course \"" << result.title << "\" has been installed.\n";
+    out() << "The course \"" << *result << "\" has been installed.\n";
     return 0;
 }
 

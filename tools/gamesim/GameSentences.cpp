@@ -10,7 +10,7 @@ const QString marker = QStringLiteral("******Puzzle Pirates******");
 } // namespace
 
 std::optional<GameSentences> GameSentences::load(const QString& path) {
-    const std::optional<QStringList> lines = textfile::readLines(path);
+    const auto lines = textfile::readLines(path);
     if (!lines || lines->size() < 2) {
         return std::nullopt;
     }

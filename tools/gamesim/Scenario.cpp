@@ -6,7 +6,7 @@ namespace th::gamesim {
 
 Scenario readScenario(const QString& path) {
     Scenario scenario;
-    const std::optional<QStringList> lines = textfile::readLines(path);
+    const auto lines = textfile::readLines(path);
     if (!lines) {
         scenario.error = QStringLiteral("cannot read ") + path;
         return scenario;

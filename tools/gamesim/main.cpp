@@ -12,9 +12,9 @@
 #include "GameWindow.h"
 #include "WebHost.h"
 
-#include "startup/CommandLine.h"
-#include "startup/ShippedFolder.h"
-#include "startup/Versions.h"
+#include "settings/CommandLine.h"
+#include "settings/ShippedFolder.h"
+#include "settings/Versions.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

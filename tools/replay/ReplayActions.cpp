@@ -7,8 +7,8 @@
 #include "Session.h"
 
 #include "core/TextFile.h"
-#include "records/WebAddress.h"
-#include "startup/ProgramSettings.h"
+#include "settings/ProgramSettings.h"
+#include "web/WebAddress.h"
 
 namespace th::replay {
 
@@ -116,6 +116,15 @@ QString printDocking(Session& s, const QStringList& args) {
     return {};
 }
 
+// The replay's chat log viewer is open from the start and never closes.
+QString pressChatButton(Session& s, const QStringList& args) {
+    if (!args.isEmpty()) {
+        return QStringLiteral("chatbutton takes nothing");
+    }
+    s.voyage().pressChatButton(s.gameWindow.mainCorner(), true);
+    return {};
+}
+
 QString unqueue(Session& s, const QStringList& args) {
     bool number = false;
     const int slot = args.value(0).toInt(&number);
@@ -218,6 +227,11 @@ const QList<ReplayAction>& replayActions() {
          "log viewer and the open damage counter (a 213x600 main window and the designed chat "
          "strip on a 1920x1080 screen, the game window at 218,0-1018,600), or none",
          printDocking},
+        {"chatbutton", "",
+         "the button bar's chat button: the open chat log viewer moves to 20 right of and 500 "
+         "below the main window's corner (0,0 until a docking moved it), printed as "
+         "\"chat LEFT TOP\", and comes to the front",
+         pressChatButton},
         {"dropfile", "MESSAGE",
          "another program leaves MESSAGE in DCMsg.txt for the next tick to queue", dropMessage},
         {"loadstats", "NAME",

@@ -91,6 +91,8 @@ public:
 
     // The windows as the last docking left them.
     const DockedWindows& windows() const { return windows_; }
+    // The corner of the main window's frame: at 0,0 until a docking moved it.
+    QPoint mainCorner() const { return windows_.main.topLeft(); }
 
 private:
     const OptionStore& options_;

@@ -184,7 +184,7 @@ QString pirateChange(Session& s, const QStringList& args) {
         return QStringLiteral("panel takes Proceed or Cancel and four ticks y or n");
     }
     if (args[0] == QLatin1String("Proceed")) {
-        s.voyage().proceed({tick(1), tick(2), tick(3), tick(4)});
+        s.program.changePirate({tick(1), tick(2), tick(3), tick(4)});
     }
     return {};
 }

@@ -3,7 +3,7 @@
 #include "Session.h"
 
 #include "core/Names.h"
-#include "startup/Versions.h"
+#include "settings/Versions.h"
 
 #include <QEventLoop>
 

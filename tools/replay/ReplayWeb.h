@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/qt/QtWeb.h"
-#include "records/CrewRoster.h"
-#include "records/StatsReader.h"
+#include "web/CrewRoster.h"
+#include "web/StatsReader.h"
 
 #include <QStringList>
 

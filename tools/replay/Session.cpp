@@ -9,9 +9,9 @@
 #endif
 
 #include "core/Names.h"
-#include "startup/PirateTable.h"
-#include "startup/SoundCue.h"
-#include "startup/Versions.h"
+#include "database/PirateTable.h"
+#include "settings/SoundCue.h"
+#include "settings/Versions.h"
 
 #include <QFileInfo>
 
@@ -45,16 +45,16 @@ QString listedOcean(Session& s) {
 }
 
 QString readStartFiles(Session& s) {
-    if (const QString error = s.program.readStartFiles(); !error.isEmpty()) {
-        warn(s, error);
+    if (const Result<> read = s.program.readStartFiles(); !read) {
+        warn(s, read.reason());
     }
     return listedOcean(s);
 }
 
 QString openPirateTable(Session& s) {
-    if (const QString error = s.program.openPirateTable(PirateTable::defaultKey(), true);
-        !error.isEmpty()) {
-        return error;
+    if (const Result<> opened = s.program.openPirateTable(PirateTable::defaultKey(), true);
+        !opened) {
+        return opened.reason();
     }
     s.startVoyage();
     return {};
@@ -63,8 +63,8 @@ QString openPirateTable(Session& s) {
 // The sign-in's pirate loader without its window and desktop ports, nor the own pages.
 QString loadPirate(Session& s) {
     // A replay is no sign-in of the folder's user: the last sign-in record stays as it was.
-    s.program.load({th::displayVersion(), false, s.program.loads() == 0, QString(), false}, nullptr,
-                   {}, false);
+    s.program.load({.displayVersion = th::displayVersion(), .rememberSignIn = false}, nullptr, {},
+                   false);
     return {};
 }
 
@@ -112,7 +112,7 @@ Session::Session(const QString& folder, const PirateIdentity& identity, const QD
 }
 
 void Session::startVoyage() {
-    program.startVoyage({prompter, gameWindow, view}, program.loads() == 0);
+    program.startVoyage({prompter, gameWindow, view});
 }
 
 void ReplayView::ticked() {
@@ -125,6 +125,11 @@ void ReplayView::shipSelected(const QString& shipType) {
     if (clientLog) {
         clientLog->shipSelected(shipType);
     }
+}
+
+void ReplayView::moveChatLogWindow(const QPoint& corner) {
+    printer_.print(
+        {QStringLiteral("chat"), QString::number(corner.x()), QString::number(corner.y())});
 }
 
 void ReplayView::vesselStateRead() {

@@ -25,16 +25,24 @@ public:
 class ReplayClientLog;
 
 // What the main window draws, as the replay prints it: with --client-log, the ship the watch
-// selects and every change of the vessel state or Atlantis.
+// selects and every change of the vessel state or Atlantis; where the chat button moves the chat
+// log viewer.
 class ReplayView final : public VoyageView {
 public:
+    explicit ReplayView(EventPrinter& printer) : printer_(printer) {}
+
     void ticked() override;
     void shipSelected(const QString& shipType) override;
     void vesselStateRead() override;
+    // The chat button's move of the chat log viewer, printed as "chat LEFT TOP".
+    void moveChatLogWindow(const QPoint& corner) override;
 
     ReplayClientLog* clientLog = nullptr;
     // With --web: a page read the tick started is waited for before the next second.
     ReplayWeb* web = nullptr;
+
+private:
+    EventPrinter& printer_;
 };
 
 // The typing the session is given: the printing typer, or with --x11 the typing into the game
@@ -66,7 +74,7 @@ struct Session {
     PrintingPrompter prompter;
     ReplayGameWindow gameWindow{ctx.options, program.damageCounter()};
     HeadlessViewer viewer;
-    ReplayView view;
+    ReplayView view{printer};
     // The game's web pages, read only with --web (startWebReads).
     std::unique_ptr<ReplayWeb> web;
     PrintingPaymentWindow paymentWindow{printer};

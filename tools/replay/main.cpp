@@ -8,9 +8,9 @@
 
 #include "booty/VoyageReport.h"
 #include "core/TextFile.h"
-#include "startup/CommandLine.h"
-#include "startup/PirateTable.h"
-#include "startup/Versions.h"
+#include "database/PirateTable.h"
+#include "settings/CommandLine.h"
+#include "settings/Versions.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -262,10 +262,13 @@ int main(int argc, char** argv) {
     if (!input) {
         return fail(QStringLiteral("cannot read the chat log ") + chatLog);
     }
-    const auto clientLines =
-        clientLogPath.isEmpty() ? std::optional<QStringList>() : textfile::readLines(clientLogPath);
-    if (!clientLogPath.isEmpty() && !clientLines) {
-        return fail(QStringLiteral("cannot read the client log ") + clientLogPath);
+    std::optional<QStringList> clientLines;
+    if (!clientLogPath.isEmpty()) {
+        auto read = textfile::readLines(clientLogPath);
+        if (!read) {
+            return fail(QStringLiteral("cannot read the client log ") + clientLogPath);
+        }
+        clientLines = *std::move(read);
     }
 
     QTextStream out(stdout);
@@ -333,11 +336,11 @@ int main(int argc, char** argv) {
     }
     printFinalState(session);
     if (!reportFolder.isEmpty()) {
-        const QString error = voyagereport::write(
+        const Result<> written = voyagereport::write(
             session.ctx.ledger, reportFolder,
             voyagereport::title(session.ctx.identity.name, session.ctx.identity.ocean));
-        if (!error.isEmpty()) {
-            return cli::failure(QStringLiteral("--report: ") + error);
+        if (!written) {
+            return cli::failure(QStringLiteral("--report: ") + written.reason());
         }
     }
     return 0;

@@ -1,3 +1,0 @@
-# Pirate table: creating records and find-and-update in a table of 100,000.
-tallyhand_bench(startup_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/PirateTableBench.cpp
-    LINKS th_startup)

@@ -1,0 +1,178 @@
+#pragma once
+
+#include "core/Result.h"
+#include "database/PirateRecord.h"
+#include "database/SqlCipher.h"
+#include "database/TableCheckpointer.h"
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <tuple> // std::ignore, for callers with nothing to do on a failed store
+
+namespace th {
+
+// The pirate table NewTHData in an encrypted SQLite file, open for the whole run. It has one
+// shared current record, the one the pirate details window shows: find and create move it,
+// update stores into it. Every change is stored at once, unless held (see holdChanges).
+//
+// The records that find, lookUp, create and update last met are kept in memory by key, so asking
+// again for the same pirate (the crew aboard, a battle's winners) reads no SQL. They are kept
+// exactly as the file holds them: all are forgotten whenever anything fails, a held transaction
+// is rolled back, another connection changed the file, or more than `rememberedLimit` are kept.
+// The table's own checkpointer starting the log over changes no record and forgets none.
+class PirateTable : public QObject {
+    Q_OBJECT
+
+public:
+    // The key the shipped table is encrypted with; a setting that callers may override.
+    static QString defaultKey() { return QStringLiteral("copperwind"); }
+
+    // The table, or the reason (naming the file) why there is none.
+    using Opening = Result<std::unique_ptr<PirateTable>>;
+
+    // Opens an existing table file. A missing file, a key that does not fit, a file that is not
+    // a pirate table or a damaged one give an error.
+    static Opening open(const QString& path, const QString& key = defaultKey());
+    // Makes a new, empty table file (and its folder); refuses to replace an existing file.
+    static Opening create(const QString& path, const QString& key = defaultKey());
+
+    ~PirateTable() override;
+
+    // How many records are kept in memory at most.
+    static constexpr qsizetype rememberedLimit = 4096;
+
+    // Exact, case-sensitive match of the key; when found the record becomes current.
+    bool find(const QString& ocean, const QString& name);
+    // The record, or nothing when no record has that key. Leaves the current record alone.
+    std::optional<PirateRecord> lookUp(const QString& ocean, const QString& name) const;
+    // Stores a new record (see PirateRecord::make for the defaults) and makes it current. Fails
+    // when its key is taken: callers create only after a failed find.
+    [[nodiscard]] bool create(const PirateRecord& record);
+    // Stores `values` into the current record; false when there is none or storing failed.
+    [[nodiscard]] bool update(const PirateRecord& values);
+    // The current record, or null before the first find or create.
+    const PirateRecord* current() const { return current_ ? &*current_ : nullptr; }
+
+    // Every record whose Crew equals `crew`, in key order. A snapshot: updating the members,
+    // even their crew, does not change the list being walked.
+    QList<PirateRecord> crewMembers(const QString& crew) const;
+    // Every record in key order.
+    QList<PirateRecord> records() const;
+    qint64 count() const;
+
+    // While held, changes of the current record are not announced; the last release announces
+    // once when anything changed meanwhile. Holds nest: bulk work inside bulk work releases only
+    // its own hold.
+    void holdDisplay(bool hold);
+    // While held, the look-ups and stores of one stretch of work (a tick's chat lines) share one
+    // transaction, so the file's locks and log are taken once rather than at every look-up and
+    // store. Holds nest: the last release stores everything; a store that then fails is reported
+    // like any failed store, and the stretch's changes are not kept.
+    //
+    // Stretches that follow one another at once (ticks run back to back, as when a recorded log
+    // is replayed) carry one transaction from stretch to stretch, and it is stored once it is
+    // `groupWindow` old: a stretch that began within `burstGap` of the last one's end leaves a
+    // younger transaction open for the next. Ticks a second apart store every stretch's changes
+    // as it ends. Closing the table stores whatever is still carried.
+    void holdChanges(bool hold);
+    static constexpr std::chrono::milliseconds groupWindow{100};
+    static constexpr std::chrono::milliseconds burstGap{20};
+    // Where the holds read the time; the steady clock unless a test sets its own.
+    using TimeSource = std::function<std::chrono::steady_clock::time_point()>;
+    void setTimeSource(TimeSource now) { now_ = std::move(now); }
+
+    // Returns once the checkpointer has opened its own connection or failed to: it derives the
+    // key on its thread, work that a measurement of the table's own work leaves out.
+    void waitUntilCheckpointerOpen() const;
+    // Returns once the checkpointer has run every checkpoint asked for so far, as it has in the
+    // second between two of the program's ticks: for a measurement at the program's pace.
+    void waitUntilCheckpointerIdle() const;
+
+    // Why the last failed operation failed.
+    const QString& lastError() const { return lastError_; }
+    const QString& path() const { return path_; }
+
+    // Called with the table's file and the reason whenever create or update fails, so no failed
+    // store goes unreported whatever its caller does next: a caller with nothing else to do on a
+    // failure discards the result with std::ignore.
+    using FailureHandler = std::function<void(const QString& path, const QString& reason)>;
+    void setFailureHandler(FailureHandler handler) { onFailure_ = std::move(handler); }
+
+signals:
+    // The current record moved or changed.
+    void currentChanged();
+
+private:
+    PirateTable(const QString& path, std::unique_ptr<sql::Database> db);
+    bool findKey(const QString& key);
+    static Opening prepare(const QString& path, const QString& key,
+                           std::unique_ptr<sql::Database> db);
+    QList<PirateRecord> readAll(sql::Statement& statement) const;
+    // A record read or stored, with its row.
+    struct Remembered {
+        PirateRecord record;
+        qint64 row = 0;
+    };
+    // The record of `key` kept in memory, or null: then ask the file.
+    const Remembered* recall(const QString& key) const;
+    void remember(const PirateRecord& record, qint64 row) const;
+    // Forgets every record kept when another connection changed the file since the last look.
+    void forgetOthersChanges() const;
+    void announce();
+    // Begins the transaction of a hold that has none yet.
+    void joinHold() const;
+    // After a rollback: the current record as the file now holds it, or none.
+    void rereadCurrent();
+    bool fail(const char* what) const;
+    // Steps a statement that returns no row, then resets it; false when it failed.
+    bool run(sql::Statement& statement) const;
+    // Reports lastError() to the failure handler; false.
+    bool storeFailed() const;
+
+    QString path_;
+    std::unique_ptr<sql::Database> db_;
+    mutable sql::Statement selectKey_;
+    mutable sql::Statement selectCrew_;
+    mutable sql::Statement selectAll_;
+    mutable sql::Statement countAll_;
+    mutable sql::Statement dataVersion_;
+    sql::Statement insert_;
+    sql::Statement updateRow_;
+    sql::Statement updateFields_;
+    // A held stretch's transaction, prepared once rather than parsed at every tick.
+    mutable sql::Statement begin_;
+    sql::Statement commit_;
+    std::optional<PirateRecord> current_;
+    qint64 currentRow_ = 0;
+    int holds_ = 0;
+    bool changedWhileHeld_ = false;
+    int changeHolds_ = 0;
+    mutable bool holdJoined_ = false;
+    mutable bool inTransaction_ = false;
+    // Whether the outer hold began within burstGap of the last one's end.
+    bool backToBack_ = false;
+    std::optional<std::chrono::steady_clock::time_point> lastHoldEnded_;
+    mutable std::chrono::steady_clock::time_point transactionBegan_;
+    TimeSource now_ = [] { return std::chrono::steady_clock::now(); };
+    mutable QHash<QString, Remembered> remembered_;
+    // The file's change count as of the last look; fixed inside a transaction that was looked at
+    // once, since it holds the write lock.
+    mutable qint64 seenVersion_ = -1;
+    // The checkpointer's restarts as of the last look (TableCheckpointer::restarts).
+    mutable std::uint64_t seenRestarts_ = 0;
+    mutable bool versionSettled_ = false;
+    mutable QString lastError_;
+    FailureHandler onFailure_;
+    // Declared last, so it stops before the statements are finalized and the file closes.
+    std::unique_ptr<TableCheckpointer> checkpointer_;
+};
+
+} // namespace th

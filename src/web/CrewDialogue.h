@@ -1,0 +1,116 @@
+#pragma once
+
+#include "database/PirateRecord.h"
+#include "web/CrewPage.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace th {
+
+class CrewRoster;
+class PirateTable;
+struct Context;
+
+// What the crew window does, without the widgets: its linking dialogue (a message, a left and a
+// right button whose captions name what they do, a row to link by crew id), Update, Leave Crew,
+// the member panel's choices. The window draws view() whenever changed() is emitted and rebuilds
+// its tree from the rank rosters on rostersChanged().
+class CrewDialogue : public QObject {
+    Q_OBJECT
+
+public:
+    struct View {
+        QString caption = QStringLiteral("Crew - Unknown");
+        QString title = QStringLiteral("Unknown Crew");
+        bool dialogueShown = false;
+        QString message;
+        QString leftCaption;  // empty: hidden
+        QString rightCaption; // empty: hidden
+        bool linkRowShown = false;
+        bool windowEnabled = true;
+        QString updateCaption = QStringLiteral("Update");
+        bool updateEnabled = true;
+    };
+
+    // The six rating pickers, in their order on the window.
+    static constexpr int pickerCount = 6;
+    static QStringList pickerLabels();
+    // The rating `record` holds for picker `picker` (0-5).
+    static int pickerRating(const PirateRecord& record, int picker);
+
+    // `gameFolders`: where the game client writes its technical log, searched in order by Auto
+    // Detect (a later folder that holds a log wins).
+    CrewDialogue(Context& ctx, PirateTable& table, CrewRoster& roster, QStringList gameFolders);
+
+    const View& view() const { return view_; }
+    // A crew page has been asked for and has not come yet.
+    bool reading() const { return reading_; }
+
+    // The window is shown: the linked crew, or the question whether to link one now.
+    void open();
+    void pressLeft();
+    void pressRight();
+    // The link row's "Link" with the crew id typed; "Auto Detect".
+    void link(const QString& crewId);
+    void autoDetect();
+    void update();
+    void leaveCrew();
+
+    // A name chosen in the tree becomes the current record.
+    void selectMember(const QString& name);
+    // A rating picker (0-5) set to `rating` (its list index) for the current record.
+    void setRating(int picker, int rating);
+    void setShips(const QString& text);
+    void setNotes(const QString& text);
+
+signals:
+    void changed();
+    void rostersChanged();
+    void closeRequested();
+
+private:
+    void show(const QString& message, const QString& left, const QString& right,
+              bool linkRow = false);
+    void showLinked();
+    void offerLater();
+    void detect();
+    // Asks for the crew page of `crewId`; when it has come (and no abort was asked meanwhile) it
+    // is the pending page, none when it could not be read, and `then` runs.
+    void readPage(const QString& crewId, std::function<void()> then);
+    void applyUpdate();
+    // A message with its left and right captions.
+    struct Notice {
+        QString message;
+        QString left;
+        QString right;
+    };
+    // The page read for `crewId` offered for linking ("Back" / "Yes"), the question beginning
+    // with `found`; `notFound` when no page came.
+    void offerPending(const QString& crewId, const QString& found, const Notice& notFound);
+    void linkPending();
+    // The page read into the emptied rosters; false (and the pirate unlinked) when it does not
+    // list him.
+    bool takeRosters(const std::optional<CrewPage>& page);
+    void unlinkAfterMissing();
+    void showOwnRecord();
+    void showCoolDown();
+
+    Context& ctx_;
+    PirateTable& table_;
+    CrewRoster& roster_;
+    QStringList gameFolders_;
+    View view_;
+    // The page read by Link or Auto Detect, applied when the user confirms it.
+    std::optional<CrewPage> pending_;
+    bool reading_ = false;
+    // A page may come after the window and this dialogue have gone.
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+};
+
+} // namespace th
