@@ -39,10 +39,6 @@ BenchVoyage::BenchVoyage(const QString& folder, Pace pace)
     // A new table in a fresh temporary folder always opens.
     std::ignore = session.openPirateTable(PirateTable::defaultKey(), true);
     session.table().waitUntilCheckpointerOpen();
-    if (pace == Pace::Program) {
-        ctx.files.setTimeSource([this] { return steady; });
-        session.table().setTimeSource([this] { return steady; });
-    }
     session.load({QStringLiteral("bench")}, nullptr, {}, false);
     voyage = &session.startVoyage({prompter, gameWindow, view});
     voyage->open(false);
@@ -52,9 +48,9 @@ void BenchVoyage::tick(QStringList next) {
     lines.next = std::move(next);
     voyage->tick();
     if (pace == Pace::Program) {
-        steady += FileWriter::gatherTime;
+        clock.step(FileWriter::gatherTime);
         ctx.files.handOver();
-        steady += std::chrono::seconds(1) - FileWriter::gatherTime;
+        clock.step(std::chrono::seconds(1) - FileWriter::gatherTime);
     }
     clock.advance();
 }

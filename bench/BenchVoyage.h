@@ -39,10 +39,8 @@ struct BenchVoyage {
     void settle();
 
     const Pace pace;
-    // The steady time the writer and the table read at the program's pace.
-    std::chrono::steady_clock::time_point steady{};
-
-    TickClock clock;
+    // At the program's pace its elapsed time, which the writer and the table read, is stepped.
+    TickClock clock{pace == Pace::Program};
     NoTyping typer;
     StillGameWindow gameWindow;
     NoPrompts prompter;

@@ -2,6 +2,8 @@
 // ocean): records keyed "<Ocean>-Pirate<n>".
 #include "database/PirateTable.h"
 
+#include "TickClock.h"
+
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -57,27 +59,26 @@ void findAndUpdateAmong(benchmark::State& state, int asked, int perStretch = 0,
     QTemporaryDir dir;
     auto table = newTable(dir);
     fill(*table, tableSize);
-    std::chrono::steady_clock::time_point now{};
-    if (paced) {
-        table->setTimeSource([&now] { return now; });
-    }
+    th::bench::TickClock clock(paced);
+    table->setClock(clock);
     std::mt19937 random(7);
     std::uniform_int_distribution<int> pick(0, asked - 1);
     int done = 0;
     for (auto _ : state) {
         if (perStretch > 0 && done++ % perStretch == 0) {
             table->holdChanges(false); // a release without a hold does nothing
-            now += std::chrono::seconds(1);
+            clock.step(std::chrono::seconds(1));
             table->holdChanges(true);
         }
         const th::PirateRecord wanted = pirate(pick(random));
-        if (!table->find(wanted.ocean, wanted.name)) {
+        const std::optional<th::PirateRecord> found = table->find(wanted.ocean, wanted.name);
+        if (!found) {
             state.SkipWithError("pirate not found");
             break;
         }
-        th::PirateRecord record = *table->current();
+        th::PirateRecord record = *found;
         ++record.jobTotal;
-        if (!table->update(record)) {
+        if (!table->update(found->oceanName, record)) {
             state.SkipWithError("update failed");
             break;
         }

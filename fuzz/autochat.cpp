@@ -3,6 +3,7 @@
 #include "FuzzInput.h"
 
 #include "core/ChatQueue.h"
+#include "core/Clock.h"
 #include "core/FileWriter.h"
 #include "crew/AutoChatTables.h"
 
@@ -25,7 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         tables.sayMain(k, queue);
     }
     tables.runCommand(QString::fromLatin1(bytes.left(3)), queue);
-    th::FileWriter files;
+    th::SystemClock clock;
+    th::FileWriter files(clock);
     bool saved = true;
     files.addFailureHandler([&saved](const th::FileWriter::Failure&) { saved = false; });
     tables.save(files, folder);

@@ -2,6 +2,7 @@
 // the changed hearty's is written back as it was.
 #include "FuzzInput.h"
 
+#include "core/Clock.h"
 #include "core/FileWriter.h"
 #include "core/TextFile.h"
 #include "records/HeartyNotes.h"
@@ -12,7 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString path =
         th::fuzz::asFile(QStringLiteral("Users/HeartyNotes.txt"), th::fuzz::bytes(data, size));
     const QStringList before = th::textfile::readLines(path).value_or(QStringList());
-    th::FileWriter files;
+    th::SystemClock clock;
+    th::FileWriter files(clock);
     th::HeartyNotes notes(files);
     if (!notes.load(path)) {
         return 0;

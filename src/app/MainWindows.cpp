@@ -84,6 +84,14 @@ void MainWindows::create() {
         window_->takeSideWindows(*before);
     }
     picks_ = {};
+    if (!details_) {
+        details_ = std::make_unique<PirateDetails>(ctx_, session_.table(), picks_);
+    }
+    details_->setPirate(ctx_.identity.ocean, ctx_.identity.name);
+    if (auto* shown =
+            qobject_cast<PirateDetailsWindow*>(window_->sideWindow(SideWindow::Pirates))) {
+        shown->showPirate(ctx_.identity.name, ctx_.identity.ocean);
+    }
     window_->setSideWindowKeeper(
         [this](SideWindow which, QWidget& window) { keeper_.keep(&window, keepingOf(which)); });
     window_->setSideWindowOpener(SideWindow::Damage, [this]() -> QWidget* {
@@ -153,7 +161,7 @@ QWidget* MainWindows::openChatLog() {
 }
 
 QWidget* MainWindows::openPirates() {
-    auto* window = new PirateDetailsWindow(ctx_, session_.table(), picks_, window_->pos());
+    auto* window = new PirateDetailsWindow(ctx_, session_.table(), *details_, window_->pos());
     // Ratings and ranks may have changed: the vessel list's icons follow.
     connect(window, &QObject::destroyed, this, &MainWindows::rebuildIcons);
     return window;
@@ -169,13 +177,8 @@ void MainWindows::rebuildIcons() {
 QWidget* MainWindows::openHearty() {
     return new HeartyAssistWindow(
         ctx_, session_.table(), hearty_,
-        QDir(listfiles::listFolder(ctx_)).filePath(QStringLiteral("HeartyNotes.txt")), [this] {
-            if (QWidget* details = window_->sideWindow(SideWindow::Pirates)) {
-                details->raise();
-            } else {
-                window_->openSideWindow(SideWindow::Pirates);
-            }
-        });
+        QDir(listfiles::listFolder(ctx_)).filePath(QStringLiteral("HeartyNotes.txt")),
+        [this](const QString& pirate) { window_->showInDetails(pirate); });
 }
 
 QWidget* MainWindows::openCrew() {

@@ -71,6 +71,9 @@ private:
     QPointer<CourseEditorWindow> courseEditor_;
     // The pirate details window's crews and flags, new at every sign-in.
     CrewFlagPicks picks_;
+    // The pirate the details window shows, kept while it is closed: the user's own pirate at
+    // every sign-in.
+    std::unique_ptr<PirateDetails> details_;
     // The hearty assist window's sort and online-only choices, kept for the run.
     HeartyChoices hearty_;
 };

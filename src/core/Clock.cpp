@@ -9,6 +9,10 @@ QDateTime SystemClock::now() const {
     return QDateTime::currentDateTime();
 }
 
+std::chrono::steady_clock::time_point SystemClock::elapsed() const {
+    return std::chrono::steady_clock::now();
+}
+
 void SystemClock::callAfter(int ms, std::function<void()> then) {
     if (QCoreApplication* app = QCoreApplication::instance()) {
         // Precise: the game's pauses add up over a message, and a coarse timer may end each late.

@@ -103,7 +103,7 @@ struct Context {
     // Rewrites the lists and the pillage back-up off this thread; a failure is posted to "THLog"
     // with its cause.
     // Last, so it finishes its writes, and reports them, before anything else goes.
-    FileWriter files;
+    FileWriter files{clock};
 };
 
 } // namespace th

@@ -1,5 +1,6 @@
 #include "core/FileWriter.h"
 
+#include "core/Clock.h"
 #include "core/KeptLines.h"
 #include "core/TextFile.h"
 
@@ -12,7 +13,7 @@
 
 namespace th {
 
-FileWriter::FileWriter() = default;
+FileWriter::FileWriter(const Clock& clock) : clock_(clock) {}
 
 FileWriter::~FileWriter() {
     waitUntilWritten();
@@ -61,7 +62,7 @@ void FileWriter::update(const QString& path, Snapshot snapshot, const QString& n
         gathered->note = failureNote;
     } else {
         if (gathered_.empty()) {
-            roundStart_ = now_();
+            roundStart_ = clock_.elapsed();
             wakeWhenDue(gatherTime);
         }
         gathered_.push_back({path, std::move(snapshot), failureNote});
@@ -73,7 +74,7 @@ void FileWriter::handOver() {
     if (gathered_.empty()) {
         return;
     }
-    const auto gatheredFor = now_() - roundStart_;
+    const auto gatheredFor = clock_.elapsed() - roundStart_;
     if (gatheredFor >= gatherTime) {
         handOverNow();
     }
@@ -93,7 +94,7 @@ void FileWriter::wakeWhenDue(std::chrono::steady_clock::duration left) {
         QObject::connect(wakeUp_.get(), &QTimer::timeout, [this] {
             handOver();
             if (!gathered_.empty()) { // woken a little early
-                wakeWhenDue(roundStart_ + gatherTime - now_());
+                wakeWhenDue(roundStart_ + gatherTime - clock_.elapsed());
             }
         });
     }

@@ -21,6 +21,7 @@ class QTimer;
 
 namespace th {
 
+class Clock;
 class KeptLines;
 
 // Rewrites the program's files on a thread of its own, so no caller waits for the disk. Files are
@@ -47,7 +48,6 @@ public:
     using Content = std::function<textfile::Pieces()>;
     // Called on the owner's thread when the file's round goes: what the file is to hold.
     using Snapshot = std::function<Content()>;
-    using TimeSource = std::function<std::chrono::steady_clock::time_point()>;
     // A write that failed: the file, the note its caller asked to be reported, and the system's
     // reason.
     struct Failure {
@@ -60,7 +60,8 @@ public:
     // How long the first change of a round waits for others before the round goes.
     static constexpr std::chrono::milliseconds gatherTime{100};
 
-    FileWriter();
+    // `clock`'s elapsed time says when a round is due.
+    explicit FileWriter(const Clock& clock);
     ~FileWriter();
     FileWriter(const FileWriter&) = delete;
     FileWriter& operator=(const FileWriter&) = delete;
@@ -68,8 +69,6 @@ public:
     // Adds a handler called on the owner's thread, from write(), waitUntilWritten() or
     // reportFailures(), for each write that failed since. Handlers are called in the order added.
     void addFailureHandler(FailureHandler handler) { onFailure_.push_back(std::move(handler)); }
-    // For tests: the clock that says when a round is due.
-    void setTimeSource(TimeSource now) { now_ = std::move(now); }
 
     // The file is to hold `content` (or replaces what it was to hold). Nothing can fail yet: a
     // failed write is reported to the failure handler later, with `failureNote`, or
@@ -123,7 +122,7 @@ private:
     std::vector<FailureHandler> onFailure_;
     // What updateLines() made of each file last, used on the writer's thread.
     std::map<QString, std::shared_ptr<KeptLines>> keptLines_;
-    TimeSource now_ = [] { return std::chrono::steady_clock::now(); };
+    const Clock& clock_;
 
     // The owner's side: the changes of the round being gathered, in the order first asked for.
     std::vector<Gathered> gathered_;

@@ -29,13 +29,13 @@ void promoteIfRepeated(Context& ctx, PirateTable& table, const QString& name, in
 
 void countBlackListing(Context& ctx, PirateTable& table, const QString& name) {
     int blackLists = 0;
-    if (table.find(ctx.identity.ocean, name)) {
-        PirateRecord record = *table.current();
+    if (const std::optional<PirateRecord> found = table.find(ctx.identity.ocean, name)) {
+        PirateRecord record = *found;
         if (record.blackLists < std::numeric_limits<int>::max()) {
             ++record.blackLists;
         }
         // A failed store is reported by the table itself; nothing more to do here.
-        std::ignore = table.update(record);
+        std::ignore = table.update(found->oceanName, record);
         blackLists = record.blackLists;
     }
     promoteIfRepeated(ctx, table, name, blackLists);

@@ -6,8 +6,8 @@
 #include "core/Prompter.h"
 #include "crew/CrewmateStats.h"
 #include "crew/IconCodes.h"
+#include "crew/JobRecords.h"
 #include "crew/ListEntries.h"
-#include "crew/RecordCursor.h"
 #include "database/PirateTable.h"
 
 namespace th {
@@ -164,7 +164,7 @@ void CrewRefresh::rebuildVesselList(const who::Aboard& aboard) {
     PirateLists& lists = ctx_.lists;
     lists::clearVesselList(lists);
     {
-        const RecordCursor cursor(table_);
+        const PirateTable::DisplayHold hold(table_);
         for (const QString& name : aboard.names) {
             if (lists::containsIgnoringCase(lists.vesselList, name)) {
                 continue;
@@ -172,7 +172,7 @@ void CrewRefresh::rebuildVesselList(const who::Aboard& aboard) {
             lists.vesselList << name;
             if (name.contains(QLatin1Char(' '))) {
                 lists.iconCodeList << lists::blankIconLine(name);
-            } else if (const auto record = table_.lookUp(ctx_.identity.ocean, name)) {
+            } else if (const auto record = table_.find(ctx_.identity.ocean, name)) {
                 lists.iconCodeList << name + icons::iconCode(ctx_, *record);
             } else {
                 // A failed store is reported by the table itself; nothing more to do here.

@@ -31,7 +31,7 @@ void queueStaleCrewmates(Context& ctx, const PirateTable& table) {
         if (!crewmate(ctx.ownCrew, name) || name == ctx.identity.name || !queue.accepts(name)) {
             continue;
         }
-        const auto record = table.lookUp(ctx.identity.ocean, name);
+        const auto record = table.find(ctx.identity.ocean, name);
         if (stampDate(record ? record->lastUpdate : QString()).daysTo(today) >= staleDays) {
             queue.requestLast(name, StatsQueue::Read::Silent);
         }

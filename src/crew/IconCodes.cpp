@@ -2,8 +2,8 @@
 
 #include "core/Context.h"
 #include "core/OptionEntries.h"
+#include "crew/JobRecords.h"
 #include "crew/ListEntries.h"
-#include "crew/RecordCursor.h"
 #include "crew/SortedLists.h"
 #include "database/PirateTable.h"
 
@@ -146,18 +146,20 @@ void storeIconCode(Context& ctx, const QString& name, const QString& code) {
 }
 
 void rebuildIconCodes(Context& ctx, PirateTable& table) {
-    const RecordCursor cursor(table);
+    const PirateTable::DisplayHold hold(table);
     PirateLists& lists = ctx.lists;
     lists.iconCodeList.clear();
     for (const QString& entry : std::as_const(lists.vesselList)) {
-        if (!entry.contains(QLatin1Char(' ')) && table.find(ctx.identity.ocean, entry)) {
-            lists.iconCodeList << entry + iconCode(ctx, *table.current());
+        if (entry.contains(QLatin1Char(' '))) {
+            lists.iconCodeList << lists::blankIconLine(entry);
             continue;
         }
-        if (!entry.contains(QLatin1Char(' '))) {
-            // A failed store is reported by the table itself; nothing more to do here.
-            std::ignore = table.create(newcomerRecord(ctx, entry, QStringLiteral("Unknown")));
+        if (const std::optional<PirateRecord> record = table.find(ctx.identity.ocean, entry)) {
+            lists.iconCodeList << entry + iconCode(ctx, *record);
+            continue;
         }
+        // A failed store is reported by the table itself; nothing more to do here.
+        std::ignore = table.create(newcomerRecord(ctx, entry, QStringLiteral("Unknown")));
         lists.iconCodeList << lists::blankIconLine(entry);
     }
 }

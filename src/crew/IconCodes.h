@@ -24,8 +24,8 @@ QString iconCode(const Context& ctx, const PirateRecord& record);
 void storeIconCode(Context& ctx, const QString& name, const QString& code);
 
 // Builds every icon line anew from the vessel list, creating a record for each pirate that has
-// none (its line then has forty "X", as has every entry with a blank). The table's cursor
-// returns to the record it was on.
+// none (its line then has forty "X", as has every entry with a blank). The table announces the
+// records it created once, when done.
 void rebuildIconCodes(Context& ctx, PirateTable& table);
 
 } // namespace icons

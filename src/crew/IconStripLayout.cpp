@@ -36,7 +36,7 @@ int rankBase(const QString& rank) {
 }
 
 int rankPicture(const Context& ctx, const PirateTable& table, const QString& name) {
-    const std::optional<PirateRecord> record = table.lookUp(ctx.identity.ocean, name);
+    const std::optional<PirateRecord> record = table.find(ctx.identity.ocean, name);
     const QString rank = record ? record->rank : QStringLiteral("Unknown");
     if (rank.isEmpty() || rank == QLatin1String("Unknown")) {
         return unknownRank;

@@ -63,7 +63,7 @@ void loadOne(Context& ctx, StoredList list) {
 QDate offenceDate(const PirateTable& table, const QString& ocean, const QString& name) {
     QString text = QStringLiteral("2000/01/01");
     if (!name.isEmpty()) {
-        if (const auto record = table.lookUp(ocean, name)) {
+        if (const auto record = table.find(ocean, name)) {
             text = QStringLiteral("20") + record->lastOffence;
         }
     }

@@ -224,14 +224,14 @@ std::optional<QString> ListOperations::checkTypedName(const QString& text) {
 
 int ListOperations::touchRecord(const QString& name, bool blackListing) {
     const QString& ocean = ctx_.identity.ocean;
-    if (table_.find(ocean, name)) {
-        PirateRecord record = *table_.current();
+    if (const std::optional<PirateRecord> found = table_.find(ocean, name)) {
+        PirateRecord record = *found;
         record.lastOffence = ctx_.todayStamp;
         if (blackListing && record.blackLists < std::numeric_limits<int>::max()) {
             ++record.blackLists;
         }
         // A failed store is reported by the table itself; nothing more to do here.
-        std::ignore = table_.update(record);
+        std::ignore = table_.update(found->oceanName, record);
         return record.blackLists;
     }
     PirateRecord record = PirateRecord::make(ocean, name);

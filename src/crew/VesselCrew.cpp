@@ -2,30 +2,32 @@
 
 #include "core/Context.h"
 #include "crew/IconCodes.h"
+#include "crew/JobRecords.h"
 #include "crew/ListEntries.h"
-#include "crew/RecordCursor.h"
 #include "database/PirateTable.h"
 
 namespace th {
 
-void addToVesselList(Context& ctx, PirateTable& table, const QString& name, const QString& rank,
-                     bool countsJob) {
+std::optional<PirateRecord> addToVesselList(Context& ctx, PirateTable& table, const QString& name,
+                                            const QString& rank, bool countsJob) {
     PirateLists& lists = ctx.lists;
     lists.vesselList << name;
     if (name.contains(QLatin1Char(' '))) {
         lists.iconCodeList << lists::blankIconLine(name);
-        return;
+        return std::nullopt;
     }
-    if (table.find(ctx.identity.ocean, name)) {
+    if (std::optional<PirateRecord> record = table.find(ctx.identity.ocean, name)) {
         if (countsJob) {
-            countJob(ctx, table);
+            record = countJob(ctx, table, *record);
         }
-        icons::storeIconCode(ctx, name, icons::iconCode(ctx, *table.current()));
-        return;
+        icons::storeIconCode(ctx, name, icons::iconCode(ctx, *record));
+        return record;
     }
-    // A failed store is reported by the table itself; nothing more to do here.
-    std::ignore = table.create(newcomerRecord(ctx, name, rank));
     lists.iconCodeList << lists::blankIconLine(name);
+    PirateRecord newcomer = newcomerRecord(ctx, name, rank);
+    // A failed store is reported by the table itself; the newcomer is handled as he came.
+    std::ignore = table.create(newcomer);
+    return newcomer;
 }
 
 } // namespace th

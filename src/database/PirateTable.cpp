@@ -1,5 +1,7 @@
 #include "database/PirateTable.h"
 
+#include "core/Clock.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -262,49 +264,34 @@ PirateTable::Opening PirateTable::prepare(const QString& path, const QString& ke
     return Opening(std::move(table));
 }
 
-bool PirateTable::find(const QString& ocean, const QString& name) {
-    return findKey(pirateKey(ocean, name));
+std::optional<PirateRecord> PirateTable::find(const QString& ocean, const QString& name) const {
+    joinHold();
+    bool failed = false;
+    std::optional<Remembered> known = stored(pirateKey(ocean, name), "find", failed);
+    if (!known) {
+        return std::nullopt;
+    }
+    return std::move(known->record);
 }
 
-bool PirateTable::findKey(const QString& key) {
-    joinHold();
+std::optional<PirateTable::Remembered> PirateTable::stored(const QString& key, const char* what,
+                                                           bool& failed) const {
     if (const Remembered* known = recall(key)) {
-        current_ = known->record;
-        currentRow_ = known->row;
-        announce();
-        return true;
+        return *known;
     }
     ResetOnExit reset{selectKey_};
     selectKey_.bind(1, key);
     const int result = selectKey_.step();
     if (result != SQLITE_ROW) {
-        return result == SQLITE_DONE ? false : fail("find");
-    }
-    current_ = readRecord(selectKey_);
-    currentRow_ = selectKey_.number(0);
-    remember(*current_, currentRow_);
-    announce();
-    return true;
-}
-
-std::optional<PirateRecord> PirateTable::lookUp(const QString& ocean, const QString& name) const {
-    joinHold();
-    const QString key = pirateKey(ocean, name);
-    if (const Remembered* known = recall(key)) {
-        return known->record;
-    }
-    ResetOnExit reset{selectKey_};
-    selectKey_.bind(1, key);
-    const int result = selectKey_.step();
-    if (result != SQLITE_ROW) {
-        if (result != SQLITE_DONE) {
-            fail("look up");
+        failed = result != SQLITE_DONE;
+        if (failed) {
+            fail(what);
         }
         return std::nullopt;
     }
-    PirateRecord record = readRecord(selectKey_);
-    remember(record, selectKey_.number(0));
-    return record;
+    Remembered read{readRecord(selectKey_), selectKey_.number(0)};
+    remember(read.record, read.row);
+    return read;
 }
 
 bool PirateTable::create(const PirateRecord& record) {
@@ -315,45 +302,41 @@ bool PirateTable::create(const PirateRecord& record) {
         fail("create");
         return storeFailed();
     }
-    current_ = record;
-    currentRow_ = sqlite3_last_insert_rowid(db_->handle());
-    remember(record, currentRow_);
+    remember(record, sqlite3_last_insert_rowid(db_->handle()));
     announce();
     return true;
 }
 
-bool PirateTable::update(const PirateRecord& values) {
+bool PirateTable::update(const QString& key, const PirateRecord& values) {
     joinHold();
-    if (!current_) {
-        lastError_ = QStringLiteral("There is no current pirate record to update.");
-        return storeFailed();
+    bool failed = false;
+    const std::optional<Remembered> known = stored(key, "update", failed);
+    if (!known) {
+        return failed ? storeFailed() : goneFromTable(key);
     }
-    const bool sameKeyAndCrew = values.oceanName == current_->oceanName &&
-                                values.name == current_->name && values.ocean == current_->ocean &&
-                                values.crew == current_->crew;
+    const PirateRecord& before = known->record;
+    const bool sameKeyAndCrew = values.oceanName == before.oceanName &&
+                                values.name == before.name && values.ocean == before.ocean &&
+                                values.crew == before.crew;
     sql::Statement& statement = sameKeyAndCrew ? updateFields_ : updateRow_;
     ResetOnExit reset{statement};
     bindRecord(statement, values, !sameKeyAndCrew);
-    // The row must still hold the current record: another program may have removed it, or a
-    // rolled-back transaction the record it created, and the row gone to another pirate since.
-    statement.bind(27, currentRow_);
-    statement.bind(28, current_->oceanName);
+    // The row must still hold the record: another program may have removed it since it was
+    // kept, and the row gone to another pirate.
+    statement.bind(27, known->row);
+    statement.bind(28, key);
     if (statement.step() != SQLITE_DONE) {
         fail("update");
         return storeFailed();
     }
     if (sqlite3_changes(db_->handle()) == 0) {
         remembered_.clear();
-        lastError_ = QStringLiteral("Pirate table update (%1): the current record %2 is no "
-                                    "longer in the table.")
-                         .arg(path_, current_->oceanName);
-        return storeFailed();
+        return goneFromTable(key);
     }
-    if (values.oceanName != current_->oceanName) {
-        remembered_.remove(current_->oceanName);
+    if (values.oceanName != key) {
+        remembered_.remove(key);
     }
-    current_ = values;
-    remember(values, currentRow_);
+    remember(values, known->row);
     announce();
     return true;
 }
@@ -395,7 +378,7 @@ void PirateTable::holdDisplay(bool hold) {
     holds_ = std::max(0, holds_ + (hold ? 1 : -1));
     if (holds_ == 0 && changedWhileHeld_) {
         changedWhileHeld_ = false;
-        emit currentChanged();
+        emit recordsChanged();
     }
 }
 
@@ -410,17 +393,21 @@ void PirateTable::waitUntilCheckpointerIdle() const {
     }
 }
 
+std::chrono::steady_clock::time_point PirateTable::elapsed() const {
+    return clock_ ? clock_->elapsed() : std::chrono::steady_clock::time_point{};
+}
+
 void PirateTable::holdChanges(bool hold) {
     if (hold) {
         if (changeHolds_++ == 0) {
-            backToBack_ = lastHoldEnded_ && now_() - *lastHoldEnded_ < burstGap;
+            backToBack_ = clock_ && lastHoldEnded_ && elapsed() - *lastHoldEnded_ < burstGap;
         }
         return;
     }
     if (changeHolds_ == 0 || --changeHolds_ > 0) {
         return;
     }
-    const auto now = now_();
+    const auto now = elapsed();
     lastHoldEnded_ = now;
     if (!inTransaction_) {
         holdJoined_ = false;
@@ -436,13 +423,7 @@ void PirateTable::holdChanges(bool hold) {
         // The failure is reported above; the rollback and the reread only tidy up after it.
         std::ignore = db_->exec("ROLLBACK");
         std::ignore = storeFailed();
-        rereadCurrent();
-    }
-}
-
-void PirateTable::rereadCurrent() {
-    if (current_ && !findKey(current_->oceanName)) {
-        current_.reset();
+        // What was shown may have been taken back.
         announce();
     }
 }
@@ -454,7 +435,7 @@ void PirateTable::joinHold() const {
     if (changeHolds_ > 0 && !holdJoined_) {
         holdJoined_ = true;
         inTransaction_ = run(begin_);
-        transactionBegan_ = now_();
+        transactionBegan_ = elapsed();
         versionSettled_ = false;
     }
 }
@@ -508,7 +489,7 @@ void PirateTable::announce() {
     if (holds_ > 0) {
         changedWhileHeld_ = true;
     } else {
-        emit currentChanged();
+        emit recordsChanged();
     }
 }
 
@@ -518,6 +499,13 @@ bool PirateTable::fail(const char* what) const {
     lastError_ = QStringLiteral("Pirate table %1 (%2): %3")
                      .arg(QLatin1String(what), path_, db_->errorMessage());
     return false;
+}
+
+bool PirateTable::goneFromTable(const QString& key) const {
+    lastError_ =
+        QStringLiteral("Pirate table update (%1): the record %2 is no longer in the table.")
+            .arg(path_, key);
+    return storeFailed();
 }
 
 bool PirateTable::storeFailed() const {

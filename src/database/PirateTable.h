@@ -19,11 +19,13 @@
 
 namespace th {
 
-// The pirate table NewTHData in an encrypted SQLite file, open for the whole run. It has one
-// shared current record, the one the pirate details window shows: find and create move it,
-// update stores into it. Every change is stored at once, unless held (see holdChanges).
+class Clock;
+
+// The pirate table NewTHData in an encrypted SQLite file, open for the whole run. A caller finds a
+// record, changes its copy and updates the record it names; every change is stored at once,
+// unless held (see holdChanges).
 //
-// The records that find, lookUp, create and update last met are kept in memory by key, so asking
+// The records that find, create and update last met are kept in memory by key, so asking
 // again for the same pirate (the crew aboard, a battle's winners) reads no SQL. They are kept
 // exactly as the file holds them: all are forgotten whenever anything fails, a held transaction
 // is rolled back, another connection changed the file, or more than `rememberedLimit` are kept.
@@ -49,17 +51,14 @@ public:
     // How many records are kept in memory at most.
     static constexpr qsizetype rememberedLimit = 4096;
 
-    // Exact, case-sensitive match of the key; when found the record becomes current.
-    bool find(const QString& ocean, const QString& name);
-    // The record, or nothing when no record has that key. Leaves the current record alone.
-    std::optional<PirateRecord> lookUp(const QString& ocean, const QString& name) const;
-    // Stores a new record (see PirateRecord::make for the defaults) and makes it current. Fails
-    // when its key is taken: callers create only after a failed find.
+    // The record whose key matches exactly (case matters), or nothing when there is none.
+    std::optional<PirateRecord> find(const QString& ocean, const QString& name) const;
+    // Stores a new record (see PirateRecord::make for the defaults). Fails when its key is
+    // taken: callers create only after a failed find.
     [[nodiscard]] bool create(const PirateRecord& record);
-    // Stores `values` into the current record; false when there is none or storing failed.
-    [[nodiscard]] bool update(const PirateRecord& values);
-    // The current record, or null before the first find or create.
-    const PirateRecord* current() const { return current_ ? &*current_ : nullptr; }
+    // Stores `values` into the record stored under `key` (its OceanName as found; `values` may
+    // carry another key); false when there is no such record or storing failed.
+    [[nodiscard]] bool update(const QString& key, const PirateRecord& values);
 
     // Every record whose Crew equals `crew`, in key order. A snapshot: updating the members,
     // even their crew, does not change the list being walked.
@@ -68,10 +67,21 @@ public:
     QList<PirateRecord> records() const;
     qint64 count() const;
 
-    // While held, changes of the current record are not announced; the last release announces
-    // once when anything changed meanwhile. Holds nest: bulk work inside bulk work releases only
-    // its own hold.
+    // While held, changes of records are not announced; the last release announces once when
+    // anything changed meanwhile. Holds nest: bulk work inside bulk work releases only its own
+    // hold.
     void holdDisplay(bool hold);
+    // Holds the display for a scope: handlers that change many records announce them once.
+    class DisplayHold {
+    public:
+        explicit DisplayHold(PirateTable& table) : table_(table) { table_.holdDisplay(true); }
+        ~DisplayHold() { table_.holdDisplay(false); }
+        DisplayHold(const DisplayHold&) = delete;
+        DisplayHold& operator=(const DisplayHold&) = delete;
+
+    private:
+        PirateTable& table_;
+    };
     // While held, the look-ups and stores of one stretch of work (a tick's chat lines) share one
     // transaction, so the file's locks and log are taken once rather than at every look-up and
     // store. Holds nest: the last release stores everything; a store that then fails is reported
@@ -85,9 +95,9 @@ public:
     void holdChanges(bool hold);
     static constexpr std::chrono::milliseconds groupWindow{100};
     static constexpr std::chrono::milliseconds burstGap{20};
-    // Where the holds read the time; the steady clock unless a test sets its own.
-    using TimeSource = std::function<std::chrono::steady_clock::time_point()>;
-    void setTimeSource(TimeSource now) { now_ = std::move(now); }
+    // Where the holds read the elapsed time. Without a clock no stretch follows another at once:
+    // each stores its changes as it ends.
+    void setClock(const Clock& clock) { clock_ = &clock; }
 
     // Returns once the checkpointer has opened its own connection or failed to: it derives the
     // key on its thread, work that a measurement of the table's own work leaves out.
@@ -107,12 +117,12 @@ public:
     void setFailureHandler(FailureHandler handler) { onFailure_ = std::move(handler); }
 
 signals:
-    // The current record moved or changed.
-    void currentChanged();
+    // A record was created or changed, or a failed held store took changes back: whoever shows a
+    // record reads it again.
+    void recordsChanged();
 
 private:
     PirateTable(const QString& path, std::unique_ptr<sql::Database> db);
-    bool findKey(const QString& key);
     static Opening prepare(const QString& path, const QString& key,
                            std::unique_ptr<sql::Database> db);
     QList<PirateRecord> readAll(sql::Statement& statement) const;
@@ -123,19 +133,24 @@ private:
     };
     // The record of `key` kept in memory, or null: then ask the file.
     const Remembered* recall(const QString& key) const;
+    // The record of `key` as kept or as the file holds it, or nothing; `failed` tells a failed
+    // read from a missing record.
+    std::optional<Remembered> stored(const QString& key, const char* what, bool& failed) const;
     void remember(const PirateRecord& record, qint64 row) const;
     // Forgets every record kept when another connection changed the file since the last look.
     void forgetOthersChanges() const;
     void announce();
+    // The clock's elapsed time; a fixed time without one.
+    std::chrono::steady_clock::time_point elapsed() const;
     // Begins the transaction of a hold that has none yet.
     void joinHold() const;
-    // After a rollback: the current record as the file now holds it, or none.
-    void rereadCurrent();
     bool fail(const char* what) const;
     // Steps a statement that returns no row, then resets it; false when it failed.
     bool run(sql::Statement& statement) const;
     // Reports lastError() to the failure handler; false.
     bool storeFailed() const;
+    // An update of `key`, which the table no longer holds, reported as failed; false.
+    bool goneFromTable(const QString& key) const;
 
     QString path_;
     std::unique_ptr<sql::Database> db_;
@@ -150,8 +165,6 @@ private:
     // A held stretch's transaction, prepared once rather than parsed at every tick.
     mutable sql::Statement begin_;
     sql::Statement commit_;
-    std::optional<PirateRecord> current_;
-    qint64 currentRow_ = 0;
     int holds_ = 0;
     bool changedWhileHeld_ = false;
     int changeHolds_ = 0;
@@ -161,7 +174,7 @@ private:
     bool backToBack_ = false;
     std::optional<std::chrono::steady_clock::time_point> lastHoldEnded_;
     mutable std::chrono::steady_clock::time_point transactionBegan_;
-    TimeSource now_ = [] { return std::chrono::steady_clock::now(); };
+    const Clock* clock_ = nullptr;
     mutable QHash<QString, Remembered> remembered_;
     // The file's change count as of the last look; fixed inside a transaction that was looked at
     // once, since it holds the write lock.

@@ -9,9 +9,9 @@
 #include "core/Prompter.h"
 #include "crew/ActionPrompts.h"
 #include "crew/CrewmateStats.h"
+#include "crew/JobRecords.h"
 #include "crew/ListEntries.h"
 #include "crew/NewShipPrompt.h"
-#include "crew/RecordCursor.h"
 #include "crew/VesselCrew.h"
 #include "database/PirateTable.h"
 #include "monitor/ChatLine.h"
@@ -302,7 +302,7 @@ void BattleEvents::battleResult(ChatLine& line) {
     const bool won = names.contains(ctx_.identity.name);
     ctx_.vessel.won = won;
     {
-        const RecordCursor cursor(table_);
+        const PirateTable::DisplayHold hold(table_);
         if (won) {
             rebuildFromWinners(names);
         } else {

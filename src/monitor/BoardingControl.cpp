@@ -4,10 +4,10 @@
 #include "core/Names.h"
 #include "core/OptionEntries.h"
 #include "crew/BlackListing.h"
+#include "crew/JobRecords.h"
 #include "crew/ListEntries.h"
 #include "crew/ListFiles.h"
 #include "crew/Permissions.h"
-#include "crew/RecordCursor.h"
 #include "crew/SortedLists.h"
 #include "database/PirateTable.h"
 #include "monitor/ChatLine.h"
@@ -134,7 +134,7 @@ bool BoardingControl::mayBeUnlistedCrewmate(const QString& name) const {
         return false;
     }
     // A pirate on record with another crew than the officer's is no crewmate.
-    const auto record = table_.lookUp(ctx_.identity.ocean, name);
+    const auto record = table_.find(ctx_.identity.ocean, name);
     const auto knownCrew = [](const QString& crew) {
         return !crew.isEmpty() && crew != QLatin1String("Unknown");
     };
@@ -195,7 +195,7 @@ bool BoardingControl::excluded(const QString& name) const {
     if (!ctx_.options.pillage[pillageoption::ignoreCrewmateOffences]) {
         return false;
     }
-    const auto record = table_.lookUp(ctx_.identity.ocean, name);
+    const auto record = table_.find(ctx_.identity.ocean, name);
     return record && record->crew == ctx_.ownCrew.name;
 }
 
@@ -212,19 +212,19 @@ void BoardingControl::onDeparture(const QString& name) {
     PirateLists& lists = ctx_.lists;
     const auto& pillage = ctx_.options.pillage;
     const bool fighting = ctx_.vessel.fighting();
-    const RecordCursor cursor(table_);
+    const PirateTable::DisplayHold hold(table_);
     if (fighting) {
         if (pillage[pillageoption::payCutOnDesert] &&
             !lists::sorted::anyNameMatch(lists.payCutList, name, Qt::CaseSensitive) &&
             !excluded(name)) {
             lists::insertSorted(lists.payCutList,
                                 lists::withReason(name, QStringLiteral("Deserter")));
-            if (table_.find(ctx_.identity.ocean, name)) {
-                PirateRecord record = *table_.current();
+            if (const std::optional<PirateRecord> found = table_.find(ctx_.identity.ocean, name)) {
+                PirateRecord record = *found;
                 record.lastOffence = ctx_.todayStamp + QStringLiteral(" (Desertion)");
                 increment(record.desertions);
                 // A failed store is reported by the table itself; nothing more to do here.
-                std::ignore = table_.update(record);
+                std::ignore = table_.update(found->oceanName, record);
             }
             post(QStringLiteral("- Pay Cut: ") +
                  lists::withReason(name, QStringLiteral("Deserter")));
@@ -252,8 +252,8 @@ void BoardingControl::onDeparture(const QString& name) {
         }
         if (!excluded(name)) {
             lists::insertSorted(lists.payCutList, lists::withReason(name, QStringLiteral("Plank")));
-            if (table_.find(ctx_.identity.ocean, name)) {
-                PirateRecord record = *table_.current();
+            if (const std::optional<PirateRecord> found = table_.find(ctx_.identity.ocean, name)) {
+                PirateRecord record = *found;
                 record.lastOffence = ctx_.todayStamp + QStringLiteral(" (Planked)");
                 increment(record.planks);
                 // The departure was already counted as a desertion.
@@ -261,7 +261,7 @@ void BoardingControl::onDeparture(const QString& name) {
                     --record.desertions;
                 }
                 // A failed store is reported by the table itself; nothing more to do here.
-                std::ignore = table_.update(record);
+                std::ignore = table_.update(found->oceanName, record);
             }
             post(QStringLiteral("- Pay Cut: ") + lists::withReason(name, QStringLiteral("Plank")));
         }
@@ -311,7 +311,7 @@ void BoardingControl::plankWitness(ChatLine& line) {
     b.plankMemory[0] = {*victim, BoardingState::plankTicks};
     if (ctx_.options.pillage[pillageoption::recordAllPlankings] &&
         ctx_.options.pillage[pillageoption::blackListOnPlank]) {
-        const RecordCursor cursor(table_);
+        const PirateTable::DisplayHold hold(table_);
         blackListPlanked(*victim);
     }
 }
@@ -339,9 +339,8 @@ void BoardingControl::jobTaken(ChatLine& line) {
             play(soundoption::ptbAlert, "PTB.wav");
         }
     }
-    // The job is counted without returning the cursor: the details window shows this pirate.
-    if (table_.find(ctx_.identity.ocean, name)) {
-        countJob(ctx_, table_);
+    if (const std::optional<PirateRecord> found = table_.find(ctx_.identity.ocean, name)) {
+        countJob(ctx_, table_, *found);
     } else {
         // A failed store is reported by the table itself; nothing more to do here.
         std::ignore = table_.create(newcomerRecord(ctx_, name, QStringLiteral("Unknown")));

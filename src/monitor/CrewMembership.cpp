@@ -4,7 +4,7 @@
 #include "core/Names.h"
 #include "core/Prompter.h"
 #include "crew/IconCodes.h"
-#include "crew/RecordCursor.h"
+#include "crew/JobRecords.h"
 #include "database/PirateTable.h"
 #include "monitor/ChatLine.h"
 #include "monitor/PatternTable.h"
@@ -105,10 +105,10 @@ void CrewMembership::memberLeft(const QString& name) {
 // `onlyOwnCrew`, an existing record is changed only while it still names the own crew.
 void CrewMembership::store(const QString& name, const QString& rank, const QString& crew,
                            const QString& flag, bool onlyOwnCrew) {
-    const RecordCursor cursor(table_);
+    const PirateTable::DisplayHold hold(table_);
     const QString& ocean = ctx_.identity.ocean;
-    if (table_.find(ocean, name)) {
-        PirateRecord record = *table_.current();
+    if (const std::optional<PirateRecord> found = table_.find(ocean, name)) {
+        PirateRecord record = *found;
         if (onlyOwnCrew && record.crew != ctx_.ownCrew.name) {
             return;
         }
@@ -116,7 +116,7 @@ void CrewMembership::store(const QString& name, const QString& rank, const QStri
         record.crew = crew;
         record.flag = flag;
         // A failed store is reported by the table itself; nothing more to do here.
-        std::ignore = table_.update(record);
+        std::ignore = table_.update(found->oceanName, record);
         return;
     }
     PirateRecord record = PirateRecord::make(ocean, name);

@@ -3,8 +3,8 @@
 #include "core/Context.h"
 #include "core/Names.h"
 #include "core/OptionEntries.h"
+#include "crew/JobRecords.h"
 #include "crew/ListEntries.h"
-#include "crew/RecordCursor.h"
 #include "crew/VesselCrew.h"
 #include "database/PirateTable.h"
 #include "monitor/BattleEvents.h"
@@ -39,11 +39,12 @@ void CrewTracking::boarding(ChatLine& line) {
         return;
     }
     {
-        const RecordCursor cursor(table_);
-        addToVesselList(ctx_, table_, *name, QStringLiteral("Unknown"), true);
+        const PirateTable::DisplayHold hold(table_);
+        const std::optional<PirateRecord> record =
+            addToVesselList(ctx_, table_, *name, QStringLiteral("Unknown"), true);
         lists::sortVesselList(ctx_.lists);
-        if (!name->contains(QLatin1Char(' '))) {
-            queueStatsReads(*name);
+        if (record) {
+            queueStatsReads(*record);
         }
     }
     ctx_.channels.post(QStringLiteral("THLog"), QStringLiteral("- Crew Add: ") + *name);
@@ -51,18 +52,14 @@ void CrewTracking::boarding(ChatLine& line) {
     line.recognised = true;
 }
 
-void CrewTracking::queueStatsReads(const QString& name) {
-    const PirateRecord* record = table_.current();
-    if (!record) {
-        return;
-    }
+void CrewTracking::queueStatsReads(const PirateRecord& record) {
     StatsQueue& queue = ctx_.statsQueue;
-    if (ctx_.ownCrew.known() && record->crew == ctx_.ownCrew.name) {
-        queue.append(record->name, StatsQueue::Read::Silent);
+    if (ctx_.ownCrew.known() && record.crew == ctx_.ownCrew.name) {
+        queue.append(record.name, StatsQueue::Read::Silent);
     }
     if (ctx_.options.pillage[pillageoption::autoLoadStats] &&
-        record->lastUpdate == QLatin1String("00/00/00")) {
-        queue.requestFirst(name, StatsQueue::Read::Reported);
+        record.lastUpdate == QLatin1String("00/00/00")) {
+        queue.requestFirst(record.name, StatsQueue::Read::Reported);
     }
 }
 

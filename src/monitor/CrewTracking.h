@@ -12,6 +12,7 @@ class PatternTable;
 class PirateTable;
 struct ChatLine;
 struct Context;
+struct PirateRecord;
 
 // Keeps the vessel list in step with the boarding (cameAboard) and departure (leftVessel) lines:
 // records, jobs, stats reads, THLog lines, then the boarding control and battle consequences.
@@ -27,7 +28,7 @@ public:
     static std::optional<QString> nameBeforeHas(const ChatLine& line);
 
 private:
-    void queueStatsReads(const QString& name);
+    void queueStatsReads(const PirateRecord& record);
 
     Context& ctx_;
     const PatternTable& patterns_;

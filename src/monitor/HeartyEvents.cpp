@@ -112,7 +112,7 @@ void HeartyEvents::addHearty(const QString& name) {
             return;
         }
         if (row[0].isEmpty()) {
-            hearties.setRow(r, ratingsRow(name, table_.lookUp(ctx_.identity.ocean, name)));
+            hearties.setRow(r, ratingsRow(name, table_.find(ctx_.identity.ocean, name)));
             refresh();
             return;
         }

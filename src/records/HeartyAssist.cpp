@@ -124,8 +124,12 @@ Result<void, Refusal> HeartyAssist::loadStats(const QString& name) {
     return requestStats(ctx_, table_, name);
 }
 
+QString HeartyAssist::editedPirate(const QString& name) {
+    return name.section(QLatin1Char(' '), 0, 0);
+}
+
 QString HeartyAssist::edit(const QString& name) {
-    const QString pirate = name.section(QLatin1Char(' '), 0, 0);
+    const QString pirate = editedPirate(name);
     if (pirate.isEmpty()) {
         return {};
     }

@@ -85,22 +85,38 @@ const QStringList& PirateDetails::ratingLabels() {
 PirateDetails::PirateDetails(Context& ctx, PirateTable& table, CrewFlagPicks& picks)
     : ctx_(ctx), table_(table), picks_(picks) {}
 
-const PirateRecord* PirateDetails::record() const {
-    return table_.current();
+bool PirateDetails::showPirate(const QString& ocean, const QString& name) {
+    if (!table_.find(ocean, name)) {
+        return false;
+    }
+    setPirate(ocean, name);
+    return true;
+}
+
+void PirateDetails::setPirate(const QString& ocean, const QString& name) {
+    ocean_ = ocean;
+    name_ = name;
+}
+
+std::optional<PirateRecord> PirateDetails::record() const {
+    if (name_.isEmpty()) {
+        return std::nullopt;
+    }
+    return table_.find(ocean_, name_);
 }
 
 std::optional<PirateDetails::Shown> PirateDetails::show(bool justOpened) {
-    const PirateRecord* current = table_.current();
-    if (!current) {
+    const std::optional<PirateRecord> stored = record();
+    if (!stored) {
         shown_.reset();
         return std::nullopt;
     }
-    PirateRecord values = *current;
+    PirateRecord values = *stored;
     const int explained = values.planks + values.desertions;
     if (values.blackLists < explained) {
         values.blackLists = explained;
         // A failed store is reported by the table itself; nothing more to do here.
-        std::ignore = table_.update(values);
+        std::ignore = table_.update(stored->oceanName, values);
     }
     shown_ = values;
     unknown_ = values.blackLists - explained;
@@ -115,19 +131,19 @@ std::optional<PirateDetails::Shown> PirateDetails::show(bool justOpened) {
     return shown;
 }
 
-bool PirateDetails::showsCurrent() const {
-    const PirateRecord* current = table_.current();
-    return current ? shown_ && *shown_ == *current : !shown_;
+bool PirateDetails::showsLatest() const {
+    const std::optional<PirateRecord> stored = record();
+    return stored ? shown_ == stored : !shown_;
 }
 
 bool PirateDetails::change(const std::function<void(PirateRecord&)>& edit) {
-    const PirateRecord* current = table_.current();
-    if (!current) {
+    const std::optional<PirateRecord> stored = record();
+    if (!stored) {
         return false;
     }
-    PirateRecord values = *current;
+    PirateRecord values = *stored;
     edit(values);
-    return values == *current || table_.update(values);
+    return values == *stored || table_.update(stored->oceanName, values);
 }
 
 void PirateDetails::setRank(int index) {
@@ -190,7 +206,9 @@ QString PirateDetails::leaveCrew(const QString& crew, const QString& flag) {
         return kept;
     }
     remember(picks_.crews, picks_.flags, kept, flag);
-    placeInRoster(*table_.current());
+    if (const std::optional<PirateRecord> stored = record()) {
+        placeInRoster(*stored);
+    }
     return kept;
 }
 
@@ -236,7 +254,7 @@ QString PirateDetails::findPirate(QString& name, const QString& ocean) {
         return {};
     }
     name = normaliseName(name);
-    if (!table_.find(ocean, name)) {
+    if (!showPirate(ocean, name)) {
         return QStringLiteral("There is no pirate in your database under this name and ocean.");
     }
     return {};
@@ -247,15 +265,17 @@ QString PirateDetails::newPirate(QString& name, const QString& ocean) {
         return {};
     }
     name = normaliseName(name);
-    if (table_.lookUp(ocean, name)) {
+    if (table_.find(ocean, name)) {
         return QStringLiteral("A pirate by this name and ocean already exists in your database.");
     }
     if (!legalName(name)) {
         return QStringLiteral(
             "This pirate name is illegal. Please enter a single name using only letters.");
     }
-    // A failed store is reported by the table itself; nothing more to do here.
-    std::ignore = table_.create(PirateRecord::make(ocean, name));
+    // A failed store is reported by the table itself; the pirate shown then stays.
+    if (table_.create(PirateRecord::make(ocean, name))) {
+        setPirate(ocean, name);
+    }
     return {};
 }
 

@@ -20,10 +20,11 @@ struct CrewFlagPicks {
     QStringList flags;
 };
 
-// What the pirate details window does with the pirate table's current record, without the
-// widgets: the rank and rating pickers, the offence counts (the part of BlackLists that planks
-// and desertions do not explain is the "unknown" count), the crew and flag pick lists, Find
-// Pirate and New Pirate. Every change is stored into the current record at once.
+// What the pirate details window does with the pirate it shows, without the widgets: the rank
+// and rating pickers, the offence counts (the part of BlackLists that planks and desertions do
+// not explain is the "unknown" count), the crew and flag pick lists, Find Pirate and New Pirate.
+// It keeps its pirate by ocean and name and reads his record afresh whenever it shows or changes
+// it, so what others store meanwhile is kept. Every change is stored into his record at once.
 class PirateDetails {
 public:
     static const QStringList& ranks();
@@ -40,15 +41,22 @@ public:
 
     PirateDetails(Context& ctx, PirateTable& table, CrewFlagPicks& picks);
 
-    const PirateRecord* record() const;
-    // Shows the current record: a BlackLists count below planks + desertions is raised to it.
+    // The pirate of `ocean` and `name` is shown from now on, when he has a record; false (and
+    // the pirate shown kept) when he has none.
+    bool showPirate(const QString& ocean, const QString& name);
+    // The pirate of `ocean` and `name` is shown from now on, his record as soon as he has one
+    // (the user's own pirate at the sign-in).
+    void setPirate(const QString& ocean, const QString& name);
+    // The record of the pirate shown as the table holds it now; nothing before the first pirate
+    // or once his record is gone.
+    std::optional<PirateRecord> record() const;
+    // Shows the pirate's record: a BlackLists count below planks + desertions is raised to it.
     // A rank outside the list shows "Unknown", or nothing when the window has just opened.
     std::optional<Shown> show(bool justOpened = false);
     int unknownOffences() const { return unknown_; }
-    // True while the current record is the one last shown, with the same values: the table
-    // announced a change of other records only (the monitor puts its cursor back), and nothing
-    // needs drawing again.
-    bool showsCurrent() const;
+    // True while the pirate's record holds the values last shown: the table announced a change
+    // of other records only, and nothing needs drawing again.
+    bool showsLatest() const;
 
     void setRank(int index);
     void setRating(int picker, int rating);
@@ -73,12 +81,12 @@ public:
     QStringList flagItems() const;
 
     // Find Pirate and New Pirate: `name` is rewritten as a typed name; the message to show,
-    // empty when the record became current.
+    // empty when the pirate is shown from now on.
     QString findPirate(QString& name, const QString& ocean);
     QString newPirate(QString& name, const QString& ocean);
 
 private:
-    // Edits the current record and stores it; false when there is none.
+    // Edits the pirate's record and stores it; false when there is none.
     bool change(const std::function<void(PirateRecord&)>& edit);
     QString setCount(int PirateRecord::*count, const QString& text);
     void placeInRoster(const PirateRecord& record);
@@ -86,6 +94,9 @@ private:
     Context& ctx_;
     PirateTable& table_;
     CrewFlagPicks& picks_;
+    // The pirate shown.
+    QString ocean_;
+    QString name_;
     int unknown_ = 0;
     std::optional<PirateRecord> shown_;
 };

@@ -64,6 +64,7 @@ Result<> ProgramSession::openPirateTable(const QString& key, bool createMissing)
         return Failed{opening.reason()};
     }
     table_ = *std::move(opening);
+    table_->setClock(ctx.clock);
     table_->setFailureHandler([this](const QString& file, const QString& reason) {
         ctx.files.reportFailure(file, reason);
     });

@@ -42,8 +42,7 @@ BackUpSlot takeBackUpSlot(const QString& path, const QDateTime& now) {
     } else {
         taken.slot = slotAfterNewestBackUp(QFileInfo(path).absolutePath());
         if (lines) {
-            const QString kept =
-                damagedfile::keepAside(path, now.isValid() ? now : QDateTime::currentDateTime());
+            const QString kept = damagedfile::keepAside(path, now);
             taken.notice = damagedfile::notice(
                 path, kept,
                 QStringLiteral("back-up %1, the one after the newest back-up, is").arg(taken.slot));

@@ -18,6 +18,6 @@ struct BackUpSlot {
 // Without a readable file the slot is the one after the newest back-up beside it
 // (PillageBU<n>.txt), the one the rotation would take anyway, and slot 1 when there is none: a
 // lost number never sends the sign-in onto a newer back-up to empty it.
-[[nodiscard]] BackUpSlot takeBackUpSlot(const QString& path, const QDateTime& now = {});
+[[nodiscard]] BackUpSlot takeBackUpSlot(const QString& path, const QDateTime& now);
 
 } // namespace th

@@ -287,8 +287,7 @@ Result<> readOptions(const QString& path, OptionStore& store, const QDateTime& n
                      QString* notice) {
     QStringList lines;
     if (fill(path, store, lines) == FileFound::Damaged) {
-        const QString kept =
-            damagedfile::keepAside(path, now.isValid() ? now : QDateTime::currentDateTime());
+        const QString kept = damagedfile::keepAside(path, now);
         if (notice) {
             *notice = damagedfile::notice(path, kept, QStringLiteral("the default options are"));
         }

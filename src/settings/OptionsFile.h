@@ -34,7 +34,7 @@ FileFound peekOptions(const QString& path, OptionStore& store);
 // aside (damagedfile::keepAside, named from `now`) and what the officer is told goes to `notice`;
 // one that cannot be kept aside is not written over. Fails with the system's reason when the
 // save failed (the store is filled regardless).
-Result<> readOptions(const QString& path, OptionStore& store, const QDateTime& now = {},
+Result<> readOptions(const QString& path, OptionStore& store, const QDateTime& now,
                      QString* notice = nullptr);
 
 // Fails with the system's reason when the file could not be written.

@@ -87,8 +87,7 @@ Result<> readSettings(const QString& path, WindowSettings& settings, const QDate
                       QString* notice) {
     const FileFound found = peekSettings(path, settings);
     if (found == FileFound::Damaged) {
-        const QString kept =
-            damagedfile::keepAside(path, now.isValid() ? now : QDateTime::currentDateTime());
+        const QString kept = damagedfile::keepAside(path, now);
         if (notice) {
             *notice = damagedfile::notice(path, kept, QStringLiteral("the default settings are"));
         }

@@ -25,7 +25,7 @@ FileFound peekSettings(const QString& path, WindowSettings& settings);
 // kept aside (damagedfile::keepAside, named from `now`) and replaced by the defaults, and what
 // the officer is told goes to `notice`; one that cannot be kept aside is not written over. Fails
 // with the system's reason when a file could not be created.
-Result<> readSettings(const QString& path, WindowSettings& settings, const QDateTime& now = {},
+Result<> readSettings(const QString& path, WindowSettings& settings, const QDateTime& now,
                       QString* notice = nullptr);
 
 // Rewrites lines 1, 2, 3 and 5 from `settings`, and line 4 only when `saveGeometry` (the chat log

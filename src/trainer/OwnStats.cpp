@@ -13,8 +13,7 @@ void requestOwnStats(Context& ctx, StatsReader& reader) {
 
 PirateStanding ownStanding(const Context& ctx, const PirateTable& table) {
     PirateStanding pirate{ctx.ownStandings, ctx.ownExperience, std::nullopt};
-    if (const std::optional<PirateRecord> own =
-            table.lookUp(ctx.identity.ocean, ctx.identity.name)) {
+    if (const std::optional<PirateRecord> own = table.find(ctx.identity.ocean, ctx.identity.name)) {
         pirate.rank = own->rank;
     }
     return pirate;

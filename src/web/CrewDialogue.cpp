@@ -80,7 +80,35 @@ void CrewDialogue::showCoolDown() {
 }
 
 void CrewDialogue::showOwnRecord() {
-    table_.find(ctx_.identity.ocean, ctx_.identity.name);
+    showMember(ctx_.identity.name);
+}
+
+void CrewDialogue::showMember(const QString& name) {
+    if (!table_.find(ctx_.identity.ocean, name)) {
+        return;
+    }
+    memberName_ = name;
+    emit memberChanged();
+}
+
+std::optional<PirateRecord> CrewDialogue::member() const {
+    if (memberName_.isEmpty()) {
+        return std::nullopt;
+    }
+    return table_.find(ctx_.identity.ocean, memberName_);
+}
+
+void CrewDialogue::changeMember(const std::function<void(PirateRecord&)>& edit) {
+    const std::optional<PirateRecord> shown = member();
+    if (!shown) {
+        return;
+    }
+    PirateRecord record = *shown;
+    edit(record);
+    if (record != *shown) {
+        // A failed store is reported by the table itself; nothing more to do here.
+        std::ignore = table_.update(shown->oceanName, record);
+    }
 }
 
 void CrewDialogue::offerLater() {
@@ -258,36 +286,22 @@ void CrewDialogue::leaveCrew() {
 }
 
 void CrewDialogue::selectMember(const QString& name) {
-    table_.find(ctx_.identity.ocean, name);
+    showMember(name);
 }
 
 void CrewDialogue::setRating(int picker, int rating) {
-    const PirateRecord* current = table_.current();
-    if (!current || picker < 0 || picker >= pickerCount || rating < 0 || rating > 9) {
+    if (picker < 0 || picker >= pickerCount || rating < 0 || rating > 9) {
         return;
     }
-    PirateRecord record = *current;
-    record.*pickerFields[picker] = rating;
-    // A failed store is reported by the table itself; nothing more to do here.
-    std::ignore = table_.update(record);
+    changeMember([&](PirateRecord& record) { record.*pickerFields[picker] = rating; });
 }
 
 void CrewDialogue::setShips(const QString& text) {
-    if (const PirateRecord* current = table_.current(); current && current->ships != text) {
-        PirateRecord record = *current;
-        record.ships = text;
-        // A failed store is reported by the table itself; nothing more to do here.
-        std::ignore = table_.update(record);
-    }
+    changeMember([&text](PirateRecord& record) { record.ships = text; });
 }
 
 void CrewDialogue::setNotes(const QString& text) {
-    if (const PirateRecord* current = table_.current(); current && current->notes != text) {
-        PirateRecord record = *current;
-        record.notes = text;
-        // A failed store is reported by the table itself; nothing more to do here.
-        std::ignore = table_.update(record);
-    }
+    changeMember([&text](PirateRecord& record) { record.notes = text; });
 }
 
 } // namespace th

@@ -62,15 +62,20 @@ public:
     void update();
     void leaveCrew();
 
-    // A name chosen in the tree becomes the current record.
+    // The pirate the member panel shows, as the table holds him now; nothing before the first
+    // show or once his record is gone.
+    std::optional<PirateRecord> member() const;
+    // A name chosen in the tree is shown in the member panel when he has a record.
     void selectMember(const QString& name);
-    // A rating picker (0-5) set to `rating` (its list index) for the current record.
+    // A rating picker (0-5) set to `rating` (its list index) for the member shown.
     void setRating(int picker, int rating);
     void setShips(const QString& text);
     void setNotes(const QString& text);
 
 signals:
     void changed();
+    // Another pirate is shown in the member panel.
+    void memberChanged();
     void rostersChanged();
     void closeRequested();
 
@@ -99,13 +104,18 @@ private:
     bool takeRosters(const std::optional<CrewPage>& page);
     void unlinkAfterMissing();
     void showOwnRecord();
+    void showMember(const QString& name);
     void showCoolDown();
+    // Stores `edit` of the member shown; nothing when none is or nothing changes.
+    void changeMember(const std::function<void(PirateRecord&)>& edit);
 
     Context& ctx_;
     PirateTable& table_;
     CrewRoster& roster_;
     QStringList gameFolders_;
     View view_;
+    // The name of the pirate the member panel shows, on the user's ocean.
+    QString memberName_;
     // The page read by Link or Auto Detect, applied when the user confirms it.
     std::optional<CrewPage> pending_;
     bool reading_ = false;

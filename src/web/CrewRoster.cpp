@@ -40,7 +40,7 @@ bool CrewRoster::apply(const CrewPage& page) {
         return false;
     }
     const QString& ocean = ctx_.identity.ocean;
-    table_.holdDisplay(true);
+    const PirateTable::DisplayHold hold(table_);
     for (const CrewMember& member : page.members) {
         if (abortRequested_) {
             break;
@@ -49,37 +49,35 @@ bool CrewRoster::apply(const CrewPage& page) {
         if (k >= 0 && k < qsizetype(own.rankRosters.size())) {
             own.rankRosters[std::size_t(k)].append(member.name);
         }
-        const bool known = table_.find(ocean, member.name);
-        PirateRecord record = known ? *table_.current() : PirateRecord::make(ocean, member.name);
+        const std::optional<PirateRecord> known = table_.find(ocean, member.name);
+        PirateRecord record = known ? *known : PirateRecord::make(ocean, member.name);
         record.rank = member.rank;
         record.crew = own.name;
         record.flag = own.flagName;
         if (known) {
             // A failed store is reported by the table itself; nothing more to do here.
-            std::ignore = table_.update(record);
+            std::ignore = table_.update(known->oceanName, record);
         } else {
             // A failed store is reported by the table itself; nothing more to do here.
             std::ignore = table_.create(record);
         }
     }
-    table_.holdDisplay(false);
     return true;
 }
 
 void CrewRoster::resetCrewRecords() {
     const QString crew = ctx_.ownCrew.name;
-    table_.holdDisplay(true);
+    const PirateTable::DisplayHold hold(table_);
     for (const PirateRecord& member : table_.crewMembers(crew)) {
-        if (table_.find(member.ocean, member.name)) {
-            PirateRecord record = *table_.current();
+        if (const std::optional<PirateRecord> found = table_.find(member.ocean, member.name)) {
+            PirateRecord record = *found;
             record.rank = QStringLiteral("Jobber");
             record.crew = QStringLiteral("Unknown");
             record.flag = QStringLiteral("Unknown");
             // A failed store is reported by the table itself; nothing more to do here.
-            std::ignore = table_.update(record);
+            std::ignore = table_.update(found->oceanName, record);
         }
     }
-    table_.holdDisplay(false);
 }
 
 void CrewRoster::clearRosters() {

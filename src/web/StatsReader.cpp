@@ -3,7 +3,6 @@
 #include "core/Context.h"
 #include "core/Prompter.h"
 #include "crew/IconCodes.h"
-#include "crew/RecordCursor.h"
 #include "database/PirateTable.h"
 #include "platform/Web.h"
 #include "web/CrewNameFile.h"
@@ -118,7 +117,7 @@ void StatsReader::applyOwnPage(const StatsPage& stats) {
         HeartyTable::Row row;
         row[0] = hearty;
         row[1] = QStringLiteral("-");
-        const auto record = table_.lookUp(ctx_.identity.ocean, hearty);
+        const auto record = table_.find(ctx_.identity.ocean, hearty);
         for (std::size_t k = 0; k < puzzles().size(); ++k) {
             row[heartyRowOffset - 1 + k] =
                 QString::number(record ? (*record).*puzzles()[k].rating : 0);
@@ -128,15 +127,14 @@ void StatsReader::applyOwnPage(const StatsPage& stats) {
 }
 
 void StatsReader::store(const QString& name, const StatsPage& stats) {
-    // The pirate details window shows the current record: it comes back afterwards.
-    const RecordCursor keep(table_);
+    const PirateTable::DisplayHold hold(table_);
     const QString& ocean = ctx_.identity.ocean;
-    const bool known = table_.find(ocean, name);
-    PirateRecord record = known ? *table_.current() : PirateRecord::make(ocean, name);
+    const std::optional<PirateRecord> known = table_.find(ocean, name);
+    PirateRecord record = known ? *known : PirateRecord::make(ocean, name);
     stats.applyTo(record);
     record.lastUpdate = ctx_.todayStamp;
     // Every field in one write, so a failed store never leaves half a record.
-    if (!(known ? table_.update(record) : table_.create(record))) {
+    if (!(known ? table_.update(known->oceanName, record) : table_.create(record))) {
         return;
     }
     updateRoster(record.name, record.rank, record.crew);
@@ -162,7 +160,7 @@ Result<void, Refusal> requestStats(Context& ctx, const PirateTable& table, const
     if (!ctx.statsQueue.accepts(name)) {
         return {};
     }
-    const auto record = table.lookUp(ctx.identity.ocean, name);
+    const auto record = table.find(ctx.identity.ocean, name);
     const QDate last = stampDate(record ? record->lastUpdate : QString());
     const qint64 days = last.daysTo(stampDate(ctx.todayStamp));
     if (days < coolDownDays && name.compare(ctx.identity.name, Qt::CaseInsensitive) != 0) {

@@ -141,7 +141,8 @@ CrewWindow::CrewWindow(const Context& ctx, PirateTable& table, CrewDialogue& dia
     connect(&dialogue_, &CrewDialogue::changed, this, &CrewWindow::showView);
     connect(&dialogue_, &CrewDialogue::rostersChanged, this, &CrewWindow::buildTree);
     connect(&dialogue_, &CrewDialogue::closeRequested, this, &QWidget::close);
-    connect(&table_, &PirateTable::currentChanged, this, &CrewWindow::showMember);
+    connect(&dialogue_, &CrewDialogue::memberChanged, this, &CrewWindow::showMember);
+    connect(&table_, &PirateTable::recordsChanged, this, &CrewWindow::showMember);
 
     resize(560, 420);
     dialogue_.open();
@@ -180,7 +181,7 @@ void CrewWindow::showView() {
 }
 
 void CrewWindow::showMember() {
-    const PirateRecord* record = table_.current();
+    const std::optional<PirateRecord> record = dialogue_.member();
     memberName_->setText(record ? record->name : QString());
     memberRank_->setText(record ? record->rank : QString());
     for (int k = 0; k < CrewDialogue::pickerCount; ++k) {

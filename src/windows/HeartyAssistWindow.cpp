@@ -64,7 +64,8 @@ QIcon ratingIcon(int rating) {
 } // namespace
 
 HeartyAssistWindow::HeartyAssistWindow(Context& ctx, PirateTable& table, HeartyChoices& choices,
-                                       const QString& notesPath, std::function<void()> editPirate,
+                                       const QString& notesPath,
+                                       std::function<void(const QString& pirate)> editPirate,
                                        QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
@@ -217,7 +218,7 @@ void HeartyAssistWindow::buildMenu() {
         if (!notice.isEmpty()) {
             notice_->showMessage(notice);
         } else if (editPirate_) {
-            editPirate_();
+            editPirate_(HeartyAssist::editedPirate(selectedName()));
         }
     });
 }

@@ -28,9 +28,10 @@ class HeartyAssistWindow : public QWidget {
     Q_OBJECT
 
 public:
-    // `editPirate` shows the pirate table's current record in the pirate details window.
+    // `editPirate` shows the named pirate (on the user's ocean) in the pirate details window.
     HeartyAssistWindow(Context& ctx, PirateTable& table, HeartyChoices& choices,
-                       const QString& notesPath, std::function<void()> editPirate,
+                       const QString& notesPath,
+                       std::function<void(const QString& pirate)> editPirate,
                        QWidget* parent = nullptr);
 
 protected:
@@ -45,7 +46,7 @@ private:
 
     HeartyNotes notes_;
     HeartyAssist assist_;
-    std::function<void()> editPirate_;
+    std::function<void(const QString& pirate)> editPirate_;
     bool filling_ = false;
 
     QWidget* body_ = nullptr;

@@ -527,7 +527,18 @@ void MainWindow::editPirate(const QString& entry) {
         details->findPirate(*name, ctx_.identity.ocean);
         details->raise();
     } else {
+        showInDetails(*name);
+    }
+}
+
+void MainWindow::showInDetails(const QString& name) {
+    if (QWidget* open = sideWindow(SideWindow::Pirates)) {
+        open->raise();
+    } else {
         openSideWindow(SideWindow::Pirates);
+    }
+    if (auto* details = qobject_cast<PirateDetailsWindow*>(sideWindow(SideWindow::Pirates))) {
+        details->showPirate(name, ctx_.identity.ocean);
     }
 }
 

@@ -105,6 +105,8 @@ public:
     QWidget* sideWindow(SideWindow which) const;
     bool sideWindowAvailable(SideWindow which) const { return openers_.contains(which); }
     void openSideWindow(SideWindow which);
+    // Opens or raises the pirate details window on the named pirate of the user's ocean.
+    void showInDetails(const QString& name);
     // The side windows still open on the main window of the pirate before: each side window
     // exists at most once for the whole run, whichever main window opened it.
     void takeSideWindows(const MainWindow& before) { sideWindows_ = before.sideWindows_; }

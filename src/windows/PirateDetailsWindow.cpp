@@ -49,10 +49,9 @@ void fillKeepingText(QComboBox* box, const QStringList& items, const QString& te
 
 } // namespace
 
-PirateDetailsWindow::PirateDetailsWindow(Context& ctx, PirateTable& table, CrewFlagPicks& picks,
+PirateDetailsWindow::PirateDetailsWindow(Context& ctx, PirateTable& table, PirateDetails& details,
                                          const QPoint& mainTopLeft, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint), ctx_(ctx), table_(table),
-      details_(ctx, table, picks) {
+    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint), ctx_(ctx), details_(details) {
     setObjectName(QStringLiteral("TForm5"));
     setWindowTitle(QStringLiteral("Pirate Details"));
     QFont small = font();
@@ -75,8 +74,8 @@ PirateDetailsWindow::PirateDetailsWindow(Context& ctx, PirateTable& table, CrewF
     messagePanel_->setGeometry(20, 180, 226, 110);
 
     // The monitor touches records all the time; only a change of the record shown is drawn.
-    connect(&table_, &PirateTable::currentChanged, this, [this] {
-        if (!details_.showsCurrent()) {
+    connect(&table, &PirateTable::recordsChanged, this, [this] {
+        if (!details_.showsLatest()) {
             render();
         }
     });
@@ -250,7 +249,7 @@ void PirateDetailsWindow::render(bool justOpened) {
     }
     rendering_ = true;
     const auto shown = details_.show(justOpened);
-    const PirateRecord* record = details_.record();
+    const std::optional<PirateRecord> record = details_.record();
     const PirateRecord empty;
     const PirateRecord& r = record ? *record : empty;
     // A field being typed in keeps what is typed while the same pirate is drawn again; leaving it
@@ -312,6 +311,11 @@ void PirateDetailsWindow::findPirate(const QString& name, const QString& ocean) 
     lookUpName_->setText(name);
     lookUpOcean_->setCurrentText(ocean);
     find();
+}
+
+void PirateDetailsWindow::showPirate(const QString& name, const QString& ocean) {
+    details_.setPirate(ocean, name);
+    render();
 }
 
 void PirateDetailsWindow::find() {

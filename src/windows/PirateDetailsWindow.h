@@ -17,19 +17,22 @@ class NoticePanel;
 class PirateTable;
 struct Context;
 
-// "Pirate Details" (TForm5): the pirate table's current record, every field shown and edited in
-// place, with Find Pirate and New Pirate for another name and ocean. Draws what PirateDetails
-// says; every edit goes to it when the field is left.
+// "Pirate Details" (TForm5): the record of the pirate that `details` shows, every field shown and
+// edited in place, with Find Pirate and New Pirate for another name and ocean. Draws what
+// PirateDetails says; every edit goes to it when the field is left. `details` outlives the
+// window, so the next one opens on the pirate shown last.
 class PirateDetailsWindow : public QWidget {
     Q_OBJECT
 
 public:
     // Opens 130 pixels below and 75 right of the main window's top left corner.
-    PirateDetailsWindow(Context& ctx, PirateTable& table, CrewFlagPicks& picks,
+    PirateDetailsWindow(Context& ctx, PirateTable& table, PirateDetails& details,
                         const QPoint& mainTopLeft, QWidget* parent = nullptr);
 
     // The main window's Edit while the window is open: the name and ocean are looked up here.
     void findPirate(const QString& name, const QString& ocean);
+    // Shows the pirate of `name` and `ocean` from now on, the look-up fields untouched.
+    void showPirate(const QString& name, const QString& ocean);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -48,8 +51,7 @@ private:
     void create();
 
     Context& ctx_;
-    PirateTable& table_;
-    PirateDetails details_;
+    PirateDetails& details_;
     bool rendering_ = false;
     // The key of the pirate drawn last.
     QString shownKey_;

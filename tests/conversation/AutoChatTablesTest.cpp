@@ -1,5 +1,6 @@
 #include "crew/AutoChatTables.h"
 #include "core/ChatQueue.h"
+#include "core/Clock.h"
 #include "core/FileWriter.h"
 
 #include "TempFolder.h"
@@ -47,7 +48,8 @@ TEST_F(AutoChatTablesTest, SavesWholeFilesAndCutsLongMessages) {
     tables.setLetterMessage(10, {});
     tables.setLetterMessage(19, QString(300, 'x'));
     tables.setMainRow(2, "Ready", "Ready about!");
-    FileWriter files;
+    SystemClock clock;
+    FileWriter files{clock};
     tables.save(files, folder.path());
     files.waitUntilWritten();
 
@@ -77,7 +79,8 @@ TEST_F(AutoChatTablesTest, AMainKeyTheFileCouldNotKeepIsRefused) {
     EXPECT_EQ(tables.mains()[3].key, "4");
     EXPECT_TRUE(tables.setMainRow(3, "Ready", "Fire!"));
 
-    FileWriter files;
+    SystemClock clock;
+    FileWriter files{clock};
     tables.save(files, folder.path());
     files.waitUntilWritten();
     AutoChatTables reread;

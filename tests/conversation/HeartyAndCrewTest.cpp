@@ -33,7 +33,7 @@ protected:
         return lines;
     }
     PirateRecord record(const QString& name) const {
-        return p.table->lookUp("Emerald", name).value_or(PirateRecord{});
+        return p.table->find("Emerald", name).value_or(PirateRecord{});
     }
 
     test::FakeClock clock{QDateTime(QDate(2024, 3, 10), QTime(19, 0, 0))};
@@ -123,8 +123,8 @@ TEST_F(HeartyAndCrewTest, OnlyLinesNamingTheOwnCrewChangeRostersAndRecords) {
     EXPECT_EQ(record("Dee").rank, "Jobber");
     EXPECT_EQ(record("Eve").crew, "Other Crew");
     // Another crew's lines and, after the user left, his old crew's lines are not followed.
-    EXPECT_FALSE(p.table->lookUp("Emerald", "Ann"));
-    EXPECT_FALSE(p.table->lookUp("Emerald", "Fay"));
+    EXPECT_FALSE(p.table->find("Emerald", "Ann"));
+    EXPECT_FALSE(p.table->find("Emerald", "Fay"));
 
     QStringList thLog = p.posts.filter(QRegularExpression("^THLog\t- "));
     EXPECT_EQ(thLog, QStringList({"THLog\t- New Crew Member: Bob", "THLog\t- Crew Member Rmvd: Cid",

@@ -1,6 +1,9 @@
 #include "core/FileWriter.h"
 
+#include "FakeClock.h"
 #include "TempFolder.h"
+
+#include "core/Clock.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -42,7 +45,8 @@ public:
     std::shared_future<void> released = release.get_future().share();
     std::mutex mutex;
     QList<QByteArray> order;
-    FileWriter writer; // last: its destructor waits while the rest still stands
+    SystemClock clock;
+    FileWriter writer{clock}; // last: its destructor waits while the rest still stands
 };
 
 } // namespace
@@ -69,7 +73,8 @@ TEST(FileWriter, FailuresAreReportedOnTheOwnersThreadWithTheirNotes) {
     // A folder in the file's place makes the rewrite fail.
     ASSERT_TRUE(QDir(dir.path()).mkpath("taken.txt"));
     std::vector<std::pair<QString, std::thread::id>> reported;
-    FileWriter writer;
+    SystemClock clock;
+    FileWriter writer(clock);
     writer.addFailureHandler([&](const FileWriter::Failure& failure) {
         reported.emplace_back(failure.note, std::this_thread::get_id());
     });
@@ -109,7 +114,8 @@ TEST(FileWriter, LeavingWaitsForEveryQueuedFile) {
     test::TempFolder dir;
     std::promise<void> release;
     std::shared_future<void> released = release.get_future().share();
-    auto writer = std::make_unique<FileWriter>();
+    SystemClock clock;
+    auto writer = std::make_unique<FileWriter>(clock);
     writer->write(dir.file("first.txt"), [released] {
         released.wait();
         return QByteArray("first");
@@ -124,9 +130,8 @@ TEST(FileWriter, LeavingWaitsForEveryQueuedFile) {
 
 TEST(FileWriter, AnUpdatedFileIsTakenOnceARoundWhenTheRoundIsDueWithItsLatestContent) {
     test::TempFolder dir;
-    FileWriter writer;
-    auto now = std::chrono::steady_clock::now();
-    writer.setTimeSource([&now] { return now; });
+    test::FakeClock clock;
+    FileWriter writer(clock);
     QStringList list{"a"};
     int taken = 0;
     const auto changed = [&] {
@@ -141,11 +146,11 @@ TEST(FileWriter, AnUpdatedFileIsTakenOnceARoundWhenTheRoundIsDueWithItsLatestCon
     writer.write(dir.file("other.txt"), [] { return QByteArray("other"); });
     list << "c";
     changed();
-    now += FileWriter::gatherTime - 1ms;
+    clock.wait(int(FileWriter::gatherTime.count()) - 1);
     writer.handOver();
     EXPECT_EQ(taken, 0);
 
-    now += 1ms;
+    clock.wait(1);
     writer.handOver();
     EXPECT_EQ(taken, 1);
     writer.waitUntilWritten();
@@ -163,7 +168,8 @@ TEST(FileWriter, AnUpdatedFileIsTakenOnceARoundWhenTheRoundIsDueWithItsLatestCon
 TEST(FileWriter, TheOwnersEventLoopSendsAGatheredRoundWithNoFurtherCall) {
     ASSERT_NE(QCoreApplication::instance(), nullptr);
     test::TempFolder dir;
-    FileWriter writer;
+    SystemClock clock;
+    FileWriter writer(clock);
     writer.write(dir.file("later.txt"), [] { return QByteArray("later"); });
     QDeadlineTimer deadline(10s);
     while (!QFileInfo::exists(dir.file("later.txt")) && !deadline.hasExpired()) {

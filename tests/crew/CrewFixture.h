@@ -39,7 +39,7 @@ protected:
         dir.write(QStringLiteral("Users/UniversalPirate_All/") + name, bytes);
     }
     PirateRecord record(const QString& name) const {
-        return table->lookUp(ctx.identity.ocean, name).value_or(PirateRecord{});
+        return table->find(ctx.identity.ocean, name).value_or(PirateRecord{});
     }
     void addRecord(PirateRecord r) { ASSERT_TRUE(table->create(r)); }
 

@@ -85,7 +85,7 @@ TEST_F(CrewRefreshTest, CleanAnswerRebuildsTheVesselList) {
     ann.guns = 9;
     ann.sails = 8;
     addRecord(ann);
-    addRecord(PirateRecord::make("Emerald", "Zegelstein")); // the table's current record now
+    addRecord(PirateRecord::make("Emerald", "Zegelstein"));
 
     ASSERT_TRUE(refresh());
 
@@ -111,9 +111,8 @@ TEST_F(CrewRefreshTest, CleanAnswerRebuildsTheVesselList) {
     EXPECT_EQ(bob.jobTotal, 1);
     EXPECT_EQ(bob.lastUpdate, "00/00/00");
     EXPECT_EQ(record("Ann"), ann);
-    EXPECT_FALSE(table->lookUp("Emerald", "Feisty Agatha").has_value());
-    ASSERT_NE(table->current(), nullptr);
-    EXPECT_EQ(table->current()->name, "Zegelstein");
+    EXPECT_FALSE(table->find("Emerald", "Feisty Agatha").has_value());
+    EXPECT_EQ(record("Zegelstein"), PirateRecord::make("Emerald", "Zegelstein"));
 }
 
 TEST_F(CrewRefreshTest, RejectedAnswerIsRetriedTenPixelsLower) {
@@ -224,8 +223,8 @@ TEST_F(CrewRefreshTest, ChatAroundTheAnswerPutsNobodyAboardOrPermitsAnybody) {
     ASSERT_TRUE(refresh());
     EXPECT_EQ(ctx.lists.vesselList, QStringList({"Ann", "Bob", "Zegelstein"}));
     EXPECT_EQ(ctx.boarding.permittedList, ">Ann>>Bob>>Zegelstein>");
-    EXPECT_FALSE(table->lookUp("Emerald", "Hacker").has_value());
-    EXPECT_FALSE(table->lookUp("Emerald", "Evil/who").has_value());
+    EXPECT_FALSE(table->find("Emerald", "Hacker").has_value());
+    EXPECT_FALSE(table->find("Emerald", "Evil/who").has_value());
 }
 
 TEST_F(CrewRefreshTest, UnderPermissionToBoardEveryoneAboardIsPermitted) {

@@ -1,5 +1,6 @@
 #include "database/PirateTable.h"
 
+#include "FakeClock.h"
 #include "TempFolder.h"
 
 #include <QFile>
@@ -36,10 +37,11 @@ protected:
         table = *std::move(opened);
     }
 
-    // Every hold a second after the last, so each one stores its changes as it ends and never
-    // keeps the file locked against another connection.
-    void holdsApart() {
-        table->setTimeSource([this] { return now += 1s; });
+    // Every hold and release a second after the last, so each hold stores its changes as it ends
+    // and never keeps the file locked against another connection.
+    void holdChangesApart(bool hold) {
+        clock.wait(1000);
+        table->holdChanges(hold);
     }
 
     // What the file holds under `key`, as this connection reads it past what it keeps in memory.
@@ -55,7 +57,7 @@ protected:
     test::TempFolder dir;
     QString path = pirateTablePath(ProgramFolder(dir.path()));
     std::unique_ptr<PirateTable> table;
-    std::chrono::steady_clock::time_point now;
+    test::FakeClock clock;
 };
 
 // Writes that would make any file of the process larger than `bytes` fail while it lives, as on
@@ -117,10 +119,9 @@ TEST_F(PirateTableTest, EveryFieldIsStoredAtOnceAndEncrypted) {
     ASSERT_TRUE(table->create(everyFieldSet()));
     reopen();
 
-    ASSERT_TRUE(table->find("Emerald", "Zegelstein"));
-    EXPECT_EQ(*table->current(), everyFieldSet());
-    EXPECT_EQ(table->lookUp("Emerald", "Ann"), fresh);
-    EXPECT_EQ(table->lookUp("Emerald", "Ann")->lastOffence, "None");
+    EXPECT_EQ(table->find("Emerald", "Zegelstein"), everyFieldSet());
+    EXPECT_EQ(table->find("Emerald", "Ann"), fresh);
+    EXPECT_EQ(table->find("Emerald", "Ann")->lastOffence, "None");
 
     const QByteArray bytes = dir.read("Data/NewTHData.db");
     EXPECT_FALSE(bytes.startsWith("SQLite format 3"));
@@ -133,14 +134,15 @@ TEST_F(PirateTableTest, SameNameOnTwoOceansIsTwoRecords) {
     EXPECT_FALSE(table->create(PirateRecord::make("Cerulean", "Bob")));
     EXPECT_FALSE(table->lastError().isEmpty());
 
-    ASSERT_TRUE(table->find("Midnight", "Bob"));
-    PirateRecord bob = *table->current();
+    const std::optional<PirateRecord> found = table->find("Midnight", "Bob");
+    ASSERT_TRUE(found);
+    PirateRecord bob = *found;
     bob.jobTotal = 5;
-    ASSERT_TRUE(table->update(bob));
+    ASSERT_TRUE(table->update(found->oceanName, bob));
     reopen();
 
-    EXPECT_EQ(table->lookUp("Midnight", "Bob")->jobTotal, 5);
-    EXPECT_EQ(table->lookUp("Cerulean", "Bob")->jobTotal, 0);
+    EXPECT_EQ(table->find("Midnight", "Bob")->jobTotal, 5);
+    EXPECT_EQ(table->find("Cerulean", "Bob")->jobTotal, 0);
     EXPECT_EQ(table->count(), 2);
     // The key is compared exactly.
     EXPECT_FALSE(table->find("Midnight", "bob"));
@@ -151,7 +153,8 @@ TEST_F(PirateTableTest, EveryFailedStoreIsReportedWithTheFile) {
     QStringList reported;
     table->setFailureHandler(
         [&](const QString& file, const QString& reason) { reported << file + " | " + reason; });
-    EXPECT_FALSE(table->update(PirateRecord::make("Emerald", "Ann"))); // nothing current yet
+    // No record to update yet.
+    EXPECT_FALSE(table->update("Emerald-Ann", PirateRecord::make("Emerald", "Ann")));
     ASSERT_TRUE(table->create(PirateRecord::make("Emerald", "Ann")));
     EXPECT_FALSE(table->create(PirateRecord::make("Emerald", "Ann"))); // the key is taken
     ASSERT_EQ(reported.size(), 2);
@@ -162,26 +165,30 @@ TEST_F(PirateTableTest, EveryFailedStoreIsReportedWithTheFile) {
     EXPECT_TRUE(reported[1].endsWith(table->lastError()));
 }
 
-TEST_F(PirateTableTest, LookUpOfAnUnknownPirateIsNullAndLeavesTheCursor) {
-    EXPECT_FALSE(table->update(PirateRecord::make("Emerald", "Ann"))); // nothing current yet
+TEST_F(PirateTableTest, FindOfAnUnknownPirateIsNullAndAnUpdateNamesItsRecord) {
+    // No record to update yet.
+    EXPECT_FALSE(table->update("Emerald-Ann", PirateRecord::make("Emerald", "Ann")));
     EXPECT_EQ(table->count(), 0);
     ASSERT_TRUE(table->create(PirateRecord::make("Emerald", "Ann")));
     ASSERT_TRUE(table->create(PirateRecord::make("Emerald", "Bob")));
-    ASSERT_TRUE(table->find("Emerald", "Ann"));
+    const std::optional<PirateRecord> ann = table->find("Emerald", "Ann");
+    ASSERT_TRUE(ann);
 
-    EXPECT_EQ(table->lookUp("Emerald", "Nobody"), std::nullopt);
-    EXPECT_EQ(table->lookUp("Emerald", "Nobody").value_or(PirateRecord()).guns, 0);
-    EXPECT_TRUE(table->lookUp("Emerald", "Bob").has_value());
+    EXPECT_EQ(table->find("Emerald", "Nobody"), std::nullopt);
+    EXPECT_EQ(table->find("Emerald", "Nobody").value_or(PirateRecord()).guns, 0);
+    EXPECT_TRUE(table->find("Emerald", "Bob").has_value());
     EXPECT_FALSE(table->find("Emerald", "Nobody"));
-    EXPECT_EQ(table->current()->name, "Ann");
+    EXPECT_EQ(ann->name, "Ann");
 
-    // A create makes the new record current, so find-or-create then update works.
-    ASSERT_TRUE(table->create(PirateRecord::make("Emerald", "Cid")));
-    PirateRecord cid = *table->current();
+    // A create then an update of the created record, another found in between: the update
+    // writes the record it names.
+    PirateRecord cid = PirateRecord::make("Emerald", "Cid");
+    ASSERT_TRUE(table->create(cid));
+    ASSERT_TRUE(table->find("Emerald", "Bob"));
     cid.rank = "Jobber";
-    ASSERT_TRUE(table->update(cid));
-    EXPECT_EQ(table->lookUp("Emerald", "Cid")->rank, "Jobber");
-    EXPECT_EQ(table->lookUp("Emerald", "Ann")->rank, "Unknown");
+    ASSERT_TRUE(table->update(cid.oceanName, cid));
+    EXPECT_EQ(table->find("Emerald", "Cid")->rank, "Jobber");
+    EXPECT_EQ(table->find("Emerald", "Ann")->rank, "Unknown");
 }
 
 TEST_F(PirateTableTest, CrewMembersMatchTheNameExactlyApostrophesIncluded) {
@@ -210,10 +217,11 @@ TEST_F(PirateTableTest, CrewMembersMatchTheNameExactlyApostrophesIncluded) {
 
     // Walking the members while moving them out of the crew visits each one once.
     for (const PirateRecord& member : table->crewMembers("Bob's Raiders")) {
-        ASSERT_TRUE(table->find(member.ocean, member.name));
-        PirateRecord moved = *table->current();
+        const std::optional<PirateRecord> found = table->find(member.ocean, member.name);
+        ASSERT_TRUE(found);
+        PirateRecord moved = *found;
         moved.crew = "Independent Pirate";
-        ASSERT_TRUE(table->update(moved));
+        ASSERT_TRUE(table->update(found->oceanName, moved));
     }
     EXPECT_EQ(names("Bob's Raiders"), QStringList());
     EXPECT_EQ(names("Independent Pirate"), (QStringList{"Ann", "Zed"}));
@@ -228,30 +236,32 @@ TEST_F(PirateTableTest, CrewMembersMatchTheNameExactlyApostrophesIncluded) {
 
 TEST_F(PirateTableTest, HoldDisplayAnnouncesOnceAfterBulkWork) {
     int announced = 0;
-    QObject::connect(table.get(), &PirateTable::currentChanged, [&announced] { ++announced; });
+    QObject::connect(table.get(), &PirateTable::recordsChanged, [&announced] { ++announced; });
     ASSERT_TRUE(table->create(PirateRecord::make("Emerald", "Ann")));
     EXPECT_EQ(announced, 1);
 
+    const PirateRecord bob = PirateRecord::make("Emerald", "Bob");
     table->holdDisplay(true);
-    ASSERT_TRUE(table->create(PirateRecord::make("Emerald", "Bob")));
-    ASSERT_TRUE(table->update(*table->current()));
+    ASSERT_TRUE(table->create(bob));
+    ASSERT_TRUE(table->update(bob.oceanName, bob));
     EXPECT_EQ(announced, 1);
     table->holdDisplay(false);
     EXPECT_EQ(announced, 2);
 
     table->holdDisplay(true);
-    table->lookUp("Emerald", "Ann");
+    table->find("Emerald", "Ann");
     table->holdDisplay(false);
     EXPECT_EQ(announced, 2);
 
     // A hold inside a hold (a departure's black listing rebuilding the icon codes) keeps the
     // outer one: the display follows only when the outer work is done.
-    table->holdDisplay(true);
-    table->holdDisplay(true);
-    ASSERT_TRUE(table->update(*table->current()));
-    table->holdDisplay(false);
-    EXPECT_EQ(announced, 2);
-    table->holdDisplay(false);
+    {
+        const PirateTable::DisplayHold outer(*table);
+        table->holdDisplay(true);
+        ASSERT_TRUE(table->update(bob.oceanName, bob));
+        table->holdDisplay(false);
+        EXPECT_EQ(announced, 2);
+    }
     EXPECT_EQ(announced, 3);
 }
 
@@ -265,18 +275,19 @@ TEST_F(PirateTableTest, HeldChangesAreStoredTogetherWhenTheOuterHoldEnds) {
     table->holdChanges(true);
     table->holdChanges(true);
     ASSERT_TRUE(table->create(PirateRecord::make("Emerald", "Bob")));
-    ASSERT_TRUE(table->find("Emerald", "Ann"));
-    PirateRecord ann = *table->current();
+    const std::optional<PirateRecord> found = table->find("Emerald", "Ann");
+    ASSERT_TRUE(found);
+    PirateRecord ann = *found;
     ann.jobTotal = 7;
-    ASSERT_TRUE(table->update(ann));
-    EXPECT_EQ(table->lookUp("Emerald", "Ann")->jobTotal, 7);
-    EXPECT_TRUE(table->lookUp("Emerald", "Bob"));
+    ASSERT_TRUE(table->update(found->oceanName, ann));
+    EXPECT_EQ(table->find("Emerald", "Ann")->jobTotal, 7);
+    EXPECT_TRUE(table->find("Emerald", "Bob"));
     table->holdChanges(false);
-    EXPECT_FALSE((*other)->lookUp("Emerald", "Bob")) << "stored before the outer hold ended";
-    EXPECT_EQ((*other)->lookUp("Emerald", "Ann")->jobTotal, 0);
+    EXPECT_FALSE((*other)->find("Emerald", "Bob")) << "stored before the outer hold ended";
+    EXPECT_EQ((*other)->find("Emerald", "Ann")->jobTotal, 0);
     table->holdChanges(false);
-    EXPECT_TRUE((*other)->lookUp("Emerald", "Bob"));
-    EXPECT_EQ((*other)->lookUp("Emerald", "Ann")->jobTotal, 7);
+    EXPECT_TRUE((*other)->find("Emerald", "Bob"));
+    EXPECT_EQ((*other)->find("Emerald", "Ann")->jobTotal, 7);
 
     // A hold the table is closed in keeps its changes too; a release too many does no harm.
     other->reset();
@@ -284,27 +295,25 @@ TEST_F(PirateTableTest, HeldChangesAreStoredTogetherWhenTheOuterHoldEnds) {
     table->holdChanges(true);
     ASSERT_TRUE(table->create(PirateRecord::make("Emerald", "Cy")));
     reopen();
-    EXPECT_TRUE(table->lookUp("Emerald", "Cy"));
+    EXPECT_TRUE(table->find("Emerald", "Cy"));
 }
 
 // Stretches run back to back (a replayed log) share one transaction until it is old enough;
 // stretches apart (ticks a second apart) each store their own at once.
 TEST_F(PirateTableTest, BackToBackHoldsCarryOneTransactionUntilItIsOldEnough) {
-    using namespace std::chrono_literals;
-    auto now = std::chrono::steady_clock::time_point{};
-    table->setTimeSource([&now] { return now; });
+    table->setClock(clock);
     auto other = PirateTable::open(path);
     ASSERT_TRUE(other) << other.reason().toStdString();
     const auto stretch = [&](const char* name, std::chrono::milliseconds gapBefore,
                              std::chrono::milliseconds length = 1ms) {
-        now += gapBefore;
+        clock.wait(int(gapBefore.count()));
         table->holdChanges(true);
         ASSERT_TRUE(table->create(PirateRecord::make("Emerald", name)));
-        now += length;
+        clock.wait(int(length.count()));
         table->holdChanges(false);
     };
     const auto storedFor = [&](const char* name) {
-        return (*other)->lookUp("Emerald", name).has_value();
+        return (*other)->find("Emerald", name).has_value();
     };
 
     stretch("Ann", 0ms); // the first stretch follows nothing
@@ -312,7 +321,7 @@ TEST_F(PirateTableTest, BackToBackHoldsCarryOneTransactionUntilItIsOldEnough) {
     stretch("Bob", 1ms);
     stretch("Cy", 1ms);
     EXPECT_FALSE(storedFor("Bob")) << "a young transaction of back-to-back stretches was stored";
-    EXPECT_TRUE(table->lookUp("Emerald", "Cy")) << "the table sees what it carries";
+    EXPECT_TRUE(table->find("Emerald", "Cy")) << "the table sees what it carries";
     stretch("Di", PirateTable::groupWindow);
     EXPECT_TRUE(storedFor("Bob") && storedFor("Di")) << "stretches apart store their own";
     stretch("Ed", 1ms);
@@ -322,7 +331,7 @@ TEST_F(PirateTableTest, BackToBackHoldsCarryOneTransactionUntilItIsOldEnough) {
     EXPECT_FALSE(storedFor("Gus"));
     other->reset();
     reopen();
-    EXPECT_TRUE(table->lookUp("Emerald", "Gus")) << "closing lost what was carried";
+    EXPECT_TRUE(table->find("Emerald", "Gus")) << "closing lost what was carried";
 }
 
 TEST_F(PirateTableTest, ChangesPastManyLogLimitsAllReadBackAndTheLogGoesWithTheTable) {
@@ -334,11 +343,12 @@ TEST_F(PirateTableTest, ChangesPastManyLogLimitsAllReadBackAndTheLogGoesWithTheT
         ASSERT_TRUE(table->create(r));
     }
     for (int i = 0; i < pirates; ++i) {
-        ASSERT_TRUE(table->find("Emerald", pirateName(i)));
-        PirateRecord r = *table->current();
+        const std::optional<PirateRecord> found = table->find("Emerald", pirateName(i));
+        ASSERT_TRUE(found);
+        PirateRecord r = *found;
         r.jobTotal = i;
         r.crew = QStringLiteral("Crew%1").arg(i % 7);
-        ASSERT_TRUE(table->update(r));
+        ASSERT_TRUE(table->update(found->oceanName, r));
     }
     table.reset();
     EXPECT_FALSE(QFileInfo::exists(path + "-wal")) << "a connection was left open";
@@ -346,7 +356,7 @@ TEST_F(PirateTableTest, ChangesPastManyLogLimitsAllReadBackAndTheLogGoesWithTheT
     reopen();
     EXPECT_EQ(table->count(), pirates);
     for (int i = 0; i < pirates; ++i) {
-        const auto r = table->lookUp("Emerald", pirateName(i));
+        const auto r = table->find("Emerald", pirateName(i));
         ASSERT_TRUE(r) << i;
         EXPECT_EQ(r->jobTotal, i);
         EXPECT_EQ(r->crew, QStringLiteral("Crew%1").arg(i % 7));
@@ -410,7 +420,7 @@ TEST(PirateTableOpening, AFileWithoutTheTableIsRefused) {
 // The records kept in memory answer as the file does after each kind of change, whoever made it,
 // whether the answers are asked inside a held transaction or on their own.
 TEST_F(PirateTableTest, RememberedRecordsAnswerAsTheFileDoes) {
-    holdsApart();
+    table->setClock(clock);
     auto other = PirateTable::open(path);
     ASSERT_TRUE(other) << other.reason().toStdString();
     const QStringList names = {"Ann", "Bob", "Bobby", "Cid", "Dot", "Eve"};
@@ -420,10 +430,11 @@ TEST_F(PirateTableTest, RememberedRecordsAnswerAsTheFileDoes) {
     // Finds `name` on `t` and stores `change` of it.
     const auto change = [](PirateTable& t, const char* name,
                            const std::function<void(PirateRecord&)>& edit, bool stored = true) {
-        ASSERT_TRUE(t.find("Emerald", name)) << name;
-        PirateRecord r = *t.current();
+        const std::optional<PirateRecord> found = t.find("Emerald", name);
+        ASSERT_TRUE(found) << name;
+        PirateRecord r = *found;
         edit(r);
-        EXPECT_EQ(t.update(r), stored) << t.lastError().toStdString();
+        EXPECT_EQ(t.update(found->oceanName, r), stored) << t.lastError().toStdString();
     };
     const struct {
         const char* what;
@@ -484,7 +495,8 @@ TEST_F(PirateTableTest, RememberedRecordsAnswerAsTheFileDoes) {
          [&] { ASSERT_TRUE((*other)->create(PirateRecord::make("Emerald", "Dot"))); }, false},
         {"an update of a record another program removed, its row now another pirate's",
          [&] {
-             ASSERT_TRUE(table->find("Emerald", "Dot"));
+             const std::optional<PirateRecord> found = table->find("Emerald", "Dot");
+             ASSERT_TRUE(found);
              {
                  sql::Database raw(path, PirateTable::defaultKey(), false);
                  sql::Statement remove(raw.handle(), "DELETE FROM NewTHData WHERE OceanName = ?1");
@@ -492,87 +504,92 @@ TEST_F(PirateTableTest, RememberedRecordsAnswerAsTheFileDoes) {
                  ASSERT_EQ(remove.step(), SQLITE_DONE) << raw.errorMessage().toStdString();
              }
              ASSERT_TRUE((*other)->create(PirateRecord::make("Emerald", "Eve")));
-             PirateRecord dot = *table->current();
+             PirateRecord dot = *found;
              dot.jobTotal = 5;
-             EXPECT_FALSE(table->update(dot));
+             EXPECT_FALSE(table->update(found->oceanName, dot));
              EXPECT_TRUE(inFile("Emerald-Eve")) << "the update overwrote another pirate";
          },
          false},
         {"the table closed and opened again",
          [&] {
              reopen();
-             holdsApart();
+             table->setClock(clock);
          },
          false},
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.what);
         step.act();
-        table->holdChanges(step.heldAnswers);
+        holdChangesApart(step.heldAnswers);
         for (const QString& name : names) {
             SCOPED_TRACE(name.toStdString());
             const std::optional<PirateRecord> stored = inFile(pirateKey("Emerald", name));
             for (int asked = 0; asked < 2; ++asked) {
-                EXPECT_EQ(table->lookUp("Emerald", name), stored);
-                ASSERT_EQ(table->find("Emerald", name), stored.has_value());
-                if (stored) {
-                    EXPECT_EQ(*table->current(), *stored);
-                }
+                EXPECT_EQ(table->find("Emerald", name), stored);
             }
         }
         if (step.heldAnswers) {
-            table->holdChanges(false);
+            holdChangesApart(false);
         }
     }
 }
 
 // A held transaction whose store fails (the disk full) is rolled back whole: nothing it changed
-// is answered afterwards, the current record included, and the table goes on working.
+// is answered afterwards, the record last touched included, whoever shows a record is told to
+// read it again, and the table goes on working.
 TEST_F(PirateTableTest, AHeldTransactionThatCannotBeStoredLeavesNothingBehind) {
-    holdsApart();
+    table->setClock(clock);
     QStringList reported;
     table->setFailureHandler([&](const QString&, const QString& reason) { reported << reason; });
     ASSERT_TRUE(table->create(PirateRecord::make("Emerald", "Ann")));
+    int announced = 0;
+    QObject::connect(table.get(), &PirateTable::recordsChanged, [&announced] { ++announced; });
     const struct {
         const char* lastTouched;
-        std::optional<QString> currentAfter;
-    } cases[] = {{"Ann", "Ann"}, {"Cid", std::nullopt}};
+        bool stillStored;
+    } cases[] = {{"Ann", true}, {"Cid", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.lastTouched);
         reported.clear();
-        EXPECT_EQ(table->lookUp("Emerald", "Ann")->jobTotal, 0);
-        table->holdChanges(true);
-        ASSERT_TRUE(table->find("Emerald", "Ann"));
-        PirateRecord ann = *table->current();
+        EXPECT_EQ(table->find("Emerald", "Ann")->jobTotal, 0);
+        holdChangesApart(true);
+        const std::optional<PirateRecord> found = table->find("Emerald", "Ann");
+        ASSERT_TRUE(found);
+        PirateRecord ann = *found;
         // More than the log and the file hold now, so storing it must grow them.
         ann.notes = QString(1 << 20, QLatin1Char('n'));
         ann.jobTotal = 7;
-        ASSERT_TRUE(table->update(ann));
+        ASSERT_TRUE(table->update(found->oceanName, ann));
         ASSERT_TRUE(table->create(PirateRecord::make("Emerald", "Cid")));
-        ASSERT_TRUE(table->find("Emerald", c.lastTouched));
+        const std::optional<PirateRecord> touched = table->find("Emerald", c.lastTouched);
+        ASSERT_TRUE(touched);
+        announced = 0;
         {
             const FileSizeLimit full(
                 std::max(QFileInfo(path).size(), QFileInfo(path + "-wal").size()));
-            table->holdChanges(false);
+            holdChangesApart(false);
         }
         EXPECT_EQ(reported.size(), 1) << "the failed store went unreported";
-        EXPECT_EQ(table->lookUp("Emerald", "Ann"), inFile("Emerald-Ann"));
-        EXPECT_EQ(table->lookUp("Emerald", "Ann")->jobTotal, 0);
+        EXPECT_GT(announced, 0) << "nobody was told to read the records again";
+        EXPECT_EQ(table->find("Emerald", "Ann"), inFile("Emerald-Ann"));
+        EXPECT_EQ(table->find("Emerald", "Ann")->jobTotal, 0);
         EXPECT_FALSE(table->find("Emerald", "Cid"));
-        EXPECT_EQ(table->lookUp("Emerald", "Cid"), std::nullopt);
-        ASSERT_EQ(table->current() != nullptr, c.currentAfter.has_value());
-        if (c.currentAfter) {
-            EXPECT_EQ(*table->current(), inFile(pirateKey("Emerald", *c.currentAfter)));
-        }
+        EXPECT_EQ(table->find("Emerald", "Cid"), std::nullopt);
+        // The record last touched is updated as the file now holds it, or not at all.
+        const std::optional<PirateRecord> after = inFile(touched->oceanName);
+        ASSERT_EQ(after.has_value(), c.stillStored);
+        EXPECT_EQ(table->update(touched->oceanName, after.value_or(*touched)), c.stillStored);
+        EXPECT_EQ(table->find("Emerald", c.lastTouched), after);
     }
     ASSERT_TRUE(table->create(PirateRecord::make("Emerald", "Dot")));
-    ASSERT_TRUE(table->find("Emerald", "Ann"));
-    PirateRecord ann = *table->current();
+    const std::optional<PirateRecord> found = table->find("Emerald", "Ann");
+    ASSERT_TRUE(found);
+    PirateRecord ann = *found;
     ann.jobTotal = 3;
-    ASSERT_TRUE(table->update(ann));
+    ASSERT_TRUE(table->update(found->oceanName, ann));
     reopen();
-    EXPECT_EQ(table->lookUp("Emerald", "Ann")->jobTotal, 3);
-    EXPECT_TRUE(table->lookUp("Emerald", "Dot"));
+    EXPECT_EQ(table->find("Emerald", "Ann")->jobTotal, 3);
+    EXPECT_TRUE(table->find("Emerald", "Dot"));
     EXPECT_EQ(table->count(), 2);
 }
 
@@ -586,16 +603,17 @@ TEST_F(PirateTableTest, PastTheRememberedLimitEveryRecordReadsBackAsStored) {
     }
     for (int round = 1; round <= 2; ++round) {
         for (int i = 0; i < pirates; i += round) {
-            ASSERT_TRUE(table->find("Emerald", pirateName(i)));
-            PirateRecord r = *table->current();
+            const std::optional<PirateRecord> found = table->find("Emerald", pirateName(i));
+            ASSERT_TRUE(found);
+            PirateRecord r = *found;
             r.jobTotal += 1;
-            ASSERT_TRUE(table->update(r));
+            ASSERT_TRUE(table->update(found->oceanName, r));
         }
     }
     table->holdChanges(false);
     for (const PirateRecord& stored : table->records()) {
         const int i = stored.name.mid(6).toInt();
         ASSERT_EQ(stored.jobTotal, i % 2 == 0 ? 2 : 1) << i;
-        ASSERT_EQ(table->lookUp("Emerald", stored.name), stored) << i;
+        ASSERT_EQ(table->find("Emerald", stored.name), stored) << i;
     }
 }

@@ -67,7 +67,7 @@ TEST(CrewRefreshFromTheGame, ReadsTheWhoAnswerIntoTheVesselList) {
     EXPECT_EQ(ctx.lists.vesselList, QStringList({"Ann", "Bob", "Zegel"}));
     EXPECT_EQ(ctx.lists.iconCodeList.size(), 3);
     EXPECT_EQ(ctx.vessel.lastShipName, "Mean Shad");
-    EXPECT_EQ((*opened)->lookUp("Emerald", "Bob").value_or(PirateRecord{}).rank, "Jobber");
+    EXPECT_EQ((*opened)->find("Emerald", "Bob").value_or(PirateRecord{}).rank, "Jobber");
     EXPECT_EQ(game.typed(), QStringList{"/who"});
     EXPECT_EQ(clipboard.text(), "the user's own text");
 }

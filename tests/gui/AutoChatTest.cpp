@@ -1,6 +1,7 @@
 #include "TempFolder.h"
 
 #include "core/ChatQueue.h"
+#include "core/Clock.h"
 #include "core/FileWriter.h"
 #include "crew/AutoChatTables.h"
 #include "windows/AutoChatButtons.h"
@@ -72,7 +73,8 @@ protected:
     }
 
     test::TempFolder folder;
-    FileWriter files;
+    SystemClock clock;
+    FileWriter files{clock};
     AutoChatTables tables;
     ChatQueue queue;
     QWidget host;

@@ -27,7 +27,7 @@ protected:
     ChatLogWindowTest() {
         QFile::link(QStringLiteral(TALLYHAND_SHARE_DIR "/Images"), folder.file("Images"));
         QDir().mkpath(folder.file("Users"));
-        EXPECT_TRUE(readSettings(settingsPath(), ctx.settings));
+        EXPECT_TRUE(readSettings(settingsPath(), ctx.settings, ctx.clock.now()));
     }
     ~ChatLogWindowTest() override { delete window; }
 
@@ -126,7 +126,7 @@ TEST_F(ChatLogWindowTest, ComesBackAtThePlaceAndSizeItWasClosedAt) {
     EXPECT_EQ(settingsLines().value(3), "300^40^900^140^0^0^181^89^0^181^719^140^");
 
     WindowSettings fresh;
-    ASSERT_TRUE(readSettings(settingsPath(), fresh));
+    ASSERT_TRUE(readSettings(settingsPath(), fresh, ctx.clock.now()));
     ctx.settings = fresh;
     open();
     EXPECT_EQ(window->geometry(), QRect(40, 300, 900, 140));

@@ -38,7 +38,7 @@ class OptionsWindowTest : public ::testing::Test {
 protected:
     OptionsWindowTest() {
         ctx.reference.crewRanks = {"Captain", "Senior Officer", "Officer", "Pirate"};
-        EXPECT_TRUE(readOptions(optionsFile(), ctx.options));
+        EXPECT_TRUE(readOptions(optionsFile(), ctx.options, ctx.clock.now()));
         window = std::make_unique<OptionsWindow>(
             ctx, OptionsWindowPorts{jobs, counter, [this] { ++helpOpened; }});
         window->show();

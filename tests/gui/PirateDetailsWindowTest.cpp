@@ -22,7 +22,7 @@
 namespace th {
 namespace {
 
-// Bob of Emerald, current in a fresh pirate table, shown in the window.
+// Bob of Emerald, in a fresh pirate table, shown in the window.
 class PirateDetailsWindowTest : public ::testing::Test {
 protected:
     PirateDetailsWindowTest() {
@@ -33,7 +33,9 @@ protected:
         bob.planks = 2;
         bob.blackLists = 2;
         EXPECT_TRUE(table->create(bob));
-        window = std::make_unique<PirateDetailsWindow>(ctx, *table, picks, QPoint(0, 0));
+        details = std::make_unique<PirateDetails>(ctx, *table, picks);
+        EXPECT_TRUE(details->showPirate(bob.ocean, bob.name));
+        window = std::make_unique<PirateDetailsWindow>(ctx, *table, *details, QPoint(0, 0));
         window->show();
         QApplication::setActiveWindow(window.get());
     }
@@ -44,7 +46,7 @@ protected:
         return found;
     }
     PirateRecord bob() const {
-        return table->lookUp(QStringLiteral("Emerald"), QStringLiteral("Bob")).value();
+        return table->find(QStringLiteral("Emerald"), QStringLiteral("Bob")).value();
     }
     // Empties a field by keys and types `text` into it; the focus stays there.
     static void retype(QWidget* field, const QString& text) {
@@ -60,6 +62,7 @@ protected:
     Context ctx{ProgramFolder(folder.path()), clock, pillageState};
     std::unique_ptr<PirateTable> table;
     CrewFlagPicks picks;
+    std::unique_ptr<PirateDetails> details;
     std::unique_ptr<PirateDetailsWindow> window;
 };
 
@@ -85,17 +88,16 @@ TEST_F(PirateDetailsWindowTest, AnEmptiedCountShowsAndStoresZero) {
     EXPECT_EQ(bob().jobTotal, 0);
 }
 
-// The monitor counts a job for Bob, then touches another pirate and puts the cursor back, while
-// the officer types Bob's planks: the typing stays, the job count is drawn, and leaving the
-// field stores the typed count.
+// The monitor counts a job for Bob, then touches another pirate, while the officer types Bob's
+// planks: the typing stays, the job count is drawn, and leaving the field stores the typed count.
 TEST_F(PirateDetailsWindowTest, TheMonitorsChangesLeaveTheFieldBeingTypedAlone) {
     auto* planks = find<QLineEdit>("planks");
     retype(planks, QStringLiteral("7"));
 
     PirateRecord counted = bob();
     counted.jobTotal = 5;
-    ASSERT_TRUE(table->update(counted));
-    // As the monitor's handlers do: the display held while the cursor is elsewhere.
+    ASSERT_TRUE(table->update(counted.oceanName, counted));
+    // As the monitor's handlers do: the display held while they work.
     table->holdDisplay(true);
     ASSERT_TRUE(
         table->create(PirateRecord::make(QStringLiteral("Emerald"), QStringLiteral("Ann"))));

@@ -102,6 +102,30 @@ TEST_F(SideWindowButtons, EditShowsTheListedPirateInTheDetailsWindow) {
     EXPECT_EQ(details->findChild<QLineEdit*>("lookUpName")->text(), "Ann");
 }
 
+// The details window keeps the pirate it shows while other pirates are found and changed, and
+// opens on him again once closed.
+TEST_F(SideWindowButtons, TheDetailsWindowKeepsItsPirateAndReopensOnHim) {
+    ASSERT_TRUE(table->create(PirateRecord::make("Emerald", "Bob")));
+    PirateRecord ann = PirateRecord::make("Emerald", "Ann");
+    ASSERT_TRUE(table->create(ann));
+    runEdit("Bob");
+    QWidget* details = main->window()->sideWindow(SideWindow::Pirates);
+    ASSERT_NE(details, nullptr);
+
+    ASSERT_TRUE(table->find("Emerald", "Ann"));
+    ann.jobTotal = 3;
+    ASSERT_TRUE(table->update(ann.oceanName, ann));
+    EXPECT_EQ(details->findChild<QLabel*>("pirateName")->text(), "Bob");
+
+    details->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(main->window()->sideWindow(SideWindow::Pirates), nullptr);
+    QTest::mouseClick(button("PiratesButton"), Qt::LeftButton);
+    details = main->window()->sideWindow(SideWindow::Pirates);
+    ASSERT_NE(details, nullptr);
+    EXPECT_EQ(details->findChild<QLabel*>("pirateName")->text(), "Bob");
+}
+
 TEST_F(SideWindowButtons, OpenOptionOpensKnownWindowsAndNotesTheMissingOnes) {
     const struct {
         const char* list;
@@ -191,6 +215,22 @@ TEST_F(SideWindowButtons, ASideWindowLeftOpenThroughAPirateChangeIsNotOpenedTwic
     QTest::mouseClick(button("PiratesButton"), Qt::LeftButton);
     EXPECT_EQ(main->window()->sideWindow(SideWindow::Pirates), details);
     EXPECT_EQ(shown("TForm5"), 1);
+}
+
+// After a pirate change the details window shows the new pirate, his record as soon as there is
+// one.
+TEST_F(SideWindowButtons, ThePirateChangeShowsTheNewPirateInTheOpenDetailsWindow) {
+    ASSERT_TRUE(table->create(PirateRecord::make("Emerald", "Bob")));
+    runEdit("Bob");
+    QWidget* details = main->window()->sideWindow(SideWindow::Pirates);
+    ASSERT_NE(details, nullptr);
+    ctx.identity = {QStringLiteral("Dorothea"), QStringLiteral("Emerald")};
+    main->create();
+    main->show();
+    if (!table->find("Emerald", "Dorothea")) {
+        ASSERT_TRUE(table->create(PirateRecord::make("Emerald", "Dorothea")));
+    }
+    EXPECT_EQ(details->findChild<QLabel*>("pirateName")->text(), "Dorothea");
 }
 
 // Every side window, opened by its button, shows each caption whole at the program's font.

@@ -120,7 +120,7 @@ TEST_F(PirateLoaderTest, NewPirateGetsFolderStarterFilesRecordAndWelcome) {
     EXPECT_EQ(dir.read("Users/all.txt"), "bob\r\nCerulean\r\n");
     EXPECT_FALSE(dir.exists("Users/UniversalPirate_All"));
 
-    const auto own = table->lookUp("Cerulean", "Bob");
+    const auto own = table->find("Cerulean", "Bob");
     ASSERT_TRUE(own.has_value());
     EXPECT_EQ(own->oceanName, "Cerulean-Bob");
     EXPECT_EQ(own->rank, "Jobber");
@@ -337,7 +337,7 @@ protected:
         ctx.files.waitUntilWritten();
     }
     PirateRecord record(const QString& name) const {
-        return table->lookUp("Emerald", name).value_or(PirateRecord{});
+        return table->find("Emerald", name).value_or(PirateRecord{});
     }
 
     test::YowebServer yoweb;
@@ -368,7 +368,7 @@ TEST_F(PirateLoaderWebTest, OwnPageLinksTheCrewWhosePageFillsEachRosterOnce) {
     EXPECT_EQ(rosters.join('|').toStdString(), "Bob|Ivy||Mo,Zegelstein|Edda,Gus,Hal|Tim||||");
     EXPECT_EQ(record("Mo").crew, "Bob's Raiders");
     // Listed after the jobbing heading: no crew member.
-    EXPECT_FALSE(table->lookUp("Emerald", "Dave").has_value());
+    EXPECT_FALSE(table->find("Emerald", "Dave").has_value());
 }
 
 TEST_F(PirateLoaderWebTest, PirateMissingFromItsCrewPageIsUnlinked) {

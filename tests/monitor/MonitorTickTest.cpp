@@ -228,7 +228,7 @@ protected:
     ~MonitorTickWebTest() override { web.dropConnections(); }
 
     PirateRecord record(const QString& name) const {
-        return program.table->lookUp(ctx.identity.ocean, name).value_or(PirateRecord{});
+        return program.table->find(ctx.identity.ocean, name).value_or(PirateRecord{});
     }
     // A tick, and the page read it started carried to its end.
     QStringList tickAndRead(const QStringList& lines) {

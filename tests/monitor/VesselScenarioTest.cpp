@@ -46,7 +46,7 @@ protected:
         thLog.clear();
     }
     PirateRecord record(const QString& name) const {
-        return table->lookUp(ctx.identity.ocean, name).value_or(PirateRecord{});
+        return table->find(ctx.identity.ocean, name).value_or(PirateRecord{});
     }
     // The list file once every queued write is done.
     QByteArray listFile(const QString& name) {
@@ -78,7 +78,29 @@ TEST_F(VesselScenarioTest, AStrangerBoardingGetsARecordOnce) {
     EXPECT_EQ(bob.rank, "Unknown");
     EXPECT_EQ(bob.firstJob, "24/03/10");
     EXPECT_EQ(bob.jobTotal, 1);
-    EXPECT_FALSE(table->lookUp("Emerald", "Feisty Agatha"));
+    EXPECT_FALSE(table->find("Emerald", "Feisty Agatha"));
+}
+
+// Two pirates come aboard in one tick while another program keeps the table locked: each
+// boarding queues the stats reads of its own pirate, the newcomer's by his own record even though
+// it could not be stored, and nothing of the crewmate who came first.
+TEST_F(VesselScenarioTest, TwoBoardersInOneTickAreEachHandledByTheirOwnRecord) {
+    ctx.ownCrew.name = "Salty Dogs";
+    ctx.options.pillage.set(pillageoption::autoLoadStats, true);
+    PirateRecord ann = PirateRecord::make("Emerald", "Ann");
+    ann.crew = "Salty Dogs";
+    ann.lastUpdate = "24/03/01";
+    ASSERT_TRUE(table->create(ann));
+    sql::Database other(table->path(), PirateTable::defaultKey(), false);
+    ASSERT_TRUE(other.exec("BEGIN IMMEDIATE"));
+
+    source.next = {"[19:00:01] Ann has come aboard.", "[19:00:01] Bob has come aboard."};
+    tick();
+    ASSERT_TRUE(other.exec("ROLLBACK"));
+
+    EXPECT_EQ(ctx.lists.vesselList, QStringList({"Ann", "Bob"}));
+    EXPECT_FALSE(table->find("Emerald", "Bob")) << "the table was not locked";
+    EXPECT_EQ(ctx.statsQueue.entries(), QStringList({"+Bob", "-Ann"}));
 }
 
 TEST_F(VesselScenarioTest, BoardingWithoutPermissionIsPlankedAndTold) {

@@ -151,8 +151,8 @@ TEST(FailedWrites, APirateTableOnAFullDiskSaysWhy) {
     EXPECT_TRUE(said.endsWith(QStringLiteral("(%1)").arg(std::strerror(EFBIG))))
         << said.toStdString();
     EXPECT_TRUE(table->create(PirateRecord::make("Emerald", "Cid")));
-    EXPECT_TRUE(table->lookUp("Emerald", "Ann").has_value());
-    EXPECT_FALSE(table->lookUp("Emerald", "Bob").has_value());
+    EXPECT_TRUE(table->find("Emerald", "Ann").has_value());
+    EXPECT_FALSE(table->find("Emerald", "Bob").has_value());
 }
 
 } // namespace

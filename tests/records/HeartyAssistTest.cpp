@@ -105,7 +105,8 @@ TEST_F(HeartyAssistTest, CommandsActOnTheChosenHearty) {
     ASSERT_TRUE(table->create(PirateRecord::make("Emerald", "Ann")));
     ASSERT_TRUE(table->create(PirateRecord::make("Emerald", "Bob")));
     EXPECT_EQ(assist.edit("Ann"), "");
-    EXPECT_EQ(table->current()->name, "Ann");
+    EXPECT_EQ(HeartyAssist::editedPirate("Ann"), "Ann");
+    EXPECT_EQ(HeartyAssist::editedPirate("Ann the Bold"), "Ann");
 
     EXPECT_EQ(test::refusalText(assist.loadStats("Ann")), "");
     EXPECT_EQ(ctx.statsQueue.entries(), QStringList{"+Ann"});

@@ -11,10 +11,12 @@ class PirateDetailsTest : public RecordsFixture {
 protected:
     PirateDetailsTest() { ctx.ownCrew.name = QStringLiteral("Bob's Raiders"); }
 
-    PirateRecord current() const { return table->current() ? *table->current() : PirateRecord{}; }
+    // The record of the pirate shown, as the table holds it.
+    PirateRecord current() const { return details.record().value_or(PirateRecord{}); }
     void makeCurrent(PirateRecord r) {
         r.oceanName = pirateKey(r.ocean, r.name);
         ASSERT_TRUE(table->create(r));
+        ASSERT_TRUE(details.showPirate(r.ocean, r.name));
     }
 
     CrewFlagPicks picks;
@@ -149,27 +151,27 @@ TEST_F(PirateDetailsTest, FindAndNewPirateCheckTheName) {
     EXPECT_EQ(current().rank, PirateRecord{}.rank);
 }
 
-// The monitor moves the table's cursor to other pirates and back while the window shows one:
-// only a change of the pirate shown asks for drawing again, so nothing being typed is lost.
+// The monitor creates, finds and changes other pirates while the window shows one: only a change
+// of the pirate shown asks for drawing again, so nothing being typed is lost.
 TEST_F(PirateDetailsTest, OnlyAChangeOfTheRecordShownNeedsDrawing) {
-    EXPECT_TRUE(details.showsCurrent()); // nothing current, nothing shown
+    EXPECT_TRUE(details.showsLatest()); // nothing shown
     makeCurrent(bob());
-    EXPECT_FALSE(details.showsCurrent());
+    EXPECT_FALSE(details.showsLatest());
     details.show();
-    EXPECT_TRUE(details.showsCurrent());
+    EXPECT_TRUE(details.showsLatest());
 
     PirateRecord ann = PirateRecord::make(QStringLiteral("Emerald"), QStringLiteral("Ann"));
-    makeCurrent(ann);
-    ann = current();
+    ASSERT_TRUE(table->create(ann));
     ++ann.jobTotal;
-    ASSERT_TRUE(table->update(ann));
-    ASSERT_TRUE(table->find(QStringLiteral("Emerald"), QStringLiteral("Bob")));
-    EXPECT_TRUE(details.showsCurrent());
+    ASSERT_TRUE(table->update(ann.oceanName, ann));
+    ASSERT_TRUE(table->find(QStringLiteral("Emerald"), QStringLiteral("Ann")));
+    EXPECT_TRUE(details.showsLatest());
+    EXPECT_EQ(current().name, "Bob");
 
     PirateRecord counted = current();
     ++counted.jobTotal;
-    ASSERT_TRUE(table->update(counted));
-    EXPECT_FALSE(details.showsCurrent());
+    ASSERT_TRUE(table->update(counted.oceanName, counted));
+    EXPECT_FALSE(details.showsLatest());
 }
 
 // An emptied count is 0, shown and stored, whichever count it is.

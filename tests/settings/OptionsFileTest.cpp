@@ -14,6 +14,9 @@ using namespace th;
 using test::crlf;
 using test::fixture;
 
+// When the sign-in reads the file; a damaged one kept aside is named from it.
+const QDateTime signInTime(QDate(2024, 1, 6), QTime(19, 0));
+
 namespace {
 
 const QString optionsFile = QStringLiteral("Users/Options.txt");
@@ -36,7 +39,7 @@ ReadBack readFrom(const QByteArray& bytes) {
     test::TempFolder dir;
     dir.write(optionsFile, bytes);
     ReadBack result;
-    EXPECT_TRUE(readOptions(dir.file(optionsFile), result.store));
+    EXPECT_TRUE(readOptions(dir.file(optionsFile), result.store, signInTime));
     result.saved = dir.read(optionsFile);
     return result;
 }
@@ -46,7 +49,7 @@ ReadBack readFrom(const QByteArray& bytes) {
 TEST(OptionsFile, MissingFileIsCreatedWithTheNewFileContent) {
     test::TempFolder dir;
     OptionStore store;
-    ASSERT_TRUE(readOptions(dir.file(optionsFile), store));
+    ASSERT_TRUE(readOptions(dir.file(optionsFile), store, signInTime));
     EXPECT_EQ(dir.read(optionsFile), fixture("Options-new.txt"));
 
     EXPECT_TRUE(store.general[1]);
@@ -89,7 +92,7 @@ TEST(OptionsFile, AutoJobbingAutoPlankAndThirdPartyRequestsNeverSurviveARestart)
     lines += QStringList{"==General=="} + repeated("+", 15) + QStringList{" "};
     dir.write(optionsFile, crlf(lines));
     OptionStore store;
-    ASSERT_TRUE(readOptions(dir.file(optionsFile), store));
+    ASSERT_TRUE(readOptions(dir.file(optionsFile), store, signInTime));
     for (int entry = 1; entry <= 15; ++entry) {
         const bool forced = entry == 1 || entry == 3 || entry == 14;
         EXPECT_EQ(store.pillage[entry], !forced) << entry;

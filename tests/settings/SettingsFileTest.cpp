@@ -11,6 +11,9 @@ using namespace th;
 using test::crlf;
 using test::fixture;
 
+// When the sign-in reads the file; a damaged one kept aside is named from it.
+const QDateTime signInTime(QDate(2024, 1, 6), QTime(19, 0));
+
 namespace {
 const QString settingsFile = QStringLiteral("Users/Settings.txt");
 }
@@ -20,7 +23,7 @@ TEST(SettingsFile, MissingFileIsCreatedWithItsDefaults) {
     WindowSettings settings;
     settings.chatTimeStamps = true;
     settings.universalPirate = false;
-    ASSERT_TRUE(readSettings(dir.file(settingsFile), settings));
+    ASSERT_TRUE(readSettings(dir.file(settingsFile), settings, signInTime));
     EXPECT_EQ(dir.read(settingsFile), fixture("Settings-new.txt"));
     EXPECT_TRUE(settings.chatWindowHorizontal);
     EXPECT_FALSE(settings.chatTimeStamps);
@@ -33,7 +36,7 @@ TEST(SettingsFile, OnlyAnExactPlusIsOn) {
     test::TempFolder dir;
     dir.write(settingsFile, crlf({"+ ", "+", "on", "10^20^", "+"}));
     WindowSettings settings;
-    ASSERT_TRUE(readSettings(dir.file(settingsFile), settings));
+    ASSERT_TRUE(readSettings(dir.file(settingsFile), settings, signInTime));
     EXPECT_FALSE(settings.chatWindowHorizontal);
     EXPECT_TRUE(settings.chatTimeStamps);
     EXPECT_FALSE(settings.chatFocusLock);
@@ -45,14 +48,14 @@ TEST(SettingsFile, WriterChangesTheValueLinesAndKeepsTheRest) {
     test::TempFolder dir;
     const QString path = dir.file(settingsFile);
     WindowSettings settings;
-    ASSERT_TRUE(readSettings(path, settings));
+    ASSERT_TRUE(readSettings(path, settings, signInTime));
 
     // Time stamps on, restart: they stay on and the alignment is as it was.
     settings.chatTimeStamps = true;
     settings.chatWindowGeometry = "1^2^3^4^5^6^7^8^9^10^11^12^";
     ASSERT_TRUE(writeSettings(path, settings, false));
     WindowSettings reread;
-    ASSERT_TRUE(readSettings(path, reread));
+    ASSERT_TRUE(readSettings(path, reread, signInTime));
     EXPECT_TRUE(reread.chatTimeStamps);
     EXPECT_TRUE(reread.chatWindowHorizontal);
     EXPECT_EQ(reread.chatWindowGeometry, "XX"); // no chat window this run: geometry untouched

@@ -94,7 +94,8 @@ TEST(BackUpNoFile, TakesTheSlotAndWritesTheNext) {
         if (c.bytes) {
             dir.write("Users/BackUpNo.txt", *c.bytes);
         }
-        const BackUpSlot taken = takeBackUpSlot(dir.file("Users/BackUpNo.txt"));
+        const BackUpSlot taken = takeBackUpSlot(dir.file("Users/BackUpNo.txt"),
+                                                QDateTime(QDate(2024, 1, 6), QTime(19, 0)));
         EXPECT_EQ(taken.slot, c.slot);
         EXPECT_TRUE(taken.stored);
         EXPECT_EQ(dir.read("Users/BackUpNo.txt"), c.next);

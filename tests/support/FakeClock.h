@@ -9,13 +9,15 @@
 namespace th::test {
 
 // A clock that moves only when told to; waits advance it instead of sleeping, and timers fire
-// only when a test fires them.
+// only when a test fires them. Waiting and advancing move the time of day and the elapsed time
+// alike; set() moves only the time of day.
 class FakeClock final : public Clock {
 public:
     explicit FakeClock(QDateTime start = QDateTime(QDate(2024, 1, 6), QTime(19, 0, 0)))
         : now_(std::move(start)) {}
 
     QDateTime now() const override { return now_; }
+    std::chrono::steady_clock::time_point elapsed() const override { return steady_; }
     void callAfter(int ms, std::function<void()> then) override {
         timers_.append({elapsed_ + ms, order_++, std::move(then)});
     }
@@ -23,11 +25,18 @@ public:
     // Time passes as it would while the program waits.
     void wait(int ms) {
         now_ = now_.addMSecs(ms);
+        steady_ += std::chrono::milliseconds(ms);
         waited_ += ms;
     }
     void set(const QDateTime& when) { now_ = when; }
-    void advanceSeconds(qint64 s) { now_ = now_.addSecs(s); }
-    void advanceDays(qint64 d) { now_ = now_.addDays(d); }
+    void advanceSeconds(qint64 s) {
+        now_ = now_.addSecs(s);
+        steady_ += std::chrono::seconds(s);
+    }
+    void advanceDays(qint64 d) {
+        now_ = now_.addDays(d);
+        steady_ += std::chrono::hours(24 * d);
+    }
     qint64 waitedMs() const { return waited_; }
 
     int pendingTimers() const { return int(timers_.size()); }
@@ -62,6 +71,7 @@ private:
         std::function<void()> then;
     };
     QDateTime now_;
+    std::chrono::steady_clock::time_point steady_{};
     qint64 waited_ = 0;
     qint64 elapsed_ = 0;
     qint64 order_ = 0;

@@ -34,7 +34,7 @@ protected:
     ~RecordsFixture() override { web.dropConnections(); }
 
     PirateRecord record(const QString& name) const {
-        return table->lookUp(ctx.identity.ocean, name).value_or(PirateRecord{});
+        return table->find(ctx.identity.ocean, name).value_or(PirateRecord{});
     }
     // CrewName.txt once the background writer is done.
     QString crewNameFile() {

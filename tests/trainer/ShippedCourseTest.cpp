@@ -1,3 +1,4 @@
+#include "core/Clock.h"
 #include "core/FileWriter.h"
 #include "trainer/CourseCompiler.h"
 #include "trainer/CourseDocument.h"
@@ -43,7 +44,8 @@ TEST(ShippedCourse, PacksInstallsAndRunsWithItsPictures) {
         EXPECT_EQ(pirate.read("PirateTrainer/Learning-the-Ropes/Ropes.tht"), shipped.readAll());
         EXPECT_TRUE(pirate.exists("PirateTrainer/Learning-the-Ropes/Media/WarBrig.bmp"));
 
-        FileWriter files;
+        SystemClock clock;
+        FileWriter files{clock};
         TrainerSession session(pirate.path(), pirate.file("Users/Ann_Emerald"), files);
         session.open();
         ASSERT_TRUE(session.start("Learning the Ropes"));

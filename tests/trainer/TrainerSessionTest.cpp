@@ -2,6 +2,7 @@
 
 #include "TempFolder.h"
 
+#include "core/Clock.h"
 #include "core/FileWriter.h"
 #include "core/TextFile.h"
 
@@ -54,7 +55,8 @@ protected:
     }
 
     test::TempFolder dir;
-    FileWriter files; // after the folder: it is gone first, its files written
+    SystemClock clock;
+    FileWriter files{clock}; // after the folder: it is gone first, its files written
 };
 
 TEST_F(TrainerSessionTest, OpeningCreatesTheProgressFileForEveryCourse) {

@@ -78,7 +78,7 @@ TEST_F(CrewLinkTest, StartUpWritesMembersAndRanksAndLeavesJobbersAlone) {
     // Listed after the jobbing heading: not crew, the record keeps its rank.
     EXPECT_EQ(record("Dave").rank, "Pirate");
     EXPECT_EQ(record("Dave").crew, "Lone Gulls");
-    EXPECT_FALSE(table->lookUp("Emerald", "Quill"));
+    EXPECT_FALSE(table->find("Emerald", "Quill"));
     const PirateRecord oldHand = record("Old Hand");
     EXPECT_EQ(oldHand.rank, "Jobber");
     EXPECT_EQ(oldHand.crew, "Unknown");
@@ -133,7 +133,7 @@ TEST_F(CrewLinkTest, MembersNoPirateCanBeAreLeftOut) {
     linkTo("Bob's Raiders", "Salty Dogs", "5000123");
     loadAtStartUp();
     EXPECT_TRUE(roster(5).isEmpty());
-    EXPECT_FALSE(table->lookUp("Emerald", "T/im"));
+    EXPECT_FALSE(table->find("Emerald", "T/im"));
 }
 
 TEST_F(CrewLinkTest, OpeningUnlinkedAsksAndNoKeepsItUnlinked) {
@@ -184,9 +184,10 @@ TEST_F(CrewLinkTest, LinkingByIdLoadsTheRoster) {
     EXPECT_EQ(view().title, "Bob's Raiders");
     EXPECT_EQ(crewNameFile(), "Bob's Raiders\r\nSalty Dogs\r\n5000123\r\n");
     EXPECT_EQ(roster(0), QStringList({"Bob"}));
-    ASSERT_NE(table->current(), nullptr);
-    EXPECT_EQ(table->current()->name, "Zegelstein");
-    EXPECT_EQ(table->current()->rank, "Officer");
+    // The member panel shows the user's own record as the roster left it.
+    ASSERT_TRUE(dialogue->member());
+    EXPECT_EQ(dialogue->member()->name, "Zegelstein");
+    EXPECT_EQ(dialogue->member()->rank, "Officer");
 
     dialogue->pressRight(); // "OK"
     EXPECT_FALSE(view().dialogueShown);
@@ -339,3 +340,29 @@ TEST_F(CrewLinkTest, AnAbortedDetectionLeavesUpdateWorking) {
 }
 
 } // namespace
+
+// The member panel edits the member it shows, whichever pirates other handlers find meanwhile; a
+// name without a record leaves the member shown.
+TEST_F(CrewLinkTest, TheMemberPanelEditsTheMemberItShows) {
+    makeRecord("Ann", "Officer", "Bob's Raiders");
+    makeRecord("Bob", "Pirate", "Bob's Raiders");
+    const std::optional<PirateRecord> bobBefore = table->find("Emerald", "Bob");
+    int changes = 0;
+    QObject::connect(dialogue.get(), &CrewDialogue::memberChanged, [&changes] { ++changes; });
+    EXPECT_FALSE(dialogue->member());
+    dialogue->selectMember("Ann");
+    dialogue->selectMember("Nobody");
+    EXPECT_EQ(changes, 1);
+    ASSERT_TRUE(dialogue->member());
+    EXPECT_EQ(dialogue->member()->name, "Ann");
+
+    ASSERT_TRUE(table->find("Emerald", "Bob"));
+    dialogue->setRating(1, 5);
+    dialogue->setShips("Sloop");
+    dialogue->setNotes("Steady gunner");
+    const PirateRecord ann = table->find("Emerald", "Ann").value();
+    EXPECT_EQ(CrewDialogue::pickerRating(ann, 1), 5);
+    EXPECT_EQ(ann.ships, "Sloop");
+    EXPECT_EQ(ann.notes, "Steady gunner");
+    EXPECT_EQ(table->find("Emerald", "Bob"), bobBefore) << "another pirate was edited";
+}

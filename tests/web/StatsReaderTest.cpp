@@ -3,6 +3,7 @@
 #include "StatsQueueEntries.h"
 
 #include "RefusalText.h"
+#include "records/PirateDetails.h"
 #include "web/StatsReader.h"
 
 #include <QTimer>
@@ -96,6 +97,11 @@ TEST_F(StatsReaderTest, KnownPirateKeepsItsOwnFieldsAndGetsItsIcons) {
     bob.sails = 2;
     ASSERT_TRUE(table->create(bob));
     ASSERT_TRUE(table->create(PirateRecord::make("Emerald", "Ann")));
+    // The details window shows Ann meanwhile.
+    CrewFlagPicks picks;
+    PirateDetails details(ctx, *table, picks);
+    ASSERT_TRUE(details.showPirate("Emerald", "Ann"));
+    details.show();
     yoweb.pirate("Bob", webFixture("pirate-crew-flag.html"));
     ctx.lists.vesselList = {"Ann", "Bob"};
     const QString blank(40, QLatin1Char('X'));
@@ -109,8 +115,9 @@ TEST_F(StatsReaderTest, KnownPirateKeepsItsOwnFieldsAndGetsItsIcons) {
     EXPECT_EQ(r.jobTotal, 7);
     EXPECT_EQ(r.notes, "Good gunner");
     EXPECT_EQ(r.sails, 9);
-    ASSERT_NE(table->current(), nullptr);
-    EXPECT_EQ(table->current()->name, "Ann");
+    ASSERT_TRUE(details.record());
+    EXPECT_EQ(details.record()->name, "Ann");
+    EXPECT_TRUE(details.showsLatest()) << "Bob's page changed what the details window shows";
 }
 
 TEST_F(StatsReaderTest, OwnPageLinksTheCrewAndFillsHeartiesAndOwnWords) {
@@ -343,7 +350,7 @@ TEST_F(StatsReaderTest, APageThatComesAfterTheVoyageEndedIsDropped) {
     // Long enough for the page to have come.
     th::test::spinUntil([] { return false; }, 600);
     EXPECT_EQ(yoweb.requests(), std::vector<std::string>{"Bob"});
-    EXPECT_FALSE(table->lookUp("Emerald", "Bob").has_value());
+    EXPECT_FALSE(table->find("Emerald", "Bob").has_value());
     EXPECT_EQ(finished, 0);
     EXPECT_TRUE(prompter.shown.isEmpty());
 }

@@ -7,6 +7,7 @@
 #include "Session.h"
 
 #include "booty/VoyageReport.h"
+#include "core/Clock.h"
 #include "core/TextFile.h"
 #include "database/PirateTable.h"
 #include "settings/CommandLine.h"
@@ -206,7 +207,7 @@ int main(int argc, char** argv) {
     QString webTemplate;
     QString clientLogPath;
     QString reportFolder;
-    QDate firstDay = QDate::currentDate();
+    QDate firstDay = SystemClock().now().date();
     const QStringList args = app->arguments().mid(1);
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& arg = args[i];
