@@ -233,19 +233,20 @@ PirateTable::Opening PirateTable::create(const QString& path, const QString& key
     }
     QDir().mkpath(QFileInfo(path).absolutePath());
     auto db = std::make_unique<sql::Database>(path, key, true);
-    if (!db->isOpen() || !db->exec(schema)) {
-        const QString cause = db->isOpen() ? db->errorMessage() : db->failure();
+    const Result<> made = db->isOpen() ? db->exec(schema) : Failed{db->failure()};
+    if (!made) {
         db.reset();
         QFile::remove(path);
-        return Failed{QStringLiteral("Cannot create the pirate table %1: %2.").arg(path, cause)};
+        return Failed{
+            QStringLiteral("Cannot create the pirate table %1: %2.").arg(path, made.reason())};
     }
     return prepare(path, key, std::move(db));
 }
 
 PirateTable::Opening PirateTable::prepare(const QString& path, const QString& key,
                                           std::unique_ptr<sql::Database> db) {
-    if (!db->exec(sessionPragmas)) {
-        return Failed{openingError(path, db->errorMessage())};
+    if (const Result<> set = db->exec(sessionPragmas); !set) {
+        return Failed{openingError(path, set.reason())};
     }
     std::unique_ptr<PirateTable> table(new PirateTable(path, std::move(db)));
     for (const sql::Statement* s :
