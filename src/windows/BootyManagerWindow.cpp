@@ -370,16 +370,16 @@ void BootyManagerWindow::answer(BootyDesk::PanelButton button) {
     renderPanel();
 }
 
-QString BootyManagerWindow::openPayment() {
+Result<void, Refusal> BootyManagerWindow::openPayment() {
     for (auto [box, value] : valueBoxes()) {
         box->setText(desk_.setValue(value, box->text()));
     }
-    const QString why = desk_.openPayment();
+    Result<void, Refusal> opened = desk_.openPayment();
     if (run_ && run_->windowOpen() && !payment_) {
         openPaymentWindow();
     }
     renderPanel();
-    return why;
+    return opened;
 }
 
 void BootyManagerWindow::openPaymentWindow() {

@@ -39,9 +39,9 @@ public:
     ~BootyManagerWindow() override;
 
     PaymentWindow* paymentWindow() const { return payment_; }
-    // "Pay" with the owed items ticked, then "Cont..": empty when the payment window opened,
-    // else why not.
-    QString openPayment();
+    // "Pay" with the owed items ticked, then "Cont..": refused with why the payment window did not
+    // open.
+    Result<void, Refusal> openPayment();
     // Draws everything from the table and the totals.
     void redraw() override;
 
