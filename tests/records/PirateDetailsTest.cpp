@@ -1,5 +1,6 @@
 #include "RecordsFixture.h"
 
+#include "RefusalText.h"
 #include "records/PirateDetails.h"
 
 using namespace th;
@@ -20,7 +21,7 @@ protected:
     }
 
     CrewFlagPicks picks;
-    PirateDetails details{ctx, *table, picks};
+    PirateDetails details{ctx, *table, picks, shown};
 };
 
 PirateRecord bob() {
@@ -139,8 +140,8 @@ TEST_F(PirateDetailsTest, FindAndNewPirateCheckTheName) {
     };
     for (const auto& c : cases) {
         QString name = c.typed;
-        const QString message =
-            c.create ? details.newPirate(name, "Emerald") : details.findPirate(name, "Emerald");
+        const QString message = refusalText(c.create ? details.newPirate(name, "Emerald")
+                                                     : details.findPirate(name, "Emerald"));
         EXPECT_EQ(name, c.name) << c.typed;
         EXPECT_EQ(message, c.message) << c.typed;
         if (QString(c.message).isEmpty()) {
