@@ -88,8 +88,9 @@ void MainWindows::create() {
         details_ =
             std::make_unique<PirateDetails>(ctx_, session_.table(), picks_, session_.shownPirate());
     }
-    // An open details window follows.
-    details_->setPirate(ctx_.identity.ocean, ctx_.identity.name);
+    // The signed-in pirate is shown, his record as soon as there is one: an open details window
+    // and crew window follow.
+    session_.shownPirate().show(ctx_.identity.ocean, ctx_.identity.name);
     window_->setSideWindowKeeper(
         [this](SideWindow which, QWidget& window) { keeper_.keep(&window, keepingOf(which)); });
     window_->setSideWindowOpener(SideWindow::Damage, [this]() -> QWidget* {

@@ -51,9 +51,6 @@ public:
     // The pirate of `ocean` and `name` is shown from now on, here and in the crew window's member
     // panel, when he has a record; false (and the pirate shown kept) when he has none.
     bool showPirate(const QString& ocean, const QString& name);
-    // The pirate of `ocean` and `name` is shown from now on, his record as soon as he has one
-    // (the user's own pirate at the sign-in).
-    void setPirate(const QString& ocean, const QString& name);
     // The record of the pirate shown as the table holds it now; nothing before the first pirate
     // or once his record is gone.
     std::optional<PirateRecord> record() const;
@@ -98,6 +95,9 @@ signals:
     void pirateChanged();
 
 private:
+    // The pirate of `ocean` and `name` is shown from now on, his record as soon as he has one
+    // (the user's own pirate at the sign-in).
+    void setPirate(const QString& ocean, const QString& name);
     // Edits the pirate's record and stores it; false when there is none.
     bool change(const std::function<void(PirateRecord&)>& edit);
     QString setCount(int PirateRecord::*count, const QString& text);
