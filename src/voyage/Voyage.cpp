@@ -35,7 +35,7 @@ const char* const vesselStates[] = {"onland", "sailing", "pursuit", "inbattle", 
 Voyage::Voyage(Context& ctx, VoyagePorts ports, VoyageView& view, bool firstInRun)
     : ctx_(ctx), ports_(ports), view_(view), firstInRun_(firstInRun), panel_(ports.panel),
       lists_(ctx, ports.table, panel_), actions_(ctx, ports.table, panel_, *this), booty_(ctx),
-      vessel_(ctx, ports.patterns, ports.table, booty_, panel_, ports.sound),
+      vessel_(ctx, ports.patterns, ports.table, ports.shown, booty_, panel_, ports.sound),
       sender_(ctx.chatQueue, ports.typer, [this] { view_.raiseChatLogWindow(); }),
       clientLog_(ctx, *this, panel_),
       monitor_(ctx, ports.patterns,
