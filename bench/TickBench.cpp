@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <chrono>
 
+#include <sys/resource.h>
+
 using namespace th;
 using namespace th::bench;
 
@@ -36,12 +38,28 @@ void reportGrowth(benchmark::State& state, const BenchVoyage& voyage,
     state.counters["payCut"] = double(voyage.ctx.lists.payCutList.size());
 }
 
+// The CPU time of the whole process so far, every thread included, in user space and in the
+// kernel (the files' writes and syncs), in seconds.
+struct CpuTime {
+    double user = 0;
+    double kernel = 0;
+
+    static CpuTime now() {
+        rusage usage{};
+        ::getrusage(RUSAGE_SELF, &usage);
+        const auto seconds = [](const timeval& t) { return double(t.tv_sec) + t.tv_usec * 1e-6; };
+        return {seconds(usage.ru_utime), seconds(usage.ru_stime)};
+    }
+};
+
 // A voyage of state.range(0) lines through the tick, a thousand game seconds generated at a
 // time outside the timing. Lines a second count the CPU time of the whole process, every thread
-// included: the machine may be shared, so wall time says little.
+// included: the machine may be shared, so wall time says little. Beside them, the microseconds a
+// line takes in user space and in the kernel.
 template <Pace pace> void BM_VoyageTick(benchmark::State& state) {
     const qint64 voyageLines = state.range(0);
     qint64 played = 0;
+    CpuTime spent;
     for (auto _ : state) {
         state.PauseTiming();
         QTemporaryDir dir = benchFolder();
@@ -55,10 +73,14 @@ template <Pace pace> void BM_VoyageTick(benchmark::State& state) {
                 lines += seconds.back().size();
             }
             state.ResumeTiming();
+            const CpuTime start = CpuTime::now();
             for (QStringList& second : seconds) {
                 voyage->tick(std::move(second));
             }
+            const CpuTime end = CpuTime::now();
             state.PauseTiming();
+            spent.user += end.user - start.user;
+            spent.kernel += end.kernel - start.kernel;
         }
         played += lines;
         reportGrowth(state, *voyage, generator);
@@ -66,6 +88,8 @@ template <Pace pace> void BM_VoyageTick(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.SetItemsProcessed(played);
+    state.counters["userUsPerLine"] = spent.user / double(played) * 1e6;
+    state.counters["kernelUsPerLine"] = spent.kernel / double(played) * 1e6;
     state.SetLabel("lines");
 }
 // Short voyages are sailed several times: a single one would mostly time the first use of what

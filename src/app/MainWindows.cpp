@@ -85,13 +85,12 @@ void MainWindows::create() {
     }
     picks_ = {};
     if (!details_) {
-        details_ = std::make_unique<PirateDetails>(ctx_, session_.table(), picks_);
+        details_ =
+            std::make_unique<PirateDetails>(ctx_, session_.table(), picks_, session_.shownPirate());
     }
-    details_->setPirate(ctx_.identity.ocean, ctx_.identity.name);
-    if (auto* shown =
-            qobject_cast<PirateDetailsWindow*>(window_->sideWindow(SideWindow::Pirates))) {
-        shown->showPirate(ctx_.identity.name, ctx_.identity.ocean);
-    }
+    // The signed-in pirate is shown, his record as soon as there is one: an open details window
+    // and crew window follow.
+    session_.shownPirate().show(ctx_.identity.ocean, ctx_.identity.name);
     window_->setSideWindowKeeper(
         [this](SideWindow which, QWidget& window) { keeper_.keep(&window, keepingOf(which)); });
     window_->setSideWindowOpener(SideWindow::Damage, [this]() -> QWidget* {
@@ -176,7 +175,7 @@ QWidget* MainWindows::openHearty() {
 
 QWidget* MainWindows::openCrew() {
     auto* dialogue = new CrewDialogue(ctx_, session_.table(), *session_.crewRoster(),
-                                      gameInstallFolders(QDir::homePath()));
+                                      session_.shownPirate(), gameInstallFolders(QDir::homePath()));
     auto* window = new CrewWindow(ctx_, session_.table(), *dialogue, window_->pos());
     dialogue->setParent(window);
     return window;

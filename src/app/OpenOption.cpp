@@ -64,9 +64,12 @@ QStringList openNamedWindows(MainWindow& window, const OpenRequest& request) {
         window.openSideWindow(*w.window);
         if (w.payment) {
             auto* booty = qobject_cast<BootyManagerWindow*>(window.sideWindow(*w.window));
-            if (const QString why = booty ? booty->openPayment() : QString(); !why.isEmpty()) {
+            if (!booty) {
+                continue;
+            }
+            if (const Result<void, Refusal> opened = booty->openPayment(); !opened) {
                 notes << QStringLiteral("tallyhand: --open: the payment window cannot open: ") +
-                             why;
+                             opened.reason().text;
             }
         }
     }

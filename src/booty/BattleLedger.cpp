@@ -16,6 +16,7 @@ void BattleLedger::open() {
     l.current.reset();
     l.awaitingPlunder = false;
     l.battles.clear();
+    l.kept = std::make_shared<ledgerfile::KeptCsv>();
     QFile file(l.path);
     if (file.open(QIODevice::ReadOnly)) {
         int skipped = 0;
@@ -43,7 +44,7 @@ void BattleLedger::startNewVoyage() {
     l.battles.clear();
     l.current.reset();
     l.awaitingPlunder = false;
-    save();
+    save(0);
     changed();
 }
 
@@ -75,7 +76,7 @@ void BattleLedger::battleEnded(BattleRecord::Result result, const QStringList& a
     battle.aboard = aboard;
     l.battles << battle;
     l.awaitingPlunder = result != BattleRecord::Result::Disengaged;
-    save();
+    save(l.battles.size() - 1);
     changed();
 }
 
@@ -88,7 +89,7 @@ void BattleLedger::plundered(qint64 piecesOfEight, int goods) {
     BattleRecord& last = l.battles.last();
     last.plunder = piecesOfEight;
     last.goods = goods;
-    save();
+    save(l.battles.size() - 1);
     changed();
 }
 
@@ -98,7 +99,7 @@ void BattleLedger::scoreSent(const QString& score) {
         l.current->score = score;
     } else if (!l.battles.isEmpty()) {
         l.battles.last().score = score;
-        save();
+        save(l.battles.size() - 1);
     } else {
         return;
     }
@@ -110,11 +111,11 @@ void BattleLedger::markGreediesPaid(qsizetype battles) {
     for (qsizetype i = 0; i < std::min(battles, l.battles.size()); ++i) {
         l.battles[i].greediesPaid = true;
     }
-    save();
+    save(0);
     changed();
 }
 
-void BattleLedger::save() {
+void BattleLedger::save(qsizetype changedFrom) {
     VoyageLedger& l = ctx_.ledger;
     if (l.path.isEmpty()) {
         return;
@@ -122,14 +123,15 @@ void BattleLedger::save() {
     if (!l.kept) {
         l.kept = std::make_shared<ledgerfile::KeptCsv>();
     }
-    // Taken when the writer's round goes, once however many changes came before it: a copy at
-    // every change would be copied whole again by the next change, one battle after another.
-    // Only the battles that changed since the last round are formatted again.
+    l.kept->changedFrom(changedFrom);
+    // Made when the writer's round goes, once however many changes came before it, and only the
+    // battles that changed since the last round are formatted again; the writer gets the file's
+    // bytes, so the battles themselves are never copied for it.
     Context& ctx = ctx_;
     ctx_.files.update(
         l.path,
         [&ctx, kept = l.kept]() -> FileWriter::Content {
-            return [battles = ctx.ledger.battles, kept] { return kept->bytes(battles); };
+            return [bytes = kept->bytes(ctx.ledger.battles)] { return bytes; };
         },
         QStringLiteral("- Could not save the voyage ledger ") + l.path);
 }

@@ -45,7 +45,8 @@ public:
     void markGreediesPaid(qsizetype battles);
 
 private:
-    void save();
+    // Writes the ledger file; the battles from `changedFrom` on are not as last written.
+    void save(qsizetype changedFrom);
     void changed();
 
     Context& ctx_;

@@ -150,9 +150,9 @@ void BootyDesk::pay() {
                     true});
 }
 
-QString BootyDesk::openPayment() {
+Result<void, Refusal> BootyDesk::openPayment() {
     if (!run_) {
-        return QStringLiteral("there are no chat handlers to follow a payment");
+        return refuse(QStringLiteral("there are no chat handlers to follow a payment"));
     }
     if (run_->windowOpen()) {
         return {};
@@ -170,21 +170,22 @@ QString BootyDesk::openPayment() {
     }
     if (ctx_.pillage.table.isEmpty()) {
         answer(PanelButton::Right);
-        return QStringLiteral("the pillage table holds no pirate to pay");
+        return refuse(QStringLiteral("the pillage table holds no pirate to pay"));
     }
     answer(PanelButton::Left, owed);
     if (run_->windowOpen()) {
         return {};
     }
-    return panel_ ? panel_->message : QStringLiteral("nothing is owed on the pillage table");
+    return refuse(panel_ ? panel_->message
+                         : QStringLiteral("nothing is owed on the pillage table"));
 }
 
 void BootyDesk::startPayment(PaymentRun::Items ticks) {
-    if (const QString refused =
+    if (const Result<void, Refusal> started =
             run_->start(ticks, value(UnitValue::Fruit), value(UnitValue::Gold),
                         value(UnitValue::KrakenBlood), value(UnitValue::Greedy));
-        !refused.isEmpty()) {
-        notice(refused);
+        !started) {
+        notice(started.reason().text);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "booty/PillageMenu.h"
 #include "booty/PillageState.h"
 #include "core/MessageButtons.h"
+#include "core/Refusal.h"
 
 #include <QObject>
 #include <QString>
@@ -74,9 +75,9 @@ public:
     void pay();
     bool canPay() const { return run_ && !run_->windowOpen(); }
     // "Pay" and "Cont.." as the officer would press them, with each item owed on the table (and
-    // the unpaid greedy hits) ticked (`tallyhand --open payment`). Empty when the payment window
-    // opened; otherwise why no run can start, the message panel showing any refusal.
-    QString openPayment();
+    // the unpaid greedy hits) ticked (`tallyhand --open payment`). Refused with why no run can
+    // start, the message panel showing any refusal of its own.
+    Result<void, Refusal> openPayment();
 
     // Leaving a number box: only its digits, no leading zeros, "0" when nothing is left.
     static QString digitsOf(const QString& text);

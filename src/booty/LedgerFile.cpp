@@ -167,20 +167,27 @@ QByteArray csv(const QList<BattleRecord>& battles) {
     return bytes;
 }
 
-KeptCsv::Row::Row(const BattleRecord& battle) : battle(battle), line(csvLine(battle)) {}
-
-QByteArray KeptCsv::bytes(const QList<BattleRecord>& battles) {
-    rows_.resize(std::min(rows_.size(), std::size_t(battles.size())));
-    QByteArray bytes = csvHeader();
-    for (qsizetype i = 0; i < battles.size(); ++i) {
-        if (std::size_t(i) == rows_.size()) {
-            rows_.emplace_back(battles[i]);
-        } else if (!(rows_[std::size_t(i)].battle == battles[i])) {
-            rows_[std::size_t(i)] = Row(battles[i]);
-        }
-        bytes += rows_[std::size_t(i)].line;
+textfile::Pieces KeptCsv::bytes(const QList<BattleRecord>& battles) {
+    const qsizetype count = battles.size();
+    const qsizetype kept = std::min({unchanged_, count, qsizetype(lines_.size())});
+    lines_.resize(std::size_t(kept));
+    for (qsizetype i = kept; i < count; ++i) {
+        lines_.push_back(csvLine(battles[i]));
     }
-    return bytes;
+    const qsizetype firstPiece = kept / pieceSize;
+    if (pieces_.isEmpty()) {
+        pieces_.append(csvHeader());
+    }
+    pieces_.resize(std::min(pieces_.size(), 1 + firstPiece));
+    for (qsizetype from = firstPiece * pieceSize; from < count; from += pieceSize) {
+        QByteArray piece;
+        for (qsizetype i = from; i < std::min(count, from + pieceSize); ++i) {
+            piece += lines_[std::size_t(i)];
+        }
+        pieces_.append(piece);
+    }
+    unchanged_ = count;
+    return pieces_;
 }
 
 QList<BattleRecord> read(const QByteArray& bytes, int* skipped) {

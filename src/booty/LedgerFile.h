@@ -1,11 +1,13 @@
 #pragma once
 
+#include "core/TextFile.h"
 #include "core/VoyageLedger.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
 
+#include <algorithm>
 #include <vector>
 
 namespace th {
@@ -36,21 +38,25 @@ QString archivePath(const QString& current, const QDateTime& when);
 
 QByteArray csv(const QList<BattleRecord>& battles);
 
-// csv() made again from one version of the battles to the next: the line of a battle that is
-// the same as at the same place last time is the line made then, so a battle added or changed
-// formats one line. For one thread at a time (the file writer's).
+// csv() kept on the ledger's own thread from one round of the file writer to the next, in pieces
+// of a few dozen battles: the lines of the battles before the first one that changed stand as they
+// were made, and only the battles from it on are formatted again, so a battle added or changed
+// formats one line, and the writer is handed the pieces, not a copy of the battles or of the file.
 class KeptCsv {
 public:
-    QByteArray bytes(const QList<BattleRecord>& battles);
+    // The battles from `first` on are not what they were when bytes() was last called: changed,
+    // added or taken away.
+    void changedFrom(qsizetype first) { unchanged_ = std::min(unchanged_, first); }
+    // csv(battles), in pieces.
+    textfile::Pieces bytes(const QList<BattleRecord>& battles);
 
 private:
-    struct Row {
-        Row() = default;
-        explicit Row(const BattleRecord& battle);
-        BattleRecord battle;
-        QByteArray line;
-    };
-    std::vector<Row> rows_;
+    // Battles to a piece.
+    static constexpr qsizetype pieceSize = 64;
+
+    std::vector<QByteArray> lines_; // each battle's line
+    QList<QByteArray> pieces_;      // the header, then the lines of each pieceSize battles
+    qsizetype unchanged_ = 0;       // the battles whose lines still stand
 };
 // The battles of a ledger file. A line that is not a battle (a wrong number of fields, a bad
 // time, result or number) is left out and counted in `skipped`.

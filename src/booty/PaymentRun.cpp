@@ -48,21 +48,24 @@ QString missingValueNotice(const char* each) {
 
 // A value box holds a whole number above zero, or the item cannot be paid; one beyond what the
 // game can pay is refused too, which also keeps every amount well inside 64 bits.
-QString checkValue(const QString& text, const char* each, qint64& value) {
+Result<qint64, Refusal> checkValue(const QString& text, const char* each) {
     const QString digits = text.trimmed();
     bool ok = false;
-    value = digits.toLongLong(&ok);
+    const qint64 value = digits.toLongLong(&ok);
     const bool allDigits =
         !digits.isEmpty() && std::all_of(digits.begin(), digits.end(), [](QChar c) {
             return c >= QLatin1Char('0') && c <= QLatin1Char('9');
         });
     if ((ok && value > PaymentRun::payMax) || (!ok && allDigits)) {
-        return QStringLiteral("The value of each %1 is more than the game can pay. Please "
-                              "enter an amount no higher than %2 before paying.")
-            .arg(QLatin1String(each))
-            .arg(PaymentRun::payMax);
+        return refuse(QStringLiteral("The value of each %1 is more than the game can pay. Please "
+                                     "enter an amount no higher than %2 before paying.")
+                          .arg(QLatin1String(each))
+                          .arg(PaymentRun::payMax));
     }
-    return ok && value > 0 ? QString() : missingValueNotice(each);
+    if (!ok || value <= 0) {
+        return refuse(missingValueNotice(each));
+    }
+    return value;
 }
 
 QString payCommand(const QString& name, qint64 amount) {
@@ -85,8 +88,9 @@ void PaymentRun::preparePay() {
     pillage::saveAndShow(ctx_);
 }
 
-QString PaymentRun::start(Items items, const QString& fruitValue, const QString& goldValue,
-                          const QString& kbValue, const QString& greedyValue) {
+Result<void, Refusal> PaymentRun::start(Items items, const QString& fruitValue,
+                                        const QString& goldValue, const QString& kbValue,
+                                        const QString& greedyValue) {
     Values values;
     const struct {
         bool ticked;
@@ -98,13 +102,15 @@ QString PaymentRun::start(Items items, const QString& fruitValue, const QString&
                  {items.krakenBlood, kbValue, "unit of Kraken Blood", values.krakenBlood},
                  {items.greedy, greedyValue, "Greedy hit", values.greedy}};
     for (const auto& box : boxes) {
-        if (box.ticked) {
-            if (QString refused = checkValue(box.text, box.each, box.value); !refused.isEmpty()) {
-                return refused;
-            }
-        } else {
+        if (!box.ticked) {
             box.value = 0;
+            continue;
         }
+        const Result<qint64, Refusal> checked = checkValue(box.text, box.each);
+        if (!checked) {
+            return Failed{checked.reason()};
+        }
+        box.value = *checked;
     }
     const PillageRows& table = ctx_.pillage.table;
     if (pillage::pirateCount(table) == 0) {
@@ -114,11 +120,11 @@ QString PaymentRun::start(Items items, const QString& fruitValue, const QString&
     for (const PillageRow& row : table) {
         if (const qint64 due = amount(row, items, values, greedyHits.value(row.name));
             due > payMax) {
-            return QStringLiteral("%1's share comes to %2 poe, more than the game can pay at once "
-                                  "(%3). Please lower the values before paying.")
-                .arg(row.name)
-                .arg(due)
-                .arg(payMax);
+            return refuse(QStringLiteral("%1's share comes to %2 poe, more than the game can pay "
+                                         "at once (%3). Please lower the values before paying.")
+                              .arg(row.name)
+                              .arg(due)
+                              .arg(payMax));
         }
     }
     items_ = items;

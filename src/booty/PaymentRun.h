@@ -2,6 +2,7 @@
 
 #include "booty/PillageRows.h"
 #include "core/MessageButtons.h"
+#include "core/Refusal.h"
 
 #include <QMap>
 #include <QObject>
@@ -51,11 +52,11 @@ public:
     // items to pay.
     void preparePay();
     // "Cont..": checks the values of the ticked items (value texts as the boxes hold them) and
-    // opens the window with the required total. Returns the notice for the booty manager's
-    // message panel when a value is missing or beyond payMax, or when a pirate's amount would be;
-    // empty when the window opened or, with no pirate on the table, when nothing happened.
-    QString start(Items items, const QString& fruitValue, const QString& goldValue,
-                  const QString& kbValue, const QString& greedyValue = {});
+    // opens the window with the required total; with no pirate on the table nothing happens.
+    // Refused with the notice for the booty manager's message panel when a value is missing or
+    // beyond payMax, or when a pirate's amount would be.
+    Result<void, Refusal> start(Items items, const QString& fruitValue, const QString& goldValue,
+                                const QString& kbValue, const QString& greedyValue = {});
 
     // A button of the window, by position; what it does depends on the screen shown.
     void press(Button button);

@@ -82,10 +82,10 @@ Result<PillageRows, BackUpFault> readBackUp(const QString& path) {
 
 QByteArray backUpBytes(const PillageRows& table) {
     PillageLines lines;
-    return backUpBytes(table, lines);
+    return backUpBytes(table, lines).joined();
 }
 
-QByteArray backUpBytes(const PillageRows& table, PillageLines& lines) {
+textfile::Pieces backUpBytes(const PillageRows& table, PillageLines& lines) {
     return lines.bytes(table, PillageState::header().toLatin1() + "\r\n");
 }
 

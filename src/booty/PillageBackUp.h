@@ -2,6 +2,7 @@
 
 #include "booty/PillageRows.h"
 #include "core/Result.h"
+#include "core/TextFile.h"
 
 #include <QByteArray>
 #include <QString>
@@ -33,8 +34,8 @@ struct BackUpFault {
 Result<PillageRows, BackUpFault> readBackUp(const QString& path);
 // The file's bytes: the header, then each row in its fixed layout, every line ended by CR LF.
 QByteArray backUpBytes(const PillageRows& table);
-// The same, formatting again only the rows that changed since `lines` last made them.
-QByteArray backUpBytes(const PillageRows& table, PillageLines& lines);
+// The same in pieces, formatting again only the rows that changed since `lines` last made them.
+textfile::Pieces backUpBytes(const PillageRows& table, PillageLines& lines);
 
 // After every change: the whole table, as it stands when the writer's round goes, is written to
 // this sign-in's back-up file (atomically, by the context's file writer; the rows that did not

@@ -82,10 +82,13 @@ namespace {
 // The value held to [0, max] as `width` digits, leading zeros included, and the "^" after them.
 char* writeDigits(char* out, int value, int width, int max) {
     value = std::clamp(value, 0, max);
-    for (int i = width - 1; i >= 0; --i) {
+    int i = width - 1;
+    for (; i >= 0 && value > 0; --i) {
         out[i] = char('0' + value % 10);
         value /= 10;
     }
+    // Most fields are 0 or short: the rest is leading zeros.
+    std::fill(out, out + i + 1, '0');
     out[width] = '^';
     return out + width + 1;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Result.h"
+#include "core/TextFile.h"
 
 #include <QByteArray>
 #include <QString>
@@ -43,7 +44,8 @@ class KeptLines;
 // destructor waits too. Every call but the writer's own work is made on the owner's thread.
 class FileWriter {
 public:
-    using Content = std::function<QByteArray()>;
+    // What the file is to hold, whole or in pieces (textfile::Pieces).
+    using Content = std::function<textfile::Pieces()>;
     // Called on the owner's thread when the file's round goes: what the file is to hold.
     using Snapshot = std::function<Content()>;
     // A write that failed: the file, the note its caller asked to be reported, and the system's

@@ -5,10 +5,14 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstring>
+#include <vector>
 
 #include <sys/stat.h>
+#include <sys/uio.h>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -29,7 +33,52 @@ bool syncFolder(const QString& folder) {
     return synced;
 }
 
+// Writes every piece, in order, with as few calls as the system takes: 0, or the error.
+int writeAll(int fd, const QList<QByteArray>& pieces) {
+    std::vector<iovec> left;
+    left.reserve(std::size_t(pieces.size()));
+    for (const QByteArray& piece : pieces) {
+        if (!piece.isEmpty()) {
+            left.push_back({const_cast<char*>(piece.constData()), std::size_t(piece.size())});
+        }
+    }
+    std::size_t next = 0;
+    while (next < left.size()) {
+        const int count = int(std::min<std::size_t>(left.size() - next, IOV_MAX));
+        ssize_t n = ::writev(fd, left.data() + next, count);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            return n < 0 ? errno : ENOSPC;
+        }
+        // A short write: on from where it stopped.
+        while (n > 0 && std::size_t(n) >= left[next].iov_len) {
+            n -= ssize_t(left[next].iov_len);
+            ++next;
+        }
+        if (n > 0) {
+            left[next].iov_base = static_cast<char*>(left[next].iov_base) + n;
+            left[next].iov_len -= std::size_t(n);
+        }
+    }
+    return 0;
+}
+
 } // namespace
+
+QByteArray Pieces::joined() const {
+    qsizetype size = 0;
+    for (const QByteArray& piece : list) {
+        size += piece.size();
+    }
+    QByteArray whole;
+    whole.reserve(size);
+    for (const QByteArray& piece : list) {
+        whole += piece;
+    }
+    return whole;
+}
 
 QStringList splitLines(const QByteArray& bytes) {
     QStringList lines;
@@ -58,7 +107,7 @@ Result<QStringList> readLines(const QString& path) {
     return splitLines(file.readAll());
 }
 
-Result<> writeBytes(const QString& path, const QByteArray& bytes) {
+Result<> writeBytes(const QString& path, const Pieces& bytes) {
     const QString folder = QFileInfo(path).absolutePath();
     const QString temporary = QStringLiteral("%1.%2").arg(path).arg(
         QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
@@ -92,18 +141,8 @@ Result<> writeBytes(const QString& path, const QByteArray& bytes) {
         ::fchmod(fd, old.st_mode & 07777) != 0) {
         return abandon(errno);
     }
-    const char* next = bytes.constData();
-    qsizetype left = bytes.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, next, std::size_t(left));
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            return abandon(n < 0 ? errno : ENOSPC);
-        }
-        next += n;
-        left -= n;
+    if (const int reason = writeAll(fd, bytes.list); reason != 0) {
+        return abandon(reason);
     }
     // The file's bytes reach the disk before the rename.
     if (::fsync(fd) != 0) {

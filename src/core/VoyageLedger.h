@@ -61,7 +61,7 @@ public:
     bool awaitingPlunder = false;
     // The ledger file of this voyage; empty until a pirate's ledger was read.
     QString path;
-    // What the file writer made of the battles for the file last time (src/booty/LedgerFile.h).
+    // The ledger file's bytes as last made for the file writer (src/booty/LedgerFile.h).
     std::shared_ptr<ledgerfile::KeptCsv> kept;
 
 signals:

@@ -233,19 +233,20 @@ PirateTable::Opening PirateTable::create(const QString& path, const QString& key
     }
     QDir().mkpath(QFileInfo(path).absolutePath());
     auto db = std::make_unique<sql::Database>(path, key, true);
-    if (!db->isOpen() || !db->exec(schema)) {
-        const QString cause = db->isOpen() ? db->errorMessage() : db->failure();
+    const Result<> made = db->isOpen() ? db->exec(schema) : Failed{db->failure()};
+    if (!made) {
         db.reset();
         QFile::remove(path);
-        return Failed{QStringLiteral("Cannot create the pirate table %1: %2.").arg(path, cause)};
+        return Failed{
+            QStringLiteral("Cannot create the pirate table %1: %2.").arg(path, made.reason())};
     }
     return prepare(path, key, std::move(db));
 }
 
 PirateTable::Opening PirateTable::prepare(const QString& path, const QString& key,
                                           std::unique_ptr<sql::Database> db) {
-    if (!db->exec(sessionPragmas)) {
-        return Failed{openingError(path, db->errorMessage())};
+    if (const Result<> set = db->exec(sessionPragmas); !set) {
+        return Failed{openingError(path, set.reason())};
     }
     std::unique_ptr<PirateTable> table(new PirateTable(path, std::move(db)));
     for (const sql::Statement* s :
@@ -266,55 +267,56 @@ PirateTable::Opening PirateTable::prepare(const QString& path, const QString& ke
 
 std::optional<PirateRecord> PirateTable::find(const QString& ocean, const QString& name) const {
     joinHold();
-    bool failed = false;
-    std::optional<Remembered> known = stored(pirateKey(ocean, name), "find", failed);
-    if (!known) {
+    // A record that cannot be read is not found, like one the table lacks.
+    Result<std::optional<Remembered>> known = stored(pirateKey(ocean, name), "find");
+    if (!known || !*known) {
         return std::nullopt;
     }
-    return std::move(known->record);
+    return std::move((*known)->record);
 }
 
-std::optional<PirateTable::Remembered> PirateTable::stored(const QString& key, const char* what,
-                                                           bool& failed) const {
+Result<std::optional<PirateTable::Remembered>> PirateTable::stored(const QString& key,
+                                                                   const char* what) const {
     if (const Remembered* known = recall(key)) {
-        return *known;
+        return std::optional<Remembered>(*known);
     }
     ResetOnExit reset{selectKey_};
     selectKey_.bind(1, key);
     const int result = selectKey_.step();
+    if (result == SQLITE_DONE) {
+        return std::optional<Remembered>();
+    }
     if (result != SQLITE_ROW) {
-        failed = result != SQLITE_DONE;
-        if (failed) {
-            fail(what);
-        }
-        return std::nullopt;
+        return Failed{fail(what)};
     }
     Remembered read{readRecord(selectKey_), selectKey_.number(0)};
     remember(read.record, read.row);
-    return read;
+    return std::optional<Remembered>(std::move(read));
 }
 
-bool PirateTable::create(const PirateRecord& record) {
+Result<> PirateTable::create(const PirateRecord& record) {
     joinHold();
     ResetOnExit reset{insert_};
     bindRecord(insert_, record);
     if (insert_.step() != SQLITE_DONE) {
-        fail("create");
-        return storeFailed();
+        return storeFailed(fail("create"));
     }
     remember(record, sqlite3_last_insert_rowid(db_->handle()));
     announce();
-    return true;
+    return {};
 }
 
-bool PirateTable::update(const QString& key, const PirateRecord& values) {
+Result<> PirateTable::update(const QString& key, const PirateRecord& values) {
     joinHold();
-    bool failed = false;
-    const std::optional<Remembered> known = stored(key, "update", failed);
-    if (!known) {
-        return failed ? storeFailed() : goneFromTable(key);
+    const Result<std::optional<Remembered>> lookedUp = stored(key, "update");
+    if (!lookedUp) {
+        return storeFailed(lookedUp.reason());
     }
-    const PirateRecord& before = known->record;
+    if (!*lookedUp) {
+        return goneFromTable(key);
+    }
+    const Remembered& known = **lookedUp;
+    const PirateRecord& before = known.record;
     const bool sameKeyAndCrew = values.oceanName == before.oceanName &&
                                 values.name == before.name && values.ocean == before.ocean &&
                                 values.crew == before.crew;
@@ -323,11 +325,10 @@ bool PirateTable::update(const QString& key, const PirateRecord& values) {
     bindRecord(statement, values, !sameKeyAndCrew);
     // The row must still hold the record: another program may have removed it since it was
     // kept, and the row gone to another pirate.
-    statement.bind(27, known->row);
+    statement.bind(27, known.row);
     statement.bind(28, key);
     if (statement.step() != SQLITE_DONE) {
-        fail("update");
-        return storeFailed();
+        return storeFailed(fail("update"));
     }
     if (sqlite3_changes(db_->handle()) == 0) {
         remembered_.clear();
@@ -336,9 +337,9 @@ bool PirateTable::update(const QString& key, const PirateRecord& values) {
     if (values.oceanName != key) {
         remembered_.remove(key);
     }
-    remember(values, known->row);
+    remember(values, known.row);
     announce();
-    return true;
+    return {};
 }
 
 QList<PirateRecord> PirateTable::crewMembers(const QString& crew) const {
@@ -359,7 +360,8 @@ QList<PirateRecord> PirateTable::readAll(sql::Statement& statement) const {
         found.append(readRecord(statement));
     }
     if (result != SQLITE_DONE) {
-        fail("read");
+        // The records read so far are all there is to give.
+        std::ignore = fail("read");
     }
     return found;
 }
@@ -368,7 +370,8 @@ qint64 PirateTable::count() const {
     joinHold();
     ResetOnExit reset{countAll_};
     if (countAll_.step() != SQLITE_ROW) {
-        fail("count");
+        // A count that cannot be read counts nothing.
+        std::ignore = fail("count");
         return 0;
     }
     return countAll_.number(0);
@@ -419,10 +422,10 @@ void PirateTable::holdChanges(bool hold) {
     holdJoined_ = false;
     inTransaction_ = false;
     if (!run(commit_)) {
-        fail("store");
-        // The failure is reported above; the rollback and the reread only tidy up after it.
+        const QString reason = fail("store");
+        // The failure is reported below; the rollback only tidies up after it.
         std::ignore = db_->exec("ROLLBACK");
-        std::ignore = storeFailed();
+        report(reason);
         // What was shown may have been taken back.
         announce();
     }
@@ -493,26 +496,28 @@ void PirateTable::announce() {
     }
 }
 
-bool PirateTable::fail(const char* what) const {
+QString PirateTable::fail(const char* what) const {
     // A failure may have rolled back changes that are kept in memory.
     remembered_.clear();
-    lastError_ = QStringLiteral("Pirate table %1 (%2): %3")
-                     .arg(QLatin1String(what), path_, db_->errorMessage());
-    return false;
+    return QStringLiteral("Pirate table %1 (%2): %3")
+        .arg(QLatin1String(what), path_, db_->errorMessage());
 }
 
-bool PirateTable::goneFromTable(const QString& key) const {
-    lastError_ =
+Failed<QString> PirateTable::goneFromTable(const QString& key) const {
+    return storeFailed(
         QStringLiteral("Pirate table update (%1): the record %2 is no longer in the table.")
-            .arg(path_, key);
-    return storeFailed();
+            .arg(path_, key));
 }
 
-bool PirateTable::storeFailed() const {
+void PirateTable::report(const QString& reason) const {
     if (onFailure_) {
-        onFailure_(path_, lastError_);
+        onFailure_(path_, reason);
     }
-    return false;
+}
+
+Failed<QString> PirateTable::storeFailed(const QString& reason) const {
+    report(reason);
+    return Failed{reason};
 }
 
 } // namespace th

@@ -55,10 +55,10 @@ public:
     std::optional<PirateRecord> find(const QString& ocean, const QString& name) const;
     // Stores a new record (see PirateRecord::make for the defaults). Fails when its key is
     // taken: callers create only after a failed find.
-    [[nodiscard]] bool create(const PirateRecord& record);
+    Result<> create(const PirateRecord& record);
     // Stores `values` into the record stored under `key` (its OceanName as found; `values` may
-    // carry another key); false when there is no such record or storing failed.
-    [[nodiscard]] bool update(const QString& key, const PirateRecord& values);
+    // carry another key). Fails when there is no such record or storing failed.
+    Result<> update(const QString& key, const PirateRecord& values);
 
     // Every record whose Crew equals `crew`, in key order. A snapshot: updating the members,
     // even their crew, does not change the list being walked.
@@ -106,13 +106,11 @@ public:
     // second between two of the program's ticks: for a measurement at the program's pace.
     void waitUntilCheckpointerIdle() const;
 
-    // Why the last failed operation failed.
-    const QString& lastError() const { return lastError_; }
     const QString& path() const { return path_; }
 
-    // Called with the table's file and the reason whenever create or update fails, so no failed
-    // store goes unreported whatever its caller does next: a caller with nothing else to do on a
-    // failure discards the result with std::ignore.
+    // Called with the table's file and the reason whenever create or update fails (the reason
+    // the result gives too), so no failed store goes unreported whatever its caller does next: a
+    // caller with nothing else to do on a failure discards the result with std::ignore.
     using FailureHandler = std::function<void(const QString& path, const QString& reason)>;
     void setFailureHandler(FailureHandler handler) { onFailure_ = std::move(handler); }
 
@@ -133,9 +131,9 @@ private:
     };
     // The record of `key` kept in memory, or null: then ask the file.
     const Remembered* recall(const QString& key) const;
-    // The record of `key` as kept or as the file holds it, or nothing; `failed` tells a failed
-    // read from a missing record.
-    std::optional<Remembered> stored(const QString& key, const char* what, bool& failed) const;
+    // The record of `key` as kept or as the file holds it, nothing when there is none, or why
+    // reading it failed (`what` naming the operation).
+    Result<std::optional<Remembered>> stored(const QString& key, const char* what) const;
     void remember(const PirateRecord& record, qint64 row) const;
     // Forgets every record kept when another connection changed the file since the last look.
     void forgetOthersChanges() const;
@@ -144,13 +142,17 @@ private:
     std::chrono::steady_clock::time_point elapsed() const;
     // Begins the transaction of a hold that has none yet.
     void joinHold() const;
-    bool fail(const char* what) const;
+    // Forgets every record kept (a failure may have rolled back changes kept in memory) and
+    // gives the reason `what` failed, naming the file and the engine's words.
+    [[nodiscard]] QString fail(const char* what) const;
     // Steps a statement that returns no row, then resets it; false when it failed.
     bool run(sql::Statement& statement) const;
-    // Reports lastError() to the failure handler; false.
-    bool storeFailed() const;
-    // An update of `key`, which the table no longer holds, reported as failed; false.
-    bool goneFromTable(const QString& key) const;
+    // Tells the failure handler why a store failed.
+    void report(const QString& reason) const;
+    // A failed store, reported.
+    Failed<QString> storeFailed(const QString& reason) const;
+    // An update of `key`, which the table no longer holds, reported as failed.
+    Failed<QString> goneFromTable(const QString& key) const;
 
     QString path_;
     std::unique_ptr<sql::Database> db_;
@@ -182,7 +184,6 @@ private:
     // The checkpointer's restarts as of the last look (TableCheckpointer::restarts).
     mutable std::uint64_t seenRestarts_ = 0;
     mutable bool versionSettled_ = false;
-    mutable QString lastError_;
     FailureHandler onFailure_;
     // Declared last, so it stops before the statements are finalized and the file closes.
     std::unique_ptr<TableCheckpointer> checkpointer_;

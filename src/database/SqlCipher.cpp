@@ -67,14 +67,17 @@ Database::Database(const QString& path, const QString& key, bool create) {
         return;
     }
     // Keying always succeeds; the first read of the file is what checks the key.
-    if (!exec("SELECT count(*) FROM sqlite_master")) {
-        failure_ = errorMessage();
+    if (const Result<> read = exec("SELECT count(*) FROM sqlite_master"); !read) {
+        failure_ = read.reason();
         keyRejected_ = sqlite3_errcode(db) == SQLITE_NOTADB;
     }
 }
 
-bool Database::exec(const char* sql) {
-    return sqlite3_exec(db_.get(), sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+Result<> Database::exec(const char* sql) {
+    if (sqlite3_exec(db_.get(), sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
+        return Failed{errorMessage()};
+    }
+    return {};
 }
 
 QString Database::errorMessage() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Result.h"
+
 #include <QString>
 
 #include <memory>
@@ -48,8 +50,9 @@ public:
     bool keyRejected() const { return keyRejected_; }
     sqlite3* handle() const { return db_.get(); }
 
-    // Runs SQL without parameters (schema, pragmas); false and errorMessage() on failure.
-    bool exec(const char* sql);
+    // Runs SQL without parameters (schema, pragmas). Fails with errorMessage().
+    Result<> exec(const char* sql);
+    // The engine's words for its last failure, with the system's reason where it has one.
     QString errorMessage() const;
 
 private:

@@ -6,6 +6,7 @@
 #include <sqlcipher/sqlite3.h>
 
 #include <algorithm>
+#include <tuple>
 
 namespace th {
 
@@ -35,7 +36,8 @@ bool startLogOver(sql::Database& own) {
     }
     const QByteArray rewrite = "PRAGMA user_version = " + QByteArray::number(version);
     if (!own.exec(rewrite.constData()) || !own.exec("COMMIT")) {
-        own.exec("ROLLBACK");
+        // Nothing was changed that a failed rollback could leave behind.
+        std::ignore = own.exec("ROLLBACK");
         return false;
     }
     return true;

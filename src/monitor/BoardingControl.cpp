@@ -10,6 +10,7 @@
 #include "crew/Permissions.h"
 #include "crew/SortedLists.h"
 #include "database/PirateTable.h"
+#include "database/ShownPirate.h"
 #include "monitor/ChatLine.h"
 #include "monitor/PatternTable.h"
 #include "settings/SoundCue.h"
@@ -51,8 +52,8 @@ std::optional<QString> between(const QString& text, const QString& before, const
 } // namespace
 
 BoardingControl::BoardingControl(Context& ctx, const PatternTable& patterns, PirateTable& table,
-                                 SoundPlayer* sound)
-    : ctx_(ctx), patterns_(patterns), table_(table), sound_(sound) {}
+                                 ShownPirate& shown, SoundPlayer* sound)
+    : ctx_(ctx), patterns_(patterns), table_(table), shown_(shown), sound_(sound) {}
 
 void BoardingControl::post(const QString& text) {
     ctx_.channels.post(QStringLiteral("THLog"), text);
@@ -339,12 +340,14 @@ void BoardingControl::jobTaken(ChatLine& line) {
             play(soundoption::ptbAlert, "PTB.wav");
         }
     }
+    // Unlike the other handlers, a job taken shows the jobber in the details window.
     if (const std::optional<PirateRecord> found = table_.find(ctx_.identity.ocean, name)) {
         countJob(ctx_, table_, *found);
-    } else {
-        // A failed store is reported by the table itself; nothing more to do here.
-        std::ignore = table_.create(newcomerRecord(ctx_, name, QStringLiteral("Unknown")));
+        shown_.show(ctx_.identity.ocean, name);
+    } else if (table_.create(newcomerRecord(ctx_, name, QStringLiteral("Unknown")))) {
+        shown_.show(ctx_.identity.ocean, name);
     }
+    // A failed store is reported by the table itself; the pirate shown then stays.
 }
 
 void BoardingControl::quotedLine(const ChatLine& line) {

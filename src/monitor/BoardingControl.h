@@ -6,6 +6,7 @@ namespace th {
 
 class PatternTable;
 class PirateTable;
+class ShownPirate;
 class SoundPlayer;
 struct ChatLine;
 struct Context;
@@ -14,8 +15,9 @@ struct Context;
 // of deserters and plankees (pay cut, black list, counts in their records).
 class BoardingControl {
 public:
+    // A job taken shows the jobber on `shown`.
     BoardingControl(Context& ctx, const PatternTable& patterns, PirateTable& table,
-                    SoundPlayer* sound);
+                    ShownPirate& shown, SoundPlayer* sound);
 
     // Line handlers.
     void sighting(ChatLine& line);      // pirateSighted
@@ -50,6 +52,7 @@ private:
     Context& ctx_;
     const PatternTable& patterns_;
     PirateTable& table_;
+    ShownPirate& shown_;
     SoundPlayer* sound_;
 };
 

@@ -132,16 +132,13 @@ QString HeartyAssist::editedPirate(const QString& name) {
     return name.section(QLatin1Char(' '), 0, 0);
 }
 
-QString HeartyAssist::edit(const QString& name) {
+Result<QString, Refusal> HeartyAssist::edit(const QString& name) {
     const QString pirate = editedPirate(name);
-    if (pirate.isEmpty()) {
-        return {};
+    if (!pirate.isEmpty() && !table_.find(ctx_.identity.ocean, pirate)) {
+        return refuse(QStringLiteral("The pirate \"") + pirate +
+                      QStringLiteral("\" was not found in your Tallyhand Pirate Database."));
     }
-    if (!table_.find(ctx_.identity.ocean, pirate)) {
-        return QStringLiteral("The pirate \"") + pirate +
-               QStringLiteral("\" was not found in your Tallyhand Pirate Database.");
-    }
-    return {};
+    return pirate;
 }
 
 } // namespace th

@@ -57,9 +57,10 @@ public:
     void who(const QString& name);
     // "Load Stats": queued, already waiting, or refused with the notice to show.
     Result<void, Refusal> loadStats(const QString& name);
-    // "Edit": the notice when the pirate (up to the first blank, editedPirate) is not in the
-    // pirate table, empty when he is, to be shown in the pirate details window.
-    QString edit(const QString& name);
+    // "Edit": the pirate (up to the first blank, editedPirate) to show in the pirate details
+    // window, empty when no name is chosen; refused with the notice when the pirate table does not
+    // know him.
+    Result<QString, Refusal> edit(const QString& name);
     static QString editedPirate(const QString& name);
 
 signals:

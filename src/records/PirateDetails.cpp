@@ -3,6 +3,7 @@
 #include "core/Context.h"
 #include "core/Names.h"
 #include "database/PirateTable.h"
+#include "database/ShownPirate.h"
 #include "web/Puzzles.h"
 
 namespace th {
@@ -82,14 +83,17 @@ const QStringList& PirateDetails::ratingLabels() {
     return list;
 }
 
-PirateDetails::PirateDetails(Context& ctx, PirateTable& table, CrewFlagPicks& picks)
-    : ctx_(ctx), table_(table), picks_(picks) {}
+PirateDetails::PirateDetails(Context& ctx, PirateTable& table, CrewFlagPicks& picks,
+                             ShownPirate& shown)
+    : ctx_(ctx), table_(table), picks_(picks), shownPirate_(shown) {
+    connect(&shownPirate_, &ShownPirate::shown, this, &PirateDetails::setPirate);
+}
 
 bool PirateDetails::showPirate(const QString& ocean, const QString& name) {
     if (!table_.find(ocean, name)) {
         return false;
     }
-    setPirate(ocean, name);
+    shownPirate_.show(ocean, name);
     return true;
 }
 
@@ -250,32 +254,34 @@ void PirateDetails::placeInRoster(const PirateRecord& record) {
     }
 }
 
-QString PirateDetails::findPirate(QString& name, const QString& ocean) {
+Result<void, Refusal> PirateDetails::findPirate(QString& name, const QString& ocean) {
     if (name.isEmpty()) {
         return {};
     }
     name = normaliseName(name);
     if (!showPirate(ocean, name)) {
-        return QStringLiteral("There is no pirate in your database under this name and ocean.");
+        return refuse(
+            QStringLiteral("There is no pirate in your database under this name and ocean."));
     }
     return {};
 }
 
-QString PirateDetails::newPirate(QString& name, const QString& ocean) {
+Result<void, Refusal> PirateDetails::newPirate(QString& name, const QString& ocean) {
     if (name.isEmpty()) {
         return {};
     }
     name = normaliseName(name);
     if (table_.find(ocean, name)) {
-        return QStringLiteral("A pirate by this name and ocean already exists in your database.");
+        return refuse(
+            QStringLiteral("A pirate by this name and ocean already exists in your database."));
     }
     if (!legalName(name)) {
-        return QStringLiteral(
-            "This pirate name is illegal. Please enter a single name using only letters.");
+        return refuse(QStringLiteral(
+            "This pirate name is illegal. Please enter a single name using only letters."));
     }
     // A failed store is reported by the table itself; the pirate shown then stays.
     if (table_.create(PirateRecord::make(ocean, name))) {
-        setPirate(ocean, name);
+        shownPirate_.show(ocean, name);
     }
     return {};
 }

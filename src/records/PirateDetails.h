@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Refusal.h"
 #include "database/PirateRecord.h"
 
 #include <QObject>
@@ -12,6 +13,7 @@
 namespace th {
 
 class PirateTable;
+class ShownPirate;
 struct Context;
 
 // The crews and flags typed in the pirate details window, side by side: flag i is the flag last
@@ -26,8 +28,9 @@ struct CrewFlagPicks {
 // not explain is the "unknown" count), the crew and flag pick lists, Find Pirate and New Pirate.
 // It keeps its pirate by ocean and name and reads his record afresh whenever it shows or changes
 // it, so what others store meanwhile is kept. Every change is stored into his record at once.
-// The window draws the pirate again on pirateChanged().
-class PirateDetails : public QObject {
+// It takes the pirate of every request on the ShownPirate it is given, and asks there itself when
+// the user finds or makes a pirate, so the crew window's member panel follows too.
+class PirateDetails final : public QObject {
     Q_OBJECT
 
 public:
@@ -43,14 +46,11 @@ public:
         int unknownOffences = 0;
     };
 
-    PirateDetails(Context& ctx, PirateTable& table, CrewFlagPicks& picks);
+    PirateDetails(Context& ctx, PirateTable& table, CrewFlagPicks& picks, ShownPirate& shown);
 
-    // The pirate of `ocean` and `name` is shown from now on, when he has a record; false (and
-    // the pirate shown kept) when he has none.
+    // The pirate of `ocean` and `name` is shown from now on, here and in the crew window's member
+    // panel, when he has a record; false (and the pirate shown kept) when he has none.
     bool showPirate(const QString& ocean, const QString& name);
-    // The pirate of `ocean` and `name` is shown from now on, his record as soon as he has one
-    // (the user's own pirate at the sign-in).
-    void setPirate(const QString& ocean, const QString& name);
     // The record of the pirate shown as the table holds it now; nothing before the first pirate
     // or once his record is gone.
     std::optional<PirateRecord> record() const;
@@ -84,16 +84,20 @@ public:
     QStringList crewItems() const;
     QStringList flagItems() const;
 
-    // Find Pirate and New Pirate: `name` is rewritten as a typed name; the message to show,
-    // empty when the pirate is shown from now on.
-    QString findPirate(QString& name, const QString& ocean);
-    QString newPirate(QString& name, const QString& ocean);
+    // Find Pirate and New Pirate: `name` is rewritten as a typed name; refused with the message
+    // to show, else the pirate found or made is shown from now on (nothing happens for an empty
+    // name, nor when the new record could not be stored: the table reports that).
+    Result<void, Refusal> findPirate(QString& name, const QString& ocean);
+    Result<void, Refusal> newPirate(QString& name, const QString& ocean);
 
 signals:
-    // Another pirate (or the same one again) is shown from now on.
+    // Another pirate is shown, or the same one is to be drawn afresh.
     void pirateChanged();
 
 private:
+    // The pirate of `ocean` and `name` is shown from now on, his record as soon as he has one
+    // (the user's own pirate at the sign-in).
+    void setPirate(const QString& ocean, const QString& name);
     // Edits the pirate's record and stores it; false when there is none.
     bool change(const std::function<void(PirateRecord&)>& edit);
     QString setCount(int PirateRecord::*count, const QString& text);
@@ -102,6 +106,7 @@ private:
     Context& ctx_;
     PirateTable& table_;
     CrewFlagPicks& picks_;
+    ShownPirate& shownPirate_;
     // The pirate shown.
     QString ocean_;
     QString name_;

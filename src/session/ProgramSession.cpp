@@ -132,9 +132,9 @@ Voyage& ProgramSession::startVoyage(const VoyageDesk& desk) {
     voyage_.reset();
     // The title the game window has for the pirate just loaded.
     voyage_ = std::make_unique<Voyage>(ctx,
-                                       VoyagePorts{*table_, patterns, *talk_, damage_, typer(),
-                                                   desk.gameWindow, *this, desk.panel, ports_.sound,
-                                                   ports_.gameInput, ports_.lines},
+                                       VoyagePorts{*table_, shown_, patterns, *talk_, damage_,
+                                                   typer(), desk.gameWindow, *this, desk.panel,
+                                                   ports_.sound, ports_.gameInput, ports_.lines},
                                        firstInRun);
     panel_.setVoyage(voyage_.get());
     if (stats_) {

@@ -5,6 +5,7 @@
 #include "booty/PillageState.h"
 #include "core/Context.h"
 #include "core/Result.h"
+#include "database/ShownPirate.h"
 #include "loader/PirateLoader.h"
 #include "monitor/ConversationEvents.h"
 #include "monitor/PatternTable.h"
@@ -79,6 +80,9 @@ public:
     // on it.
     Result<> openPirateTable(const QString& key, bool createMissing);
     PirateTable& table() { return *table_; }
+    // Where a job taken, the crew window and the details window ask for a pirate to be shown;
+    // the details window and the crew window's member panel follow it.
+    ShownPirate& shownPirate() { return shown_; }
     ConversationEvents& talk() { return *talk_; }
 
     // The readers of the game's web pages, over `web`; the voyage running now paces them.
@@ -133,6 +137,7 @@ public:
 private:
     SessionPorts ports_;
     std::unique_ptr<GameTyper> gameTyper_;
+    ShownPirate shown_;
     std::unique_ptr<PirateTable> table_;
     std::unique_ptr<ConversationEvents> talk_;
     std::unique_ptr<StatsReader> stats_;

@@ -47,7 +47,7 @@ private:
 Voyage::Voyage(Context& ctx, VoyagePorts ports, bool firstInRun)
     : ctx_(ctx), ports_(ports), firstInRun_(firstInRun), panel_(ports.panel),
       lists_(ctx, ports.table, panel_), actions_(ctx, ports.table, panel_, *this), booty_(ctx),
-      vessel_(ctx, ports.patterns, ports.table, booty_, panel_, ports.sound),
+      vessel_(ctx, ports.patterns, ports.table, ports.shown, booty_, panel_, ports.sound),
       sender_(ctx.chatQueue, ports.typer, [this] { emit chatLogToFront(); }),
       clientLog_(ctx, *this, panel_),
       monitor_(ctx, ports.patterns,

@@ -32,6 +32,7 @@ class LineSource;
 class MessageTyper;
 class PatternTable;
 class PirateTable;
+class ShownPirate;
 class SoundPlayer;
 class StatsReader;
 struct Context;
@@ -40,6 +41,8 @@ struct Context;
 // typing into the game and the desktop pieces the window or the replay stands for.
 struct VoyagePorts {
     PirateTable& table;
+    // Where a job taken asks for the jobber to be shown.
+    ShownPirate& shown;
     const PatternTable& patterns;
     // What is said to and around the pirate.
     ConversationEvents& talk;

@@ -2,6 +2,7 @@
 
 #include "core/Context.h"
 #include "database/PirateTable.h"
+#include "database/ShownPirate.h"
 #include "web/CrewDetection.h"
 #include "web/CrewRoster.h"
 #include "web/WebAddress.h"
@@ -65,9 +66,11 @@ int CrewDialogue::pickerRating(const PirateRecord& record, int picker) {
     return picker >= 0 && picker < pickerCount ? record.*pickerFields[picker] : 0;
 }
 
-CrewDialogue::CrewDialogue(Context& ctx, PirateTable& table, CrewRoster& roster,
+CrewDialogue::CrewDialogue(Context& ctx, PirateTable& table, CrewRoster& roster, ShownPirate& shown,
                            QStringList gameFolders)
-    : ctx_(ctx), table_(table), roster_(roster), gameFolders_(std::move(gameFolders)) {
+    : ctx_(ctx), table_(table), roster_(roster), shownPirate_(shown),
+      gameFolders_(std::move(gameFolders)) {
+    connect(&shownPirate_, &ShownPirate::shown, this, &CrewDialogue::takeMember);
     connect(&roster_, &CrewRoster::coolDownEnded, this, [this] {
         showCoolDown();
         emit changed();
@@ -115,9 +118,13 @@ void CrewDialogue::showOwnRecord() {
 }
 
 void CrewDialogue::showMember(const QString& name) {
-    if (!table_.find(ctx_.identity.ocean, name)) {
-        return;
+    if (table_.find(ctx_.identity.ocean, name)) {
+        shownPirate_.show(ctx_.identity.ocean, name);
     }
+}
+
+void CrewDialogue::takeMember(const QString& ocean, const QString& name) {
+    memberOcean_ = ocean;
     memberName_ = name;
     emit memberChanged();
 }
@@ -126,7 +133,7 @@ std::optional<PirateRecord> CrewDialogue::member() const {
     if (memberName_.isEmpty()) {
         return std::nullopt;
     }
-    return table_.find(ctx_.identity.ocean, memberName_);
+    return table_.find(memberOcean_, memberName_);
 }
 
 void CrewDialogue::changeMember(const std::function<void(PirateRecord&)>& edit) {

@@ -16,12 +16,15 @@ namespace th {
 
 class CrewRoster;
 class PirateTable;
+class ShownPirate;
 struct Context;
 
 // What the crew window does, without the widgets: its linking dialogue (a message, a left and a
 // right button whose captions name what they do, a row to link by crew id), Update, Leave Crew,
 // the member panel's choices. The window draws view() whenever changed() is emitted and rebuilds
-// its tree from the rank rosters on rostersChanged().
+// its tree from the rank rosters on rostersChanged(). The member panel shows the pirate of every
+// request on the ShownPirate, and asks there itself when it shows the user's own record or a
+// pirate chosen in the tree, so the pirate details window follows too.
 class CrewDialogue : public QObject {
     Q_OBJECT
 
@@ -64,7 +67,8 @@ public:
 
     // `gameFolders`: where the game client writes its technical log, searched in order by Auto
     // Detect (a later folder that holds a log wins).
-    CrewDialogue(Context& ctx, PirateTable& table, CrewRoster& roster, QStringList gameFolders);
+    CrewDialogue(Context& ctx, PirateTable& table, CrewRoster& roster, ShownPirate& shown,
+                 QStringList gameFolders);
 
     const View& view() const { return view_; }
     // A crew page has been asked for and has not come yet.
@@ -83,7 +87,8 @@ public:
     // The pirate the member panel shows, as the table holds him now; nothing before the first
     // show or once his record is gone.
     std::optional<PirateRecord> member() const;
-    // A name chosen in the tree is shown in the member panel when he has a record.
+    // A name chosen in the tree is shown in the member panel (and the details window) when he has
+    // a record.
     void selectMember(const QString& name);
     // A rating picker (0-5) set to `rating` (its list index) for the member shown.
     void setRating(int picker, int rating);
@@ -116,7 +121,9 @@ private:
     bool takeRosters(const std::optional<CrewPage>& page);
     void unlinkAfterMissing();
     void showOwnRecord();
+    // The pirate of the user's ocean and `name` is shown everywhere, when he has a record.
     void showMember(const QString& name);
+    void takeMember(const QString& ocean, const QString& name);
     void showCoolDown();
     // Stores `edit` of the member shown; nothing when none is or nothing changes.
     void changeMember(const std::function<void(PirateRecord&)>& edit);
@@ -124,9 +131,11 @@ private:
     Context& ctx_;
     PirateTable& table_;
     CrewRoster& roster_;
+    ShownPirate& shownPirate_;
     QStringList gameFolders_;
     View view_;
-    // The name of the pirate the member panel shows, on the user's ocean.
+    // The pirate the member panel shows.
+    QString memberOcean_;
     QString memberName_;
     // The page read by Link or Auto Detect, applied when the user confirms it.
     std::optional<CrewPage> pending_;

@@ -351,7 +351,7 @@ void BootyManagerWindow::answer(BootyDesk::PanelButton button) {
     }
 }
 
-QString BootyManagerWindow::openPayment() {
+Result<void, Refusal> BootyManagerWindow::openPayment() {
     for (auto [box, value] : valueBoxes()) {
         box->setText(desk_.setValue(value, box->text()));
     }

@@ -39,9 +39,9 @@ public:
                        std::function<void()> openReport = {});
 
     PaymentWindow* paymentWindow() const { return payment_; }
-    // "Pay" with the owed items ticked, then "Cont..": empty when the payment window opened,
-    // else why not.
-    QString openPayment();
+    // "Pay" with the owed items ticked, then "Cont..": refused with why the payment window did not
+    // open.
+    Result<void, Refusal> openPayment();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

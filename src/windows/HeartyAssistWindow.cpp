@@ -206,11 +206,10 @@ void HeartyAssistWindow::buildMenu() {
     connect(menu_->addAction(QStringLiteral("/who")), &QAction::triggered, this,
             [this] { assist_.who(selectedName()); });
     connect(menu_->addAction(QStringLiteral("Edit")), &QAction::triggered, this, [this] {
-        const QString notice = assist_.edit(selectedName());
-        if (!notice.isEmpty()) {
-            notice_->showMessage(notice);
-        } else if (editPirate_) {
-            editPirate_(HeartyAssist::editedPirate(selectedName()));
+        if (const Result<QString, Refusal> edited = assist_.edit(selectedName()); !edited) {
+            notice_->showMessage(edited.reason().text);
+        } else if (!edited->isEmpty() && editPirate_) {
+            editPirate_(*edited);
         }
     });
 }

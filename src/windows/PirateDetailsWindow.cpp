@@ -79,6 +79,7 @@ PirateDetailsWindow::PirateDetailsWindow(Context& ctx, PirateTable& table, Pirat
             render();
         }
     });
+    // Another pirate shown: a job taken, the crew tree, Edit, Find Pirate, the sign-in.
     connect(&details_, &PirateDetails::pirateChanged, this, [this] { render(); });
     resize(266, 523);
     render(true);
@@ -315,24 +316,25 @@ void PirateDetailsWindow::findPirate(const QString& name, const QString& ocean) 
 }
 
 void PirateDetailsWindow::showPirate(const QString& name, const QString& ocean) {
-    details_.setPirate(ocean, name);
+    // Drawn when the pirate is taken (pirateChanged).
+    details_.showPirate(ocean, name);
 }
 
 void PirateDetailsWindow::find() {
     QString name = lookUpName_->text();
-    const QString message = details_.findPirate(name, lookUpOcean_->currentText());
+    const Result<void, Refusal> found = details_.findPirate(name, lookUpOcean_->currentText());
     lookUpName_->setText(name);
-    if (!message.isEmpty()) {
-        messagePanel_->showMessage(message);
+    if (!found) {
+        messagePanel_->showMessage(found.reason().text);
     }
 }
 
 void PirateDetailsWindow::create() {
     QString name = lookUpName_->text();
-    const QString message = details_.newPirate(name, lookUpOcean_->currentText());
+    const Result<void, Refusal> made = details_.newPirate(name, lookUpOcean_->currentText());
     lookUpName_->setText(name);
-    if (!message.isEmpty()) {
-        messagePanel_->showMessage(message);
+    if (!made) {
+        messagePanel_->showMessage(made.reason().text);
     }
 }
 

@@ -31,7 +31,8 @@ public:
 
     // The main window's Edit while the window is open: the name and ocean are looked up here.
     void findPirate(const QString& name, const QString& ocean);
-    // Shows the pirate of `name` and `ocean` from now on, the look-up fields untouched.
+    // Shows the pirate of `name` and `ocean` from now on, when he has a record, the look-up
+    // fields untouched; the crew window's member panel follows.
     void showPirate(const QString& name, const QString& ocean);
 
 protected:

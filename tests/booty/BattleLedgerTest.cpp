@@ -136,6 +136,32 @@ TEST_F(BattleLedgerTest, TheFileIsTheWholeLedgerAfterEveryKindOfChange) {
     }
 }
 
+// A long voyage is kept in pieces of battles: a change in any piece, at a piece's edge or in the
+// last one, still writes the whole ledger as csv() formats it.
+TEST_F(BattleLedgerTest, ALongLedgerIsWholeAfterChangesInAnyOfItsPieces) {
+    const auto expectWhole = [&](const char* step) {
+        ctx.files.waitUntilWritten();
+        EXPECT_EQ(file(), ledgerfile::csv(ctx.ledger.battles)) << step;
+    };
+    for (int i = 0; i < 200; ++i) {
+        ledger.battleBegun(QStringLiteral("Sloop %1").arg(i));
+        ledger.battleEnded(i % 3 == 0 ? Result::Lost : Result::Won, {QStringLiteral("Me")});
+        if (i % 50 == 0 || i == 63 || i == 64 || i == 127 || i == 128) {
+            expectWhole("battle added");
+        }
+    }
+    ledger.plundered(1000, 2);
+    expectWhole("plunder of the last");
+    ledger.markGreediesPaid(70);
+    expectWhole("the first 70 paid");
+    ledger.scoreSent(QStringLiteral("< Us > 3 : 1"));
+    ledger.markGreediesPaid(200);
+    expectWhole("all paid, the last scored");
+    ledger.startNewVoyage();
+    ledger.battleEnded(Result::Won, {QStringLiteral("Me")});
+    expectWhole("a new voyage");
+}
+
 } // namespace
 
 // Every change of the ledger is told, to the report window and to the booty manager (whose

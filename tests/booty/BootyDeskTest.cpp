@@ -4,12 +4,14 @@
 
 #include "BootyFixture.h"
 #include "FullDisk.h"
+#include "RefusalText.h"
 
 #include <cerrno>
 #include <cstring>
 #include <functional>
 
 using namespace th;
+using th::test::refusalText;
 
 namespace {
 
@@ -267,7 +269,7 @@ TEST_F(BootyDeskTest, AFailedBackUpIsToldOnThePanelOnce) {
 // `tallyhand --open payment`: Pay and Cont.. with the owed items ticked, or the reason why no run
 // can start.
 TEST_F(BootyDeskTest, OpenPaymentTicksWhatIsOwedOrSaysWhyNot) {
-    EXPECT_EQ(desk.openPayment(), "the pillage table holds no pirate to pay");
+    EXPECT_EQ(refusalText(desk.openPayment()), "the pillage table holds no pirate to pay");
     EXPECT_FALSE(desk.panel().has_value());
     EXPECT_FALSE(run.windowOpen());
 
@@ -275,13 +277,14 @@ TEST_F(BootyDeskTest, OpenPaymentTicksWhatIsOwedOrSaysWhyNot) {
     table().set(1, PillageRow{.name = "Ann", .fruit = 3});
     table().set(2, PillageRow{.name = "Bob", .gold = 1});
     desk.setValue(BootyDesk::UnitValue::Gold, "0");
-    EXPECT_EQ(desk.openPayment(), "Please enter a valid amount higher than zero for the value of "
-                                  "each unit of Gold before paying.");
+    EXPECT_EQ(refusalText(desk.openPayment()),
+              "Please enter a valid amount higher than zero for the value of "
+              "each unit of Gold before paying.");
     EXPECT_FALSE(run.windowOpen());
 
     desk.answer(Button::Right);
     desk.setValue(BootyDesk::UnitValue::Gold, "20000");
-    EXPECT_EQ(desk.openPayment(), "");
+    EXPECT_EQ(refusalText(desk.openPayment()), "");
     EXPECT_TRUE(run.windowOpen());
     EXPECT_EQ(run.screen().message, "Tallyhand will now proceed to payout the shares as "
                                     "specified. You will require at least 20030 poe to complete "

@@ -237,7 +237,8 @@ TEST(PillageTable, ManyRowsChangeAsAPlainListAndCopiesKeepTheirRowsAndLines) {
         }
         // The back-up's lines kept from one write to the next read as the whole table made anew.
         if (step % 10 == 0) {
-            ASSERT_EQ(kept.bytes(table), PillageLines().bytes(table)) << "step " << step;
+            ASSERT_EQ(kept.bytes(table).joined(), PillageLines().bytes(table).joined())
+                << "step " << step;
         }
         if (step % 50 == 0) {
             ASSERT_TRUE(same(table, plain)) << "step " << step;
@@ -271,7 +272,8 @@ TEST(PillageTable, RowsPutInAtOnePlaceReadInOrder) {
         table.sort();
         plain.prepend(row);
         if (i % 7 == 0) {
-            ASSERT_EQ(kept.bytes(table), PillageLines().bytes(table)) << "row " << i;
+            ASSERT_EQ(kept.bytes(table).joined(), PillageLines().bytes(table).joined())
+                << "row " << i;
         }
     }
     ASSERT_EQ(table.count(), plain.size());
@@ -280,5 +282,5 @@ TEST(PillageTable, RowsPutInAtOnePlaceReadInOrder) {
     table.removeAt(1);
     plain.removeFirst();
     EXPECT_TRUE(std::equal(table.begin(), table.end(), plain.begin()));
-    EXPECT_EQ(kept.bytes(table), PillageLines().bytes(table));
+    EXPECT_EQ(kept.bytes(table).joined(), PillageLines().bytes(table).joined());
 }

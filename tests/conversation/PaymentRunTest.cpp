@@ -2,6 +2,7 @@
 #include "booty/PillageRow.h"
 
 #include "Program.h"
+#include "RefusalText.h"
 
 #include <QRegularExpression>
 
@@ -10,6 +11,7 @@
 
 using namespace th;
 using th::test::Program;
+using th::test::refusalText;
 
 namespace {
 
@@ -98,24 +100,24 @@ TEST_F(PaymentRunTest, RefusesMissingValuesInItemOrder) {
     p.ctx.pillage.table = rows({row("Ann", 1, 1)});
     const QString fruit = "Please enter a valid amount higher than zero for the value of each unit "
                           "of Fruit before paying.";
-    EXPECT_EQ(run.start({true, true, true}, "", "", ""), fruit);
-    EXPECT_EQ(run.start({true, true, true}, "0", "5", "5"), fruit);
-    EXPECT_EQ(run.start({false, true, true}, "", "ten", "5"),
+    EXPECT_EQ(refusalText(run.start({true, true, true}, "", "", "")), fruit);
+    EXPECT_EQ(refusalText(run.start({true, true, true}, "0", "5", "5")), fruit);
+    EXPECT_EQ(refusalText(run.start({false, true, true}, "", "ten", "5")),
               "Please enter a valid amount higher than zero for the value of each unit of Gold "
               "before paying.");
-    EXPECT_EQ(run.start({false, false, true}, "", "", "0"),
+    EXPECT_EQ(refusalText(run.start({false, false, true}, "", "", "0")),
               "Please enter a valid amount higher than zero for the value of each unit of Kraken "
               "Blood before paying.");
     EXPECT_FALSE(run.windowOpen());
     // An empty table opens nothing.
     p.ctx.pillage.table.removeAt(1);
-    EXPECT_EQ(run.start({true, false, false}, "10", "", ""), "");
+    EXPECT_EQ(refusalText(run.start({true, false, false}, "10", "", "")), "");
     EXPECT_FALSE(run.windowOpen());
 }
 
 TEST_F(PaymentRunTest, NothingTickedGoesStraightToTheEnd) {
     p.ctx.pillage.table = rows({row("Ann", 1, 1), row("Bob", 2, 0)});
-    ASSERT_EQ(run.start({}, "", "", ""), "");
+    ASSERT_EQ(refusalText(run.start({}, "", "", "")), "");
     EXPECT_EQ(window.last.message, "Tallyhand will now proceed to payout the shares as specified. "
                                    "You will require at least 0 poe to complete all transactions.");
     run.press(Button::Left); // Begin
@@ -133,7 +135,7 @@ TEST_F(PaymentRunTest, PaysEachPirateInTurnAndClearsOnlyThePaidItem) {
     p.ctx.pillage.table = rows({row("Ann", 2, 1), row("Bob", 0, 2, {50000}), row("Smith", 3, 0),
                                 row("Zed", 1, 0, {50000})});
     run.preparePay();
-    ASSERT_EQ(run.start({true, false, false}, "10", "", ""), "");
+    ASSERT_EQ(refusalText(run.start({true, false, false}, "10", "", "")), "");
     EXPECT_EQ(window.last, Shown({"Tallyhand will now proceed to payout the shares as "
                                   "specified. You will require at least 60 poe to "
                                   "complete all transactions.",
@@ -183,7 +185,7 @@ TEST_F(PaymentRunTest, PaysEachPirateInTurnAndClearsOnlyThePaidItem) {
 
 TEST_F(PaymentRunTest, SkipRetryAndAbortWhileWaiting) {
     p.ctx.pillage.table = rows({row("Ann", 2, 0), row("Bob", 1, 0), row("Cid", 1, 0)});
-    ASSERT_EQ(run.start({true, false, false}, "10", "", ""), "");
+    ASSERT_EQ(refusalText(run.start({true, false, false}, "10", "", "")), "");
     run.press(Button::Left); // Begin
     p.run();
     run.press(Button::Middle); // Retry: the same command once more
@@ -216,9 +218,9 @@ TEST_F(PaymentRunTest, SkipRetryAndAbortWhileWaiting) {
 
 TEST_F(PaymentRunTest, TheCloseBoxStopsARunningPayout) {
     p.ctx.pillage.table = rows({row("Ann", 2, 0)});
-    ASSERT_EQ(run.start({true, false, false}, "10", "", ""), "");
+    ASSERT_EQ(refusalText(run.start({true, false, false}, "10", "", "")), "");
     EXPECT_EQ(run.closeBox(), "");
-    ASSERT_EQ(run.start({true, false, false}, "10", "", ""), "");
+    ASSERT_EQ(refusalText(run.start({true, false, false}, "10", "", "")), "");
     run.press(Button::Left);
     EXPECT_EQ(run.closeBox(), "The current payment sequence has been aborted.");
     EXPECT_FALSE(run.active());
@@ -228,7 +230,7 @@ TEST_F(PaymentRunTest, NoRowIsPaidTwiceOrBehindTheRunsBack) {
     for (const PillageRow& r : {row("Ann", 2, 0), row("Bob", 1, 0), row("Cid", 1, 0)}) {
         p.ctx.pillage.table.append(r);
     }
-    ASSERT_EQ(run.start({true, false, false}, "10", "", ""), "");
+    ASSERT_EQ(refusalText(run.start({true, false, false}, "10", "", "")), "");
     run.press(Button::Left); // Begin
     p.run();                 // picks Ann and types her command
     ASSERT_EQ(p.typer.typed, QStringList({"\r/pay Ann 20"}));
@@ -304,7 +306,7 @@ TEST(PaymentRefusal, CountsWhenItNamesThePayeeOrNobody) {
         WindowRecorder window;
         window.follow(run);
         p.ctx.pillage.table = rows({row("Ann", 2, 0), row("Bob", 1, 0)});
-        ASSERT_EQ(run.start({true, false, false}, "10", "", ""), "");
+        ASSERT_EQ(refusalText(run.start({true, false, false}, "10", "", "")), "");
         run.press(Button::Left); // Begin
         p.run();
         ASSERT_EQ(window.last.message, paying("Ann", 20));
@@ -321,7 +323,7 @@ TEST_F(PaymentRunTest, TheButtonsFollowTheRunsOwnScreens) {
     using Screen = PaymentRun::Screen;
     using State = PaymentRun::State;
     p.ctx.pillage.table = rows({row("Ann", 2, 0), row("Bob", 1, 0)});
-    ASSERT_EQ(run.start({true, false, false}, "10", "", ""), "");
+    ASSERT_EQ(refusalText(run.start({true, false, false}, "10", "", "")), "");
     const std::function<void()> left = [&] { run.press(Button::Left); };
     const std::function<void()> middle = [&] { run.press(Button::Middle); };
     const std::function<void()> right = [&] { run.press(Button::Right); };

@@ -10,9 +10,11 @@
 #include "FakeInput.h"
 #include "FakeWindows.h"
 #include "Program.h"
+#include "RefusalText.h"
 
 using namespace th;
 using th::test::Program;
+using th::test::refusalText;
 
 namespace {
 
@@ -104,7 +106,7 @@ TEST(PaymentWhileTyping, AClickAtAnyWaitPaysNoPirateTwiceAndLosesNoMessage) {
         for (int waits = 0; waits <= 12; ++waits) {
             SCOPED_TRACE(testing::Message() << c.name << " after " << waits << " waits");
             PayingDesk t;
-            ASSERT_EQ(t.run.start({true, false, false}, "10", "", ""), "");
+            ASSERT_EQ(refusalText(t.run.start({true, false, false}, "10", "", "")), "");
             t.run.press(Button::Left); // Begin
             t.p.run();                 // Ann's command is queued and its typing starts
             ASSERT_TRUE(t.p.ctx.chatQueue.typing());

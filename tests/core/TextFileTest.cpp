@@ -59,6 +59,26 @@ TEST(TextFile, WritesCrLfAndReplacesWholeFiles) {
     EXPECT_EQ(dir.read("Users/Bob_Emerald/x.txt"), QByteArray());
 }
 
+// A file handed over in pieces is their bytes one after another: empty pieces add nothing, and
+// more pieces than one system call takes, or than fit before the disk is full, are all written or
+// the old file stays.
+TEST(TextFile, PiecesAreWrittenInOrderOrNotAtAll) {
+    test::TempFolder dir;
+    QList<QByteArray> pieces;
+    for (int i = 0; i < 3000; ++i) {
+        pieces << (i % 7 == 0 ? QByteArray() : QByteArray::number(i) + "\r\n");
+    }
+    const textfile::Pieces file(pieces);
+    ASSERT_TRUE(textfile::writeBytes(dir.file("Users/ledger.csv"), file));
+    EXPECT_EQ(dir.read("Users/ledger.csv"), pieces.join());
+    EXPECT_EQ(file.joined(), pieces.join());
+
+    test::FullDisk full(4000);
+    EXPECT_FALSE(
+        textfile::writeBytes(dir.file("Users/ledger.csv"), QList<QByteArray>{"x", pieces.join()}));
+    EXPECT_EQ(dir.read("Users/ledger.csv"), pieces.join());
+}
+
 TEST(TextFile, MissingFileIsNoLines) {
     test::TempFolder dir;
     EXPECT_FALSE(textfile::readLines(dir.file("nothing.txt")));
@@ -123,8 +143,8 @@ TEST(TextFile, KeptLinesMakeTheBytesOfTheWholeList) {
             list.clear();
         }
         if (step % 3 == 0) {
-            ASSERT_EQ(kept.bytes(list), th::textfile::linesBytes(list)) << "step " << step;
+            ASSERT_EQ(kept.bytes(list).joined(), th::textfile::linesBytes(list)) << "step " << step;
         }
     }
-    EXPECT_EQ(kept.bytes(list), th::textfile::linesBytes(list));
+    EXPECT_EQ(kept.bytes(list).joined(), th::textfile::linesBytes(list));
 }

@@ -131,8 +131,9 @@ TEST_F(PirateTableTest, EveryFieldIsStoredAtOnceAndEncrypted) {
 TEST_F(PirateTableTest, SameNameOnTwoOceansIsTwoRecords) {
     ASSERT_TRUE(table->create(PirateRecord::make("Midnight", "Bob")));
     ASSERT_TRUE(table->create(PirateRecord::make("Cerulean", "Bob")));
-    EXPECT_FALSE(table->create(PirateRecord::make("Cerulean", "Bob")));
-    EXPECT_FALSE(table->lastError().isEmpty());
+    const Result<> taken = table->create(PirateRecord::make("Cerulean", "Bob"));
+    EXPECT_FALSE(taken);
+    EXPECT_FALSE(taken.reason().isEmpty());
 
     const std::optional<PirateRecord> found = table->find("Midnight", "Bob");
     ASSERT_TRUE(found);
@@ -154,15 +155,19 @@ TEST_F(PirateTableTest, EveryFailedStoreIsReportedWithTheFile) {
     table->setFailureHandler(
         [&](const QString& file, const QString& reason) { reported << file + " | " + reason; });
     // No record to update yet.
-    EXPECT_FALSE(table->update("Emerald-Ann", PirateRecord::make("Emerald", "Ann")));
+    const Result<> missing = table->update("Emerald-Ann", PirateRecord::make("Emerald", "Ann"));
+    EXPECT_FALSE(missing);
     ASSERT_TRUE(table->create(PirateRecord::make("Emerald", "Ann")));
-    EXPECT_FALSE(table->create(PirateRecord::make("Emerald", "Ann"))); // the key is taken
+    const Result<> taken = table->create(PirateRecord::make("Emerald", "Ann")); // the key is taken
+    EXPECT_FALSE(taken);
     ASSERT_EQ(reported.size(), 2);
     for (const QString& report : reported) {
         EXPECT_TRUE(report.startsWith(path + " | ")) << report.toStdString();
         EXPECT_GT(report.size(), path.size() + 3) << "without a reason";
     }
-    EXPECT_TRUE(reported[1].endsWith(table->lastError()));
+    // The caller is given the reason the handler is told.
+    EXPECT_EQ(reported[0], path + " | " + missing.reason());
+    EXPECT_EQ(reported[1], path + " | " + taken.reason());
 }
 
 TEST_F(PirateTableTest, FindOfAnUnknownPirateIsNullAndAnUpdateNamesItsRecord) {
@@ -434,7 +439,8 @@ TEST_F(PirateTableTest, RememberedRecordsAnswerAsTheFileDoes) {
         ASSERT_TRUE(found) << name;
         PirateRecord r = *found;
         edit(r);
-        EXPECT_EQ(t.update(found->oceanName, r), stored) << t.lastError().toStdString();
+        const Result<> updated = t.update(found->oceanName, r);
+        EXPECT_EQ(bool(updated), stored) << (updated ? "" : updated.reason().toStdString());
     };
     const struct {
         const char* what;
@@ -578,7 +584,7 @@ TEST_F(PirateTableTest, AHeldTransactionThatCannotBeStoredLeavesNothingBehind) {
         // The record last touched is updated as the file now holds it, or not at all.
         const std::optional<PirateRecord> after = inFile(touched->oceanName);
         ASSERT_EQ(after.has_value(), c.stillStored);
-        EXPECT_EQ(table->update(touched->oceanName, after.value_or(*touched)), c.stillStored);
+        EXPECT_EQ(bool(table->update(touched->oceanName, after.value_or(*touched))), c.stillStored);
         EXPECT_EQ(table->find("Emerald", c.lastTouched), after);
     }
     ASSERT_TRUE(table->create(PirateRecord::make("Emerald", "Dot")));

@@ -6,6 +6,7 @@
 #include "booty/PillageState.h"
 #include "core/Context.h"
 #include "database/PirateTable.h"
+#include "database/ShownPirate.h"
 #include "records/PirateDetails.h"
 #include "windows/PirateDetailsWindow.h"
 
@@ -33,7 +34,7 @@ protected:
         bob.planks = 2;
         bob.blackLists = 2;
         EXPECT_TRUE(table->create(bob));
-        details = std::make_unique<PirateDetails>(ctx, *table, picks);
+        details = std::make_unique<PirateDetails>(ctx, *table, picks, shown);
         EXPECT_TRUE(details->showPirate(bob.ocean, bob.name));
         window = std::make_unique<PirateDetailsWindow>(ctx, *table, *details, QPoint(0, 0));
         window->show();
@@ -62,6 +63,7 @@ protected:
     Context ctx{ProgramFolder(folder.path()), clock, pillageState};
     std::unique_ptr<PirateTable> table;
     CrewFlagPicks picks;
+    ShownPirate shown;
     std::unique_ptr<PirateDetails> details;
     std::unique_ptr<PirateDetailsWindow> window;
 };

@@ -19,11 +19,13 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -240,4 +242,60 @@ TEST_F(SideWindowButtons, EverySideWindowShowsItsTextsWhole) {
         test::expectTextsFit(*window);
         test::expectTitleFits(*window);
     }
+}
+
+// The details window and the crew window's member panel show the pirate the program means to
+// show: a jobber, the user's own record when the crew window opens, a pirate chosen in the crew
+// tree or found in the details window; a boarding only works on its record and moves neither.
+TEST_F(SideWindowButtons, TheDetailsWindowAndTheMemberPanelFollowThePirateShown) {
+    ctx.reference.crewRanks = {QStringLiteral("Captain"), QStringLiteral("Pirate")};
+    ctx.ownCrew.name = QStringLiteral("Scurvy Dogs");
+    ctx.ownCrew.rankRosters[1] = {QStringLiteral("Cid")};
+    for (const char* name : {"Zegel", "Ann", "Bob", "Cid"}) {
+        if (!table->find("Emerald", name)) {
+            ASSERT_TRUE(table->create(PirateRecord::make("Emerald", name)));
+        }
+    }
+    runEdit("Ann");
+    QWidget* details = main->window()->sideWindow(SideWindow::Pirates);
+    ASSERT_NE(details, nullptr);
+    const auto detailsName = [details] {
+        return details->findChild<QLabel*>("pirateName")->text();
+    };
+    const auto tick = [this](const char* line) {
+        QFile log(folder.file("chat/Zegel_emerald_chat.log"));
+        ASSERT_TRUE(log.open(QIODevice::Append));
+        log.write(QByteArray(line) + "\r\n");
+        log.close();
+        session.voyage()->tick();
+    };
+
+    tick("[19:00:01] Bob has come aboard.");
+    ASSERT_EQ(ctx.lists.vesselList.count("Bob"), 1);
+    EXPECT_EQ(detailsName(), "Ann");
+    tick("[19:00:02] Dan has taken a job with 'The Salty Dogs'.");
+    ASSERT_TRUE(table->find("Emerald", "Dan"));
+    EXPECT_EQ(detailsName(), "Dan");
+
+    main->window()->openSideWindow(SideWindow::Crew);
+    QWidget* crew = main->window()->sideWindow(SideWindow::Crew);
+    ASSERT_NE(crew, nullptr);
+    const auto memberName = [crew] { return crew->findChild<QLabel*>("memberName")->text(); };
+    EXPECT_EQ(memberName(), "Zegel");
+    EXPECT_EQ(detailsName(), "Zegel");
+
+    auto* tree = crew->findChild<QTreeWidget*>("crewTree");
+    const QList<QTreeWidgetItem*> cid = tree->findItems("Cid", Qt::MatchRecursive);
+    ASSERT_EQ(cid.size(), 1);
+    tree->scrollToItem(cid.first());
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {},
+                      tree->visualItemRect(cid.first()).center());
+    EXPECT_EQ(memberName(), "Cid");
+    EXPECT_EQ(detailsName(), "Cid");
+
+    auto* lookUp = details->findChild<QLineEdit*>("lookUpName");
+    lookUp->setText("ann");
+    QTest::mouseClick(details->findChild<QPushButton*>("findPirate"), Qt::LeftButton);
+    EXPECT_EQ(detailsName(), "Ann");
+    EXPECT_EQ(memberName(), "Ann");
 }

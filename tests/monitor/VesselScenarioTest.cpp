@@ -2,6 +2,7 @@
 #include "core/TextFile.h"
 #include "crew/ListFiles.h"
 #include "crew/Permissions.h"
+#include "records/PirateDetails.h"
 
 #include "Program.h"
 
@@ -101,6 +102,37 @@ TEST_F(VesselScenarioTest, TwoBoardersInOneTickAreEachHandledByTheirOwnRecord) {
     EXPECT_EQ(ctx.lists.vesselList, QStringList({"Ann", "Bob"}));
     EXPECT_FALSE(table->find("Emerald", "Bob")) << "the table was not locked";
     EXPECT_EQ(ctx.statsQueue.entries(), QStringList({"+Bob", "-Ann"}));
+}
+
+// A job taken shows the jobber in the details window, a stranger as soon as his record is made;
+// boardings and departures only work on their pirates' records and leave the details window on
+// its pirate.
+TEST_F(VesselScenarioTest, AJobTakenShowsTheJobberWhereABoardingLeavesThePirateShown) {
+    for (const char* name : {"Ann", "Bob"}) {
+        ASSERT_TRUE(table->create(PirateRecord::make("Emerald", name)));
+    }
+    CrewFlagPicks picks;
+    PirateDetails details{ctx, *table, picks, program.session.shownPirate()};
+    ASSERT_TRUE(details.showPirate("Emerald", "Ann"));
+    const struct {
+        const char* line;
+        const char* shown;
+    } cases[] = {
+        {"[19:00:01] Bob has come aboard.", "Ann"},
+        {"[19:00:02] Cid has come aboard.", "Ann"},
+        {"[19:00:03] Bob has taken a job with 'The Salty Dogs'.", "Bob"},
+        {"[19:00:04] Cid has left the vessel.", "Bob"},
+        {"[19:00:05] Dan has taken a job with 'The Salty Dogs'.", "Dan"},
+        {"[19:00:06] Eve has come aboard.", "Dan"},
+    };
+    for (const auto& c : cases) {
+        source.next = {c.line};
+        tick();
+        ASSERT_TRUE(details.record()) << c.line;
+        EXPECT_EQ(details.record()->name, c.shown) << c.line;
+    }
+    EXPECT_EQ(record("Dan").jobTotal, 1);
+    EXPECT_EQ(record("Eve").jobTotal, 1) << "the boarding stranger has no record";
 }
 
 TEST_F(VesselScenarioTest, BoardingWithoutPermissionIsPlankedAndTold) {

@@ -117,11 +117,13 @@ TEST_F(HeartyAssistTest, CommandsActOnTheChosenHearty) {
     EXPECT_EQ(ctx.chatQueue.slot(2), "/tell Ann ahoy");
     EXPECT_EQ(ctx.chatQueue.slot(3), "/who Ann");
 
-    EXPECT_EQ(assist.edit("Ann"),
+    EXPECT_EQ(test::refusalText(assist.edit("Ann")),
               "The pirate \"Ann\" was not found in your Tallyhand Pirate Database.");
     ASSERT_TRUE(table->create(PirateRecord::make("Emerald", "Ann")));
     ASSERT_TRUE(table->create(PirateRecord::make("Emerald", "Bob")));
-    EXPECT_EQ(assist.edit("Ann"), "");
+    EXPECT_EQ(assist.edit("Ann").value_or(QString()), "Ann");
+    EXPECT_EQ(assist.edit("Ann the Bold").value_or(QString()), "Ann");
+    EXPECT_EQ(assist.edit("").value_or(QStringLiteral("refused")), "");
     EXPECT_EQ(HeartyAssist::editedPirate("Ann"), "Ann");
     EXPECT_EQ(HeartyAssist::editedPirate("Ann the Bold"), "Ann");
 

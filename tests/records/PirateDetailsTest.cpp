@@ -1,6 +1,9 @@
 #include "RecordsFixture.h"
 
+#include "RefusalText.h"
 #include "records/PirateDetails.h"
+#include "web/CrewDialogue.h"
+#include "web/CrewRoster.h"
 
 using namespace th;
 using namespace th::test;
@@ -20,7 +23,7 @@ protected:
     }
 
     CrewFlagPicks picks;
-    PirateDetails details{ctx, *table, picks};
+    PirateDetails details{ctx, *table, picks, shown};
 };
 
 PirateRecord bob() {
@@ -139,8 +142,8 @@ TEST_F(PirateDetailsTest, FindAndNewPirateCheckTheName) {
     };
     for (const auto& c : cases) {
         QString name = c.typed;
-        const QString message =
-            c.create ? details.newPirate(name, "Emerald") : details.findPirate(name, "Emerald");
+        const QString message = refusalText(c.create ? details.newPirate(name, "Emerald")
+                                                     : details.findPirate(name, "Emerald"));
         EXPECT_EQ(name, c.name) << c.typed;
         EXPECT_EQ(message, c.message) << c.typed;
         if (QString(c.message).isEmpty()) {
@@ -160,14 +163,14 @@ TEST_F(PirateDetailsTest, EveryPirateShownIsTold) {
     QStringList told;
     QObject::connect(&details, &PirateDetails::pirateChanged,
                      [&] { told << details.record().value_or(PirateRecord{}).name; });
-    details.setPirate("Emerald", "Zegelstein"); // no record yet: shown once he has one
+    shown.show("Emerald", "Zegelstein"); // no record yet: shown once he has one
     QString typed = "bob";
-    EXPECT_EQ(details.findPirate(typed, "Emerald"), "");
+    EXPECT_EQ(refusalText(details.findPirate(typed, "Emerald")), "");
     typed = "Nobody";
-    EXPECT_NE(details.findPirate(typed, "Emerald"), "");
+    EXPECT_NE(refusalText(details.findPirate(typed, "Emerald")), "");
     details.setNotes("Fine gunner");
     typed = "Cid";
-    EXPECT_EQ(details.newPirate(typed, "Emerald"), "");
+    EXPECT_EQ(refusalText(details.newPirate(typed, "Emerald")), "");
     EXPECT_EQ(told, (QStringList{"", "Bob", "Cid"}));
 }
 
@@ -205,4 +208,41 @@ TEST_F(PirateDetailsTest, AnEmptiedCountIsZero) {
     EXPECT_EQ(current().jobTotal, 0);
     EXPECT_EQ(current().planks, 0);
     EXPECT_EQ(current().blackLists, 0);
+}
+
+// The details window and the crew window's member panel show one pirate: each follows what the
+// other is asked to show, the crew window's opening shows the user's own record, and a name
+// without a record moves neither.
+TEST_F(PirateDetailsTest, TheDetailsAndTheCrewMemberPanelShowThePirateEitherWasAskedFor) {
+    for (const char* name : {"Zegelstein", "Ann", "Bob"}) {
+        ASSERT_TRUE(table->create(PirateRecord::make("Emerald", name)));
+    }
+    ASSERT_TRUE(table->create(PirateRecord::make("Meridian", "Bob")));
+    CrewRoster roster{ctx, *table, web};
+    CrewDialogue crew{ctx, *table, roster, shown, {}};
+    const auto both = [&] {
+        const PirateRecord inDetails = details.record().value_or(PirateRecord{});
+        const PirateRecord inPanel = crew.member().value_or(PirateRecord{});
+        return inDetails.oceanName == inPanel.oceanName
+                   ? inDetails.oceanName
+                   : inDetails.oceanName + " / " + inPanel.oceanName;
+    };
+
+    ASSERT_TRUE(details.showPirate("Emerald", "Bob"));
+    EXPECT_EQ(both(), "Emerald-Bob");
+    crew.open();
+    EXPECT_EQ(both(), "Emerald-Zegelstein");
+    crew.selectMember("Ann");
+    EXPECT_EQ(both(), "Emerald-Ann");
+    crew.selectMember("Nobody");
+    EXPECT_EQ(both(), "Emerald-Ann");
+    QString name = "bob";
+    EXPECT_TRUE(details.findPirate(name, "Meridian"));
+    EXPECT_EQ(both(), "Meridian-Bob");
+    name = "nobody";
+    EXPECT_FALSE(details.findPirate(name, "Emerald"));
+    EXPECT_EQ(both(), "Meridian-Bob");
+    name = "cid";
+    EXPECT_TRUE(details.newPirate(name, "Emerald"));
+    EXPECT_EQ(both(), "Emerald-Cid");
 }

@@ -9,6 +9,7 @@
 #include "core/Context.h"
 #include "core/Prompter.h"
 #include "database/PirateTable.h"
+#include "database/ShownPirate.h"
 #include "platform/qt/QtWeb.h"
 
 #include <QList>
@@ -47,6 +48,8 @@ protected:
     PillageState pillageState;
     Context ctx{ProgramFolder(folder.path()), clock, pillageState};
     std::unique_ptr<PirateTable> table;
+    // Where the details window and the crew window's member panel are asked to show a pirate.
+    ShownPirate shown;
     YowebServer yoweb;
     QtWeb web{webUserAgent(QStringLiteral("2.5")), 10000};
     RecordingPrompter prompter;

@@ -8,7 +8,7 @@ namespace th::test {
 
 // What a user's action was refused with; empty when it was taken. For tables of cases that give
 // the words the user is shown, or none.
-inline QString refusalText(const Result<void, Refusal>& answer) {
+template <typename T> QString refusalText(const Result<T, Refusal>& answer) {
     return answer ? QString() : answer.reason().text;
 }
 

@@ -43,7 +43,7 @@ protected:
     CrewRoster roster_{ctx, *table, web};
     QString gameFolder = folder.file("puzzlepirates");
     std::unique_ptr<CrewDialogue> dialogue =
-        std::make_unique<CrewDialogue>(ctx, *table, roster_, QStringList{gameFolder});
+        std::make_unique<CrewDialogue>(ctx, *table, roster_, shown, QStringList{gameFolder});
     const CrewDialogue::View& view() const { return dialogue->view(); }
     // The crew page the dialogue asked for has come (or the dialogue asked for none).
     void awaitPage() {
@@ -222,7 +222,7 @@ TEST_F(CrewLinkTest, UpdateCoolsDownAcrossCloseAndReopen) {
     EXPECT_FALSE(view().updateEnabled);
 
     // Closed and opened again: the cool-down is the roster's, not the window's.
-    dialogue = std::make_unique<CrewDialogue>(ctx, *table, roster_, QStringList{gameFolder});
+    dialogue = std::make_unique<CrewDialogue>(ctx, *table, roster_, shown, QStringList{gameFolder});
     dialogue->open();
     EXPECT_EQ(view().updateCaption, "Cooldown");
     for (int tick = 0; tick < CrewRoster::updateCoolDownTicks - 1; ++tick) {
@@ -317,7 +317,7 @@ TEST_F(CrewLinkTest, AnAbortedDetectionLeavesUpdateWorking) {
     dialogue->leaveCrew();
     dialogue->pressLeft(); // unlinked
     dialogue->pressRight();
-    dialogue = std::make_unique<CrewDialogue>(ctx, *table, roster_, QStringList{gameFolder});
+    dialogue = std::make_unique<CrewDialogue>(ctx, *table, roster_, shown, QStringList{gameFolder});
     dialogue->open();
     dialogue->pressLeft();
     dialogue->autoDetect();
@@ -334,7 +334,7 @@ TEST_F(CrewLinkTest, AnAbortedDetectionLeavesUpdateWorking) {
 
     yoweb.delay(0);
     linkTo("Bob's Raiders", "Salty Dogs", "5000123");
-    dialogue = std::make_unique<CrewDialogue>(ctx, *table, roster_, QStringList{gameFolder});
+    dialogue = std::make_unique<CrewDialogue>(ctx, *table, roster_, shown, QStringList{gameFolder});
     dialogue->open();
     dialogue->update();
     awaitPage();

@@ -37,7 +37,7 @@ protected:
     QString message() const { return find<QLabel>("message")->text(); }
 
     CrewRoster roster{ctx, *table, web};
-    CrewDialogue dialogue{ctx, *table, roster, {}};
+    CrewDialogue dialogue{ctx, *table, roster, shown, {}};
     QPointer<CrewWindow> window;
 };
 

@@ -99,7 +99,7 @@ TEST_F(StatsReaderTest, KnownPirateKeepsItsOwnFieldsAndGetsItsIcons) {
     ASSERT_TRUE(table->create(PirateRecord::make("Emerald", "Ann")));
     // The details window shows Ann meanwhile.
     CrewFlagPicks picks;
-    PirateDetails details(ctx, *table, picks);
+    PirateDetails details(ctx, *table, picks, shown);
     ASSERT_TRUE(details.showPirate("Emerald", "Ann"));
     details.show();
     yoweb.pirate("Bob", webFixture("pirate-crew-flag.html"));
