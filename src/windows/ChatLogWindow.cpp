@@ -65,7 +65,8 @@ ChatLogWindow::ChatLogWindow(Context& ctx, Ports ports, QWidget* parent)
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
       ctx_(ctx), ports_(std::move(ports)),
-      view_(ctx.channels, ctx.chatQueue, ports_.autoChat, ports_.lastTeller) {
+      view_(ctx.channels, ctx.chatQueue, ports_.autoChat, ports_.lastTeller),
+      toggles_(ctx.settings, [&ctx] { queueSettings(ctx, false); }) {
     setObjectName(QStringLiteral("ChatLogWindow"));
     setWindowTitle(QStringLiteral("Tallyhand - Chat Logs"));
     paintBlack(this);
@@ -104,9 +105,18 @@ ChatLogWindow::ChatLogWindow(Context& ctx, Ports ports, QWidget* parent)
     stamps_ = toggle("TimeStamps", "Add a time stamp to all chat log messages.", 45);
     addresses_ = toggle(
         "AddressList", "View and click and internet links or e-mail address sent via PP chat.", 66);
-    connect(lock_, &StripButton::clicked, this, &ChatLogWindow::toggleFocusLock);
-    connect(layout_, &StripButton::clicked, this, &ChatLogWindow::toggleLayout);
-    connect(stamps_, &StripButton::clicked, this, &ChatLogWindow::toggleTimeStamps);
+    connect(lock_, &StripButton::clicked, this, [this] {
+        toggles_.toggleFocusLock();
+        handBack();
+    });
+    connect(layout_, &StripButton::clicked, this, [this] {
+        toggles_.toggleLayout(ports_.mainTopLeft ? ports_.mainTopLeft() : QPoint());
+        handBack();
+    });
+    connect(stamps_, &StripButton::clicked, this, [this] {
+        toggles_.toggleTimeStamps();
+        handBack();
+    });
     connect(addresses_, &StripButton::clicked, this, [this] {
         view_.showAddresses();
         handBack();
@@ -172,11 +182,10 @@ ChatLogWindow::ChatLogWindow(Context& ctx, Ports ports, QWidget* parent)
     connect(&view_, &ChatLogView::viewChanged, this, &ChatLogWindow::showView);
     connect(&view_, &ChatLogView::lineAppended, this, &ChatLogWindow::append);
     connect(&view_, &ChatLogView::addressesChanged, this, &ChatLogWindow::drawAddresses);
+    connect(&toggles_, &ChatLogToggles::placed, this, &ChatLogWindow::apply);
+    connect(&toggles_, &ChatLogToggles::changed, this, &ChatLogWindow::drawToggles);
 
-    const auto kept = ChatWindowGeometry::parse(ctx_.settings.chatWindowGeometry);
-    apply(kept                                 ? *kept
-          : ctx_.settings.chatWindowHorizontal ? ChatWindowGeometry::designed()
-                                               : ChatWindowGeometry::vertical());
+    apply(toggles_.opening());
     drawTabs();
     drawToggles();
     showView();
@@ -190,7 +199,6 @@ ChatWindowGeometry ChatLogWindow::geometryNow() const {
 
 void ChatLogWindow::apply(const ChatWindowGeometry& g) {
     horizontal_ = g.horizontal();
-    ctx_.settings.chatWindowHorizontal = horizontal_;
     setMinimumSize(
         horizontal_
             ? QSize(ChatWindowGeometry::tabPanelWidth + 200, ChatWindowGeometry::tabPanelHeight)
@@ -265,8 +273,10 @@ void ChatLogWindow::drawTabs() {
 
 void ChatLogWindow::drawToggles() {
     layout_->setFrames(horizontal_ ? 0 : 2, horizontal_ ? 1 : 3);
-    stamps_->setFrames(ctx_.settings.chatTimeStamps ? 6 : 4, ctx_.settings.chatTimeStamps ? 7 : 5);
-    lock_->setFrames(ctx_.settings.chatFocusLock ? 10 : 8, ctx_.settings.chatFocusLock ? 11 : 9);
+    const bool stamps = toggles_.timeStamps();
+    const bool lock = toggles_.focusLock();
+    stamps_->setFrames(stamps ? 6 : 4, stamps ? 7 : 5);
+    lock_->setFrames(lock ? 10 : 8, lock ? 11 : 9);
     addresses_->setFrames(12, 13);
 }
 
@@ -303,29 +313,6 @@ void ChatLogWindow::drawAddresses() {
     }
 }
 
-void ChatLogWindow::toggleLayout() {
-    apply(horizontal_ ? ChatWindowGeometry::vertical()
-                      : ChatWindowGeometry::horizontalBelow(
-                            ports_.mainTopLeft ? ports_.mainTopLeft() : QPoint()));
-    drawToggles();
-    writeSettings(false);
-    handBack();
-}
-
-void ChatLogWindow::toggleTimeStamps() {
-    ctx_.settings.chatTimeStamps = !ctx_.settings.chatTimeStamps;
-    drawToggles();
-    writeSettings(false);
-    handBack();
-}
-
-void ChatLogWindow::toggleFocusLock() {
-    ctx_.settings.chatFocusLock = !ctx_.settings.chatFocusLock;
-    drawToggles();
-    writeSettings(false);
-    handBack();
-}
-
 void ChatLogWindow::toggleStrip() {
     stripCollapsed_ = !stripCollapsed_;
     stripButton_->setText(stripCollapsed_ ? QStringLiteral("<<") : QStringLiteral(">>"));
@@ -333,7 +320,7 @@ void ChatLogWindow::toggleStrip() {
 }
 
 void ChatLogWindow::handBack() {
-    if (!ctx_.settings.chatFocusLock && ports_.raiseGame) {
+    if (toggles_.handsBack() && ports_.raiseGame) {
         ports_.raiseGame();
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "monitor/ChatLogToggles.h"
 #include "monitor/ChatLogView.h"
 #include "monitor/ChatWindowGeometry.h"
 
@@ -22,8 +23,8 @@ struct Context;
 
 // "Tallyhand - Chat Logs": the channel tabs and the four toggles on the left (or on top), the
 // shown log, the caught addresses and the input strip beside (or below) them. Draws what its
-// ChatLogView says; the layout, time stamp and focus lock toggles are written to Settings.txt at
-// once, the place and size when the window goes.
+// ChatLogView says and the toggles as its ChatLogToggles have them (written to Settings.txt at
+// once); the place and size are written when the window goes.
 class ChatLogWindow : public QWidget {
     Q_OBJECT
 
@@ -44,6 +45,7 @@ public:
     ~ChatLogWindow() override;
 
     ChatLogView& view() { return view_; }
+    ChatLogToggles& toggles() { return toggles_; }
     ChatWindowGeometry geometryNow() const;
 
 protected:
@@ -60,9 +62,6 @@ private:
     void showView();
     void append(const QString& line);
     void drawAddresses();
-    void toggleLayout();
-    void toggleTimeStamps();
-    void toggleFocusLock();
     void toggleStrip();
     void handBack();
     void writeSettings(bool geometry);
@@ -70,6 +69,8 @@ private:
     Context& ctx_;
     Ports ports_;
     ChatLogView view_;
+    ChatLogToggles toggles_;
+    // The layout the panels are arranged in, as of the last place taken.
     bool horizontal_ = true;
     bool stripCollapsed_ = false;
 

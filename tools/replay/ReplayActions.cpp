@@ -125,6 +125,36 @@ QString pressChatButton(Session& s, const QStringList& args) {
     return {};
 }
 
+QString toggleChatLog(Session& s, const QStringList& args) {
+    const QString which = args.value(0);
+    const auto onOff = [](bool on) { return on ? QStringLiteral("on") : QStringLiteral("off"); };
+    ChatLogToggles& toggles = s.chatToggles;
+    if (args.size() != 1) {
+        return QStringLiteral("chatlog takes layout, stamps or lock");
+    }
+    if (which == QLatin1String("layout")) {
+        QRect place;
+        const QMetaObject::Connection taken =
+            QObject::connect(&toggles, &ChatLogToggles::placed,
+                             [&place](const ChatWindowGeometry& g) { place = g.window; });
+        toggles.toggleLayout(s.gameWindow.mainCorner());
+        QObject::disconnect(taken);
+        s.printer.print(
+            {QStringLiteral("chatlog"), which,
+             toggles.horizontal() ? QStringLiteral("horizontal") : QStringLiteral("vertical"),
+             QString::number(place.left()), QString::number(place.top())});
+    } else if (which == QLatin1String("stamps")) {
+        toggles.toggleTimeStamps();
+        s.printer.print({QStringLiteral("chatlog"), which, onOff(toggles.timeStamps())});
+    } else if (which == QLatin1String("lock")) {
+        toggles.toggleFocusLock();
+        s.printer.print({QStringLiteral("chatlog"), which, onOff(toggles.focusLock())});
+    } else {
+        return QStringLiteral("chatlog takes layout, stamps or lock");
+    }
+    return {};
+}
+
 QString unqueue(Session& s, const QStringList& args) {
     bool number = false;
     const int slot = args.value(0).toInt(&number);
@@ -232,6 +262,12 @@ const QList<ReplayAction>& replayActions() {
          "below the main window's corner (0,0 until a docking moved it), printed as "
          "\"chat LEFT TOP\", and comes to the front",
          pressChatButton},
+        {"chatlog", "layout|stamps|lock",
+         "a toggle of the chat log viewer, written to Settings.txt: the layout (printed as "
+         "\"chatlog layout horizontal|vertical LEFT TOP\", the strip under the main window's "
+         "corner or the column at the screen's top left), the time stamps in front of every "
+         "channel line or the focus lock (printed as \"chatlog stamps|lock on|off\")",
+         toggleChatLog},
         {"dropfile", "MESSAGE",
          "another program leaves MESSAGE in DCMsg.txt for the next tick to queue", dropMessage},
         {"loadstats", "NAME",

@@ -10,6 +10,7 @@
 
 #include "core/Names.h"
 #include "database/PirateTable.h"
+#include "settings/SettingsFile.h"
 #include "settings/SoundCue.h"
 #include "settings/Versions.h"
 
@@ -93,6 +94,7 @@ Session::Session(const QString& folder, const PirateIdentity& identity, const QD
                  QTextStream& out, [[maybe_unused]] bool typeIntoX11)
     : printer(out), sound(printer),
       program(folder, clock, {&typing, &sound, nullptr, nullptr, &lines}), ctx(program.ctx),
+      chatToggles(ctx.settings, [this] { queueSettings(ctx, false); }),
       typer(printer, ctx.chatQueue),
 #if TALLYHAND_REPLAY_X11
       gameTyper(typeIntoX11 ? std::make_unique<X11Typing>(typer, program.patterns, ctx.options,

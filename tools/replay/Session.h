@@ -7,6 +7,7 @@
 #include "FakeClock.h"
 
 #include "core/Context.h"
+#include "monitor/ChatLogToggles.h"
 #include "monitor/LineSource.h"
 #include "session/ProgramSession.h"
 #include "voyage/Voyage.h"
@@ -68,6 +69,8 @@ struct Session {
     ReplayTyping typing;
     ProgramSession program;
     Context& ctx;
+    // The chat log viewer's toggles, written to Settings.txt as the program writes them.
+    ChatLogToggles chatToggles;
     PrintingTyper typer;
     // With --x11 the messages are also typed into the game window (X11Typing).
     std::unique_ptr<MessageTyper> gameTyper;
