@@ -18,8 +18,9 @@ void ChatQueue::put(int slot, const QString& message, const QString& origin) {
     if (slot < slotCount) {
         p_ = slot + 1;
     }
-    if (taken && queued_) {
-        queued_();
+    if (taken) {
+        emit queued();
+        emit changed();
     }
 }
 
@@ -39,6 +40,7 @@ void ChatQueue::shift() {
     if (p_ > 1) {
         --p_;
     }
+    emit changed();
 }
 
 void ChatQueue::removeAt(int index) {
@@ -49,6 +51,7 @@ void ChatQueue::removeAt(int index) {
     if (p_ > index + 1) {
         --p_;
     }
+    emit changed();
 }
 
 bool ChatQueue::withdraw(const QString& message) {
@@ -80,6 +83,12 @@ void ChatQueue::clear() {
     typing_ = false;
     pause_ = 0;
     barWidth_ = 0;
+    emit changed();
+}
+
+void ChatQueue::startTyping() {
+    typing_ = true;
+    emit changed();
 }
 
 void ChatQueue::endTyping(bool typed) {
@@ -89,6 +98,8 @@ void ChatQueue::endTyping(bool typed) {
     typing_ = false;
     if (typed) {
         shift();
+    } else {
+        emit changed();
     }
 }
 

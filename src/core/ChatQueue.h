@@ -1,16 +1,19 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 
 #include <array>
-#include <functional>
 
 namespace th {
 
 // The one outgoing chat queue: 21 slots (slot 1 is typed at the next send step) and the next free
 // slot p. Messages beyond the last slot are dropped without a word. The send step that types lives
-// in the bridge; this is the shared record every part enqueues on.
-class ChatQueue {
+// in the bridge; this is the shared record every part enqueues on. It tells changed() whenever a
+// message joins, moves up or leaves, or the typing of slot 1 starts or ends.
+class ChatQueue : public QObject {
+    Q_OBJECT
+
 public:
     static constexpr int slotCount = 21;
 
@@ -43,13 +46,10 @@ public:
     // Slot 1 is being typed into the game. From the typing's first step to its last it belongs
     // to the typing: it cannot be withdrawn, and it leaves the queue only when the typing ends.
     bool typing() const { return typing_; }
-    void startTyping() { typing_ = true; }
+    void startTyping();
     // The typing of slot 1 ended: when it was typed the queue moves up by one, otherwise the
     // message stays first for the next send step.
     void endTyping(bool typed);
-
-    // Called after a message was put on the queue (not for one dropped on a full queue).
-    void setQueuedObserver(std::function<void()> observer) { queued_ = std::move(observer); }
 
     // Pause state: 0 running; 1 and 2 paused (alternating each tick to blink the pause picture).
     int pauseState() const { return pause_; }
@@ -72,6 +72,11 @@ public:
     // finish: the next message typed empties the input line first.
     bool unfinishedTell = false;
 
+signals:
+    // A message was put on the queue (not one dropped on a full queue); changed() follows.
+    void queued();
+    void changed();
+
 private:
     void put(int slot, const QString& message, const QString& origin);
     void removeAt(int index);
@@ -80,7 +85,6 @@ private:
     std::array<QString, slotCount> origins_;
     int p_ = 1;
     bool typing_ = false;
-    std::function<void()> queued_;
     int pause_ = 0;
     int barWidth_ = 0;
 };

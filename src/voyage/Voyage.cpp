@@ -58,11 +58,7 @@ Voyage::Voyage(Context& ctx, VoyagePorts ports, bool firstInRun)
     connect(&timer_, &QTimer::timeout, this, &Voyage::tick);
 }
 
-Voyage::~Voyage() {
-    if (!ended_) {
-        ctx_.chatQueue.setQueuedObserver({});
-    }
-}
+Voyage::~Voyage() = default;
 
 void Voyage::attachWebReaders(StatsReader& stats, CrewRoster& crew) {
     stats_ = &stats;
@@ -149,7 +145,7 @@ void Voyage::open(bool startTimer) {
         timer_.start();
         // A message queued between ticks goes at once: after the handler that queued it, so
         // one queued inside a tick waits for the tick's own send step.
-        ctx_.chatQueue.setQueuedObserver([this] {
+        sendAtOnce_ = connect(&ctx_.chatQueue, &ChatQueue::queued, this, [this] {
             QTimer::singleShot(0, this, [this] {
                 if (!ended_ && !(refresh_ && refresh_->running())) {
                     sender_.sendNow();
@@ -171,7 +167,7 @@ void Voyage::tick() {
 
 void Voyage::stop() {
     timer_.stop();
-    ctx_.chatQueue.setQueuedObserver({});
+    disconnect(sendAtOnce_);
     // Nothing a page read of this voyage brings arrives after it.
     if (stats_) {
         stats_->cancel();

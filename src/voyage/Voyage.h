@@ -208,6 +208,8 @@ private:
     std::unique_ptr<CrewRefresh> refresh_;
     QTimer timer_;
     bool ended_ = false;
+    // A message queued between ticks is typed at once while the timer runs.
+    QMetaObject::Connection sendAtOnce_;
     // What the icon strip was laid out from.
     QList<QStringList> iconInputs_;
     IconStripLayout iconStrip_;

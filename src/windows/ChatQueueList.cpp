@@ -54,12 +54,21 @@ ChatQueueList::ChatQueueList(ChatQueue& queue, QWidget* parent)
     layout->addLayout(buttons);
     connect(remove_, &QPushButton::clicked, this, &ChatQueueList::removeChosen);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
-    connect(list_, &QTreeWidget::currentItemChanged, this, [this] { refresh(); });
+    connect(list_, &QTreeWidget::currentItemChanged, this, &ChatQueueList::drawRemove);
+    connect(&queue_, &ChatQueue::changed, this, [this] {
+        if (isVisible()) {
+            draw();
+        }
+    });
     resize(420, 260);
-    refresh();
 }
 
-void ChatQueueList::refresh() {
+void ChatQueueList::showEvent(QShowEvent* event) {
+    draw();
+    QWidget::showEvent(event);
+}
+
+void ChatQueueList::draw() {
     const int chosen =
         list_->currentItem() ? list_->currentItem()->data(0, Qt::UserRole).toInt() : 0;
     const QSignalBlocker quiet(list_);
@@ -82,6 +91,10 @@ void ChatQueueList::refresh() {
     for (int c = 0; c < 2; ++c) {
         list_->resizeColumnToContents(c);
     }
+    drawRemove();
+}
+
+void ChatQueueList::drawRemove() {
     const QTreeWidgetItem* current = list_->currentItem();
     remove_->setEnabled(current &&
                         !(current->data(0, Qt::UserRole).toInt() == 1 && queue_.typing()));
@@ -91,7 +104,6 @@ void ChatQueueList::removeChosen() {
     if (const QTreeWidgetItem* current = list_->currentItem()) {
         queue_.remove(current->data(0, Qt::UserRole).toInt());
     }
-    refresh();
 }
 
 } // namespace th

@@ -210,7 +210,6 @@ void MainWindow::buildLeftColumn() {
             queueList_ = new ChatQueueList(ctx_.chatQueue, this);
             queueList_->move(mapToGlobal(QPoint(width(), 80)));
         }
-        queueList_->refresh();
         queueList_->show();
         queueList_->raise();
     });
@@ -668,9 +667,6 @@ void MainWindow::renderAlerts() {
 
 void MainWindow::renderQueues() {
     chatGauge_->setFixedWidth(std::min(105, ctx_.chatQueue.barWidth()));
-    if (queueList_ && queueList_->isVisible()) {
-        queueList_->refresh();
-    }
     statsGauge_->setFixedWidth(
         std::min<int>(105, gaugePerEntry * static_cast<int>(ctx_.statsQueue.size())));
     pause_->setPicture(

@@ -1,5 +1,6 @@
 #include "core/ChatQueue.h"
 
+#include <QSignalSpy>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -130,4 +131,58 @@ TEST(ChatQueue, PauseBlinksBetweenOneAndTwo) {
     EXPECT_EQ(queue.pauseState(), 2);
     queue.togglePause();
     EXPECT_FALSE(queue.paused());
+}
+
+// Whatever the list of waiting messages shows is told: a message joining, moving up or leaving and
+// the typing of slot 1 starting or ending; a message dropped on a full queue changes nothing.
+TEST(ChatQueue, TellsEveryChangeOfWhatWaitsAndOnlyAQueuedMessageAsQueued) {
+    struct Case {
+        const char* name;
+        void (*act)(ChatQueue&);
+        int changes;
+        int queued;
+    };
+    const Case cases[] = {
+        {"enqueue", [](ChatQueue& q) { q.enqueue("x"); }, 1, 1},
+        {"enqueue delayed", [](ChatQueue& q) { q.enqueueDelayed("x"); }, 1, 1},
+        {"empty message", [](ChatQueue& q) { q.enqueue(""); }, 0, 0},
+        {"shift", [](ChatQueue& q) { q.shift(); }, 1, 0},
+        {"withdraw", [](ChatQueue& q) { ASSERT_TRUE(q.withdraw("b")); }, 1, 0},
+        {"withdraw nothing", [](ChatQueue& q) { ASSERT_FALSE(q.withdraw("gone")); }, 0, 0},
+        {"remove", [](ChatQueue& q) { ASSERT_TRUE(q.remove(2)); }, 1, 0},
+        {"remove a free slot", [](ChatQueue& q) { ASSERT_FALSE(q.remove(9)); }, 0, 0},
+        {"clear", [](ChatQueue& q) { q.clear(); }, 1, 0},
+        {"typing starts", [](ChatQueue& q) { q.startTyping(); }, 1, 0},
+        {"typed",
+         [](ChatQueue& q) {
+             q.startTyping();
+             q.endTyping(true);
+         },
+         2, 0},
+        {"not typed",
+         [](ChatQueue& q) {
+             q.startTyping();
+             q.endTyping(false);
+         },
+         2, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ChatQueue q;
+        q.enqueue("a");
+        q.enqueue("b");
+        QSignalSpy changed(&q, &ChatQueue::changed);
+        QSignalSpy queuedOnes(&q, &ChatQueue::queued);
+        c.act(q);
+        EXPECT_EQ(changed.size(), c.changes);
+        EXPECT_EQ(queuedOnes.size(), c.queued);
+    }
+
+    ChatQueue full;
+    for (int i = 1; i <= ChatQueue::slotCount; ++i) {
+        full.enqueue(QString::number(i));
+    }
+    QSignalSpy changed(&full, &ChatQueue::changed);
+    full.enqueue("dropped");
+    EXPECT_EQ(changed.size(), 0);
 }

@@ -321,6 +321,13 @@ TEST_F(VesselControls, TheChatGaugeListsTheQueueAndRemovesAMessage) {
     EXPECT_EQ(ctx.chatQueue.slot(1), "\r/vessel Ahoy!");
     ASSERT_EQ(list->topLevelItemCount(), 1);
     EXPECT_EQ(list->topLevelItem(0)->text(1), "AutoChat button");
+
+    // The open list follows the queue between ticks: a message queued and one typing started.
+    ctx.chatQueue.enqueue("/tell Bob Aye", "Job answer");
+    ASSERT_EQ(list->topLevelItemCount(), 2);
+    EXPECT_EQ(list->topLevelItem(1)->text(1), "Job answer");
+    ctx.chatQueue.startTyping();
+    EXPECT_EQ(list->topLevelItem(0)->text(1), "AutoChat button (typing)");
 }
 
 // The change pirate button opens the reset panel; its Proceed hands the ticks to the session's
