@@ -8,6 +8,7 @@
 #include "core/FileIdentity.h"
 #include "core/FileWriter.h"
 #include "core/HeartyTable.h"
+#include "core/OptionNotice.h"
 #include "core/OptionStore.h"
 #include "core/OwnCrew.h"
 #include "core/PirateLists.h"
@@ -59,6 +60,8 @@ struct Context {
     Clock& clock;
 
     OptionStore options;
+    // Told after a change of `options` that an open options window shows.
+    OptionNotice optionNotice;
     WindowSettings settings;
     ReferenceData reference;
     QString language = QStringLiteral("English");

@@ -51,6 +51,7 @@ void ClientLogWatch::applyVesselLine(const QString& line, bool firstShowing) {
     VesselStatus& vessel = ctx_.vessel;
     if (!firstShowing && seen->name != vessel.lastShipName && !view_.confirmationShown()) {
         ctx_.options.pillage.set(pillageoption::autoPlank, false);
+        ctx_.optionNotice.tell(OptionNotice::Change::Switches);
         vessel.shipAnnouncement = 0;
         prompter_.show(newShipPrompt());
     }

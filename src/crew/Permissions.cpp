@@ -38,6 +38,7 @@ void setPtb(Context& ctx, Prompter& prompter, bool on) {
     BoardingState& b = ctx.boarding;
     b.ptbOn = on;
     ctx.options.pillage.set(pillageoption::autoPlank, on);
+    ctx.optionNotice.tell(OptionNotice::Change::Switches);
     if (!on) {
         b.chosenSpeaker.clear();
         return;

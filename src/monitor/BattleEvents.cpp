@@ -111,6 +111,7 @@ void BattleEvents::shipAnnouncement(ChatLine& line) {
         ship.chop(3);
         if (ship != v.lastShipName) {
             ctx_.options.pillage.set(pillageoption::autoPlank, false);
+            ctx_.optionNotice.tell(OptionNotice::Change::Switches);
             prompter_.show(newShipPrompt());
             ctx_.boarding.recordOffences = true;
         }

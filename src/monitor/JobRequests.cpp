@@ -62,6 +62,7 @@ void JobRequests::setAutoJobbing(bool on) {
     if (!on) {
         setThirdPartyRequests(false);
     }
+    ctx_.optionNotice.tell(OptionNotice::Change::Switches);
 }
 
 void JobRequests::setThirdPartyRequests(bool on) {
@@ -69,6 +70,7 @@ void JobRequests::setThirdPartyRequests(bool on) {
     if (!on) {
         invitedList_.clear();
     }
+    ctx_.optionNotice.tell(OptionNotice::Change::Switches);
 }
 
 void JobRequests::doNotDisturb(ChatLine& line) {

@@ -1,11 +1,9 @@
 #include "windows/OptionsWindow.h"
 
 #include "battle/DamageCounter.h"
-#include "battle/ScoreText.h"
 #include "core/Context.h"
 #include "core/OptionEntries.h"
 #include "core/TextFile.h"
-#include "monitor/JobRequests.h"
 #include "settings/OptionsFile.h"
 
 #include <QCheckBox>
@@ -21,7 +19,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <QTimer>
 #include <QToolButton>
 
 #include <algorithm>
@@ -44,7 +41,7 @@ void lightText(QWidget* widget) {
 
 OptionsWindow::OptionsWindow(Context& ctx, OptionsWindowPorts ports, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint),
-      ctx_(ctx), ports_(std::move(ports)) {
+      ctx_(ctx), ports_(std::move(ports)), editor_(ctx, ports_.jobs, ports_.damage) {
     setObjectName(QStringLiteral("OptionsWindow"));
     setWindowTitle(QStringLiteral("TH Options"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -87,15 +84,13 @@ OptionsWindow::OptionsWindow(Context& ctx, OptionsWindowPorts ports, QWidget* pa
     });
     QPushButton* defaults = button("DefaultsButton", QStringLiteral("Defaults"), 194);
     defaults->setToolTip(QStringLiteral("Restore the default options."));
-    connect(defaults, &QPushButton::clicked, this, &OptionsWindow::restoreDefaults);
+    connect(defaults, &QPushButton::clicked, this,
+            [this] { editor_.restoreDefaults(typedTexts()); });
     close_ = button("CloseButton", QStringLiteral("Close"), 282);
     connect(close_, &QPushButton::clicked, this, &OptionsWindow::closeAndSave);
 
     connect(&ports_.damage, &DamageCounter::changed, this, &OptionsWindow::refreshPreview);
-    // Permission to board and a new ship switch Auto-Plank from outside; the box follows.
-    auto* follow = new QTimer(this);
-    connect(follow, &QTimer::timeout, this, &OptionsWindow::showAutoPlank);
-    follow->start(1000);
+    connect(&ctx_.optionNotice, &OptionNotice::changed, this, &OptionsWindow::showChange);
     fill();
 }
 
@@ -136,31 +131,28 @@ QCheckBox* OptionsWindow::box(QWidget* page, const OptionBox& option) {
 }
 
 QLineEdit* OptionsWindow::numberBox(QWidget* page, const char* name, const QRect& place,
-                                    QString& value) {
+                                    QString (OptionsEditor::*keep)(const QString&)) {
     auto* edit = new QLineEdit(page);
     edit->setObjectName(QLatin1String(name));
     edit->setGeometry(place);
     edit->setAlignment(Qt::AlignRight);
     edit->setTextMargins(0, 0, 0, 0);
-    connect(edit, &QLineEdit::editingFinished, this, [edit, &value] {
-        value = cleanNumber(edit->text());
-        edit->setText(value);
-    });
+    connect(edit, &QLineEdit::editingFinished, this,
+            [this, edit, keep] { edit->setText((editor_.*keep)(edit->text())); });
     return edit;
 }
 
 void OptionsWindow::buildGeneral() {
     QWidget* general = page(QStringLiteral("General"), QStringLiteral("General Program Options"));
     for (const OptionBox& option : generalBoxes()) {
-        connect(box(general, option), &QCheckBox::clicked, this, [this, option](bool on) {
-            setOptionSwitch(ctx_.options, option.section, option.entry, on);
-        });
+        connect(box(general, option), &QCheckBox::clicked, this,
+                [this, option](bool on) { editor_.setSwitch(option.section, option.entry, on); });
     }
-    days_ =
-        numberBox(general, "BlackListDays", QRect(174, 163, 25, 17), ctx_.options.blackListDays);
+    days_ = numberBox(general, "BlackListDays", QRect(174, 163, 25, 17),
+                      &OptionsEditor::setBlackListDays);
     text(general, QStringLiteral("days after last offence."), QRect(203, 164, 140, 16));
     offences_ = numberBox(general, "BlackListOffences", QRect(220, 183, 25, 17),
-                          ctx_.options.blackListOffences);
+                          &OptionsEditor::setBlackListOffences);
     text(general, QStringLiteral("offences."), QRect(249, 184, 90, 16));
     // Tab takes the two columns of switches in turn, then each black list line with its number.
     QWidget* previous = nullptr;
@@ -183,10 +175,8 @@ void OptionsWindow::buildSounds() {
     frame->setGeometry(116, 128, 221, 189);
     for (const OptionBox& option : soundBoxes()) {
         QCheckBox* b = box(sounds, option);
-        connect(b, &QCheckBox::clicked, this, [this, option](bool on) {
-            setOptionSwitch(ctx_.options, option.section, option.entry, on);
-            showEnabledStates();
-        });
+        connect(b, &QCheckBox::clicked, this,
+                [this, option](bool on) { editor_.setSwitch(option.section, option.entry, on); });
         if (option.entry == soundoption::keywordAlert) {
             keywordTick_ = b;
         }
@@ -229,15 +219,8 @@ void OptionsWindow::buildPillage() {
         if (option.x >= 224) {
             lightText(b); // the "Show Icon" boxes lie on the icon picture
         }
-        connect(b, &QCheckBox::clicked, this, [this, option](bool on) {
-            if (option.entry == pillageoption::autoJobbing) {
-                ports_.jobs.setAutoJobbing(on);
-            } else {
-                setOptionSwitch(ctx_.options, option.section, option.entry, on);
-            }
-            showSwitches();
-            showEnabledStates();
-        });
+        connect(b, &QCheckBox::clicked, this,
+                [this, option](bool on) { editor_.setSwitch(option.section, option.entry, on); });
         if (option.entry == pillageoption::autoJobbing) {
             autoJobbing_ = b;
         } else if (option.entry == pillageoption::autoPlank) {
@@ -251,10 +234,7 @@ void OptionsWindow::buildPillage() {
     thirdParty_->adjustSize();
     thirdParty_->setToolTip(QStringLiteral(
         "Auto jobbing will job pirates who other players have requested be jobbed."));
-    connect(thirdParty_, &QRadioButton::clicked, this, [this] {
-        ports_.jobs.setThirdPartyRequests(!ctx_.options.pillage[pillageoption::thirdPartyRequests]);
-        showSwitches();
-    });
+    connect(thirdParty_, &QRadioButton::clicked, this, [this] { editor_.toggleThirdParty(); });
 
     // The left half ends where the icon picture begins; the captions beside Auto-Plank and the
     // immune rank take the room their texts need at the window's font, within it.
@@ -272,7 +252,7 @@ void OptionsWindow::buildPillage() {
     plankMessage_->setToolTip(
         QStringLiteral("Enter a /tell message to be sent to any pirate you AutoPlank."));
     connect(plankMessage_, &QLineEdit::editingFinished, this,
-            [this] { ctx_.options.plankMessage = plankMessage_->text(); });
+            [this] { editor_.setPlankMessage(plankMessage_->text()); });
 
     QLabel* immune = text(pillage, QStringLiteral("Immune :"), QRect(24, 148, 44, 14));
     immune->adjustSize();
@@ -292,7 +272,7 @@ void OptionsWindow::buildPillage() {
     immuneRank_->setToolTip(
         QStringLiteral("Crew mates of this rank or higher won't be auto-planked."));
     connect(immuneRank_, &QComboBox::activated, this,
-            [this](int index) { ctx_.options.immuneRank = immuneRank_->itemText(index); });
+            [this](int index) { editor_.setImmuneRank(immuneRank_->itemText(index)); });
 
     buildIconRows(pillage);
 }
@@ -321,7 +301,8 @@ void OptionsWindow::buildIconRows(QWidget* page) {
             arrow->setGeometry(323, step > 0 ? y - 1 : y + 9, 16, step > 0 ? 10 : 9);
             arrow->setFocusPolicy(Qt::NoFocus);
             arrow->setToolTip(orderHint);
-            connect(arrow, &QToolButton::clicked, this, [this, row, step] { stepIcon(row, step); });
+            connect(arrow, &QToolButton::clicked, this,
+                    [this, row, step] { editor_.stepIcon(row, step); });
         }
         if (row < firstRatingRow) {
             continue;
@@ -335,7 +316,7 @@ void OptionsWindow::buildIconRows(QWidget* page) {
             QStringLiteral("Pirates with this skill rating or higher will have the icon for this "
                            "puzzle displayed next to thier name on the vessel list"));
         connect(rating, &QComboBox::activated, this,
-                [this, row](int index) { ctx_.options.iconLevels.set(row, index); });
+                [this, row](int index) { editor_.setIconLevel(row, index); });
         ratings_[row] = rating;
     }
 }
@@ -348,7 +329,7 @@ void OptionsWindow::buildDamage() {
     for (const OptionBox& option : damageBoxes()) {
         QCheckBox* b = box(damage, option);
         lightText(b);
-        connect(b, &QCheckBox::clicked, this, [this, option] { pickDamage(option.entry); });
+        connect(b, &QCheckBox::clicked, this, [this, option] { editor_.pickDamage(option.entry); });
         if (option.entry == damageoption::customMessage) {
             customMessageTick_ = b;
         }
@@ -357,10 +338,8 @@ void OptionsWindow::buildDamage() {
     customMessage_->setObjectName(QStringLiteral("DamageScoreMessage"));
     customMessage_->setGeometry(176, 160, 143, 22);
     customMessage_->installEventFilter(this);
-    connect(customMessage_, &QLineEdit::editingFinished, this, [this] {
-        ctx_.options.damageScoreMessage = customMessage_->text();
-        refreshPreview();
-    });
+    connect(customMessage_, &QLineEdit::editingFinished, this,
+            [this] { editor_.setScoreMessage(customMessage_->text()); });
     preview_ = new QLabel(damage);
     preview_->setObjectName(QStringLiteral("Preview"));
     preview_->setGeometry(32, 192, 285, 14);
@@ -381,11 +360,20 @@ void OptionsWindow::buildDamage() {
 void OptionsWindow::fill() {
     immuneRank_->clear();
     immuneRank_->addItems(immuneRankItems(ctx_.reference.crewRanks));
-    // Shown, auto jobbing forgets whom it jobbed last; shown off, it takes third-party requests
-    // down with it.
-    ports_.jobs.setAutoJobbing(ctx_.options.pillage[pillageoption::autoJobbing]);
+    editor_.opened();
     showStore();
     tabs_->setCurrentIndex(0);
+    refreshPreview();
+}
+
+void OptionsWindow::showChange(OptionNotice::Change what) {
+    if (what == OptionNotice::Change::Store) {
+        showStore();
+    } else {
+        showSwitches();
+        showEnabledStates();
+        showIconRows();
+    }
     refreshPreview();
 }
 
@@ -425,49 +413,19 @@ void OptionsWindow::showIconRows() {
     }
 }
 
-void OptionsWindow::showAutoPlank() {
-    if (autoPlank_->isChecked() != ctx_.options.pillage[pillageoption::autoPlank]) {
-        autoPlank_->setChecked(ctx_.options.pillage[pillageoption::autoPlank]);
-        showEnabledStates();
-    }
-}
-
 void OptionsWindow::refreshPreview() {
-    preview_->setText(DamageReport(ports_.damage, DamageSettings::read(ctx_.options)).scoreText());
+    preview_->setText(editor_.scoreText());
 }
 
-void OptionsWindow::pickDamage(int entry) {
-    pickDamageOption(ctx_.options, entry);
-    showSwitches();
-    showEnabledStates();
-    ports_.damage.optionsChanged(); // redraws the damage counter and, through it, the preview
-    refreshPreview();
-}
-
-void OptionsWindow::stepIcon(int row, int step) {
-    const int held = ctx_.options.iconPositions[row];
-    moveIcon(ctx_.options, row, held + step, held);
-    showIconRows();
+OptionsEditor::Texts OptionsWindow::typedTexts() const {
+    return {plankMessage_->text(), customMessage_->text(), keywords_->toPlainText(), days_->text(),
+            offences_->text()};
 }
 
 void OptionsWindow::storeTexts() {
-    ctx_.options.plankMessage = plankMessage_->text();
-    ctx_.options.damageScoreMessage = customMessage_->text();
-    ctx_.options.alertKeywords = keywordsFromText(keywords_->toPlainText());
-    for (auto [edit, value] : {std::pair{days_, &ctx_.options.blackListDays},
-                               std::pair{offences_, &ctx_.options.blackListOffences}}) {
-        *value = cleanNumber(edit->text());
-        edit->setText(*value);
-    }
-}
-
-void OptionsWindow::restoreDefaults() {
-    storeTexts();
-    restoreDefaultOptions(ctx_.options);
-    ports_.jobs.setAutoJobbing(false);
-    showStore();
-    ports_.damage.optionsChanged();
-    refreshPreview();
+    editor_.storeTexts(typedTexts());
+    days_->setText(ctx_.options.blackListDays);
+    offences_->setText(ctx_.options.blackListOffences);
 }
 
 void OptionsWindow::closeAndSave() {
@@ -485,12 +443,11 @@ void OptionsWindow::closeAndSave() {
 
 bool OptionsWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == keywords_ && event->type() == QEvent::FocusOut) {
-        ctx_.options.alertKeywords = keywordsFromText(keywords_->toPlainText());
+        editor_.setKeywords(keywords_->toPlainText());
     } else if (watched == customMessage_ && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            ctx_.options.damageScoreMessage = customMessage_->text();
-            refreshPreview();
+            editor_.setScoreMessage(customMessage_->text());
             return true;
         }
     } else if (watched == preview_ && event->type() == QEvent::MouseButtonDblClick) {
@@ -499,7 +456,7 @@ bool OptionsWindow::eventFilter(QObject* watched, QEvent* event) {
         showIconRows();
     } else if ((watched == fullText_ || watched == simplifiedText_) &&
                event->type() == QEvent::MouseButtonRelease) {
-        pickDamage(watched == fullText_ ? 7 : 8);
+        editor_.pickDamage(watched == fullText_ ? 7 : 8);
     }
     return QWidget::eventFilter(watched, event);
 }

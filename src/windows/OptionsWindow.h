@@ -1,7 +1,9 @@
 #pragma once
 
 #include "core/OptionEntries.h"
+#include "core/OptionNotice.h"
 #include "settings/OptionPages.h"
+#include "voyage/OptionsEditor.h"
 
 #include <QMap>
 #include <QWidget>
@@ -34,18 +36,15 @@ struct OptionsWindowPorts {
     std::function<void()> openHelp;
 };
 
-// "TH Options": edits the option store in place, so every part sees a change at once; a box
-// acts when clicked, a drop-down when an item is picked, a text box when it loses the focus.
-// "Close" also writes Options.txt; closing it otherwise leaves that to the end of the program.
+// "TH Options": edits the option store in place through its OptionsEditor, so every part sees a
+// change at once; a box acts when clicked, a drop-down when an item is picked, a text box when it
+// loses the focus. It draws the store whenever the option notice tells a change, its own or one
+// from elsewhere (permission to board and a new ship switch Auto-Plank). "Close" also writes
+// Options.txt; closing it otherwise leaves that to the end of the program.
 class OptionsWindow : public QWidget {
     Q_OBJECT
 public:
     OptionsWindow(Context& ctx, OptionsWindowPorts ports, QWidget* parent = nullptr);
-
-    // Ticks "Auto-Plank" as the store has it; permission to board and a new ship change it.
-    void showAutoPlank();
-    // The score text as the damage options make it.
-    void refreshPreview();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -55,26 +54,30 @@ private:
     QWidget* page(const QString& tab, const QString& title);
     QCheckBox* box(QWidget* page, const OptionBox& option);
     QLabel* text(QWidget* page, const QString& caption, const QRect& place);
-    QLineEdit* numberBox(QWidget* page, const char* name, const QRect& place, QString& value);
+    QLineEdit* numberBox(QWidget* page, const char* name, const QRect& place,
+                         QString (OptionsEditor::*keep)(const QString&));
     void buildGeneral();
     void buildSounds();
     void buildPillage();
     void buildIconRows(QWidget* page);
     void buildDamage();
     void fill();
+    // What the notice told changed.
+    void showChange(OptionNotice::Change what);
     // Every control from the store.
     void showStore();
     void showSwitches();
     void showEnabledStates();
     void showIconRows();
-    void pickDamage(int entry);
-    void stepIcon(int row, int step);
+    // The score text as the damage options make it.
+    void refreshPreview();
+    OptionsEditor::Texts typedTexts() const;
     void storeTexts();
-    void restoreDefaults();
     void closeAndSave();
 
     Context& ctx_;
     OptionsWindowPorts ports_;
+    OptionsEditor editor_;
     QTabWidget* tabs_ = nullptr;
     QMap<QCheckBox*, OptionBox> boxes_;
     QCheckBox* autoJobbing_ = nullptr;

@@ -1,4 +1,5 @@
 #include "FakeClock.h"
+#include "RecordingPrompter.h"
 #include "TempFolder.h"
 #include "WidgetChecks.h"
 #include "core/OptionEntries.h"
@@ -6,6 +7,7 @@
 #include "battle/DamageCounter.h"
 #include "booty/PillageState.h"
 #include "core/Context.h"
+#include "crew/Permissions.h"
 #include "monitor/JobRequests.h"
 #include "monitor/PatternTable.h"
 #include "settings/OptionsFile.h"
@@ -148,8 +150,8 @@ TEST_F(OptionsWindowTest, TextBoxesFollowTheirTicks) {
     EXPECT_TRUE(ctx.options.sounds[soundoption::keywordAlert]);
 
     // Permission to board switched off elsewhere: the box and the message box follow the store.
-    ctx.options.pillage.set(pillageoption::autoPlank, false);
-    window->showAutoPlank();
+    test::RecordingPrompter prompter;
+    permissions::setPtb(ctx, prompter, false);
     EXPECT_FALSE(checked("AutoPlank"));
     EXPECT_FALSE(plank->isEnabled());
 }
