@@ -1,4 +1,5 @@
 #include "FakeClock.h"
+#include "OptionsParts.h"
 #include "RecordingPrompter.h"
 #include "TempFolder.h"
 #include "WidgetChecks.h"
@@ -36,7 +37,7 @@ QByteArray fixture(const char* name) {
 }
 
 // An options window over a program folder whose Options.txt was just made new, as on a first run.
-class OptionsWindowTest : public ::testing::Test {
+class OptionsWindowTest : public ::testing::Test, protected test::OptionsParts {
 protected:
     OptionsWindowTest() {
         ctx.reference.crewRanks = {"Captain", "Senior Officer", "Officer", "Pirate"};
@@ -78,13 +79,6 @@ protected:
     }
     bool checked(const char* name) const { return find<QAbstractButton>(name)->isChecked(); }
 
-    test::TempFolder folder;
-    test::FakeClock clock;
-    PillageState pillageState;
-    Context ctx{ProgramFolder(folder.path()), clock, pillageState};
-    PatternTable patterns;
-    JobRequests jobs{ctx, patterns};
-    DamageCounter counter{ctx.reference};
     int helpOpened = 0;
     std::unique_ptr<OptionsWindow> window;
 };

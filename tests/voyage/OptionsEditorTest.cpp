@@ -1,16 +1,10 @@
 #include "voyage/OptionsEditor.h"
 
-#include "battle/DamageCounter.h"
-#include "booty/PillageState.h"
-#include "core/Context.h"
 #include "core/OptionEntries.h"
 #include "crew/Permissions.h"
-#include "monitor/JobRequests.h"
-#include "monitor/PatternTable.h"
 
-#include "FakeClock.h"
+#include "OptionsParts.h"
 #include "RecordingPrompter.h"
-#include "TempFolder.h"
 
 #include <QSignalSpy>
 
@@ -20,7 +14,7 @@ using namespace th;
 
 namespace {
 
-class OptionsEditorTest : public ::testing::Test {
+class OptionsEditorTest : public ::testing::Test, protected test::OptionsParts {
 protected:
     QList<OptionNotice::Change> told() const {
         QList<OptionNotice::Change> all;
@@ -30,13 +24,6 @@ protected:
         return all;
     }
 
-    test::TempFolder dir;
-    test::FakeClock clock;
-    PillageState pillageState;
-    Context ctx{ProgramFolder(dir.path()), clock, pillageState};
-    PatternTable patterns;
-    JobRequests jobs{ctx, patterns};
-    DamageCounter counter{ctx.reference};
     OptionsEditor editor{ctx, jobs, counter};
     QSignalSpy notices{&ctx.optionNotice, &OptionNotice::changed};
 };
