@@ -199,18 +199,20 @@ TEST_F(Simulator, WebPagesReadAsTheGamesPages) {
 TEST(Scenario, StepsAndTheirErrors) {
     th::test::TempFolder folder;
     folder.write("good.txt", "# opening\n\n1500 Bob says, \"ahoy\"\r\n0 @board Bob\n");
-    const Scenario good = readScenario(folder.file("good.txt"));
-    EXPECT_EQ(good.error, "");
-    ASSERT_EQ(good.steps.size(), 2);
-    EXPECT_EQ(good.steps[0].delayMs, 1500);
-    EXPECT_EQ(good.steps[0].text, "Bob says, \"ahoy\"");
-    EXPECT_EQ(good.steps[1].text, "@board Bob");
+    const Result<Scenario> good = readScenario(folder.file("good.txt"));
+    ASSERT_TRUE(good);
+    ASSERT_EQ(good->steps.size(), 2);
+    EXPECT_EQ(good->steps[0].delayMs, 1500);
+    EXPECT_EQ(good->steps[0].text, "Bob says, \"ahoy\"");
+    EXPECT_EQ(good->steps[1].text, "@board Bob");
 
     folder.write("bad.txt", "100 fine\nsoon Bob has come aboard.\n");
-    const Scenario bad = readScenario(folder.file("bad.txt"));
-    EXPECT_EQ(bad.error, "line 2: expected a delay in milliseconds");
-    EXPECT_TRUE(bad.steps.isEmpty());
-    EXPECT_FALSE(readScenario(folder.file("missing.txt")).error.isEmpty());
+    const Result<Scenario> bad = readScenario(folder.file("bad.txt"));
+    ASSERT_FALSE(bad);
+    EXPECT_EQ(bad.reason(), "line 2: expected a delay in milliseconds");
+    const Result<Scenario> missing = readScenario(folder.file("missing.txt"));
+    ASSERT_FALSE(missing);
+    EXPECT_EQ(missing.reason(), "cannot read " + folder.file("missing.txt"));
 }
 
 } // namespace

@@ -4,12 +4,11 @@
 
 namespace th::gamesim {
 
-Scenario readScenario(const QString& path) {
+Result<Scenario> readScenario(const QString& path) {
     Scenario scenario;
     const auto lines = textfile::readLines(path);
     if (!lines) {
-        scenario.error = QStringLiteral("cannot read ") + path;
-        return scenario;
+        return Failed{QStringLiteral("cannot read ") + path};
     }
     for (qsizetype i = 0; i < lines->size(); ++i) {
         const QString& line = lines->at(i);
@@ -19,9 +18,7 @@ Scenario readScenario(const QString& path) {
         bool ok = false;
         const int delay = line.section(QLatin1Char(' '), 0, 0).toInt(&ok);
         if (!ok || delay < 0) {
-            scenario.error = QStringLiteral("line %1: expected a delay in milliseconds").arg(i + 1);
-            scenario.steps.clear();
-            return scenario;
+            return Failed{QStringLiteral("line %1: expected a delay in milliseconds").arg(i + 1)};
         }
         scenario.steps.append({delay, line.section(QLatin1Char(' '), 1)});
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Result.h"
+
 #include <QList>
 #include <QString>
 
@@ -28,9 +30,9 @@ struct ScenarioStep {
 
 struct Scenario {
     QList<ScenarioStep> steps;
-    QString error; // "line N: ..." when the file could not be used
 };
 
-Scenario readScenario(const QString& path);
+// Fails with "cannot read PATH" or "line N: ..." when the file cannot be used.
+Result<Scenario> readScenario(const QString& path);
 
 } // namespace th::gamesim

@@ -81,10 +81,11 @@ int main(int argc, char** argv) {
     }
     Scenario scenario;
     if (parser.isSet(script)) {
-        scenario = readScenario(parser.value(script));
-        if (!scenario.error.isEmpty()) {
-            return fail(scenario.error);
+        th::Result<Scenario> read = readScenario(parser.value(script));
+        if (!read) {
+            return fail(read.reason());
         }
+        scenario = *std::move(read);
     }
 
     const QString title = sentences->windowTitle(parser.value(pirate), parser.value(ocean));

@@ -14,16 +14,16 @@ namespace th::replay {
 
 namespace {
 
-QString setOption(Session& s, const QStringList& args) {
+Result<> setOption(Session& s, const QStringList& args) {
     if (args.size() != 3 || (args[2] != QLatin1String("on") && args[2] != QLatin1String("off"))) {
-        return QStringLiteral("option takes a section, a number and on or off");
+        return Failed{QStringLiteral("option takes a section, a number and on or off")};
     }
     bool isNumber = false;
     const int entry = args[1].toInt(&isNumber);
     const bool on = args[2] == QLatin1String("on");
-    auto set = [&](auto& switches) -> QString {
+    auto set = [&](auto& switches) -> Result<> {
         if (!isNumber || entry < 1 || entry > switches.size) {
-            return QStringLiteral("option %1 has no entry %2").arg(args[0], args[1]);
+            return Failed{QStringLiteral("option %1 has no entry %2").arg(args[0], args[1])};
         }
         switches.set(entry, on);
         return {};
@@ -41,14 +41,14 @@ QString setOption(Session& s, const QStringList& args) {
     if (args[0] == QLatin1String("DmgCounter")) {
         return set(options.damage);
     }
-    return QStringLiteral("no option section ") + args[0];
+    return Failed{QStringLiteral("no option section ") + args[0]};
 }
 
-QString pressButton(Session& s, const QStringList& args) {
+Result<> pressButton(Session& s, const QStringList& args) {
     const bool first = args.value(0) == QLatin1String("first");
     if (args.isEmpty() || (!first && args[0] != QLatin1String("second")) ||
         (!first && args.size() != 1)) {
-        return QStringLiteral("button takes first or second");
+        return Failed{QStringLiteral("button takes first or second")};
     }
     if (!first) {
         s.voyage().pressSecond();
@@ -63,11 +63,12 @@ QString pressButton(Session& s, const QStringList& args) {
     }
     if (args.size() > 1) {
         if (args.size() - 1 != ticks.size()) {
-            return QStringLiteral("button first: the panel has %1 check boxes").arg(ticks.size());
+            return Failed{
+                QStringLiteral("button first: the panel has %1 check boxes").arg(ticks.size())};
         }
         for (qsizetype i = 1; i < args.size(); ++i) {
             if (args[i] != QLatin1String("y") && args[i] != QLatin1String("n")) {
-                return QStringLiteral("button first: tick each check box y or n");
+                return Failed{QStringLiteral("button first: tick each check box y or n")};
             }
             ticks[i - 1] = args[i] == QLatin1String("y");
         }
@@ -76,26 +77,26 @@ QString pressButton(Session& s, const QStringList& args) {
     return {};
 }
 
-QString setGameWindow(Session& s, const QStringList& args) {
+Result<> setGameWindow(Session& s, const QStringList& args) {
     if (args.size() != 1 ||
         (args[0] != QLatin1String("missing") && args[0] != QLatin1String("found"))) {
-        return QStringLiteral("gamewindow takes missing or found");
+        return Failed{QStringLiteral("gamewindow takes missing or found")};
     }
     s.gameWindow.present = args[0] == QLatin1String("found");
     s.typer.present = s.gameWindow.present;
     return {};
 }
 
-QString searchWiki(Session& s, const QStringList& args) {
+Result<> searchWiki(Session& s, const QStringList& args) {
     if (const auto address = wikiSearchAddress(gameWikiAddress(), args.join(QLatin1Char(' ')))) {
         s.printer.print({QStringLiteral("open"), QString::fromLatin1(address->toEncoded())});
     }
     return {};
 }
 
-QString printDocking(Session& s, const QStringList& args) {
+Result<> printDocking(Session& s, const QStringList& args) {
     if (!args.isEmpty()) {
-        return QStringLiteral("dock takes nothing");
+        return Failed{QStringLiteral("dock takes nothing")};
     }
     const DockedWindows& windows = s.gameWindow.windows();
     if (windows.screen.isEmpty()) {
@@ -117,20 +118,20 @@ QString printDocking(Session& s, const QStringList& args) {
 }
 
 // The replay's chat log viewer is open from the start and never closes.
-QString pressChatButton(Session& s, const QStringList& args) {
+Result<> pressChatButton(Session& s, const QStringList& args) {
     if (!args.isEmpty()) {
-        return QStringLiteral("chatbutton takes nothing");
+        return Failed{QStringLiteral("chatbutton takes nothing")};
     }
     s.voyage().pressChatButton(s.gameWindow.mainCorner(), true);
     return {};
 }
 
-QString toggleChatLog(Session& s, const QStringList& args) {
+Result<> toggleChatLog(Session& s, const QStringList& args) {
     const QString which = args.value(0);
     const auto onOff = [](bool on) { return on ? QStringLiteral("on") : QStringLiteral("off"); };
     ChatLogToggles& toggles = s.chatToggles;
     if (args.size() != 1) {
-        return QStringLiteral("chatlog takes layout, stamps or lock");
+        return Failed{QStringLiteral("chatlog takes layout, stamps or lock")};
     }
     if (which == QLatin1String("layout")) {
         QRect place;
@@ -150,30 +151,30 @@ QString toggleChatLog(Session& s, const QStringList& args) {
         toggles.toggleFocusLock();
         s.printer.print({QStringLiteral("chatlog"), which, onOff(toggles.focusLock())});
     } else {
-        return QStringLiteral("chatlog takes layout, stamps or lock");
+        return Failed{QStringLiteral("chatlog takes layout, stamps or lock")};
     }
     return {};
 }
 
-QString unqueue(Session& s, const QStringList& args) {
+Result<> unqueue(Session& s, const QStringList& args) {
     bool number = false;
     const int slot = args.value(0).toInt(&number);
     if (args.size() != 1 || !number) {
-        return QStringLiteral("unqueue takes a slot number");
+        return Failed{QStringLiteral("unqueue takes a slot number")};
     }
     if (!s.ctx.chatQueue.remove(slot)) {
-        return QStringLiteral("no message waits in slot %1").arg(slot);
+        return Failed{QStringLiteral("no message waits in slot %1").arg(slot)};
     }
     return {};
 }
 
-QString dropMessage(Session& s, const QStringList& args) {
+Result<> dropMessage(Session& s, const QStringList& args) {
     if (args.isEmpty()) {
-        return QStringLiteral("dropfile takes a message");
+        return Failed{QStringLiteral("dropfile takes a message")};
     }
     if (!textfile::writeLines(s.ctx.folder.path(QStringLiteral("DCMsg.txt")),
                               {args.join(QLatin1Char(' '))})) {
-        return QStringLiteral("cannot write DCMsg.txt");
+        return Failed{QStringLiteral("cannot write DCMsg.txt")};
     }
     return {};
 }
@@ -278,16 +279,16 @@ const QList<ReplayAction>& replayActions() {
     return actions;
 }
 
-QString runAction(Session& session, const QStringList& words) {
+Result<> runAction(Session& session, const QStringList& words) {
     if (words.isEmpty()) {
-        return QStringLiteral("an action line without an action");
+        return Failed{QStringLiteral("an action line without an action")};
     }
     for (const auto& action : replayActions()) {
         if (words[0] == QLatin1String(action.name)) {
             return action.run(session, words.mid(1));
         }
     }
-    return QStringLiteral("no action ") + words[0];
+    return Failed{QStringLiteral("no action ") + words[0]};
 }
 
 } // namespace th::replay

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Result.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -13,13 +15,13 @@ struct ReplayAction {
     const char* name;
     const char* arguments; // as --help shows them
     const char* help;
-    // Returns an error text for arguments it does not take.
-    QString (*run)(Session& session, const QStringList& arguments);
+    // Fails, saying why, for arguments it does not take.
+    Result<> (*run)(Session& session, const QStringList& arguments);
 };
 
 const QList<ReplayAction>& replayActions();
 
-// Runs `words` (action name first); an error text when there is no such action or it refused.
-QString runAction(Session& session, const QStringList& words);
+// Runs `words` (action name first); fails when there is no such action or it refused.
+Result<> runAction(Session& session, const QStringList& words);
 
 } // namespace th::replay

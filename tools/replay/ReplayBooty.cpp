@@ -34,7 +34,7 @@ void answerYes(BootyDesk& d) {
 
 } // namespace
 
-QString runBootyAction(Session& s, const QStringList& args) {
+Result<> runBootyAction(Session& s, const QStringList& args) {
     BootyDesk& d = desk(s);
     const QString what = args.value(0);
     if (what == QLatin1String("add") && args.size() == 1) {
@@ -52,16 +52,17 @@ QString runBootyAction(Session& s, const QStringList& args) {
         d.askResetTotals();
         answerYes(d);
     } else {
-        return QStringLiteral("booty takes add, pirate NAME, everyone, lastwin, restore or reset");
+        return Failed{
+            QStringLiteral("booty takes add, pirate NAME, everyone, lastwin, restore or reset")};
     }
     closeNotice(s);
     return {};
 }
 
-QString pay(Session& s, const QStringList& args) {
+Result<> pay(Session& s, const QStringList& args) {
     if (args.size() != 4 && args.size() != 5) {
-        return QStringLiteral(
-            "pay takes the items (fruit,gold,kb,greedy or none) and three or four values");
+        return Failed{QStringLiteral(
+            "pay takes the items (fruit,gold,kb,greedy or none) and three or four values")};
     }
     PaymentRun::Items items;
     if (args[0] != QLatin1String("none")) {
@@ -75,13 +76,13 @@ QString pay(Session& s, const QStringList& args) {
             } else if (item == QLatin1String("greedy")) {
                 items.greedy = true;
             } else {
-                return QStringLiteral("pay has no item ") + item;
+                return Failed{QStringLiteral("pay has no item ") + item};
             }
         }
     }
     BootyDesk& d = desk(s);
     if (!d.canPay()) {
-        return QStringLiteral("pay: the payment window is open");
+        return Failed{QStringLiteral("pay: the payment window is open")};
     }
     // Each value as typed into its box: the box keeps only the digits.
     const auto box = [&](int i) { return args[i] == QLatin1String("-") ? QString() : args[i]; };
@@ -97,11 +98,11 @@ QString pay(Session& s, const QStringList& args) {
     return {};
 }
 
-QString copyReport(Session& s, const QStringList& args) {
+Result<> copyReport(Session& s, const QStringList& args) {
     const QString channel = args.value(1);
     if (args.size() != 2 || args[0] != QLatin1String("copy") ||
         (channel != QLatin1String("vessel") && channel != QLatin1String("officer"))) {
-        return QStringLiteral("report takes copy vessel or copy officer");
+        return Failed{QStringLiteral("report takes copy vessel or copy officer")};
     }
     voyagereport::copyToChat(s.ctx, channel == QLatin1String("vessel")
                                         ? voyagereport::Channel::Vessel

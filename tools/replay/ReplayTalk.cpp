@@ -21,16 +21,16 @@ void PrintingPaymentWindow::show(const QString& message) {
     }
 }
 
-QString startConversations(Session& s) {
+Result<> startConversations(Session& s) {
     // The pirate change closed the booty manager.
     s.program.closeBootyDesk();
     s.paymentWindow.follow(s.program.talk().payment);
     return {};
 }
 
-QString pressAutoChat(Session& s, const QStringList& args) {
+Result<> pressAutoChat(Session& s, const QStringList& args) {
     if (args.size() != 1) {
-        return QStringLiteral("autochat takes a letter A-T or a main button's key");
+        return Failed{QStringLiteral("autochat takes a letter A-T or a main button's key")};
     }
     const AutoChatTables& tables = s.program.talk().autoChat;
     const QString& key = args[0];
@@ -46,18 +46,18 @@ QString pressAutoChat(Session& s, const QStringList& args) {
             return {};
         }
     }
-    return QStringLiteral("no AutoChat button ") + key;
+    return Failed{QStringLiteral("no AutoChat button ") + key};
 }
 
-QString pressPayButton(Session& s, const QStringList& args) {
+Result<> pressPayButton(Session& s, const QStringList& args) {
     const QString where = args.value(0);
     if (args.size() != 1 || (where != QLatin1String("left") && where != QLatin1String("middle") &&
                              where != QLatin1String("right"))) {
-        return QStringLiteral("paybutton takes left, middle or right");
+        return Failed{QStringLiteral("paybutton takes left, middle or right")};
     }
     PaymentRun& run = s.program.talk().payment;
     if (!run.windowOpen()) {
-        return QStringLiteral("paybutton: no payment window is open");
+        return Failed{QStringLiteral("paybutton: no payment window is open")};
     }
     run.press(where == QLatin1String("left")     ? PaymentRun::Button::Left
               : where == QLatin1String("middle") ? PaymentRun::Button::Middle

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "booty/PaymentRun.h"
+#include "core/Result.h"
 
 #include <QObject>
 #include <QStringList>
@@ -30,11 +31,11 @@ private:
 
 // Loader step: the conversation handlers on the tick, with the auto responses and the AutoChat
 // tables read.
-QString startConversations(Session& session);
+Result<> startConversations(Session& session);
 
 // "#! autochat KEY": an AutoChat button released, by its letter or a main button's key.
-QString pressAutoChat(Session& session, const QStringList& arguments);
+Result<> pressAutoChat(Session& session, const QStringList& arguments);
 // "#! paybutton left|middle|right": a button of the payment window.
-QString pressPayButton(Session& session, const QStringList& arguments);
+Result<> pressPayButton(Session& session, const QStringList& arguments);
 
 } // namespace th::replay

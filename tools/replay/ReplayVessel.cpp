@@ -12,17 +12,17 @@ namespace th::replay {
 namespace {
 
 // A button or picture of the main window that takes no arguments.
-QString click(Session& s, const QStringList& args, void (Voyage::*press)(), const char* name) {
+Result<> click(Session& s, const QStringList& args, void (Voyage::*press)(), const char* name) {
     if (!args.isEmpty()) {
-        return QLatin1String(name) + QStringLiteral(" takes no arguments");
+        return Failed{QLatin1String(name) + QStringLiteral(" takes no arguments")};
     }
     (s.voyage().*press)();
     return {};
 }
 
-QString answerBoarder(Session& s, const QStringList& args, void (Voyage::*answer)()) {
+Result<> answerBoarder(Session& s, const QStringList& args, void (Voyage::*answer)()) {
     if (!args.isEmpty()) {
-        return QStringLiteral("the permission buttons take no arguments");
+        return Failed{QStringLiteral("the permission buttons take no arguments")};
     }
     (s.voyage().*answer)();
     return {};
@@ -35,71 +35,71 @@ QString joined(const QStringList& args) {
 
 } // namespace
 
-QString switchPtb(Session& s, const QStringList& args) {
+Result<> switchPtb(Session& s, const QStringList& args) {
     if (args.size() != 1 || (args[0] != QLatin1String("on") && args[0] != QLatin1String("off"))) {
-        return QStringLiteral("ptb takes on or off");
+        return Failed{QStringLiteral("ptb takes on or off")};
     }
     s.voyage().setPermissionToBoard(args[0] == QLatin1String("on"));
     return {};
 }
 
-QString chooseSpeaker(Session& s, const QStringList& args) {
+Result<> chooseSpeaker(Session& s, const QStringList& args) {
     if (args.size() != 1) {
-        return QStringLiteral("speaker takes one name");
+        return Failed{QStringLiteral("speaker takes one name")};
     }
     if (!s.ctx.boarding.ptbOn) {
-        return QStringLiteral("speaker: the recent speakers are disabled while PTB is off");
+        return Failed{QStringLiteral("speaker: the recent speakers are disabled while PTB is off")};
     }
     if (!s.voyage().chooseSpeaker(args[0])) {
-        return QStringLiteral("speaker: %1 is not among the recent speakers (%2)")
-            .arg(args[0], s.ctx.boarding.recentSpeakers.join(QStringLiteral(", ")));
+        return Failed{QStringLiteral("speaker: %1 is not among the recent speakers (%2)")
+                          .arg(args[0], s.ctx.boarding.recentSpeakers.join(QStringLiteral(", ")))};
     }
     return {};
 }
 
-QString grantBoarding(Session& s, const QStringList& args) {
+Result<> grantBoarding(Session& s, const QStringList& args) {
     return answerBoarder(s, args, &Voyage::grant);
 }
 
-QString denyBoarding(Session& s, const QStringList& args) {
+Result<> denyBoarding(Session& s, const QStringList& args) {
     return answerBoarder(s, args, &Voyage::deny);
 }
 
-QString boardAfterBattle(Session& s, const QStringList& args) {
+Result<> boardAfterBattle(Session& s, const QStringList& args) {
     return answerBoarder(s, args, &Voyage::inBattle);
 }
 
-QString toggleAtlantis(Session& s, const QStringList& args) {
+Result<> toggleAtlantis(Session& s, const QStringList& args) {
     return click(s, args, &Voyage::toggleAtlantis, "atlantis");
 }
 
-QString stepVesselState(Session& s, const QStringList& args) {
+Result<> stepVesselState(Session& s, const QStringList& args) {
     return click(s, args, &Voyage::stepVesselState, "vesselstate");
 }
 
-QString togglePause(Session& s, const QStringList& args) {
+Result<> togglePause(Session& s, const QStringList& args) {
     return click(s, args, &Voyage::togglePause, "pause");
 }
 
-QString askToClearList(Session& s, const QStringList& args) {
+Result<> askToClearList(Session& s, const QStringList& args) {
     return click(s, args, &Voyage::askToClearList, "clear");
 }
 
-QString askToReloadCrew(Session& s, const QStringList& args) {
+Result<> askToReloadCrew(Session& s, const QStringList& args) {
     return click(s, args, &Voyage::askToReloadCrew, "updatecrew");
 }
 
-QString pickShipType(Session& s, const QStringList& args) {
+Result<> pickShipType(Session& s, const QStringList& args) {
     const QString type = joined(args);
     if (s.ctx.reference.shipSlot(type) == 0) {
-        return QStringLiteral("shiptype: no ship type \"%1\" in the reference data (%2)")
-            .arg(type, s.ctx.reference.shipTypes().join(QStringLiteral(", ")));
+        return Failed{QStringLiteral("shiptype: no ship type \"%1\" in the reference data (%2)")
+                          .arg(type, s.ctx.reference.shipTypes().join(QStringLiteral(", ")))};
     }
     s.voyage().pickShipType(type);
     return {};
 }
 
-QString selectView(Session& s, const QStringList& args) {
+Result<> selectView(Session& s, const QStringList& args) {
     static const std::array<std::pair<const char*, ListView>, 5> views{{
         {"Vessel", ListView::Vessel},
         {"Paycut", ListView::Paycut},
@@ -113,66 +113,67 @@ QString selectView(Session& s, const QStringList& args) {
             return {};
         }
     }
-    return QStringLiteral("view takes Vessel, Paycut, Blacklist, Goldlist or Crews");
+    return Failed{QStringLiteral("view takes Vessel, Paycut, Blacklist, Goldlist or Crews")};
 }
 
-QString runMenuItem(Session& s, const QStringList& args) {
+Result<> runMenuItem(Session& s, const QStringList& args) {
     const QStringList parts = joined(args).split(QStringLiteral(" | "));
     if (parts.size() != 3) {
-        return QStringLiteral("menu takes ITEM | BOX | ENTRY");
+        return Failed{QStringLiteral("menu takes ITEM | BOX | ENTRY")};
     }
     const QString& caption = parts[0];
     const QString& entry = parts[2];
     const auto item = ListOperations::menuItem(caption);
     if (!item) {
-        return QStringLiteral("menu has no item ") + caption;
+        return Failed{QStringLiteral("menu has no item ") + caption};
     }
     if (parts[1] != QLatin1String("main") && parts[1] != QLatin1String("upper")) {
-        return QStringLiteral("menu: the box is main or upper");
+        return Failed{QStringLiteral("menu: the box is main or upper")};
     }
     const ListBox box = parts[1] == QLatin1String("main") ? ListBox::Main : ListBox::Upper;
     const QStringList* shown = ListOperations::shownList(s.ctx.lists, box);
     if (shown == nullptr) {
-        return QStringLiteral("menu: the upper list box is hidden in this view");
+        return Failed{QStringLiteral("menu: the upper list box is hidden in this view")};
     }
     if (!shown->contains(entry)) {
-        return QStringLiteral("menu: the %1 list box shows no entry %2").arg(parts[1], entry);
+        return Failed{
+            QStringLiteral("menu: the %1 list box shows no entry %2").arg(parts[1], entry)};
     }
     if (!ListOperations::enabled(*item, s.ctx.lists.listView, box)) {
-        return QStringLiteral("menu: %1 is disabled here").arg(caption);
+        return Failed{QStringLiteral("menu: %1 is disabled here").arg(caption)};
     }
     switch (*item) {
     case MenuItem::Who:
     case MenuItem::Tell:
     case MenuItem::Edit:
-        return QStringLiteral("menu: %1 needs the game or a window the replay does not have")
-            .arg(caption);
+        return Failed{QStringLiteral("menu: %1 needs the game or a window the replay does not have")
+                          .arg(caption)};
     default:
         s.voyage().runMenuItem(*item, box, entry);
         return {};
     }
 }
 
-QString addInMainBox(Session& s, const QStringList& args) {
+Result<> addInMainBox(Session& s, const QStringList& args) {
     if (args.isEmpty()) {
-        return QStringLiteral("add takes a text");
+        return Failed{QStringLiteral("add takes a text")};
     }
     s.voyage().addByName(joined(args));
     return {};
 }
 
-QString addInUpperBox(Session& s, const QStringList& args) {
+Result<> addInUpperBox(Session& s, const QStringList& args) {
     if (args.isEmpty()) {
-        return QStringLiteral("addupper takes a text");
+        return Failed{QStringLiteral("addupper takes a text")};
     }
     if (ListOperations::shownList(s.ctx.lists, ListBox::Upper) == nullptr) {
-        return QStringLiteral("addupper: the upper entry box is hidden in this view");
+        return Failed{QStringLiteral("addupper: the upper entry box is hidden in this view")};
     }
     s.voyage().addAbove(joined(args));
     return {};
 }
 
-QString pirateChange(Session& s, const QStringList& args) {
+Result<> pirateChange(Session& s, const QStringList& args) {
     const auto tick = [&](qsizetype i) { return args[i] == QLatin1String("y"); };
     const bool wellFormed =
         args.size() == 5 &&
@@ -181,7 +182,7 @@ QString pirateChange(Session& s, const QStringList& args) {
             return box == QLatin1String("y") || box == QLatin1String("n");
         });
     if (!wellFormed) {
-        return QStringLiteral("panel takes Proceed or Cancel and four ticks y or n");
+        return Failed{QStringLiteral("panel takes Proceed or Cancel and four ticks y or n")};
     }
     if (args[0] == QLatin1String("Proceed")) {
         s.program.changePirate({tick(1), tick(2), tick(3), tick(4)});

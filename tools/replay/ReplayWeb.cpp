@@ -33,9 +33,9 @@ void startWebReads(Session& s, const QString& webTemplate) {
     s.program.readWeb(s.web->web);
 }
 
-QString loadStats(Session& s, const QStringList& args) {
+Result<> loadStats(Session& s, const QStringList& args) {
     if (args.size() != 1) {
-        return QStringLiteral("loadstats takes a pirate name");
+        return Failed{QStringLiteral("loadstats takes a pirate name")};
     }
     s.voyage().runMenuItem(MenuItem::LoadStats, ListBox::Main, normaliseName(args[0]));
     return {};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Result.h"
 #include "platform/qt/QtWeb.h"
 #include "web/CrewRoster.h"
 #include "web/StatsReader.h"
@@ -28,6 +29,6 @@ struct ReplayWeb {
 void startWebReads(Session& session, const QString& webTemplate);
 
 // "#! loadstats NAME": the vessel list's Load Stats; its cool-down notice prints as a prompt.
-QString loadStats(Session& session, const QStringList& arguments);
+Result<> loadStats(Session& session, const QStringList& arguments);
 
 } // namespace th::replay

@@ -30,7 +30,7 @@ void warn(Session& s, const QString& text) {
 
 // The sign-in picks the ocean from the reference data's list: an ocean it does not list is
 // refused, and one it lists is taken as the list spells it.
-QString listedOcean(Session& s) {
+Result<> listedOcean(Session& s) {
     const QStringList& oceans = s.ctx.reference.oceans;
     if (oceans.isEmpty()) {
         return {}; // no list was read, and readStartFiles said why
@@ -41,28 +41,27 @@ QString listedOcean(Session& s) {
             return {};
         }
     }
-    return QStringLiteral("the ocean \"%1\" is not one the reference data lists (%2)")
-        .arg(s.ctx.identity.ocean, oceans.join(QStringLiteral(", ")));
+    return Failed{QStringLiteral("the ocean \"%1\" is not one the reference data lists (%2)")
+                      .arg(s.ctx.identity.ocean, oceans.join(QStringLiteral(", ")))};
 }
 
-QString readStartFiles(Session& s) {
+Result<> readStartFiles(Session& s) {
     if (const Result<> read = s.program.readStartFiles(); !read) {
         warn(s, read.reason());
     }
     return listedOcean(s);
 }
 
-QString openPirateTable(Session& s) {
-    if (const Result<> opened = s.program.openPirateTable(PirateTable::defaultKey(), true);
-        !opened) {
-        return opened.reason();
+Result<> openPirateTable(Session& s) {
+    if (Result<> opened = s.program.openPirateTable(PirateTable::defaultKey(), true); !opened) {
+        return opened;
     }
     s.startVoyage();
     return {};
 }
 
 // The sign-in's pirate loader without its window and desktop ports, nor the own pages.
-QString loadPirate(Session& s) {
+Result<> loadPirate(Session& s) {
     // A replay is no sign-in of the folder's user: the last sign-in record stays as it was.
     s.program.load({.displayVersion = th::displayVersion(), .rememberSignIn = false}, nullptr, {},
                    false);
@@ -70,7 +69,7 @@ QString loadPirate(Session& s) {
 }
 
 // The loader takes a pattern file it cannot read or a broken pattern in silence; a replay says so.
-QString checkChatPatterns(Session& s) {
+Result<> checkChatPatterns(Session& s) {
     const QString path =
         s.ctx.folder.path(QStringLiteral("Languages/") + s.ctx.language + QStringLiteral(".txt"));
     if (!QFileInfo(path).isReadable()) {
@@ -83,7 +82,7 @@ QString checkChatPatterns(Session& s) {
     return {};
 }
 
-QString openVoyage(Session& s) {
+Result<> openVoyage(Session& s) {
     s.voyage().open(false);
     return {};
 }
@@ -150,22 +149,24 @@ void ReplayView::vesselStateRead() {
     }
 }
 
-QString signInAgain(Session& s, const QStringList& args) {
+Result<> signInAgain(Session& s, const QStringList& args) {
     if (args.size() != 2) {
-        return QStringLiteral("signin takes a pirate name and an ocean");
+        return Failed{QStringLiteral("signin takes a pirate name and an ocean")};
     }
     if (!s.stopped()) {
-        return QStringLiteral("signin: the main window is still open (sign in again after "
-                              "\"panel Proceed\")");
+        return Failed{QStringLiteral("signin: the main window is still open (sign in again after "
+                                     "\"panel Proceed\")")};
     }
     s.ctx.identity = {normaliseName(args[0]), args[1]};
     for (const Step step : {listedOcean, loadPirate, checkChatPatterns}) {
-        if (const QString error = step(s); !error.isEmpty()) {
-            return error;
+        if (Result<> done = step(s); !done) {
+            return done;
         }
     }
     s.startVoyage();
-    openVoyage(s);
+    if (Result<> opened = openVoyage(s); !opened) {
+        return opened;
+    }
     s.view.vesselStateRead();
     return {};
 }

@@ -7,6 +7,7 @@
 #include "FakeClock.h"
 
 #include "core/Context.h"
+#include "core/Result.h"
 #include "monitor/ChatLogToggles.h"
 #include "monitor/LineSource.h"
 #include "session/ProgramSession.h"
@@ -88,8 +89,8 @@ struct Session {
     void startVoyage();
 };
 
-// A step of the start-up; a non-empty result is an error that ends the replay.
-using Step = QString (*)(Session&);
+// A step of the start-up; a failure ends the replay.
+using Step = Result<> (*)(Session&);
 struct NamedStep {
     const char* name;
     Step run;
@@ -101,6 +102,6 @@ const QList<NamedStep>& loaderSteps();
 const QList<NamedStep>& openingSteps();
 // "#! signin NAME OCEAN" after the pirate change: the loader and the opening steps again, for
 // NAME of OCEAN on the same program folder.
-QString signInAgain(Session& session, const QStringList& arguments);
+Result<> signInAgain(Session& session, const QStringList& arguments);
 
 } // namespace th::replay

@@ -174,8 +174,8 @@ bool runActions(Session& s, const QList<UserAction>& actions) {
         if (s.stopped() && action.words.value(0) != QLatin1String("signin")) {
             continue;
         }
-        if (const QString error = runAction(s, action.words); !error.isEmpty()) {
-            fail(s, QStringLiteral("line %1: %2").arg(action.lineNumber).arg(error));
+        if (const Result<> done = runAction(s, action.words); !done) {
+            fail(s, QStringLiteral("line %1: %2").arg(action.lineNumber).arg(done.reason()));
             return false;
         }
     }
@@ -277,8 +277,9 @@ int main(int argc, char** argv) {
     Session session(QDir(folder).absolutePath(), {pirate, ocean}, firstDay, out, typeIntoX11);
     const auto runSteps = [&](const QList<NamedStep>& steps) {
         for (const NamedStep& step : steps) {
-            if (const QString error = step.run(session); !error.isEmpty()) {
-                return fail(session, QLatin1String(step.name) + QStringLiteral(": ") + error);
+            if (const Result<> done = step.run(session); !done) {
+                return fail(session,
+                            QLatin1String(step.name) + QStringLiteral(": ") + done.reason());
             }
         }
         return 0;
