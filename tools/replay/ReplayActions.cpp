@@ -7,7 +7,9 @@
 #include "Session.h"
 
 #include "core/TextFile.h"
+#include "settings/OptionPages.h"
 #include "settings/ProgramSettings.h"
+#include "voyage/OptionsEditor.h"
 #include "web/WebAddress.h"
 
 namespace th::replay {
@@ -21,25 +23,27 @@ Result<> setOption(Session& s, const QStringList& args) {
     bool isNumber = false;
     const int entry = args[1].toInt(&isNumber);
     const bool on = args[2] == QLatin1String("on");
-    auto set = [&](auto& switches) -> Result<> {
+    // The options window's own editor makes the change, as a tick of its box does there.
+    auto set = [&](OptionSection section, const auto& switches) -> Result<> {
         if (!isNumber || entry < 1 || entry > switches.size) {
             return Failed{QStringLiteral("option %1 has no entry %2").arg(args[0], args[1])};
         }
-        switches.set(entry, on);
+        OptionsEditor(s.ctx, s.program.talk().jobs, s.program.damageCounter())
+            .setSwitch(section, entry, on);
         return {};
     };
-    auto& options = s.ctx.options;
+    const auto& options = s.ctx.options;
     if (args[0] == QLatin1String("General")) {
-        return set(options.general);
+        return set(OptionSection::General, options.general);
     }
     if (args[0] == QLatin1String("Sounds")) {
-        return set(options.sounds);
+        return set(OptionSection::Sounds, options.sounds);
     }
     if (args[0] == QLatin1String("Pillage")) {
-        return set(options.pillage);
+        return set(OptionSection::Pillage, options.pillage);
     }
     if (args[0] == QLatin1String("DmgCounter")) {
-        return set(options.damage);
+        return set(OptionSection::Damage, options.damage);
     }
     return Failed{QStringLiteral("no option section ") + args[0]};
 }
