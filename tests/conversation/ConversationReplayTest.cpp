@@ -85,33 +85,52 @@ TEST(ConversationReplay, PayoutAutoChatAndAYarnAborted) {
               }));
 }
 
+namespace {
+
+// The replay's exit status over `chat` in a prepared folder, and the lines it typed.
+std::pair<int, QStringList> typedBy(test::TempFolder& folder, const QByteArray& chat) {
+    folder.write("chat.log", chat);
+    QProcess process;
+    process.start(QStringLiteral(TALLYHAND_REPLAY),
+                  {"--folder", folder.path(), "--pirate", "me", "--ocean", "Emerald",
+                   folder.file("chat.log")});
+    process.waitForFinished(60000);
+    QStringList typed;
+    for (const QString& line : QString::fromLatin1(process.readAllStandardOutput()).split('\n')) {
+        if (line.startsWith(QLatin1String("typed\t"))) {
+            typed << line;
+        }
+    }
+    return {process.exitCode(), typed};
+}
+
+} // namespace
+
 // A queued message taken off the queue before its typing starts is never typed; a slot that
 // holds nothing cannot be taken.
 TEST(ConversationReplay, AnUnqueuedMessageIsNeverTyped) {
     test::TempFolder folder;
     prepareFolder(folder);
-    const auto replay = [&folder](const QByteArray& chat) {
-        folder.write("chat.log", chat);
-        QProcess process;
-        process.start(QStringLiteral(TALLYHAND_REPLAY),
-                      {"--folder", folder.path(), "--pirate", "me", "--ocean", "Emerald",
-                       folder.file("chat.log")});
-        process.waitForFinished(60000);
-        QStringList typed;
-        for (const QString& line :
-             QString::fromLatin1(process.readAllStandardOutput()).split('\n')) {
-            if (line.startsWith(QLatin1String("typed\t"))) {
-                typed << line;
-            }
-        }
-        return std::make_pair(process.exitCode(), typed);
-    };
-    const auto [status, typed] = replay("[19:00:00] Ahoy.\r\n#! autochat C\r\n"
-                                        "#! autochat Gunners\r\n#! unqueue 2\r\n"
-                                        "[19:00:05] Ahoy again.\r\n");
+    const auto [status, typed] = typedBy(folder, "[19:00:00] Ahoy.\r\n#! autochat C\r\n"
+                                                 "#! autochat Gunners\r\n#! unqueue 2\r\n"
+                                                 "[19:00:05] Ahoy again.\r\n");
     EXPECT_EQ(status, 0);
     EXPECT_EQ(typed, QStringList({"typed\t/crew Man the guns!"}));
-    EXPECT_EQ(replay("[19:00:00] Ahoy.\r\n#! unqueue 2\r\n").first, 2);
+    EXPECT_EQ(typedBy(folder, "[19:00:00] Ahoy.\r\n#! unqueue 2\r\n").first, 2);
+}
+
+// An option ticked in the replay goes through the options window's editor: switching auto
+// jobbing off and on forgets whom it jobbed, so a later refusal of that pirate has nobody to tell.
+TEST(ConversationReplay, AnOptionIsTickedAsTheOptionsWindowTicksIt) {
+    test::TempFolder folder;
+    prepareFolder(folder);
+    const auto [status, typed] =
+        typedBy(folder, "#! option Pillage 1 on\r\n"
+                        "[19:00:03] Bob tells ye, \"can ye JOB ME?\"\r\n"
+                        "#! option Pillage 1 off\r\n#! option Pillage 1 on\r\n"
+                        "[19:00:04] Bob has Do Not Disturb on and cannot be offered a job.\r\n");
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(typed, QStringList({"typed\t/job Bob"}));
 }
 
 TEST(ConversationReplay, HelpListsTheNewActions) {
