@@ -129,7 +129,7 @@ TEST_F(BootyWindowTest, ARowAddedByAnEventAppearsInTheGrid) {
     ASSERT_NE(grid, nullptr);
     EXPECT_EQ(grid->model()->index(0, 0).data().toString(), "");
 
-    QFile chat(folder.file("chat/Zegel_emerald_chat.log"));
+    QFile chat(dir.file("chat/Zegel_emerald_chat.log"));
     ASSERT_TRUE(chat.open(QIODevice::Append));
     chat.write("[19:00:06] Ann found some limes!\r\n");
     chat.close();
@@ -192,13 +192,13 @@ TEST_F(BootyWindowTest, TheVoyageReportOpensFromBothWindowsAndFollowsTheLedger) 
                       Qt::LeftButton);
     EXPECT_EQ(ctx.chatQueue.slot(2),
               "\r/vessel Greedy hits against the Shifty Shiner: Ann 1 (1 in all)");
-    ASSERT_TRUE(report->exportCsv(folder.file("out/voyage.csv")));
-    EXPECT_EQ(folder.read("out/voyage.csv"), ledgerfile::csv(ctx.ledger.battles));
-    ASSERT_TRUE(report->exportHtml(folder.file("out/voyage.html")));
-    EXPECT_EQ(folder.read("out/voyage.html").count("<svg "), 3);
+    ASSERT_TRUE(report->exportCsv(dir.file("out/voyage.csv")));
+    EXPECT_EQ(dir.read("out/voyage.csv"), ledgerfile::csv(ctx.ledger.battles));
+    ASSERT_TRUE(report->exportHtml(dir.file("out/voyage.html")));
+    EXPECT_EQ(dir.read("out/voyage.html").count("<svg "), 3);
     // A file where the folder should be: refused, and said in the window.
-    folder.write("blocker", "x");
-    EXPECT_FALSE(report->exportCsv(folder.file("blocker/voyage.csv")));
+    dir.write("blocker", "x");
+    EXPECT_FALSE(report->exportCsv(dir.file("blocker/voyage.csv")));
     EXPECT_TRUE(report->findChild<QLabel*>(QStringLiteral("status"))->text().contains("blocker"));
 }
 

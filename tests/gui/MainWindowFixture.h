@@ -1,15 +1,8 @@
 #pragma once
 
-#include "ActionLog.h"
-#include "FakeClipboard.h"
-#include "FakeClock.h"
-#include "FakeInput.h"
-#include "FakeWindows.h"
 #include "RecordingShell.h"
-#include "RecordingTyper.h"
-#include "TempFolder.h"
+#include "SessionDesktop.h"
 
-#include "bridge/GameInput.h"
 #include "core/Context.h"
 #include "database/PirateTable.h"
 #include "monitor/PatternTable.h"
@@ -28,14 +21,14 @@ namespace th::test {
 // The pirate Zegel of the Emerald ocean signed in on a temporary program folder that borrows the
 // shipped pictures, with an empty chat log, an empty pirate table and the English chat patterns;
 // every desktop port is a fake. The session is the program's own.
-class ZegelFixture : public ::testing::Test {
+class ZegelFixture : public ::testing::Test, protected SessionDesktop {
 protected:
     ZegelFixture() {
-        QDir().mkpath(folder.file("Users/Zegel_Emerald"));
-        QFile::link(QStringLiteral(TALLYHAND_SHARE_DIR "/Images"), folder.file("Images"));
-        folder.write("chat/Zegel_emerald_chat.log", "");
+        QDir().mkpath(dir.file("Users/Zegel_Emerald"));
+        QFile::link(QStringLiteral(TALLYHAND_SHARE_DIR "/Images"), dir.file("Images"));
+        dir.write("chat/Zegel_emerald_chat.log", "");
         ctx.identity = {QStringLiteral("Zegel"), QStringLiteral("Emerald")};
-        ctx.logs.chatLogFolder = folder.file("chat") + QLatin1Char('/');
+        ctx.logs.chatLogFolder = dir.file("chat") + QLatin1Char('/');
         ctx.logs.chatLogSuffix = QStringLiteral("_chat.log");
         ctx.logs.yohohoFolder = QStringLiteral("not found");
         ctx.settings.universalPirate = false;
@@ -45,16 +38,8 @@ protected:
                       ctx.identity.name, ctx.identity.ocean);
     }
 
-    TempFolder folder;
-    FakeClock clock;
-    ActionLog log;
-    FakeWindows windows{log};
-    FakeClipboard clipboard;
-    FakeInput input{log, &clipboard};
-    GameInput gameInput{windows, input, clipboard, clock};
     RecordingShell shell;
-    RecordingTyper typer;
-    ProgramSession session{folder.path(), clock, {&typer, nullptr, &gameInput, &windows, nullptr}};
+    ProgramSession session{dir.path(), clock, {&typer, nullptr, &gameInput, &windows, nullptr}};
     Context& ctx = session.ctx;
     PatternTable& patterns = session.patterns;
     PirateTable* table = nullptr;

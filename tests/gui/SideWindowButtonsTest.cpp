@@ -263,7 +263,7 @@ TEST_F(SideWindowButtons, TheDetailsWindowAndTheMemberPanelFollowThePirateShown)
         return details->findChild<QLabel*>("pirateName")->text();
     };
     const auto tick = [this](const char* line) {
-        QFile log(folder.file("chat/Zegel_emerald_chat.log"));
+        QFile log(dir.file("chat/Zegel_emerald_chat.log"));
         ASSERT_TRUE(log.open(QIODevice::Append));
         log.write(QByteArray(line) + "\r\n");
         log.close();
