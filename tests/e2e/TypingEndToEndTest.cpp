@@ -62,6 +62,15 @@ protected:
         return typed.value_or(false);
     }
 
+    // Shows `other`, another program's text box, and gives it the focus.
+    bool focusOn(QLineEdit& other) {
+        other.setWindowTitle("Other program");
+        other.resize(400, 80);
+        other.show();
+        windows.activate(other.winId());
+        return th::test::waitUntil(5000, [&] { return other.hasFocus(); });
+    }
+
     x11::XSession session;
     X11WindowSystem windows{session};
     X11Input input{session};
@@ -108,11 +117,7 @@ TEST_F(TypingIntoTheGame, FromAnotherFocusedWindowTheGameIsRaisedFirst) {
     th::test::GameSimProcess game("Zegel", "Emerald", folder.path());
     ASSERT_NE(game.waitForWindow(windows, title), 0u);
     QLineEdit other;
-    other.setWindowTitle("Other program");
-    other.resize(400, 80);
-    other.show();
-    windows.activate(other.winId());
-    ASSERT_TRUE(th::test::waitUntil(5000, [&] { return other.hasFocus(); }));
+    ASSERT_TRUE(focusOn(other));
 
     EXPECT_TRUE(typeAndWait(typer, "/plank Bob"));
     ASSERT_TRUE(th::test::waitUntil(5000, [&] { return !game.typed().isEmpty(); }));
@@ -122,11 +127,7 @@ TEST_F(TypingIntoTheGame, FromAnotherFocusedWindowTheGameIsRaisedFirst) {
 
 TEST_F(TypingIntoTheGame, WithTheGameClosedNothingLandsInTheFocusedWindow) {
     QLineEdit other;
-    other.setWindowTitle("Other program");
-    other.resize(400, 80);
-    other.show();
-    windows.activate(other.winId());
-    ASSERT_TRUE(th::test::waitUntil(5000, [&] { return other.hasFocus(); }));
+    ASSERT_TRUE(focusOn(other));
     clipboard.setText("the user's own text");
 
     EXPECT_FALSE(typer.gameWindowPresent());
